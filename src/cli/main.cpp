@@ -1,0 +1,55 @@
+// cantorelle-cli: batch work on songbooks without the desktop program.
+#include "CliVerb.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+std::map<QString, CliVerbInfo>& cliVerbs()
+{
+    static std::map<QString, CliVerbInfo> verbs;
+    return verbs;
+}
+
+void cliOut(const QString& text)
+{
+    const QByteArray b = text.toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
+}
+
+void cliErr(const QString& text)
+{
+    const QByteArray b = text.toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
+}
+
+static void usage()
+{
+    QString text = QStringLiteral("usage: cantorelle-cli VERB ARGS...\n\nverbs:\n");
+    for (const auto& [name, verb] : cliVerbs())
+        text += QStringLiteral("  ") + verb.usage + QLatin1Char('\n');
+    cliErr(text);
+}
+
+int main(int argc, char** argv)
+{
+    // Font metrics for PDF output need QtGui; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelvo Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Cantorelle"));
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        usage();
+        return args.isEmpty() ? 2 : 0;
+    }
+    const QString verb = args.takeFirst();
+    auto it = cliVerbs().find(verb);
+    if (it == cliVerbs().end()) {
+        cliErr(QStringLiteral("cantorelle-cli: unknown verb '%1'\n").arg(verb));
+        usage();
+        return 2;
+    }
+    return it->second.run(args);
+}

@@ -1,0 +1,21 @@
+#include "SbSong.h"
+
+void SbSong::setText(const QString& rtf)
+{
+    if (rtf == m_text)
+        return;
+    m_text = rtf;
+    m_editText = rtf;
+}
+
+void SbSong::setCopyright(const QString& text)
+{
+    m_copyright = text;
+    m_editCopyright = text;
+}
+
+void SbSong::Update()
+{
+    m_text = m_editText;
+    m_copyright = m_editCopyright;
+}

@@ -1,0 +1,83 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+// The one seam through which core code and windows talk to the user: message
+// boxes, questions, input boxes and file dialogs. The desktop program uses the Qt
+// implementation (shell/ui/QtInteraction); tests script the answers.
+class UserInteraction
+{
+public:
+    enum class Icon { Information, Warning, Critical, Question };
+    enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+    enum class Answer { Ok, Yes, No, Cancel };
+
+    virtual ~UserInteraction() = default;
+
+    // Every box is captioned "Cantorelle".
+    virtual Answer message(const QString& text, Icon icon = Icon::Information,
+                           Buttons buttons = Buttons::Ok) = 0;
+    // A one-line input box; nullopt when cancelled.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title,
+                                          const QString& defaultText = QString()) = 0;
+    // File dialogs; an empty string when cancelled.
+    virtual QString openFileName(const QString& caption, const QString& filter,
+                                 const QString& folder = QString()) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& filter,
+                                 const QString& suggested = QString()) = 0;
+    // A refused keystroke.
+    virtual void beep() {}
+
+    static QString caption() { return QStringLiteral("Cantorelle"); }
+};
+
+// Records what was shown and answers from queues; for tests and batch runs.
+class ScriptedInteraction : public UserInteraction
+{
+public:
+    struct Shown {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+    };
+    std::vector<Shown> messages;
+    std::deque<Answer> answers;                // default: Ok / Yes
+    std::deque<std::optional<QString>> inputs; // default: cancelled
+    std::deque<QString> fileNames;             // default: cancelled
+    int beeps = 0;
+
+    Answer message(const QString& text, Icon icon, Buttons buttons) override
+    {
+        messages.push_back({text, icon, buttons});
+        if (!answers.empty()) {
+            const Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override
+    {
+        if (inputs.empty())
+            return std::nullopt;
+        auto v = inputs.front();
+        inputs.pop_front();
+        return v;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    void beep() override { ++beeps; }
+
+private:
+    QString nextFile()
+    {
+        if (fileNames.empty())
+            return {};
+        QString f = fileNames.front();
+        fileNames.pop_front();
+        return f;
+    }
+};

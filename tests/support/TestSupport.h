@@ -1,0 +1,17 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace testsupport {
+
+// Folder of checked-in test fixtures (tests/data).
+QString testDataPath(const QString& relative = QString());
+// Folder of the program's data files in the build tree (layout.tpl, help, samples).
+QString appDataPath(const QString& relative = QString());
+// Path of the built batch tool.
+QString cliPath();
+
+QByteArray readFile(const QString& path);
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace testsupport
