@@ -40,19 +40,6 @@ QStringView lyricSpan(QStringView line, qsizetype from, qsizetype to)
     return line.mid(from, std::min(to, line.size()) - from);
 }
 
-QTextCharFormat formatOf(const SbFont& font)
-{
-    QTextCharFormat f;
-    f.setFontFamilies({font.FontName});
-    f.setFontPointSize(font.Size > 0 ? font.Size : 10);
-    f.setFontWeight(font.Bold ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(font.Italic);
-    f.setFontUnderline(font.Underline);
-    const uint32_t c = font.Color; // 0x00BBGGRR
-    f.setForeground(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
-    return f;
-}
-
 // Colours [from, to) of doc when it does not have the colour already.
 void colorRange(QTextDocument* doc, int from, int to, const QColor& color)
 {
@@ -68,6 +55,19 @@ void colorRange(QTextDocument* doc, int from, int to, const QColor& color)
 }
 
 } // namespace
+
+QTextCharFormat songFontFormat(const SbFont& font)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({font.FontName});
+    f.setFontPointSize(font.Size > 0 ? font.Size : 10);
+    f.setFontWeight(font.Bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(font.Italic);
+    f.setFontUnderline(font.Underline);
+    const uint32_t c = font.Color; // 0x00BBGGRR
+    f.setForeground(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+    return f;
+}
 
 QString conversionErrorMessage()
 {
@@ -134,14 +134,37 @@ Conversion convert(const QString& source)
 
 void fillDocument(QTextDocument* doc, const QString& converted, const SbFont& font)
 {
+    // A new song starts without undo history; recording the building steps would
+    // only cost time and memory.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     doc->clear();
-    const QTextCharFormat format = formatOf(font);
+    const QTextCharFormat lyricFormat = songFontFormat(font);
+    QTextCharFormat chordFormat = lyricFormat;
+    chordFormat.setForeground(QColor(255, 0, 0));
+
+    // Runs go in with their colours, so no second pass over the document is needed:
+    // lyrics in the song font, each chord marker red from its opening character
+    // through its closing one (to the end when it is not closed).
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
-    cursor.setBlockCharFormat(format);
-    cursor.insertText(converted, format);
+    cursor.setBlockCharFormat(lyricFormat);
+    const QStringView text(converted);
+    qsizetype k = 0;
+    while (k < text.size()) {
+        const qsizetype open = text.indexOf(QChar(markup::ChordOpen), k);
+        const qsizetype lyricEnd = open < 0 ? text.size() : open;
+        if (lyricEnd > k)
+            cursor.insertText(text.mid(k, lyricEnd - k).toString(), lyricFormat);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(QChar(markup::ChordClose), open + 1);
+        const qsizetype end = close < 0 ? text.size() : close + 1;
+        cursor.insertText(text.mid(open, end - open).toString(), chordFormat);
+        k = end;
+    }
     cursor.endEditBlock();
-    colorMarkers(doc);
+    doc->setUndoRedoEnabled(undo);
 }
 
 void colorMarkers(QTextDocument* doc)

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QTextCharFormat>
+
 class QTextDocument;
 class SbFont;
 class SbProject;
@@ -33,6 +35,9 @@ QString convertLinePair(QStringView chordLine, QStringView lyricLine);
 
 // Replaces doc's content with the converted text in the given font, chord markers red.
 void fillDocument(QTextDocument* doc, const QString& convertedText, const SbFont& font);
+
+// The character format of a stored font: name, size, bold, italic, underline, colour.
+QTextCharFormat songFontFormat(const SbFont& font);
 
 // Colours every chord marker red and every layout marker blue, leaving other text alone.
 void colorMarkers(QTextDocument* doc);
