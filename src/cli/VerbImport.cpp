@@ -6,6 +6,7 @@
 #include "tools/ImportText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextDocument>
 
 namespace {
@@ -66,8 +67,11 @@ static int runImport(const QStringList& args)
     }
 
     SbProject project;
-    if (!cliproject::loadOrCreate(project, a.book))
-        return 1;
+    if (QFileInfo::exists(a.book)) {
+        if (!cliLoadProject(a.book, project))
+            return 1;
+    } else
+        project.CreateEmpty();
     if (const QString refusal = importtext::checkNewTitle(project, a.title); !refusal.isEmpty()) {
         cliErr(refusal + QLatin1Char('\n'));
         return 1;
@@ -80,7 +84,7 @@ static int runImport(const QStringList& args)
     song->setCopyright(a.copyright);
     project.AddNewSong(song);
     project.Changed = true;
-    return cliproject::save(project, a.book) ? 0 : 1;
+    return cliSaveProject(project, a.book) ? 0 : 1;
 }
 
 static const CliVerb importVerb("import",

@@ -1,6 +1,6 @@
 #include "SongSource.h"
 
-#include "chords/MarkerChars.h"
+#include "chords/Markup.h"
 #include "model/SbFont.h"
 #include "tools/ImportText.h"
 
@@ -145,8 +145,9 @@ void fillDocument(QTextDocument* doc, const Song& song, const SbFont& font)
         const Paragraph& para = song.paragraphs[i];
         QTextBlockFormat block;
         block.setAlignment(para.alignment);
-        // Block margins are in points.
-        block.setLeftMargin(para.indentTwips / 20.0);
+        // Block margins count pixels at 96 per inch, 15 twips each, as the RTF
+        // reader and writer and the song sheet layout take them.
+        block.setLeftMargin(para.indentTwips / 15.0);
         if (i == 0) {
             cursor.setBlockFormat(block);
             cursor.setBlockCharFormat(format);
@@ -155,7 +156,7 @@ void fillDocument(QTextDocument* doc, const Song& song, const SbFont& font)
         cursor.insertText(para.text, format);
     }
     cursor.endEditBlock();
-    importtext::colorMarkers(doc);
+    markup::colorMarkers(doc);
 }
 
 } // namespace songsource

@@ -55,7 +55,7 @@ TEST_F(TextVerbs, ImportThenExportBothModes)
     const QByteArray chords = testsupport::readFile(path("chords.txt"));
     EXPECT_TRUE(chords.startsWith("Document exported from the Cantorelle songbook '"));
     EXPECT_TRUE(chords.contains("1.  Hello\r\nC     G \r\nHello my friend\r\n\r\n\r\nTrad.\r\n")) << chords.constData();
-    EXPECT_TRUE(chords.contains("2.  Second\r\n\r\n\r\n\r\nCaf\xE9 song\r\n")) << chords.constData();
+    EXPECT_TRUE(chords.contains("2.  Second\r\n\r\nCaf\xE9 song\r\n")) << chords.constData();
 
     r = cli({QStringLiteral("text"), book, path("lyrics.txt")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -68,7 +68,7 @@ TEST_F(TextVerbs, RefusalsAndUsage)
     EXPECT_EQ(cli({QStringLiteral("text"), path("b.sgb")}).exitCode, 2);
     const CliRun missing = cli({QStringLiteral("text"), path("missing.sgb"), path("out.txt")});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Cantorelle could not open the project file.")));
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("missing.sgb"))) << missing.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("out.txt")));
 
     ASSERT_TRUE(testsupport::writeFile(path("in.txt"), "G\nla\n"));

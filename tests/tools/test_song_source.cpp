@@ -78,7 +78,7 @@ TEST(SongSource, DocumentKeepsAlignmentIndentAndMarkerColours)
     ASSERT_EQ(doc.blockCount(), 2);
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("«G  Layout1»‹G›la\ncentred"));
     EXPECT_EQ(doc.lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
-    EXPECT_DOUBLE_EQ(doc.lastBlock().blockFormat().leftMargin(), 36.0);
+    EXPECT_DOUBLE_EQ(doc.lastBlock().blockFormat().leftMargin(), 48.0); // 720 twips
 
     QTextCursor cursor(&doc);
     cursor.setPosition(1);
