@@ -9,10 +9,9 @@ if [ ! -x "$BUILD/bin/cantorelle-cli" ]; then
     cmake --build "$BUILD" --target cantorelle-cli
 fi
 export QT_QPA_PLATFORM=offscreen
-# The default new songbook's layouts come from the data folder of the build tree.
-export CANTORELLE_DATA_DIR=${CANTORELLE_DATA_DIR:-$ROOT/data}
 "$BUILD/bin/cantorelle-cli" make-book "$ROOT/data/samples/sample.sgb" \
     --title "Sample Songbook" \
     --footer "Cantorelle sample songbook: traditional and public-domain songs" \
+    --layouts "$ROOT/data/layout-template.txt" \
     "$ROOT"/data/samples/src/*.song
 echo "wrote $ROOT/data/samples/sample.sgb"

@@ -3,6 +3,7 @@
 #include "CliProject.h"
 #include "CliVerb.h"
 #include "editor/Rtf.h"
+#include "model/LayoutTemplate.h"
 #include "model/SbProject.h"
 #include "tools/ImportText.h"
 #include "tools/SongSource.h"
@@ -17,6 +18,7 @@ struct MakeBookArgs {
     QString book;
     QString title;
     QString footer;
+    QString layouts;
     QStringList sources;
 };
 
@@ -29,6 +31,8 @@ bool parseArgs(const QStringList& args, MakeBookArgs& out)
             out.title = args[++i];
         else if (a == QLatin1String("--footer") && i + 1 < args.size())
             out.footer = args[++i];
+        else if (a == QLatin1String("--layouts") && i + 1 < args.size())
+            out.layouts = args[++i];
         else if (a.startsWith(QLatin1String("--")))
             return false;
         else
@@ -69,17 +73,38 @@ bool addSong(SbProject& project, const QString& path)
     return true;
 }
 
+// Replaces the project's layouts with those of a layout template source. They are
+// not linked to any file, so the book stands on its own wherever it is copied.
+bool readLayouts(SbProject& project, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        cliErr(QStringLiteral("make-book: cannot read %1: %2\n").arg(path, file.errorString()));
+        return false;
+    }
+    while (project.LayoutCount() > 0)
+        project.RemoveLayout(project.LayoutTitle(0));
+    QString error;
+    if (!ReadLayoutTemplateSource(QString::fromUtf8(file.readAll()), project, &error)) {
+        cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, error));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 static int runMakeBook(const QStringList& args)
 {
     MakeBookArgs a;
     if (!parseArgs(args, a)) {
-        cliErr(QStringLiteral("usage: cantorelle-cli make-book BOOK.sgb [--title T] [--footer F] SONG.txt...\n"));
+        cliErr(QStringLiteral("usage: cantorelle-cli make-book BOOK.sgb [--title T] [--footer F] [--layouts TEMPLATE.txt] SONG.txt...\n"));
         return 2;
     }
     SbProject project;
     project.CreateEmpty();
+    if (!a.layouts.isEmpty() && !readLayouts(project, a.layouts))
+        return 1;
     if (!a.title.isEmpty())
         project.setTitle(a.title);
     project.tFooterText = a.footer;
@@ -90,6 +115,6 @@ static int runMakeBook(const QStringList& args)
 }
 
 static const CliVerb makeBookVerb("make-book",
-                                  "make-book BOOK.sgb [--title T] [--footer F] SONG.txt...   make a new "
+                                  "make-book BOOK.sgb [--title T] [--footer F] [--layouts TEMPLATE.txt] SONG.txt...   make a new "
                                   "songbook from song source files",
                                   runMakeBook);

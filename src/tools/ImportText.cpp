@@ -40,20 +40,6 @@ QStringView lyricSpan(QStringView line, qsizetype from, qsizetype to)
     return line.mid(from, std::min(to, line.size()) - from);
 }
 
-// Colours [from, to) of doc when it does not have the colour already.
-void colorRange(QTextDocument* doc, int from, int to, const QColor& color)
-{
-    QTextCursor cursor(doc);
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    // A selection in one colour reports it; a mixed one reports no foreground.
-    if (cursor.charFormat().foreground().color() == color && cursor.selectedText().size() == 1)
-        return;
-    QTextCharFormat f;
-    f.setForeground(color);
-    cursor.mergeCharFormat(f);
-}
-
 } // namespace
 
 QTextCharFormat songFontFormat(const SbFont& font)
@@ -165,26 +151,6 @@ void fillDocument(QTextDocument* doc, const QString& converted, const SbFont& fo
     }
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(undo);
-}
-
-void colorMarkers(QTextDocument* doc)
-{
-    const QString text = doc->toRawText();
-    const QColor red(255, 0, 0);
-    const QColor blue(0, 0, 255);
-    qsizetype k = 0;
-    while (k < text.size()) {
-        const char16_t c = text.at(k).unicode();
-        if (c != markup::ChordOpen && c != markup::LayoutOpen) {
-            ++k;
-            continue;
-        }
-        const bool chord = c == markup::ChordOpen;
-        const qsizetype close = text.indexOf(QChar(chord ? markup::ChordClose : markup::LayoutClose), k + 1);
-        const qsizetype end = close < 0 ? text.size() : close + 1;
-        colorRange(doc, int(k), int(end), chord ? red : blue);
-        k = end;
-    }
 }
 
 QString checkNewTitle(const SbProject& project, const QString& title)

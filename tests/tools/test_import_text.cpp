@@ -1,3 +1,4 @@
+#include "chords/Markup.h"
 #include "model/SbProject.h"
 #include "tools/ImportText.h"
 
@@ -118,21 +119,12 @@ TEST(ImportDocument, SongFontWithRedChordMarkers)
     EXPECT_EQ(cursor.charFormat().fontPointSize(), 18);
 }
 
-TEST(ImportDocument, ColorMarkersLayoutBlueAndUnclosedToTheEnd)
+TEST(ImportDocument, ColouredAsColorMarkersWouldColourIt)
 {
     QTextDocument doc;
-    doc.setPlainText(QStringLiteral("«G  Layout1»a‹C b"));
-    importtext::colorMarkers(&doc);
-    EXPECT_EQ(colorAt(doc, 0), QColor(0, 0, 255));
-    EXPECT_EQ(colorAt(doc, 11), QColor(0, 0, 255));
-    EXPECT_NE(colorAt(doc, 12), QColor(0, 0, 255));
-    EXPECT_EQ(colorAt(doc, 15), QColor(255, 0, 0));
-
-    // A document without markers keeps its undo history empty: nothing was changed.
-    QTextDocument plain;
-    plain.setPlainText(QStringLiteral("no markers"));
-    importtext::colorMarkers(&plain);
-    EXPECT_EQ(plain.availableUndoSteps(), 0);
+    importtext::fillDocument(&doc, QStringLiteral("‹Am›a‹›b‹G7/B›\n\n‹C unclosed\n"), SbFont());
+    EXPECT_EQ(markup::colorMarkers(&doc), 0);
+    EXPECT_EQ(colorAt(doc, int(doc.characterCount()) - 2), QColor(255, 0, 0));
 }
 
 TEST(ImportTitle, RefusesEmptyAndUsedTitlesIgnoringCase)
