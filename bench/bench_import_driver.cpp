@@ -20,6 +20,7 @@ namespace {
 
 struct Round {
     double convertSeconds = 0;
+    double documentSeconds = 0;
     double totalSeconds = 0;
     qsizetype chords = 0;
     qsizetype storedChars = 0;
@@ -31,18 +32,22 @@ Round runRound(const std::vector<QByteArray>& files, const SbFont& font)
     QElapsedTimer total;
     total.start();
     qint64 convertNs = 0;
+    qint64 documentNs = 0;
     for (const QByteArray& bytes : files) {
         QElapsedTimer t;
         t.start();
         const importtext::Conversion c = importtext::convert(importtext::decodeSource(bytes));
         convertNs += t.nsecsElapsed();
         r.chords += c.text.count(QChar(0x2039));
+        t.restart();
         QTextDocument doc;
         importtext::fillDocument(&doc, c.text, font);
+        documentNs += t.nsecsElapsed();
         r.storedChars += rtf::songTextFromDocument(&doc).size();
     }
     r.totalSeconds = double(total.nsecsElapsed()) / 1e9;
     r.convertSeconds = double(convertNs) / 1e9;
+    r.documentSeconds = double(documentNs) / 1e9;
     return r;
 }
 
@@ -80,9 +85,10 @@ int main(int argc, char** argv)
     for (int i = 0; i < rounds; ++i) {
         const Round r = runRound(files, font);
         std::printf("{\"round\": %d, \"songs\": %zu, \"chords\": %lld, \"total_s\": %.4f, "
-                    "\"songs_per_s\": %.0f, \"convert_only_songs_per_s\": %.0f}\n",
+                    "\"songs_per_s\": %.0f, \"convert_s\": %.4f, \"document_s\": %.4f, \"song_text_s\": %.4f}\n",
                     i + 1, files.size(), static_cast<long long>(r.chords), r.totalSeconds,
-                    double(files.size()) / r.totalSeconds, double(files.size()) / r.convertSeconds);
+                    double(files.size()) / r.totalSeconds, r.convertSeconds, r.documentSeconds,
+                    r.totalSeconds - r.convertSeconds - r.documentSeconds);
         if (i == 0 || r.totalSeconds < best.totalSeconds)
             best = r;
     }
