@@ -18,7 +18,8 @@
 
 namespace {
 
-struct Round {
+struct Round
+{
     double convertSeconds = 0;
     double documentSeconds = 0;
     double totalSeconds = 0;
@@ -85,17 +86,20 @@ int main(int argc, char** argv)
     for (int i = 0; i < rounds; ++i) {
         const Round r = runRound(files, font);
         std::printf("{\"round\": %d, \"songs\": %zu, \"chords\": %lld, \"total_s\": %.4f, "
-                    "\"songs_per_s\": %.0f, \"convert_s\": %.4f, \"document_s\": %.4f, \"song_text_s\": %.4f}\n",
+                    "\"songs_per_s\": %.0f, \"convert_s\": %.4f, \"document_s\": %.4f, "
+                    "\"song_text_s\": %.4f}\n",
                     i + 1, files.size(), static_cast<long long>(r.chords), r.totalSeconds,
                     double(files.size()) / r.totalSeconds, r.convertSeconds, r.documentSeconds,
                     r.totalSeconds - r.convertSeconds - r.documentSeconds);
         if (i == 0 || r.totalSeconds < best.totalSeconds)
             best = r;
     }
-    std::printf("{\"summary\": \"best round\", \"songs\": %zu, \"bytes_in\": %lld, \"chords\": %lld, "
-                "\"total_s\": %.4f, \"songs_per_s\": %.0f, \"MB_per_s\": %.2f, \"convert_only_songs_per_s\": %.0f}\n",
-                files.size(), static_cast<long long>(bytesIn), static_cast<long long>(best.chords),
-                best.totalSeconds, double(files.size()) / best.totalSeconds,
-                double(bytesIn) / 1e6 / best.totalSeconds, double(files.size()) / best.convertSeconds);
+    std::printf(
+        "{\"summary\": \"best round\", \"songs\": %zu, \"bytes_in\": %lld, \"chords\": %lld, "
+        "\"total_s\": %.4f, \"songs_per_s\": %.0f, \"MB_per_s\": %.2f, "
+        "\"convert_only_songs_per_s\": %.0f}\n",
+        files.size(), static_cast<long long>(bytesIn), static_cast<long long>(best.chords),
+        best.totalSeconds, double(files.size()) / best.totalSeconds,
+        double(bytesIn) / 1e6 / best.totalSeconds, double(files.size()) / best.convertSeconds);
     return 0;
 }

@@ -11,7 +11,8 @@
 
 namespace {
 
-struct ImportArgs {
+struct ImportArgs
+{
     QString source;
     QString book;
     QString title;
@@ -24,7 +25,8 @@ bool parseArgs(const QStringList& args, ImportArgs& out)
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if ((a == QLatin1String("--title") || a == QLatin1String("--copyright")) && i + 1 < args.size()) {
+        if ((a == QLatin1String("--title") || a == QLatin1String("--copyright")) &&
+            i + 1 < args.size()) {
             if (a == QLatin1String("--title")) {
                 out.title = args[++i];
                 out.hasTitle = true;
@@ -48,7 +50,8 @@ static int runImport(const QStringList& args)
 {
     ImportArgs a;
     if (!parseArgs(args, a)) {
-        cliErr(QStringLiteral("usage: cantorelle-cli import IN.txt BOOK.sgb --title T [--copyright C]\n"));
+        cliErr(QStringLiteral(
+            "usage: cantorelle-cli import IN.txt BOOK.sgb --title T [--copyright C]\n"));
         return 2;
     }
     QFile in(a.source);
@@ -56,7 +59,8 @@ static int runImport(const QStringList& args)
         cliErr(QStringLiteral("import: cannot read %1: %2\n").arg(a.source, in.errorString()));
         return 1;
     }
-    const importtext::Conversion converted = importtext::convert(importtext::decodeSource(in.readAll()));
+    const importtext::Conversion converted =
+        importtext::convert(importtext::decodeSource(in.readAll()));
     if (!converted.ok) {
         cliErr(converted.error + QLatin1Char('\n'));
         return 1;
@@ -87,7 +91,8 @@ static int runImport(const QStringList& args)
     return cliSaveProject(project, a.book) ? 0 : 1;
 }
 
-static const CliVerb importVerb("import",
-                                "import IN.txt BOOK.sgb --title T [--copyright C]   add a song typed as "
-                                "chord lines over lyric lines",
-                                runImport);
+static const CliVerb
+    importVerb("import",
+               "import IN.txt BOOK.sgb --title T [--copyright C]   add a song typed as "
+               "chord lines over lyric lines",
+               runImport);

@@ -14,7 +14,8 @@
 
 namespace {
 
-struct MakeBookArgs {
+struct MakeBookArgs
+{
     QString book;
     QString title;
     QString footer;
@@ -53,13 +54,15 @@ bool addSong(SbProject& project, const QString& path)
         cliErr(QStringLiteral("make-book: cannot read %1: %2\n").arg(path, file.errorString()));
         return false;
     }
-    const songsource::ParseResult parsed = songsource::parse(
-        importtext::decodeSource(file.readAll()), [&](const QString& t) { return project.LayoutExists(t); });
+    const songsource::ParseResult parsed =
+        songsource::parse(importtext::decodeSource(file.readAll()),
+                          [&](const QString& t) { return project.LayoutExists(t); });
     if (!parsed.ok) {
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, parsed.error));
         return false;
     }
-    if (const QString refusal = importtext::checkNewTitle(project, parsed.song.title); !refusal.isEmpty()) {
+    if (const QString refusal = importtext::checkNewTitle(project, parsed.song.title);
+        !refusal.isEmpty()) {
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, refusal));
         return false;
     }
@@ -98,7 +101,8 @@ static int runMakeBook(const QStringList& args)
 {
     MakeBookArgs a;
     if (!parseArgs(args, a)) {
-        cliErr(QStringLiteral("usage: cantorelle-cli make-book BOOK.sgb [--title T] [--footer F] [--layouts TEMPLATE.txt] SONG.txt...\n"));
+        cliErr(QStringLiteral("usage: cantorelle-cli make-book BOOK.sgb [--title T] [--footer F] "
+                              "[--layouts TEMPLATE.txt] SONG.txt...\n"));
         return 2;
     }
     SbProject project;
@@ -114,7 +118,8 @@ static int runMakeBook(const QStringList& args)
     return cliSaveProject(project, a.book) ? 0 : 1;
 }
 
-static const CliVerb makeBookVerb("make-book",
-                                  "make-book BOOK.sgb [--title T] [--footer F] [--layouts TEMPLATE.txt] SONG.txt...   make a new "
-                                  "songbook from song source files",
-                                  runMakeBook);
+static const CliVerb makeBookVerb(
+    "make-book",
+    "make-book BOOK.sgb [--title T] [--footer F] [--layouts TEMPLATE.txt] SONG.txt...   make a new "
+    "songbook from song source files",
+    runMakeBook);

@@ -20,7 +20,8 @@ QStringView readLine(const QString& source, qsizetype& pos)
 {
     const qsizetype start = pos;
     qsizetype end = start;
-    while (end < source.size() && source.at(end) != QLatin1Char('\r') && source.at(end) != QLatin1Char('\n'))
+    while (end < source.size() && source.at(end) != QLatin1Char('\r') &&
+           source.at(end) != QLatin1Char('\n'))
         ++end;
     pos = end;
     if (pos < source.size()) {
@@ -159,7 +160,8 @@ QString checkNewTitle(const SbProject& project, const QString& title)
         return QStringLiteral("You must enter a song title");
     for (const SongPtr& song : project.Songs())
         if (song->Title().compare(title, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("This project already contains a song titled '%1'.").arg(song->Title());
+            return QStringLiteral("This project already contains a song titled '%1'.")
+                .arg(song->Title());
     const QChar bad = win1252::firstUnencodable(title);
     if (!bad.isNull())
         return QStringLiteral("A song title cannot hold the character '%1' (U+%2).")

@@ -20,7 +20,8 @@ QString conversionErrorMessage();
 // valid UTF-8, else Windows-1252.
 QString decodeSource(const QByteArray& bytes);
 
-struct Conversion {
+struct Conversion
+{
     QString text; // each converted line followed by '\n'
     bool ok = true;
     QString error;

@@ -20,12 +20,14 @@ const QStringList kKeys = {QStringLiteral("C"),  QStringLiteral("Db"), QStringLi
 
 bool isChordName(QStringView word)
 {
-    static const QRegularExpression chord(QStringLiteral(
-        "^[A-G][#b]?(maj|min|m|dim|aug|sus|add|M|\\+|[0-9]|[#b](?=[0-9])|\\(|\\))*(/[A-G][#b]?)?$"));
+    static const QRegularExpression chord(
+        QStringLiteral("^[A-G][#b]?(maj|min|m|dim|aug|sus|add|M|\\+|[0-9]|[#b](?=[0-9])|\\(|\\))*(/"
+                       "[A-G][#b]?)?$"));
     return chord.match(word).hasMatch();
 }
 
-struct Parser {
+struct Parser
+{
     const std::function<bool(const QString&)>& layoutExists;
     ParseResult result;
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -71,7 +73,8 @@ struct Parser {
             const QString key = arg.left(split);
             const QString layout = split < 0 ? QString() : arg.mid(split + 1).trimmed();
             if (!kKeys.contains(key) || layout.isEmpty())
-                return fail(QStringLiteral("@key takes a key (C, Db, D, ... B) and a layout title"));
+                return fail(
+                    QStringLiteral("@key takes a key (C, Db, D, ... B) and a layout title"));
             if (!layoutExists(layout))
                 return fail(QStringLiteral("the songbook has no layout '%1'").arg(layout));
             pendingMarker += QChar(markup::LayoutOpen) + key.leftJustified(2, QLatin1Char(' ')) +
@@ -82,7 +85,10 @@ struct Parser {
     }
 };
 
-bool isDirective(QStringView line) { return line.startsWith(QLatin1Char('@')); }
+bool isDirective(QStringView line)
+{
+    return line.startsWith(QLatin1Char('@'));
+}
 
 } // namespace
 
@@ -101,7 +107,8 @@ ParseResult parse(const QString& source, const std::function<bool(const QString&
 {
     Parser p{layoutExists, {}, Qt::AlignLeft, 0, {}, 0};
     QString normalized = source;
-    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (normalized.endsWith(QLatin1Char('\n')))
         normalized.chop(1);
     const QStringList lines = normalized.split(QLatin1Char('\n'));
@@ -116,10 +123,11 @@ ParseResult parse(const QString& source, const std::function<bool(const QString&
             continue;
         }
         if (isChordLine(line)) {
-            const bool lyricsBelow = i + 1 < lines.size() && !lines[i + 1].isEmpty() &&
-                                     !isDirective(lines[i + 1]) && !lines[i + 1].startsWith(QLatin1Char('#')) &&
-                                     !isChordLine(lines[i + 1]);
-            p.addParagraph(importtext::convertLinePair(line, lyricsBelow ? QStringView(lines[i + 1]) : QStringView()));
+            const bool lyricsBelow =
+                i + 1 < lines.size() && !lines[i + 1].isEmpty() && !isDirective(lines[i + 1]) &&
+                !lines[i + 1].startsWith(QLatin1Char('#')) && !isChordLine(lines[i + 1]);
+            p.addParagraph(importtext::convertLinePair(line, lyricsBelow ? QStringView(lines[i + 1])
+                                                                         : QStringView()));
             if (lyricsBelow)
                 ++i;
             continue;

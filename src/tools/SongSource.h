@@ -23,19 +23,22 @@ class SbFont;
 // as chord markers (as the import does); any other line is lyrics. Empty lines stay.
 namespace songsource {
 
-struct Paragraph {
+struct Paragraph
+{
     QString text; // with chord, layout and page-break markers
     Qt::Alignment alignment = Qt::AlignLeft;
     int indentTwips = 0;
 };
 
-struct Song {
+struct Song
+{
     QString title;
     QString copyright;
     std::vector<Paragraph> paragraphs;
 };
 
-struct ParseResult {
+struct ParseResult
+{
     bool ok = true;
     QString error; // "line N: ..." when not ok
     Song song;

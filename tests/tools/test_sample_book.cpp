@@ -31,12 +31,14 @@ TEST(SampleBook, HoldsChordsKeysBreaksAndParagraphFormats)
         ASSERT_TRUE(rtf::readSongText(song->Text(), &doc));
         const QString text = doc.toPlainText();
         EXPECT_TRUE(text.contains(QChar(markup::ChordOpen)));
-        const auto first = markup::layoutMarkerAt(text, text.indexOf(QChar(markup::LayoutOpen)) + 1);
+        const auto first =
+            markup::layoutMarkerAt(text, text.indexOf(QChar(markup::LayoutOpen)) + 1);
         ASSERT_TRUE(first.has_value());
         for (qsizetype p = 0; (p = text.indexOf(QChar(markup::LayoutOpen), p)) >= 0; ++p) {
             const auto marker = markup::layoutMarkerAt(text, p + 1);
             ASSERT_TRUE(marker.has_value());
-            EXPECT_TRUE(book.LayoutExists(marker->layoutTitle)) << marker->layoutTitle.toStdString();
+            EXPECT_TRUE(book.LayoutExists(marker->layoutTitle))
+                << marker->layoutTitle.toStdString();
             keys.insert(marker->keyName);
         }
         pageBreak |= text.contains(QChar(markup::PageBreak));
@@ -55,18 +57,25 @@ TEST(SampleBook, IsWhatItsSourcesMake)
 {
     QTemporaryDir dir;
     const QDir sources(testsupport::appDataPath(QStringLiteral("samples/src")));
-    QStringList args = {QStringLiteral("make-book"), dir.filePath(QStringLiteral("sample.sgb")),
-                        QStringLiteral("--title"), QStringLiteral("Sample Songbook"), QStringLiteral("--footer"),
-                        QStringLiteral("Cantorelle sample songbook: traditional and public-domain songs"),
-                        QStringLiteral("--layouts"), testsupport::appDataPath(QStringLiteral("layout-template.txt"))};
-    for (const QString& name : sources.entryList({QStringLiteral("*.song")}, QDir::Files, QDir::Name))
+    QStringList args = {
+        QStringLiteral("make-book"),
+        dir.filePath(QStringLiteral("sample.sgb")),
+        QStringLiteral("--title"),
+        QStringLiteral("Sample Songbook"),
+        QStringLiteral("--footer"),
+        QStringLiteral("Cantorelle sample songbook: traditional and public-domain songs"),
+        QStringLiteral("--layouts"),
+        testsupport::appDataPath(QStringLiteral("layout-template.txt"))};
+    for (const QString& name :
+         sources.entryList({QStringLiteral("*.song")}, QDir::Files, QDir::Name))
         args << sources.filePath(name);
     QProcess p;
     p.start(testsupport::cliPath(), args);
     ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-    EXPECT_TRUE(testsupport::readFile(dir.filePath(QStringLiteral("sample.sgb"))) ==
-                testsupport::readFile(testsupport::appDataPath(QStringLiteral("samples/sample.sgb"))))
+    EXPECT_TRUE(
+        testsupport::readFile(dir.filePath(QStringLiteral("sample.sgb"))) ==
+        testsupport::readFile(testsupport::appDataPath(QStringLiteral("samples/sample.sgb"))))
         << "data/samples/sample.sgb is out of date: run scripts/make-sample.sh";
 }
 

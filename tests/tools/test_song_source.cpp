@@ -8,17 +8,27 @@
 
 namespace {
 
-bool onlyLayout1(const QString& title) { return title == QLatin1String("Layout1"); }
+bool onlyLayout1(const QString& title)
+{
+    return title == QLatin1String("Layout1");
+}
 
 TEST(SongSource, ChordLines)
 {
-    const struct {
+    const struct
+    {
         const char* line;
         bool chords;
     } rows[] = {
-        {"G   D7/F#  Em  Cmaj7", true}, {"  Bbsus4  F#m7b5 Asus2 Dm(maj7)", true}, {"Am C/E", true},
-        {"A mighty fortress", false},   {"Be Thou my vision", false},           {"", false},
-        {"    ", false},                {"Verse 1:", false},                    {"H7", false},
+        {"G   D7/F#  Em  Cmaj7", true},
+        {"  Bbsus4  F#m7b5 Asus2 Dm(maj7)", true},
+        {"Am C/E", true},
+        {"A mighty fortress", false},
+        {"Be Thou my vision", false},
+        {"", false},
+        {"    ", false},
+        {"Verse 1:", false},
+        {"H7", false},
     };
     for (const auto& row : rows)
         EXPECT_EQ(songsource::isChordLine(QString::fromLatin1(row.line)), row.chords) << row.line;
@@ -50,18 +60,21 @@ TEST(SongSource, DirectivesAndPairs)
 
 TEST(SongSource, ErrorsNameTheLine)
 {
-    const struct {
+    const struct
+    {
         const char* source;
         const char* error;
     } rows[] = {
         {"@title T\n@key G Other\n", "line 2: the songbook has no layout 'Other'"},
-        {"@title T\n@key H Layout1\n", "line 2: @key takes a key (C, Db, D, ... B) and a layout title"},
+        {"@title T\n@key H Layout1\n",
+         "line 2: @key takes a key (C, Db, D, ... B) and a layout title"},
         {"@title T\n@indent wide\n", "line 2: @indent takes a number of twips from 0 to 14400"},
         {"@title T\n@chorus\n", "line 2: unknown directive @chorus"},
         {"Words\nmore words\n", "line 2: the song has no @title"},
     };
     for (const auto& row : rows) {
-        const songsource::ParseResult r = songsource::parse(QString::fromLatin1(row.source), onlyLayout1);
+        const songsource::ParseResult r =
+            songsource::parse(QString::fromLatin1(row.source), onlyLayout1);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, QString::fromLatin1(row.error));
     }
