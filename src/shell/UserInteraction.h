@@ -63,7 +63,8 @@ public:
     {
         if (inputs.empty())
             return std::nullopt;
-        auto v = inputs.front();
+        std::optional<QString> v;
+        v.swap(inputs.front());
         inputs.pop_front();
         return v;
     }
