@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "mdiMain.h"
+#include "shell/AppFolder.h"
 #include "shell/AppInfo.h"
 #include "shell/CommandLine.h"
 #include "shell/ContactLinks.h"
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -85,11 +85,11 @@ void frmSplash::buildHeader()
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
 
-    const QStyle* st = style();
+    auto icon = [](const char* name) { return QIcon(AppFile(QLatin1String("icons/") + QLatin1String(name))); };
     auto* links = new QHBoxLayout;
-    QToolButton* visit = makeLinkButton("cmdVisit", QStringLiteral("Visit us"), st->standardIcon(QStyle::SP_DriveNetIcon));
-    QToolButton* email = makeLinkButton("cmdEmail", QStringLiteral("Email us"), st->standardIcon(QStyle::SP_FileDialogContentsView));
-    QToolButton* ok = makeLinkButton("cmdOk", QStringLiteral("Ok"), st->standardIcon(QStyle::SP_DialogOkButton));
+    QToolButton* visit = makeLinkButton("cmdVisit", QStringLiteral("Visit us"), icon("web.svg"));
+    QToolButton* email = makeLinkButton("cmdEmail", QStringLiteral("Email us"), icon("mail.svg"));
+    QToolButton* ok = makeLinkButton("cmdOk", QStringLiteral("Ok"), icon("ok.svg"));
     connect(visit, &QToolButton::clicked, this, [this] { VisitWebSite(m_main.ui(), DesktopUrlOpener()); });
     connect(email, &QToolButton::clicked, this, [this] { EmailSupport(m_main.ui(), DesktopUrlOpener()); });
     connect(ok, &QToolButton::clicked, this, &frmSplash::Ok);

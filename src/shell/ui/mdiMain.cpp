@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 
@@ -32,6 +33,9 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     createActions();
     createMenus();
     createToolbars();
+    // Maximized; the size also fills the screen where no window manager maximizes.
+    if (const QScreen* s = screen())
+        resize(s->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
