@@ -9,12 +9,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvo Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Cantorelle"));
+    // Every store of the program is an INI file ("Zelvo Software/Cantorelle.ini").
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     QCoreApplication::setApplicationVersion(QStringLiteral(CANTORELLE_VERSION));
     QApplication::setWindowIcon(QIcon(AppFile(QStringLiteral("icons/cantorelle.svg"))));
     QGuiApplication::setDesktopFileName(QStringLiteral("cantorelle"));

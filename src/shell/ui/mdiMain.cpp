@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -118,11 +119,25 @@ void mdiMain::createToolbars()
 void mdiMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !fActivated) {
-        fActivated = true;
-        // Acting on the start request may open dialogs; do it after the event.
-        QMetaObject::invokeMethod(this, &mdiMain::firstActivation, Qt::QueuedConnection);
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        scheduleFirstActivation();
+}
+
+void mdiMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Some window managers do not activate a newly shown window (focus-stealing
+    // prevention); the start request must not wait for the user to click it.
+    QTimer::singleShot(300, this, &mdiMain::scheduleFirstActivation);
+}
+
+void mdiMain::scheduleFirstActivation()
+{
+    if (fActivated)
+        return;
+    fActivated = true;
+    // Acting on the start request may open dialogs; do it after the event.
+    QMetaObject::invokeMethod(this, &mdiMain::firstActivation, Qt::QueuedConnection);
 }
 
 void mdiMain::firstActivation()
@@ -136,6 +151,7 @@ void mdiMain::firstActivation()
     case OpenStartFile: OpenProject(StartFile); break;
     default: OpenProject(QString()); break;
     }
+    m_startDone = true;
 }
 
 void mdiMain::NewProject()

@@ -42,7 +42,7 @@ public:
 
     UserInteraction& ui() { return m_ui; }
     // True once the first activation has acted on the start request.
-    bool activated() const { return fActivated; }
+    bool activated() const { return m_startDone; }
 
     void NewProject();
     void OpenProject(const QString& path);
@@ -54,16 +54,19 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createActions();
     void createMenus();
     void createToolbars();
+    void scheduleFirstActivation();
     void firstActivation();
 
     UserInteraction& m_ui;
     bool fActivated = false;
+    bool m_startDone = false;
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QAction* mnuFileNew = nullptr;
