@@ -4,20 +4,44 @@
 
 namespace AppInfo {
 
-static QVersionNumber version() { return QVersionNumber::fromString(QLatin1String(CANTORELLE_VERSION)); }
+static QVersionNumber version()
+{
+    return QVersionNumber::fromString(QLatin1String(CANTORELLE_VERSION));
+}
 
-QString Title() { return QStringLiteral("Cantorelle"); }
-int VersionMajor() { return version().majorVersion(); }
-int VersionMinor() { return version().minorVersion(); }
-int VersionRevision() { return version().microVersion(); }
+QString Title()
+{
+    return QStringLiteral("Cantorelle");
+}
+int VersionMajor()
+{
+    return version().majorVersion();
+}
+int VersionMinor()
+{
+    return version().minorVersion();
+}
+int VersionRevision()
+{
+    return version().microVersion();
+}
 
 QString VersionText()
 {
-    return QStringLiteral("%1.%2.%3").arg(VersionMajor()).arg(VersionMinor()).arg(VersionRevision());
+    return QStringLiteral("%1.%2.%3")
+        .arg(VersionMajor())
+        .arg(VersionMinor())
+        .arg(VersionRevision());
 }
 
-QString WebSite() { return QStringLiteral("https://www.zelvo-software.example/cantorelle"); }
-QString SupportMail() { return QStringLiteral("support@zelvo-software.example"); }
+QString WebSite()
+{
+    return QStringLiteral("https://www.zelvo-software.example/cantorelle");
+}
+QString SupportMail()
+{
+    return QStringLiteral("support@zelvo-software.example");
+}
 
 QString PostalContact()
 {

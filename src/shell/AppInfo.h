@@ -5,13 +5,13 @@
 // the start-up dialog and the about box.
 namespace AppInfo {
 
-QString Title();              // "Cantorelle"
+QString Title(); // "Cantorelle"
 int VersionMajor();
 int VersionMinor();
 int VersionRevision();
-QString VersionText();        // "2.1.6"
+QString VersionText(); // "2.1.6"
 QString WebSite();
 QString SupportMail();
-QString PostalContact();      // several lines
+QString PostalContact(); // several lines
 
 } // namespace AppInfo

@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
-QString CommandLineText(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
+QString CommandLineText(const QStringList& arguments)
+{
+    return arguments.join(QLatin1Char(' '));
+}
 
 QString StartFileFromCommandLine(const QString& text)
 {

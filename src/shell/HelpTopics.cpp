@@ -12,7 +12,10 @@ const std::vector<int>& HelpContextNumbers()
     return numbers;
 }
 
-QString HelpFolder() { return AppFile(QStringLiteral("help")); }
+QString HelpFolder()
+{
+    return AppFile(QStringLiteral("help"));
+}
 
 HelpTopicLookup FindHelpTopic(int context, const QString& helpFolder)
 {
@@ -22,7 +25,8 @@ HelpTopicLookup FindHelpTopic(int context, const QString& helpFolder)
                            .arg(QDir::toNativeSeparators(helpFolder));
         return result;
     }
-    const QString path = QDir(helpFolder).filePath(QString::number(context) + QLatin1String(".html"));
+    const QString path =
+        QDir(helpFolder).filePath(QString::number(context) + QLatin1String(".html"));
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
         result.error = QStringLiteral("The help topic %1 could not be found (%2).")

@@ -27,7 +27,8 @@ const std::vector<int>& HelpContextNumbers();
 // The help folder, set from the application folder.
 QString HelpFolder();
 
-struct HelpTopicLookup {
+struct HelpTopicLookup
+{
     QString path;  // the topic file, when found
     QString error; // otherwise what went wrong, for the user
     bool ok() const { return error.isEmpty(); }

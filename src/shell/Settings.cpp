@@ -58,16 +58,23 @@ int readInt(const QSettings& store, const QString& key, int fallback, int low, i
     return ok && value >= low && value <= high ? value : fallback;
 }
 
-QString numberText(float value) { return QString::number(double(value), 'g', 9); }
+QString numberText(float value)
+{
+    return QString::number(double(value), 'g', 9);
+}
 
 } // namespace
 
-QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 std::unique_ptr<QSettings> OpenSettingsStore()
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Zelvo Software"), QStringLiteral("Cantorelle"));
+                                       QStringLiteral("Zelvo Software"),
+                                       QStringLiteral("Cantorelle"));
 }
 
 QString DefaultAutosaveDir()
@@ -90,14 +97,18 @@ Settings LoadSettings(QSettings& store, const QString& defaultAutosaveDir)
     // An explicitly stored empty folder stays empty; only an absent one defaults.
     if (!readText(store, kOptions + QLatin1String("AutosaveDir"), s.AutosaveDir))
         s.AutosaveDir = defaultAutosaveDir;
-    s.AutosaveFreq = int16_t(readInt(store, kOptions + QLatin1String("AutosaveFreq"), s.AutosaveFreq,
-                                     std::numeric_limits<int16_t>::min(),
-                                     std::numeric_limits<int16_t>::max()));
-    s.StartupShowTips = readBool(store, kOptions + QLatin1String("StartupShowTips"), s.StartupShowTips);
+    s.AutosaveFreq =
+        int16_t(readInt(store, kOptions + QLatin1String("AutosaveFreq"), s.AutosaveFreq,
+                        std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+    s.StartupShowTips =
+        readBool(store, kOptions + QLatin1String("StartupShowTips"), s.StartupShowTips);
     return s;
 }
 
-Settings LoadSettings() { return LoadSettings(*OpenSettingsStore(), DefaultAutosaveDir()); }
+Settings LoadSettings()
+{
+    return LoadSettings(*OpenSettingsStore(), DefaultAutosaveDir());
+}
 
 void SaveSettings(const Settings& s, QSettings& store)
 {
@@ -111,12 +122,15 @@ void SaveSettings(const Settings& s, QSettings& store)
     store.sync();
 }
 
-void SaveSettings(const Settings& settings) { SaveSettings(settings, *OpenSettingsStore()); }
+void SaveSettings(const Settings& settings)
+{
+    SaveSettings(settings, *OpenSettingsStore());
+}
 
 int ReadCurrentTip(QSettings& store)
 {
-    return readInt(store, kOptions + QLatin1String("CurrentTip"), 100, std::numeric_limits<int>::min(),
-                   std::numeric_limits<int>::max());
+    return readInt(store, kOptions + QLatin1String("CurrentTip"), 100,
+                   std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void WriteCurrentTip(QSettings& store, int tip)

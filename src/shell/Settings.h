@@ -8,12 +8,13 @@ class QSettings;
 // The user settings that survive between runs, held in one record. Windows
 // update the record in memory; only SaveSettings (at exit and when the Options
 // dialog applies) writes it to the store, all seven values at a time.
-struct Settings {
-    float HSCX = 2880.0f;  // left edge of the project pane's splitter, twips
-    float VSCY = 3420.0f;  // splitter between project tree and chord grid, twips
+struct Settings
+{
+    float HSCX = 2880.0f;   // left edge of the project pane's splitter, twips
+    float VSCY = 3420.0f;   // splitter between project tree and chord grid, twips
     bool Maximized = false; // song windows open maximized
     bool Autosave = true;
-    QString AutosaveDir;   // filled with DefaultAutosaveDir() by LoadSettings
+    QString AutosaveDir;      // filled with DefaultAutosaveDir() by LoadSettings
     int16_t AutosaveFreq = 5; // minutes between autosaves
     bool StartupShowTips = true;
 };

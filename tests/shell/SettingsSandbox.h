@@ -9,10 +9,16 @@
 class SettingsSandbox
 {
 public:
-    SettingsSandbox() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path()); }
+    SettingsSandbox()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    }
 
     // The store's file, for writing raw text into it or reading what was saved.
-    QString iniPath() const { return m_dir.filePath(QStringLiteral("Zelvo Software/Cantorelle.ini")); }
+    QString iniPath() const
+    {
+        return m_dir.filePath(QStringLiteral("Zelvo Software/Cantorelle.ini"));
+    }
 
     void writeIni(const QByteArray& text) const
     {

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 // The data folder as the program finds it.
-static QString appDataPath(const QString& name) { return AppFile(name); }
+static QString appDataPath(const QString& name)
+{
+    return AppFile(name);
+}
 
 TEST(DesktopFiles, EntryStartsTheProgramForSongbooks)
 {
@@ -18,8 +21,9 @@ TEST(DesktopFiles, EntryStartsTheProgramForSongbooks)
     EXPECT_EQ(entry.value(QStringLiteral("Name")).toString(), QStringLiteral("Cantorelle"));
     EXPECT_EQ(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("cantorelle %f"));
     EXPECT_EQ(entry.value(QStringLiteral("Icon")).toString(), QStringLiteral("cantorelle"));
-    EXPECT_TRUE(entry.value(QStringLiteral("MimeType")).toString().contains(
-        QStringLiteral("application/x-cantorelle-songbook")));
+    EXPECT_TRUE(entry.value(QStringLiteral("MimeType"))
+                    .toString()
+                    .contains(QStringLiteral("application/x-cantorelle-songbook")));
 }
 
 TEST(DesktopFiles, MimeTypeMatchesSgbFilesAndTheirHeader)

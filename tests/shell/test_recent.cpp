@@ -1,6 +1,6 @@
 #include "shell/OlRecent.h"
-#include "shell/SettingsSandbox.h"
 #include "shell/Settings.h"
+#include "shell/SettingsSandbox.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -8,7 +8,8 @@
 
 namespace {
 
-struct AbbreviateCase {
+struct AbbreviateCase
+{
     const char* name;
     const char* path;
     const char* expected;
@@ -16,7 +17,8 @@ struct AbbreviateCase {
 
 const AbbreviateCase kAbbreviate[] = {
     {"ShortStaysWhole", R"(D:\Songbooks\Christmas.sgb)", R"(D:\Songbooks\Christmas.sgb)"},
-    {"OneStep", R"(C:\My Documents\Songbooks\Church\Sunday.sgb)", R"(..\Songbooks\Church\Sunday.sgb)"},
+    {"OneStep", R"(C:\My Documents\Songbooks\Church\Sunday.sgb)",
+     R"(..\Songbooks\Church\Sunday.sgb)"},
     {"TwoStepsSkipPrefixBackslash", R"(C:\Data\A very long songbook file name for tests.sgb)",
      "..k file name for tests.sgb"},
     {"ExactlyThirty", "123456789012345678901234567890", "123456789012345678901234567890"},
@@ -25,7 +27,9 @@ const AbbreviateCase kAbbreviate[] = {
     {"SlashPaths", "/home/singer/Songbooks/Church/Sunday.sgb", "../Songbooks/Church/Sunday.sgb"},
 };
 
-class Abbreviate : public ::testing::TestWithParam<AbbreviateCase> {};
+class Abbreviate : public ::testing::TestWithParam<AbbreviateCase>
+{
+};
 
 TEST_P(Abbreviate, Table)
 {
@@ -53,7 +57,9 @@ protected:
     }
     QString stored(int number) const
     {
-        return OpenSettingsStore()->value(kSection + QLatin1String("/Recent") + QString::number(number)).toString();
+        return OpenSettingsStore()
+            ->value(kSection + QLatin1String("/Recent") + QString::number(number))
+            .toString();
     }
     void open(OlRecent& recent, const QList<QAction*>& menu = {})
     {

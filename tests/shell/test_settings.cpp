@@ -1,6 +1,6 @@
-#include "shell/SettingsSandbox.h"
 #include "shell/AppFolder.h"
 #include "shell/Settings.h"
+#include "shell/SettingsSandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,8 @@
 
 namespace {
 
-struct CommandLineCase {
+struct CommandLineCase
+{
     const char* name;
     QStringList args;
     const char* text;
@@ -22,9 +23,14 @@ struct CommandLineCase {
 const CommandLineCase kCommandLines[] = {
     {"None", {}, "", ""},
     {"PlainPath", {"/home/me/book.sgb"}, "/home/me/book.sgb", "/home/me/book.sgb"},
-    {"UnquotedSpacesStayOneFile", {"/home/me/My", "Songs.sgb"}, "/home/me/My Songs.sgb",
+    {"UnquotedSpacesStayOneFile",
+     {"/home/me/My", "Songs.sgb"},
+     "/home/me/My Songs.sgb",
      "/home/me/My Songs.sgb"},
-    {"QuotedPath", {"\"/home/me/My Songs.sgb\""}, "\"/home/me/My Songs.sgb\"", "/home/me/My Songs.sgb"},
+    {"QuotedPath",
+     {"\"/home/me/My Songs.sgb\""},
+     "\"/home/me/My Songs.sgb\"",
+     "/home/me/My Songs.sgb"},
     {"QuotesAroundSeveralArguments", {"\"/x/a", "b.sgb\""}, "\"/x/a b.sgb\"", "/x/a b.sgb"},
     {"LeadingQuoteOnly", {"\"/x/a.sgb"}, "\"/x/a.sgb", "/x/a.sgb"},
     {"TrailingQuoteOnly", {"/x/a.sgb\""}, "/x/a.sgb\"", "/x/a.sgb"},
@@ -33,7 +39,9 @@ const CommandLineCase kCommandLines[] = {
     {"EmptyArgumentKeepsItsSpace", {"a", "", "b"}, "a  b", "a  b"},
 };
 
-class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+class CommandLine : public ::testing::TestWithParam<CommandLineCase>
+{
+};
 
 TEST_P(CommandLine, Table)
 {
@@ -55,7 +63,8 @@ TEST(Mailto, BuildsLinkAsDescribed)
     EXPECT_EQ(BuildMailto("a@b.example", "Cantorelle 2.1.6", ""),
               QStringLiteral("mailto:a@b.example?subject=Cantorelle%202.1.6"));
     EXPECT_EQ(BuildMailto("a@b.example", "", "Hi"), QStringLiteral("mailto:a@b.example?body=Hi"));
-    EXPECT_EQ(BuildMailto("a@b.example", "S", "B"), QStringLiteral("mailto:a@b.example?subject=S&body=B"));
+    EXPECT_EQ(BuildMailto("a@b.example", "S", "B"),
+              QStringLiteral("mailto:a@b.example?subject=S&body=B"));
     // Characters that would end the subject early are encoded.
     EXPECT_EQ(BuildMailto("a@b.example", "x&body=y?", ""),
               QStringLiteral("mailto:a@b.example?subject=x%26body%3Dy%3F"));
@@ -71,7 +80,8 @@ TEST(ContactLinks, EmailOpensAMessageWithTitleAndVersion)
     });
     EXPECT_EQ(opened.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(opened.path(), AppInfo::SupportMail());
-    EXPECT_EQ(opened.query(QUrl::FullyDecoded), QStringLiteral("subject=Cantorelle ") + AppInfo::VersionText());
+    EXPECT_EQ(opened.query(QUrl::FullyDecoded),
+              QStringLiteral("subject=Cantorelle ") + AppInfo::VersionText());
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -11,8 +11,10 @@ public:
     Answer message(const QString& text, Icon icon, Buttons buttons) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
-    QString openFileName(const QString& caption, const QString& filter, const QString& folder) override;
-    QString saveFileName(const QString& caption, const QString& filter, const QString& suggested) override;
+    QString openFileName(const QString& caption, const QString& filter,
+                         const QString& folder) override;
+    QString saveFileName(const QString& caption, const QString& filter,
+                         const QString& suggested) override;
     void beep() override;
 
 private:

@@ -21,9 +21,15 @@ frmHelp::frmHelp(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(new QTe
     resize(640, 560);
 }
 
-void frmHelp::showTopicFile(const QString& path) { m_browser->setSource(QUrl::fromLocalFile(path)); }
+void frmHelp::showTopicFile(const QString& path)
+{
+    m_browser->setSource(QUrl::fromLocalFile(path));
+}
 
-QString frmHelp::currentTopicFile() const { return m_browser->source().toLocalFile(); }
+QString frmHelp::currentTopicFile() const
+{
+    return m_browser->source().toLocalFile();
+}
 
 bool ShowHelpTopic(QWidget* owner, int context, UserInteraction& ui)
 {
@@ -33,8 +39,9 @@ bool ShowHelpTopic(QWidget* owner, int context, UserInteraction& ui)
         return false;
     }
     QWidget* top = owner ? owner->window() : nullptr;
-    frmHelp* help = top ? top->findChild<frmHelp*>(QStringLiteral("frmHelp"), Qt::FindDirectChildrenOnly)
-                        : nullptr;
+    frmHelp* help =
+        top ? top->findChild<frmHelp*>(QStringLiteral("frmHelp"), Qt::FindDirectChildrenOnly)
+            : nullptr;
     if (!help)
         help = new frmHelp(top); // deletes itself on close, or goes with its owner
     help->showTopicFile(topic.path);

@@ -25,7 +25,8 @@ namespace {
 // kind, the list may come from any system), the whole text when there is none.
 QString displayName(const QString& path)
 {
-    const int cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    const int cut =
+        std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
     return path.mid(cut + 1);
 }
 
@@ -85,13 +86,17 @@ void frmSplash::buildHeader()
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
 
-    auto icon = [](const char* name) { return QIcon(AppFile(QLatin1String("icons/") + QLatin1String(name))); };
+    auto icon = [](const char* name) {
+        return QIcon(AppFile(QLatin1String("icons/") + QLatin1String(name)));
+    };
     auto* links = new QHBoxLayout;
     QToolButton* visit = makeLinkButton("cmdVisit", QStringLiteral("Visit us"), icon("web.svg"));
     QToolButton* email = makeLinkButton("cmdEmail", QStringLiteral("Email us"), icon("mail.svg"));
     QToolButton* ok = makeLinkButton("cmdOk", QStringLiteral("Ok"), icon("ok.svg"));
-    connect(visit, &QToolButton::clicked, this, [this] { VisitWebSite(m_main.ui(), DesktopUrlOpener()); });
-    connect(email, &QToolButton::clicked, this, [this] { EmailSupport(m_main.ui(), DesktopUrlOpener()); });
+    connect(visit, &QToolButton::clicked, this,
+            [this] { VisitWebSite(m_main.ui(), DesktopUrlOpener()); });
+    connect(email, &QToolButton::clicked, this,
+            [this] { EmailSupport(m_main.ui(), DesktopUrlOpener()); });
     connect(ok, &QToolButton::clicked, this, &frmSplash::Ok);
     links->addWidget(visit);
     links->addWidget(email);

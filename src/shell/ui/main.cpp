@@ -1,8 +1,8 @@
 // The desktop program: load the settings, show the start-up dialog and leave
 // the rest to it and to the main window.
+#include "QtInteraction.h"
 #include "frmSplash.h"
 #include "mdiMain.h"
-#include "QtInteraction.h"
 #include "shell/AppFolder.h"
 #include "shell/CommandLine.h"
 #include "shell/Settings.h"

@@ -74,7 +74,8 @@ void mdiMain::createActions()
 
     mnuHelpContents = make("mnuHelpContents", QStringLiteral("&Contents..."));
     mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(mnuHelpContents, &QAction::triggered, this, [this] { ShowHelpTopic(HelpContext::Contents); });
+    connect(mnuHelpContents, &QAction::triggered, this,
+            [this] { ShowHelpTopic(HelpContext::Contents); });
     mnuHelpAbout = make("mnuHelpAbout", QStringLiteral("&About Cantorelle..."));
     connect(mnuHelpAbout, &QAction::triggered, this, &mdiMain::ShowAbout);
 
@@ -147,9 +148,15 @@ void mdiMain::firstActivation()
     RecentFiles.setName(QStringLiteral("Recent songbooks"));
     UpdateToolbars();
     switch (StartMode) {
-    case NewEmpty: NewProject(); break;
-    case OpenStartFile: OpenProject(StartFile); break;
-    default: OpenProject(QString()); break;
+    case NewEmpty:
+        NewProject();
+        break;
+    case OpenStartFile:
+        OpenProject(StartFile);
+        break;
+    default:
+        OpenProject(QString());
+        break;
     }
     m_startDone = true;
 }
@@ -173,7 +180,8 @@ void mdiMain::OpenProject(const QString& path)
     auto project = std::make_unique<SbProject>();
     project->Path = file;
     if (!project->Load()) {
-        m_ui.message(QStringLiteral("Cantorelle could not open the project file.\n\n") + project->FileError,
+        m_ui.message(QStringLiteral("Cantorelle could not open the project file.\n\n") +
+                         project->FileError,
                      UserInteraction::Icon::Warning);
         return;
     }
@@ -189,9 +197,15 @@ void mdiMain::ShowProject()
     UpdateToolbars();
 }
 
-void mdiMain::UpdateToolbars() { Toolbar1->setVisible(!fProjectOpen); }
+void mdiMain::UpdateToolbars()
+{
+    Toolbar1->setVisible(!fProjectOpen);
+}
 
-void mdiMain::ShowHelpTopic(int context) { ::ShowHelpTopic(this, context, m_ui); }
+void mdiMain::ShowHelpTopic(int context)
+{
+    ::ShowHelpTopic(this, context, m_ui);
+}
 
 void mdiMain::ShowAbout()
 {

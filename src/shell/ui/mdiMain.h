@@ -13,7 +13,8 @@ class UserInteraction;
 
 // What the start-up dialog knows for the whole run: the command-line text and
 // whether the start choice has been made (after which the dialog is the about box).
-struct StartupState {
+struct StartupState
+{
     QString CommandLine;
     bool fStarted = false;
 };

@@ -1,6 +1,6 @@
-#include "shell/SettingsSandbox.h"
 #include "shell/HelpTopics.h"
 #include "shell/Settings.h"
+#include "shell/SettingsSandbox.h"
 #include "shell/UserInteraction.h"
 #include "shell/ui/frmHelp.h"
 #include "shell/ui/mdiMain.h"
@@ -60,7 +60,8 @@ TEST_F(MainWindow, RecentItemsFollowTheStore)
 {
     {
         auto store = OpenSettingsStore();
-        store->setValue(QStringLiteral("Recent songbooks/Recent1"), QStringLiteral("/songs/Sunday.sgb"));
+        store->setValue(QStringLiteral("Recent songbooks/Recent1"),
+                        QStringLiteral("/songs/Sunday.sgb"));
     }
     showWithoutProject();
     const QList<QAction*> items = recentItems();
@@ -74,7 +75,8 @@ TEST_F(MainWindow, RecentItemsFollowTheStore)
     // Choosing a recent entry whose file is gone reports it and keeps the entry.
     items[0]->trigger();
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Cantorelle could not open the project file.")));
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Cantorelle could not open the project file.")));
     EXPECT_EQ(main.RecentFiles.FileName(0), QStringLiteral("/songs/Sunday.sgb"));
 }
 

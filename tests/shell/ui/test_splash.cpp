@@ -1,5 +1,5 @@
-#include "shell/SettingsSandbox.h"
 #include "shell/Settings.h"
+#include "shell/SettingsSandbox.h"
 #include "shell/UserInteraction.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMain.h"
@@ -38,7 +38,10 @@ protected:
         splash->show();
         return *splash;
     }
-    template <class T> T* child(const char* name) { return splash->findChild<T*>(QLatin1String(name)); }
+    template <class T> T* child(const char* name)
+    {
+        return splash->findChild<T*>(QLatin1String(name));
+    }
     void clickOk() { QTest::mouseClick(child<QToolButton>("cmdOk"), Qt::LeftButton); }
     // The main window acts on the start request once it has become active.
     bool waitForStart()
@@ -75,7 +78,8 @@ TEST_F(Splash, FirstRunOffersOnlyANewOrExistingProject)
 
 TEST_F(Splash, RecentListShowsFileNamesAndOpensTheStoredPath)
 {
-    storeRecent({QStringLiteral("/songs/first/Christmas.sgb"), QStringLiteral("/songs/second/Sunday.sgb")});
+    storeRecent(
+        {QStringLiteral("/songs/first/Christmas.sgb"), QStringLiteral("/songs/second/Sunday.sgb")});
     open();
     auto* list = child<QComboBox>("cmbRecent");
     ASSERT_EQ(list->count(), 2);
@@ -93,7 +97,8 @@ TEST_F(Splash, RecentListShowsFileNamesAndOpensTheStoredPath)
     // The file does not exist: the failure is reported and no project opens.
     ASSERT_TRUE(waitForStart());
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.startsWith(QStringLiteral("Cantorelle could not open the project file.\n\n")));
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Cantorelle could not open the project file.\n\n")));
     EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
     EXPECT_EQ(main->CurrentProject, nullptr);
     EXPECT_TRUE(main->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
