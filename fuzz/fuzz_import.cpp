@@ -1,5 +1,6 @@
 // Import of chords-over-words text: decoding, pairing of lines, conversion to chord
 // markers and the coloured song document.
+#include "editor/Rtf.h"
 #include "model/SbFont.h"
 #include "tools/ImportText.h"
 
@@ -32,6 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (c.text.size() < 20000) {
         QTextDocument doc;
         importtext::fillDocument(&doc, c.text, SbFont());
+        // The song is stored as RTF; it must read back as the same text.
+        QTextDocument back;
+        if (!rtf::readSongText(rtf::songTextFromDocument(&doc), &back) ||
+            back.toPlainText() != doc.toPlainText())
+            std::abort();
     }
     return 0;
 }

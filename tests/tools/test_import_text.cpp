@@ -1,4 +1,5 @@
 #include "chords/Markup.h"
+#include "editor/Rtf.h"
 #include "model/SbProject.h"
 #include "tools/ImportText.h"
 
@@ -139,6 +140,24 @@ TEST(ImportDocument, ColouredAsColorMarkersWouldColourIt)
     importtext::fillDocument(&doc, QStringLiteral("‹Am›a‹›b‹G7/B›\n\n‹C unclosed\n"), SbFont());
     EXPECT_EQ(markup::colorMarkers(&doc), 0);
     EXPECT_EQ(colorAt(doc, int(doc.characterCount()) - 2), QColor(255, 0, 0));
+}
+
+TEST(ImportDocument, StoredSongTextKeepsTextFontAndColours)
+{
+    SbFont font;
+    font.FontName = QStringLiteral("Times New Roman");
+    font.Size = 18;
+    QTextDocument doc;
+    importtext::fillDocument(
+        &doc, importtext::convert(QStringLiteral("C     G\nHello my friend\n")).text, font);
+    QTextDocument back;
+    ASSERT_TRUE(rtf::readSongText(rtf::songTextFromDocument(&doc), &back));
+    EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+    EXPECT_EQ(colorAt(back, 0), QColor(255, 0, 0));
+    EXPECT_EQ(colorAt(back, 3), QColor(0, 0, 0));
+    QTextCursor cursor(&back);
+    cursor.setPosition(4);
+    EXPECT_EQ(cursor.charFormat().fontPointSize(), 18);
 }
 
 TEST(ImportTitle, RefusesEmptyAndUsedTitlesIgnoringCase)
