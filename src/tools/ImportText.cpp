@@ -5,14 +5,14 @@
 #include "model/Win1252.h"
 
 #include <QStringDecoder>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace importtext {
 namespace {
 
-// Columns are 16-bit in the songbook's other tools; longer chord lines are refused.
+// Chord columns are 16-bit numbers, like every position rule of a song; a longer
+// chord line is refused rather than misplaced.
 constexpr qsizetype kMaxChordLine = 32767;
 
 // The line starting at pos, without its line end; pos moves past the line end.
