@@ -1,6 +1,7 @@
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
+#include "output/TextExport.h"
 #include "tools/ImportText.h"
 
 #include <QTextBlock>
@@ -158,6 +159,31 @@ TEST(ImportDocument, StoredSongTextKeepsTextFontAndColours)
     QTextCursor cursor(&back);
     cursor.setPosition(4);
     EXPECT_EQ(cursor.charFormat().fontPointSize(), 18);
+}
+
+// Lines with their trailing blanks removed, and no empty lines at the end.
+QStringList trimmedLines(const QString& text)
+{
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (QString& line : lines)
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+TEST(ImportDocument, ChordExportGivesTheSourceBack)
+{
+    // Chords over lyric characters come back in their columns.
+    const QString source =
+        QStringLiteral("G        D/F#      Em7\r\nAmazing grace, how sweet\r\n"
+                       "\r\nNo chords on this line\r\n   C  G\r\nHello there\r\n");
+    QTextDocument doc;
+    importtext::fillDocument(&doc, importtext::convert(source).text, SbFont());
+    const QString back = textexport::convertSongBody(textexport::documentPlainText(doc),
+                                                     textexport::Mode::ChordsOverLyrics);
+    EXPECT_EQ(trimmedLines(back), trimmedLines(source));
 }
 
 TEST(ImportTitle, RefusesEmptyAndUsedTitlesIgnoringCase)
