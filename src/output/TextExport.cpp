@@ -113,7 +113,12 @@ QString convertBody(const QString& text, Mode mode, const std::function<bool(qsi
             const qsizetype end = text.indexOf(QChar(markup::ChordClose), k + 1);
             if (end < 0)
                 break; // an unclosed chord marker runs to the end of the text
-            pair.addChord(text.mid(k + 1, end - k - 1));
+            // A marker that spans a line end (mismatched markers) keeps it, written as
+            // CR LF like every other line end of the document.
+            QString name = text.mid(k + 1, end - k - 1);
+            name.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            pair.addChord(name.replace(QLatin1Char('\n'), kCrLf));
             k = end + 1;
             continue;
         }

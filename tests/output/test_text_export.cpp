@@ -37,6 +37,7 @@ const BodyCase kBodyCases[] = {
     {"PageBreakInsideLineSplitsIt", u"A¶B", Mode::ChordsOverLyrics, u"\r\nA\r\n\r\nB\r\n"},
     {"EmptyLinesKept", u"A\n\nB", Mode::ChordsOverLyrics, u"\r\nA\r\n\r\n\r\n\r\nB\r\n"},
     {"CrLfAndCrLineEnds", u"A\r\nB\rC", Mode::ChordsOverLyrics, u"\r\nA\r\n\r\nB\r\n\r\nC\r\n"},
+    {"LineEndInsideChordIsCrLf", u"a‹C\nG›b", Mode::ChordsOverLyrics, u" C\r\nG \r\nab\r\n"},
     {"UnclosedChordRunsToEnd", u"ab‹C d\nxy", Mode::ChordsOverLyrics, u"\r\nab\r\n"},
     {"LyricsDropMarkersKeepLineEnds", u"«G  Layout1»He‹C›llo\n¶\nend", Mode::Lyrics,
      u"Hello\r\n¶\r\nend"},
