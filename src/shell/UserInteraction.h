@@ -63,7 +63,11 @@ public:
     {
         if (inputs.empty())
             return std::nullopt;
-        auto v = inputs.front();
+        if (!inputs.front()) {
+            inputs.pop_front();
+            return std::nullopt;
+        }
+        const QString v = *inputs.front();
         inputs.pop_front();
         return v;
     }
