@@ -51,7 +51,8 @@ void SaveFile::discard()
 
 bool SaveFile::open()
 {
-    if (m_temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Unbuffered: the project writer hands over large blocks itself.
+    if (m_temp.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return true;
     m_error = m_temp.errorString();
     return false;
