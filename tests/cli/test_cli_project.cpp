@@ -124,3 +124,28 @@ TEST(CliProject, MakeTemplateBuildsLayoutsFromText)
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.contains("line 4: unknown keyword 'fancy'")) << bad.err.toStdString();
 }
+
+TEST(CliProject, ShippedTemplateIsBuiltFromItsSource)
+{
+    QTemporaryDir dir;
+    const QString repoData = testDataPath(QStringLiteral("../../data"));
+    const QString out = dir.filePath(QStringLiteral("layout.tpl"));
+    const CliRun r = cli({QStringLiteral("make-template"), repoData + QStringLiteral("/layout-template.txt"), out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(readFile(out), readFile(repoData + QStringLiteral("/layout.tpl")))
+        << "run: cantorelle-cli make-template data/layout-template.txt data/layout.tpl";
+
+    SbProject p;
+    p.Path = out;
+    ASSERT_TRUE(p.Load());
+    ASSERT_EQ(p.LayoutCount(), 3);
+    const LayoutPtr major = p.Layout(QStringLiteral("Major key"));
+    const LayoutPtr minor = p.Layout(QStringLiteral("Minor key"));
+    ASSERT_TRUE(major && minor);
+    major->setKey(QStringLiteral("D"));
+    EXPECT_EQ(major->Chord(1), QStringLiteral("Em"));
+    EXPECT_EQ(major->Chord(36), QStringLiteral("Bm7/A")); // first wide button
+    minor->setKey(QStringLiteral("E"));
+    EXPECT_EQ(minor->Chord(0), QStringLiteral("Em"));
+    EXPECT_EQ(minor->Chord(7), QStringLiteral("D"));
+}
