@@ -83,10 +83,16 @@ TEST_F(ProjectSave, FailureLeavesTheOldFileAndChanged)
              return t.path(QStringLiteral("book.sgb"));
          },
          "Permission denied"},
+        {"read-only file",
+         [](ProjectSave& t) {
+             QFile::setPermissions(t.path(QStringLiteral("book.sgb")), QFile::ReadOwner | QFile::ReadUser);
+             return t.path(QStringLiteral("book.sgb"));
+         },
+         "Permission denied"},
     };
     for (const Case& c : cases) {
-        if (QLatin1String(c.name) == QLatin1String("read-only folder") && ::geteuid() == 0) {
-            std::cout << "[   NOTE   ] read-only folder not checked: root writes anywhere\n";
+        if (QLatin1String(c.name).startsWith(QLatin1String("read-only")) && ::geteuid() == 0) {
+            std::cout << "[   NOTE   ] " << c.name << " not checked: root writes anywhere\n";
             continue;
         }
         QTemporaryDir fresh;
