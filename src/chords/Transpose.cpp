@@ -66,7 +66,7 @@ class RangeTransposer
 {
 public:
     RangeTransposer(QTextDocument* doc, int semitones)
-        : m_text(doc->toPlainText()), m_cursor(doc), m_semitones(semitones)
+        : m_text(markup::plainText(doc)), m_cursor(doc), m_semitones(semitones)
     {
     }
 

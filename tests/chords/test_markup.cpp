@@ -135,3 +135,12 @@ TEST(Markup, ChordNamesRefuseMarkersAndUnencodableCharacters)
     EXPECT_FALSE(markup::isValidChordName(s("C\u266F"), &why));
     EXPECT_TRUE(why.contains(QChar(0x266F)));
 }
+
+TEST(Markup, PlainTextKeepsPositionsAndNoBreakSpaces)
+{
+    QTextDocument doc;
+    doc.setPlainText(s("‹A›\u00A0x\nline\u2028two"));
+    const QString text = markup::plainText(&doc);
+    EXPECT_EQ(text, s("‹A›\u00A0x\nline\ntwo"));
+    EXPECT_EQ(text.size(), doc.characterCount() - 1);
+}
