@@ -11,7 +11,8 @@ Result transposeSong(SbSong& song, int semitones)
 {
     QTextDocument doc;
     QString readError;
-    if (!rtf::readSongText(song.Text(), &doc, &readError)) {
+    const QString text = song.Text();
+    if (!text.isEmpty() && !rtf::readSongText(text, &doc, &readError)) {
         Result result;
         result.error = QStringLiteral("The song's text could not be read.\r\n\r\n%1").arg(readError);
         return result;

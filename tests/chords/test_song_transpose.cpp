@@ -50,4 +50,6 @@ TEST(SongTranspose, RefusedOrUnchangedSongsKeepTheirText)
     }
     SbSong unmarked = songWith("la ‹C›");
     EXPECT_EQ(transpose::transposeSong(unmarked, 1).error, transpose::noLayoutMarkerMessage());
+    SbSong blank; // a new song has no text at all, not even RTF
+    EXPECT_EQ(transpose::transposeSong(blank, 1).error, transpose::noLayoutMarkerMessage());
 }
