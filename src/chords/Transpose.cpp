@@ -40,9 +40,8 @@ Amount parseAmount(const QString& typed)
     return amount;
 }
 
-QString selectionError(const QTextDocument* doc, int start, int length)
+QString selectionError(const QTextDocument* doc, int length)
 {
-    Q_UNUSED(start);
     if (doc->characterAt(0) != QChar(markup::LayoutOpen))
         return noLayoutMarkerMessage();
     if (length <= 0)
@@ -207,7 +206,7 @@ Result transposeRange(QTextDocument* doc, int start, int end, int semitones)
 Result transposeSelection(QTextDocument* doc, int start, int length, int semitones)
 {
     Result result;
-    result.error = selectionError(doc, start, length);
+    result.error = selectionError(doc, length);
     if (!result.error.isEmpty()) {
         result.end = start + std::max(length, 0);
         return result;
