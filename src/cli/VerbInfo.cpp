@@ -1,5 +1,6 @@
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "model/SbProject.h"
 #include "ProjectSummary.h"
 
 #include <QJsonDocument>
@@ -40,7 +41,7 @@ int runInfo(const QStringList& args)
         return 2;
     }
     SbProject project;
-    if (!cliLoadProject(file, project))
+    if (!cliproject::load(project, file))
         return 1;
     cliOut(QString::fromUtf8(QJsonDocument(projectSummary(project, options)).toJson(QJsonDocument::Indented)));
     return 0;

@@ -2,6 +2,7 @@
 #include "CliVerb.h"
 
 #include "chords/SongTranspose.h"
+#include "model/SbProject.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int runTranspose(const QStringList& args)
         return 2;
     }
     SbProject project;
-    if (!cliLoadProject(a.file, project))
+    if (!cliproject::load(project, a.file))
         return 1;
     const SongPtr song = project.Song(a.title);
     if (!song) {
@@ -63,7 +64,7 @@ int runTranspose(const QStringList& args)
         cliErr(QStringLiteral("cantorelle-cli: %1: %2\n").arg(a.file, message));
         return 1;
     }
-    if (result.chordsChanged + result.keysChanged > 0 && !cliSaveProject(project, a.file))
+    if (result.chordsChanged + result.keysChanged > 0 && !cliproject::save(project, a.file))
         return 1;
     cliOut(QStringLiteral("%1: %2 chords and %3 layout markers changed\n")
                .arg(a.title)
