@@ -155,9 +155,13 @@ bool isValidChordName(const QString& name, QString* why)
     }
     const QChar bad = win1252::firstUnencodable(name);
     if (!bad.isNull()) {
-        if (why)
+        if (why) {
+            // Show a character outside the basic plane whole, not half of its pair.
+            const qsizetype at = name.indexOf(bad);
+            const QString shown = name.mid(at, bad.isHighSurrogate() ? 2 : 1);
             *why = QStringLiteral("A chord name cannot contain the character %1: the songbook file cannot hold it.")
-                       .arg(QString(bad));
+                       .arg(shown);
+        }
         return false;
     }
     return true;

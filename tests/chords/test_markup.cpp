@@ -134,6 +134,8 @@ TEST(Markup, ChordNamesRefuseMarkersAndUnencodableCharacters)
     QString why;
     EXPECT_FALSE(markup::isValidChordName(s("C\u266F"), &why));
     EXPECT_TRUE(why.contains(QChar(0x266F)));
+    EXPECT_FALSE(markup::isValidChordName(s("C\U0001D12A"), &why)); // a double sharp sign
+    EXPECT_TRUE(why.contains(s("\U0001D12A")));
 }
 
 TEST(Markup, PlainTextKeepsPositionsAndNoBreakSpaces)
