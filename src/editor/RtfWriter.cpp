@@ -24,6 +24,24 @@ int alignCode(Qt::Alignment a)
     return 0;
 }
 
+void appendNumber(std::string& out, int value)
+{
+    char buf[12];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (value < 0)
+        *--p = '-';
+    out.append(p, std::size_t(end - p));
+}
+
+// Printable ASCII that RTF takes literally.
+inline bool isPlain(char16_t c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}'; }
+
 // Appends one character as RTF. needSpace says a control word was just written, so
 // a literal character must be set off from it.
 void appendChar(std::string& out, bool& needSpace, char16_t c, bool inFontTable)
@@ -49,7 +67,7 @@ void appendChar(std::string& out, bool& needSpace, char16_t c, bool inFontTable)
         out += kHex[b & 15];
     } else {
         out += "\\u";
-        out += std::to_string(int(int16_t(c))); // RTF numbers are signed 16-bit
+        appendNumber(out, int16_t(c)); // RTF numbers are signed 16-bit
         out += '?';
     }
     needSpace = false;
@@ -126,6 +144,17 @@ RtfWriter::ParaAttrs RtfWriter::paraAttrs(const QTextBlockFormat& f) const
     return p;
 }
 
+RtfWriter::ParaAttrs RtfWriter::paraAttrsOf(int formatIndex)
+{
+    if (formatIndex < 0 || std::size_t(formatIndex) >= formats_.size())
+        return ParaAttrs();
+    if (formatIndex != lastParaIndex_) {
+        lastParaIndex_ = formatIndex;
+        lastPara_ = paraAttrs(formats_[std::size_t(formatIndex)].toBlockFormat());
+    }
+    return lastPara_;
+}
+
 void RtfWriter::word(const char* w)
 {
     out_ += '\\';
@@ -137,9 +166,7 @@ void RtfWriter::word(const char* w, int value)
 {
     out_ += '\\';
     out_ += w;
-    char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "%d", value);
-    out_.append(buf, std::size_t(n));
+    appendNumber(out_, value);
     needSpace_ = true;
 }
 
@@ -174,8 +201,27 @@ void RtfWriter::switchTo(const RunAttrs& a)
 
 void RtfWriter::text(const QChar* s, qsizetype n)
 {
-    for (qsizetype i = 0; i < n; ++i)
+    qsizetype i = 0;
+    while (i < n) {
+        // Most song text is plain ASCII: copy such stretches in one go.
+        qsizetype j = i;
+        while (j < n && isPlain(s[j].unicode()))
+            ++j;
+        if (j > i) {
+            if (needSpace_)
+                out_ += ' ';
+            needSpace_ = false;
+            const std::size_t at = out_.size();
+            out_.resize(at + std::size_t(j - i));
+            char* dst = &out_[at];
+            for (qsizetype k = i; k < j; ++k)
+                *dst++ = char(s[k].unicode());
+            i = j;
+            continue;
+        }
         appendChar(out_, needSpace_, s[i].unicode(), false);
+        ++i;
+    }
 }
 
 QByteArray RtfWriter::write()
@@ -188,7 +234,7 @@ QByteArray RtfWriter::write()
     ParaAttrs para;
     bool first = true;
     for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
-        const ParaAttrs p = paraAttrs(block.blockFormat());
+        const ParaAttrs p = paraAttrsOf(block.blockFormatIndex());
         if (first || p != para)
             writeParagraph(p);
         para = p;
@@ -220,16 +266,24 @@ QByteArray RtfWriter::header() const
 {
     std::string h = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
-        h += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
+        h += "{\\f";
+        appendNumber(h, int(i));
+        h += "\\fnil\\fcharset0 ";
         bool needSpace = false;
         for (QChar c : fonts_[i])
             appendChar(h, needSpace, c.unicode(), true);
         h += ";}";
     }
     h += "}\r\n{\\colortbl ;";
-    for (QRgb c : colors_)
-        h += "\\red" + std::to_string(qRed(c)) + "\\green" + std::to_string(qGreen(c)) + "\\blue"
-             + std::to_string(qBlue(c)) + ";";
+    for (QRgb c : colors_) {
+        h += "\\red";
+        appendNumber(h, qRed(c));
+        h += "\\green";
+        appendNumber(h, qGreen(c));
+        h += "\\blue";
+        appendNumber(h, qBlue(c));
+        h += ';';
+    }
     h += "}\r\n";
     return QByteArray(h.data(), qsizetype(h.size()));
 }
