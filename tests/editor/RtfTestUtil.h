@@ -11,8 +11,7 @@
 #include <memory>
 #include <ostream>
 
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+// Readable failure messages for lists of paragraphs.
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << "{\n";

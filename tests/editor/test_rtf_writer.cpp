@@ -129,13 +129,17 @@ TEST_P(RtfRoundTrip, ReadWriteLaws)
     EXPECT_EQ(rtf::write(back.get()), once);
 }
 
-std::vector<QString> fixtureNames()
+// Listed by name: tests are enumerated before the fixture folder is known.
+const QString kFixtures[] = {"generated_song.rtf", "libreoffice_song.rtf", "paragraphs.rtf",
+                             "richedit10_song.rtf", "richedit20_song.rtf", "symbol.rtf",
+                             "unicode.rtf", "wordpad.rtf"};
+
+TEST(RtfRoundTripList, CoversEveryFixture)
 {
-    std::vector<QString> names;
-    const QString dir = qEnvironmentVariable("CANTORELLE_TEST_DATA") + "/rtf";
-    for (const QString& n : QDir(dir).entryList({"*.rtf"}, QDir::Files, QDir::Name))
-        names.push_back(n);
-    return names;
+    const QStringList present = QDir(testsupport::testDataPath("rtf")).entryList({"*.rtf"}, QDir::Files);
+    for (const QString& name : present)
+        EXPECT_NE(std::find(std::begin(kFixtures), std::end(kFixtures), name), std::end(kFixtures))
+            << name.toStdString();
 }
 
 std::string fixtureName(const ::testing::TestParamInfo<QString>& row)
@@ -143,4 +147,4 @@ std::string fixtureName(const ::testing::TestParamInfo<QString>& row)
     return QString(row.param).replace('.', '_').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, RtfRoundTrip, ::testing::ValuesIn(fixtureNames()), fixtureName);
+INSTANTIATE_TEST_SUITE_P(Fixtures, RtfRoundTrip, ::testing::ValuesIn(kFixtures), fixtureName);
