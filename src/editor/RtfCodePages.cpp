@@ -115,6 +115,8 @@ const CodePageDecoder::Table& CodePageDecoder::table(int codePage)
             }
         }
     }
+    // Line ends can only come from \'0d or \'0a; in a paragraph they are line breaks.
+    t['\r'] = t['\n'] = 0x2028;
     tables_.push_back(std::move(e));
     return tables_.back()->table;
 }

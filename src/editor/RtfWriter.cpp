@@ -1,11 +1,13 @@
 #include "RtfWriter.h"
 
+#include "chords/MarkerChars.h"
 #include "model/Win1252.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <cmath>
+#include <cstring>
 
 namespace rtf {
 namespace {
@@ -24,7 +26,8 @@ int alignCode(Qt::Alignment a)
     return 0;
 }
 
-void appendNumber(std::string& out, int value)
+template <typename Buffer>
+void appendNumber(Buffer& out, int value)
 {
     char buf[12];
     char* end = buf + sizeof buf;
@@ -44,7 +47,8 @@ inline bool isPlain(char16_t c) { return c >= 0x20 && c < 0x7F && c != '\\' && c
 
 // Appends one character as RTF. needSpace says a control word was just written, so
 // a literal character must be set off from it.
-void appendChar(std::string& out, bool& needSpace, char16_t c, bool inFontTable)
+template <typename Buffer>
+void appendChar(Buffer& out, bool& needSpace, char16_t c, bool inFontTable)
 {
     if (c >= 0x20 && c < 0x80 && !(inFontTable && c == ';')) {
         if (c == '\\' || c == '{' || c == '}')
@@ -55,7 +59,7 @@ void appendChar(std::string& out, bool& needSpace, char16_t c, bool inFontTable)
         needSpace = false;
         return;
     }
-    if (c == '\t' || c == 0x2028) {
+    if ((c == '\t' || c == 0x2028) && !inFontTable) {
         out += c == '\t' ? "\\tab" : "\\line";
         needSpace = true;
         return;
@@ -109,7 +113,10 @@ RtfWriter::RunAttrs RtfWriter::makeRunAttrs(const QTextCharFormat& f)
 {
     RunAttrs a;
     const QStringList families = f.fontFamilies().toStringList();
-    const QString family = families.isEmpty() || families.first().isEmpty() ? defaultFamily_ : families.first();
+    // Names are stored trimmed, as the reader gives them back.
+    QString family = families.isEmpty() ? QString() : families.first().trimmed();
+    if (family.isEmpty())
+        family = defaultFamily_.trimmed();
     a.font = fontIndex(family);
     const double pt = f.fontPointSize();
     a.halfPoints = pt > 0 ? int(std::lround(pt * 2)) : defaultHalfPoints_;
@@ -201,27 +208,42 @@ void RtfWriter::switchTo(const RunAttrs& a)
 
 void RtfWriter::text(const QChar* s, qsizetype n)
 {
-    qsizetype i = 0;
-    while (i < n) {
-        // Most song text is plain ASCII: copy such stretches in one go.
-        qsizetype j = i;
-        while (j < n && isPlain(s[j].unicode()))
-            ++j;
-        if (j > i) {
+    // Room for the longest form of every character ("\u-32768?" or "\line "), written
+    // through a pointer and trimmed afterwards.
+    const std::size_t at = out_.size();
+    out_.resize(at + std::size_t(n) * 10 + 1);
+    char* dst = &out_[at];
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (isPlain(c)) {
             if (needSpace_)
-                out_ += ' ';
+                *dst++ = ' ';
             needSpace_ = false;
-            const std::size_t at = out_.size();
-            out_.resize(at + std::size_t(j - i));
-            char* dst = &out_[at];
-            for (qsizetype k = i; k < j; ++k)
-                *dst++ = char(s[k].unicode());
-            i = j;
+            *dst++ = char(c);
             continue;
         }
-        appendChar(out_, needSpace_, s[i].unicode(), false);
-        ++i;
+        int b = -1;
+        if (c == markup::ChordOpen)
+            b = 0x8b;
+        else if (c == markup::ChordClose)
+            b = 0x9b;
+        else if (c != '\t' && c != 0x2028)
+            b = c < 0x80 && c != '\\' && c != '{' && c != '}' ? int(c) : -2;
+        if (b >= 0) {
+            *dst++ = '\\';
+            *dst++ = '\'';
+            *dst++ = kHex[b >> 4];
+            *dst++ = kHex[b & 15];
+            needSpace_ = false;
+            continue;
+        }
+        // Everything else is rare: take the general path.
+        std::string tmp;
+        appendChar(tmp, needSpace_, c, false);
+        std::memcpy(dst, tmp.data(), tmp.size());
+        dst += tmp.size();
     }
+    out_.resize(std::size_t(dst - out_.data()));
 }
 
 QByteArray RtfWriter::write()
