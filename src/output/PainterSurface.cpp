@@ -34,26 +34,26 @@ bool PainterSurface::finish()
 
 void PainterSurface::fontChanged()
 {
+    // A song uses a handful of fonts: a short list searched in order beats building a key.
     const Font& f = font();
-    const QString key = f.name + QLatin1Char('|') + QString::number(double(f.size)) +
-                        QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-') +
-                        QLatin1Char(f.underline ? 'u' : '-');
-    auto it = m_fonts.find(key);
-    if (it == m_fonts.end()) {
-        QFont qf(f.name);
-        qf.setPointSizeF(f.size > 0 ? double(f.size) : 1.0);
-        qf.setBold(f.bold);
-        qf.setItalic(f.italic);
-        qf.setUnderline(f.underline);
-        qf.setKerning(false);
-        qf.setStyleStrategy(QFont::PreferNoShaping);
-        QFontMetricsF fm(qf, m_device);
-        auto entry = std::unique_ptr<FontEntry>(new FontEntry{qf, fm, 0, 0, {}});
-        entry->pixelDescent = int(std::lround(fm.descent()));
-        entry->pixelHeight = int(std::lround(fm.ascent())) + entry->pixelDescent;
-        it = m_fonts.emplace(key, std::move(entry)).first;
-    }
-    m_entry = it->second.get();
+    for (const auto& entry : m_fonts)
+        if (entry->key == f) {
+            m_entry = entry.get();
+            return;
+        }
+    QFont qf(f.name);
+    qf.setPointSizeF(f.size > 0 ? double(f.size) : 1.0);
+    qf.setBold(f.bold);
+    qf.setItalic(f.italic);
+    qf.setUnderline(f.underline);
+    qf.setKerning(false);
+    qf.setStyleStrategy(QFont::PreferNoShaping);
+    QFontMetricsF fm(qf, m_device);
+    auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, qf, fm, 0, 0, {}});
+    entry->pixelDescent = int(std::lround(fm.descent()));
+    entry->pixelHeight = int(std::lround(fm.ascent())) + entry->pixelDescent;
+    m_fonts.push_back(std::move(entry));
+    m_entry = m_fonts.back().get();
 }
 
 int PainterSurface::fontPixelHeight() { return m_entry ? m_entry->pixelHeight : 0; }

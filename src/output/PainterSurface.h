@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <map>
+#include <vector>
 #include <memory>
 
 class QPaintDevice;
@@ -56,6 +56,7 @@ protected:
 
 private:
     struct FontEntry {
+        Font key;
         QFont font;
         QFontMetricsF metrics;
         int pixelHeight = 0;
@@ -85,7 +86,7 @@ private:
     bool m_begun = false;
     int m_pages = 0;
     QString m_error;
-    std::map<QString, std::unique_ptr<FontEntry>> m_fonts;
+    std::vector<std::unique_ptr<FontEntry>> m_fonts;
     FontEntry* m_entry = nullptr;
     const FontEntry* m_painterEntry = nullptr;
     Pending m_pending;
