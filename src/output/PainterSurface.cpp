@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
+#include <algorithm>
 #include <cmath>
 
 static QColor toQColor(uint32_t bgr)
@@ -184,7 +186,8 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, uint32_t c
     if (!beginPainting())
         return;
     startWantedPage();
-    m_painter->setPen(toQColor(color));
+    // Half a point wide, so that a rule stays visible on a fine printer.
+    m_painter->setPen(QPen(toQColor(color), std::max(1.0, 10.0 / double(m_tppX))));
     m_painter->drawLine(QPointF(double(x1 / m_tppX), double(y1 / m_tppY)),
                         QPointF(double(x2 / m_tppX), double(y2 / m_tppY)));
 }
