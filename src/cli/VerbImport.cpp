@@ -6,11 +6,13 @@
 #include "tools/ImportText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextDocument>
 
 namespace {
 
-struct ImportArgs {
+struct ImportArgs
+{
     QString source;
     QString book;
     QString title;
@@ -23,7 +25,8 @@ bool parseArgs(const QStringList& args, ImportArgs& out)
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if ((a == QLatin1String("--title") || a == QLatin1String("--copyright")) && i + 1 < args.size()) {
+        if ((a == QLatin1String("--title") || a == QLatin1String("--copyright")) &&
+            i + 1 < args.size()) {
             if (a == QLatin1String("--title")) {
                 out.title = args[++i];
                 out.hasTitle = true;
@@ -47,7 +50,8 @@ static int runImport(const QStringList& args)
 {
     ImportArgs a;
     if (!parseArgs(args, a)) {
-        cliErr(QStringLiteral("usage: cantorelle-cli import IN.txt BOOK.sgb --title T [--copyright C]\n"));
+        cliErr(QStringLiteral(
+            "usage: cantorelle-cli import IN.txt BOOK.sgb --title T [--copyright C]\n"));
         return 2;
     }
     QFile in(a.source);
@@ -55,7 +59,8 @@ static int runImport(const QStringList& args)
         cliErr(QStringLiteral("import: cannot read %1: %2\n").arg(a.source, in.errorString()));
         return 1;
     }
-    const importtext::Conversion converted = importtext::convert(importtext::decodeSource(in.readAll()));
+    const importtext::Conversion converted =
+        importtext::convert(importtext::decodeSource(in.readAll()));
     if (!converted.ok) {
         cliErr(converted.error + QLatin1Char('\n'));
         return 1;
@@ -66,8 +71,11 @@ static int runImport(const QStringList& args)
     }
 
     SbProject project;
-    if (!cliproject::loadOrCreate(project, a.book))
-        return 1;
+    if (QFileInfo::exists(a.book)) {
+        if (!cliLoadProject(a.book, project))
+            return 1;
+    } else
+        project.CreateEmpty();
     if (const QString refusal = importtext::checkNewTitle(project, a.title); !refusal.isEmpty()) {
         cliErr(refusal + QLatin1Char('\n'));
         return 1;
@@ -80,10 +88,11 @@ static int runImport(const QStringList& args)
     song->setCopyright(a.copyright);
     project.AddNewSong(song);
     project.Changed = true;
-    return cliproject::save(project, a.book) ? 0 : 1;
+    return cliSaveProject(project, a.book) ? 0 : 1;
 }
 
-static const CliVerb importVerb("import",
-                                "import IN.txt BOOK.sgb --title T [--copyright C]   add a song typed as "
-                                "chord lines over lyric lines",
-                                runImport);
+static const CliVerb
+    importVerb("import",
+               "import IN.txt BOOK.sgb --title T [--copyright C]   add a song typed as "
+               "chord lines over lyric lines",
+               runImport);

@@ -21,12 +21,13 @@ static int runText(const QStringList& args)
         return 2;
     }
     SbProject project;
-    if (!cliproject::load(project, files[0]))
+    if (!cliLoadProject(files[0], project))
         return 1;
     const auto mode = chords ? textexport::Mode::ChordsOverLyrics : textexport::Mode::Lyrics;
     const textexport::Result result = textexport::exportProject(project, mode);
     if (!result.ok()) {
-        cliErr(QStringLiteral("An unexpected error occurred while processing the file.\n%1\n").arg(result.error));
+        cliErr(QStringLiteral("An unexpected error occurred while processing the file.\n%1\n")
+                   .arg(result.error));
         return 1;
     }
     QString error;
@@ -37,5 +38,6 @@ static int runText(const QStringList& args)
     return 0;
 }
 
-static const CliVerb textVerb("text", "text BOOK.sgb OUT.txt [--chords]   export the songs as a text document",
-                              runText);
+static const CliVerb
+    textVerb("text", "text BOOK.sgb OUT.txt [--chords]   export the songs as a text document",
+             runText);

@@ -43,7 +43,8 @@ void padTo(QString& line, qsizetype length)
 }
 
 // One song line pair for chord mode.
-struct LinePair {
+struct LinePair
+{
     QString chords;
     QString lyrics;
 
@@ -70,8 +71,9 @@ QString describeCharacter(const QString& text, QChar c)
         code = QChar::surrogateToUcs4(c, text.at(i + 1));
     const QString hex = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
     const bool printable = QChar::isPrint(code);
-    return printable ? QStringLiteral("the character '%1' (%2)").arg(QString::fromUcs4(&code, 1), hex)
-                     : QStringLiteral("the character %1").arg(hex);
+    return printable
+               ? QStringLiteral("the character '%1' (%2)").arg(QString::fromUcs4(&code, 1), hex)
+               : QStringLiteral("the character %1").arg(hex);
 }
 
 // Describes the first character of text that the document cannot hold, or returns
@@ -102,7 +104,8 @@ QString convertBody(const QString& text, Mode mode, const std::function<bool(qsi
             return out;
         const char16_t c = text.at(k).unicode();
         if (c == markup::LayoutOpen || (c == markup::ChordOpen && !useChords)) {
-            const qsizetype end = indexOfEither(text, markup::LayoutClose, markup::ChordClose, k + 1);
+            const qsizetype end =
+                indexOfEither(text, markup::LayoutClose, markup::ChordClose, k + 1);
             k = end < 0 ? text.size() : end + 1;
             continue;
         }
@@ -144,7 +147,8 @@ QString documentPlainText(const QTextDocument& doc)
     QString text = doc.toRawText();
     for (QChar& c : text) {
         const char16_t u = c.unicode();
-        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
+            u == 0xFDD1)
             c = QLatin1Char('\n');
     }
     return text;
@@ -159,20 +163,26 @@ bool committedSongText(const SbSong& song, QString* plainText, QString* error)
     return true;
 }
 
-QString convertSongBody(const QString& text, Mode mode) { return convertBody(text, mode, {}); }
+QString convertSongBody(const QString& text, Mode mode)
+{
+    return convertBody(text, mode, {});
+}
 
 Result exportProject(const SbProject& project, Mode mode, const SongTextSource& source,
                      const ProgressCallback& progress)
 {
-    QString doc = QStringLiteral("Document exported from the Cantorelle songbook '") + project.Title() +
-                  QStringLiteral("'.") + kCrLf +
-                  QStringLiteral("Cantorelle, the songbook editor by Zelvo Software.") + kCrLf + kCrLf;
+    QString doc = QStringLiteral("Document exported from the Cantorelle songbook '") +
+                  project.Title() + QStringLiteral("'.") + kCrLf +
+                  QStringLiteral("Cantorelle, the songbook editor by Zelvo Software.") + kCrLf +
+                  kCrLf;
     if (const QString bad = unencodable(doc); !bad.isEmpty())
         return failed(QStringLiteral("The songbook title contains %1, which a Windows-1252 text "
-                                     "document cannot hold.").arg(bad));
+                                     "document cannot hold.")
+                          .arg(bad));
     if (const QString bad = unencodable(project.tFooterText); !bad.isEmpty())
         return failed(QStringLiteral("The footer text contains %1, which a Windows-1252 text "
-                                     "document cannot hold.").arg(bad));
+                                     "document cannot hold.")
+                          .arg(bad));
 
     const auto& songs = project.Songs();
     for (size_t i = 0; i < songs.size(); ++i) {
@@ -180,7 +190,8 @@ Result exportProject(const SbProject& project, Mode mode, const SongTextSource& 
         QString plain;
         QString readError;
         if (!source(song, &plain, &readError))
-            return failed(QStringLiteral("The song '%1' could not be read: %2").arg(song.Title(), readError));
+            return failed(
+                QStringLiteral("The song '%1' could not be read: %2").arg(song.Title(), readError));
 
         bool cancelled = false;
         auto step = [&](qsizetype k) {
@@ -188,14 +199,17 @@ Result exportProject(const SbProject& project, Mode mode, const SongTextSource& 
                 cancelled = true;
             return !cancelled;
         };
-        QString part = QString::number(song.SongIndex()) + QStringLiteral(".  ") + song.Title() + kCrLf;
+        QString part =
+            QString::number(song.SongIndex()) + QStringLiteral(".  ") + song.Title() + kCrLf;
         part += convertBody(plain, mode, step);
         if (cancelled)
             return Result{Result::Status::Cancelled, {}, {}};
-        part += kCrLf + kCrLf + song.Copyright() + kCrLf + project.tFooterText + kCrLf + kCrLf + kCrLf;
+        part +=
+            kCrLf + kCrLf + song.Copyright() + kCrLf + project.tFooterText + kCrLf + kCrLf + kCrLf;
         if (const QString bad = unencodable(part); !bad.isEmpty())
             return failed(QStringLiteral("The song '%1' contains %2, which a Windows-1252 text "
-                                         "document cannot hold.").arg(song.Title(), bad));
+                                         "document cannot hold.")
+                              .arg(song.Title(), bad));
         doc += part;
     }
     doc += kCrLf;

@@ -34,7 +34,8 @@ using ProgressCallback = std::function<bool(int songIndex, int position, int siz
 // a closing character run to the end of the text.
 QString convertSongBody(const QString& plainText, Mode mode);
 
-struct Result {
+struct Result
+{
     enum class Status { Ok, Cancelled, Failed };
     Status status = Status::Ok;
     QByteArray bytes; // the whole document, when Ok

@@ -20,7 +20,8 @@ QStringView readLine(const QString& source, qsizetype& pos)
 {
     const qsizetype start = pos;
     qsizetype end = start;
-    while (end < source.size() && source.at(end) != QLatin1Char('\r') && source.at(end) != QLatin1Char('\n'))
+    while (end < source.size() && source.at(end) != QLatin1Char('\r') &&
+           source.at(end) != QLatin1Char('\n'))
         ++end;
     pos = end;
     if (pos < source.size()) {
@@ -40,7 +41,9 @@ QStringView lyricSpan(QStringView line, qsizetype from, qsizetype to)
     return line.mid(from, std::min(to, line.size()) - from);
 }
 
-QTextCharFormat formatOf(const SbFont& font)
+} // namespace
+
+QTextCharFormat songFontFormat(const SbFont& font)
 {
     QTextCharFormat f;
     f.setFontFamilies({font.FontName});
@@ -52,22 +55,6 @@ QTextCharFormat formatOf(const SbFont& font)
     f.setForeground(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
     return f;
 }
-
-// Colours [from, to) of doc when it does not have the colour already.
-void colorRange(QTextDocument* doc, int from, int to, const QColor& color)
-{
-    QTextCursor cursor(doc);
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    // A selection in one colour reports it; a mixed one reports no foreground.
-    if (cursor.charFormat().foreground().color() == color && cursor.selectedText().size() == 1)
-        return;
-    QTextCharFormat f;
-    f.setForeground(color);
-    cursor.mergeCharFormat(f);
-}
-
-} // namespace
 
 QString conversionErrorMessage()
 {
@@ -134,34 +121,37 @@ Conversion convert(const QString& source)
 
 void fillDocument(QTextDocument* doc, const QString& converted, const SbFont& font)
 {
+    // A new song starts without undo history; recording the building steps would
+    // only cost time and memory.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     doc->clear();
-    const QTextCharFormat format = formatOf(font);
+    const QTextCharFormat lyricFormat = songFontFormat(font);
+    QTextCharFormat chordFormat = lyricFormat;
+    chordFormat.setForeground(QColor(255, 0, 0));
+
+    // Runs go in with their colours, so no second pass over the document is needed:
+    // lyrics in the song font, each chord marker red from its opening character
+    // through its closing one (to the end when it is not closed).
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
-    cursor.setBlockCharFormat(format);
-    cursor.insertText(converted, format);
-    cursor.endEditBlock();
-    colorMarkers(doc);
-}
-
-void colorMarkers(QTextDocument* doc)
-{
-    const QString text = doc->toRawText();
-    const QColor red(255, 0, 0);
-    const QColor blue(0, 0, 255);
+    cursor.setBlockCharFormat(lyricFormat);
+    const QStringView text(converted);
     qsizetype k = 0;
     while (k < text.size()) {
-        const char16_t c = text.at(k).unicode();
-        if (c != markup::ChordOpen && c != markup::LayoutOpen) {
-            ++k;
-            continue;
-        }
-        const bool chord = c == markup::ChordOpen;
-        const qsizetype close = text.indexOf(QChar(chord ? markup::ChordClose : markup::LayoutClose), k + 1);
+        const qsizetype open = text.indexOf(QChar(markup::ChordOpen), k);
+        const qsizetype lyricEnd = open < 0 ? text.size() : open;
+        if (lyricEnd > k)
+            cursor.insertText(text.mid(k, lyricEnd - k).toString(), lyricFormat);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(QChar(markup::ChordClose), open + 1);
         const qsizetype end = close < 0 ? text.size() : close + 1;
-        colorRange(doc, int(k), int(end), chord ? red : blue);
+        cursor.insertText(text.mid(open, end - open).toString(), chordFormat);
         k = end;
     }
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
 }
 
 QString checkNewTitle(const SbProject& project, const QString& title)
@@ -170,7 +160,8 @@ QString checkNewTitle(const SbProject& project, const QString& title)
         return QStringLiteral("You must enter a song title");
     for (const SongPtr& song : project.Songs())
         if (song->Title().compare(title, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("This project already contains a song titled '%1'.").arg(song->Title());
+            return QStringLiteral("This project already contains a song titled '%1'.")
+                .arg(song->Title());
     const QChar bad = win1252::firstUnencodable(title);
     if (!bad.isNull())
         return QStringLiteral("A song title cannot hold the character '%1' (U+%2).")

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QTextCharFormat>
+
 class QTextDocument;
 class SbFont;
 class SbProject;
@@ -18,7 +20,8 @@ QString conversionErrorMessage();
 // valid UTF-8, else Windows-1252.
 QString decodeSource(const QByteArray& bytes);
 
-struct Conversion {
+struct Conversion
+{
     QString text; // each converted line followed by '\n'
     bool ok = true;
     QString error;
@@ -31,11 +34,14 @@ Conversion convert(const QString& source);
 // One chord line and the lyric line under it as one line with chord markers.
 QString convertLinePair(QStringView chordLine, QStringView lyricLine);
 
-// Replaces doc's content with the converted text in the given font, chord markers red.
+// Replaces doc's content with the converted text in the given font, each chord marker
+// red from its opening character through its closing one. The colours are set while the
+// text goes in, which gives what markup::colorMarkers would (the converted text holds
+// no layout markers) at about two thirds of the cost.
 void fillDocument(QTextDocument* doc, const QString& convertedText, const SbFont& font);
 
-// Colours every chord marker red and every layout marker blue, leaving other text alone.
-void colorMarkers(QTextDocument* doc);
+// The character format of a stored font: name, size, bold, italic, underline, colour.
+QTextCharFormat songFontFormat(const SbFont& font);
 
 // Empty when title can name a new song of project, else the message to show.
 QString checkNewTitle(const SbProject& project, const QString& title);

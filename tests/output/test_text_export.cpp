@@ -12,7 +12,8 @@ using textexport::Mode;
 
 namespace {
 
-struct BodyCase {
+struct BodyCase
+{
     const char* name;
     const char16_t* text;
     Mode mode;
@@ -21,31 +22,38 @@ struct BodyCase {
 
 // Song bodies as the plain text of a document: '\n' per line, markers as characters.
 const BodyCase kBodyCases[] = {
-    {"ChordsByColumn", u"He‹C›llo ‹G›world", Mode::ChordsOverLyrics, u"  C   G \r\nHello world\r\n"},
+    {"ChordsByColumn", u"He‹C›llo ‹G›world", Mode::ChordsOverLyrics,
+     u"  C   G \r\nHello world\r\n"},
     {"NoChordsGivesEmptyChordLines", u"Line one\nLine two", Mode::ChordsOverLyrics,
      u"\r\nLine one\r\n\r\nLine two\r\n"},
     {"AdjacentChordsPadTheLyrics", u"‹C›‹G›la", Mode::ChordsOverLyrics, u"C G \r\n  la\r\n"},
     {"ChordAtLineEndLeavesLyricsShort", u"Hi‹G›\nNext", Mode::ChordsOverLyrics,
      u"  G \r\nHi\r\n\r\nNext\r\n"},
     {"ChordsPushLyricsRight", u"‹Cmaj7›a‹G›b", Mode::ChordsOverLyrics, u"Cmaj7 G \r\na     b\r\n"},
-    {"LayoutMarkersLeaveNoTrace", u"«G  Layout1»‹G›Amazing", Mode::ChordsOverLyrics, u"G \r\nAmazing\r\n"},
-    {"PageBreakLineGivesOnePair", u"A\n¶\nB", Mode::ChordsOverLyrics, u"\r\nA\r\n\r\n\r\n\r\nB\r\n"},
+    {"LayoutMarkersLeaveNoTrace", u"«G  Layout1»‹G›Amazing", Mode::ChordsOverLyrics,
+     u"G \r\nAmazing\r\n"},
+    {"PageBreakLineGivesOnePair", u"A\n¶\nB", Mode::ChordsOverLyrics,
+     u"\r\nA\r\n\r\n\r\n\r\nB\r\n"},
     {"PageBreakInsideLineSplitsIt", u"A¶B", Mode::ChordsOverLyrics, u"\r\nA\r\n\r\nB\r\n"},
     {"EmptyLinesKept", u"A\n\nB", Mode::ChordsOverLyrics, u"\r\nA\r\n\r\n\r\n\r\nB\r\n"},
     {"CrLfAndCrLineEnds", u"A\r\nB\rC", Mode::ChordsOverLyrics, u"\r\nA\r\n\r\nB\r\n\r\nC\r\n"},
     {"UnclosedChordRunsToEnd", u"ab‹C d\nxy", Mode::ChordsOverLyrics, u"\r\nab\r\n"},
-    {"LyricsDropMarkersKeepLineEnds", u"«G  Layout1»He‹C›llo\n¶\nend", Mode::Lyrics, u"Hello\r\n¶\r\nend"},
+    {"LyricsDropMarkersKeepLineEnds", u"«G  Layout1»He‹C›llo\n¶\nend", Mode::Lyrics,
+     u"Hello\r\n¶\r\nend"},
     {"LyricsUnclosedMarkerRunsToEnd", u"ab‹C d\nxy", Mode::Lyrics, u"ab"},
     {"LayoutSkipStopsAtEitherCloser", u"«G ›x»y", Mode::Lyrics, u"x»y"},
     {"LyricsCrLfAndCr", u"A\r\nB\rC", Mode::Lyrics, u"A\r\nB\r\nC"},
 };
 
-class SongBody : public ::testing::TestWithParam<BodyCase> {};
+class SongBody : public ::testing::TestWithParam<BodyCase>
+{
+};
 
 TEST_P(SongBody, Converts)
 {
     const BodyCase& c = GetParam();
-    EXPECT_EQ(textexport::convertSongBody(QString::fromUtf16(c.text), c.mode), QString::fromUtf16(c.expected));
+    EXPECT_EQ(textexport::convertSongBody(QString::fromUtf16(c.text), c.mode),
+              QString::fromUtf16(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SongBody, ::testing::ValuesIn(kBodyCases),
@@ -53,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SongBody, ::testing::ValuesIn(kBodyCases),
 
 // A songbook whose songs' plain texts come from a table, as an export window supplies
 // the texts of open song windows.
-struct ExportFixture : ::testing::Test {
+struct ExportFixture : ::testing::Test
+{
     SbProject project;
     std::map<QString, QString> texts;
 
@@ -97,7 +106,8 @@ TEST_F(ExportFixture, WholeDocumentInWindows1252WithCrLf)
 
     const textexport::Result chords = run(Mode::ChordsOverLyrics);
     ASSERT_TRUE(chords.ok());
-    EXPECT_TRUE(chords.bytes.contains("1.  Caf\xE9\r\n  C \r\nHello\r\n\r\n\r\n\r\n\r\n\xA9 Trad.\r\n"));
+    EXPECT_TRUE(
+        chords.bytes.contains("1.  Caf\xE9\r\n  C \r\nHello\r\n\r\n\r\n\r\n\r\n\xA9 Trad.\r\n"));
 }
 
 TEST_F(ExportFixture, CharacterOutsideWindows1252FailsNamingSongAndCharacter)
@@ -170,7 +180,8 @@ TEST(TextExport, WriteReplacesOrLeavesTheFileWhole)
     QString error;
     ASSERT_TRUE(textexport::writeDocument(path, "new\r\n", &error));
     EXPECT_EQ(testsupport::readFile(path), QByteArray("new\r\n"));
-    EXPECT_FALSE(textexport::writeDocument(dir.filePath(QStringLiteral("missing/out.txt")), "x", &error));
+    EXPECT_FALSE(
+        textexport::writeDocument(dir.filePath(QStringLiteral("missing/out.txt")), "x", &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

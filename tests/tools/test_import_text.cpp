@@ -1,3 +1,4 @@
+#include "chords/Markup.h"
 #include "model/SbProject.h"
 #include "tools/ImportText.h"
 
@@ -7,7 +8,8 @@
 
 namespace {
 
-struct PairCase {
+struct PairCase
+{
     const char* name;
     const char16_t* chords;
     const char16_t* lyrics;
@@ -25,19 +27,23 @@ const PairCase kPairCases[] = {
     {"ChordInTheMiddleOfAWord", u"   D/F#", u"Shenandoah", u"She‹D/F#›nandoah"},
 };
 
-class LinePair : public ::testing::TestWithParam<PairCase> {};
+class LinePair : public ::testing::TestWithParam<PairCase>
+{
+};
 
 TEST_P(LinePair, Converts)
 {
     const PairCase& c = GetParam();
-    EXPECT_EQ(importtext::convertLinePair(QString::fromUtf16(c.chords), QString::fromUtf16(c.lyrics)),
-              QString::fromUtf16(c.expected));
+    EXPECT_EQ(
+        importtext::convertLinePair(QString::fromUtf16(c.chords), QString::fromUtf16(c.lyrics)),
+        QString::fromUtf16(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinePair, ::testing::ValuesIn(kPairCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-struct LineEndCase {
+struct LineEndCase
+{
     const char* name;
     const char* source;
 };
@@ -51,7 +57,9 @@ const LineEndCase kLineEnds[] = {
     {"Mixed", "C   G\nHello you\r\n\rPlain line"},
 };
 
-class LineEnds : public ::testing::TestWithParam<LineEndCase> {};
+class LineEnds : public ::testing::TestWithParam<LineEndCase>
+{
+};
 
 TEST_P(LineEnds, EachLineEndCountsOnce)
 {
@@ -73,18 +81,24 @@ TEST(ImportConvert, OddLineCountEndsWithChordMarkers)
 
 TEST(ImportConvert, OverlongChordLineStopsKeepingWhatWasConverted)
 {
-    const QString source = QStringLiteral("C\nOne\n") + QString(32768, QLatin1Char('x')) + QStringLiteral("\nTwo\n");
+    const QString source =
+        QStringLiteral("C\nOne\n") + QString(32768, QLatin1Char('x')) + QStringLiteral("\nTwo\n");
     const importtext::Conversion c = importtext::convert(source);
     EXPECT_FALSE(c.ok);
-    EXPECT_EQ(c.error, QStringLiteral("An unexpected error occurred while converting the text file."));
+    EXPECT_EQ(c.error,
+              QStringLiteral("An unexpected error occurred while converting the text file."));
     EXPECT_EQ(c.text, QStringLiteral("‹C›One\n"));
     EXPECT_TRUE(importtext::convert(QString(32767, QLatin1Char('x'))).ok);
 }
 
 TEST(ImportSource, DecodesUtf8ElseWindows1252)
 {
-    EXPECT_EQ(importtext::decodeSource("\xEF\xBB\xBF" "Caf\xC3\xA9"), QStringLiteral("Café"));
-    EXPECT_EQ(importtext::decodeSource("Caf\xE9 \x8B" "C\x9B"), QStringLiteral("Café ‹C›"));
+    EXPECT_EQ(importtext::decodeSource("\xEF\xBB\xBF"
+                                       "Caf\xC3\xA9"),
+              QStringLiteral("Café"));
+    EXPECT_EQ(importtext::decodeSource("Caf\xE9 \x8B"
+                                       "C\x9B"),
+              QStringLiteral("Café ‹C›"));
 }
 
 QColor colorAt(const QTextDocument& doc, int position)
@@ -114,25 +128,17 @@ TEST(ImportDocument, SongFontWithRedChordMarkers)
     }
     QTextCursor cursor(&doc);
     cursor.setPosition(1);
-    EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList().value(0),
+              QStringLiteral("Times New Roman"));
     EXPECT_EQ(cursor.charFormat().fontPointSize(), 18);
 }
 
-TEST(ImportDocument, ColorMarkersLayoutBlueAndUnclosedToTheEnd)
+TEST(ImportDocument, ColouredAsColorMarkersWouldColourIt)
 {
     QTextDocument doc;
-    doc.setPlainText(QStringLiteral("«G  Layout1»a‹C b"));
-    importtext::colorMarkers(&doc);
-    EXPECT_EQ(colorAt(doc, 0), QColor(0, 0, 255));
-    EXPECT_EQ(colorAt(doc, 11), QColor(0, 0, 255));
-    EXPECT_NE(colorAt(doc, 12), QColor(0, 0, 255));
-    EXPECT_EQ(colorAt(doc, 15), QColor(255, 0, 0));
-
-    // A document without markers keeps its undo history empty: nothing was changed.
-    QTextDocument plain;
-    plain.setPlainText(QStringLiteral("no markers"));
-    importtext::colorMarkers(&plain);
-    EXPECT_EQ(plain.availableUndoSteps(), 0);
+    importtext::fillDocument(&doc, QStringLiteral("‹Am›a‹›b‹G7/B›\n\n‹C unclosed\n"), SbFont());
+    EXPECT_EQ(markup::colorMarkers(&doc), 0);
+    EXPECT_EQ(colorAt(doc, int(doc.characterCount()) - 2), QColor(255, 0, 0));
 }
 
 TEST(ImportTitle, RefusesEmptyAndUsedTitlesIgnoringCase)
@@ -142,7 +148,8 @@ TEST(ImportTitle, RefusesEmptyAndUsedTitlesIgnoringCase)
     song->setTitle(QStringLiteral("Song1"));
     project.AddNewSong(song);
 
-    EXPECT_EQ(importtext::checkNewTitle(project, {}), QStringLiteral("You must enter a song title"));
+    EXPECT_EQ(importtext::checkNewTitle(project, {}),
+              QStringLiteral("You must enter a song title"));
     EXPECT_EQ(importtext::checkNewTitle(project, QStringLiteral("SONG1")),
               QStringLiteral("This project already contains a song titled 'Song1'."));
     EXPECT_FALSE(importtext::checkNewTitle(project, QStringLiteral("\u0100ve")).isEmpty());
