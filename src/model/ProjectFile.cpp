@@ -1,16 +1,100 @@
-// Placeholder: the project file reader and writer replace this file.
+// Saving, loading and creating a songbook.
+#include "LinkPush.h"
+#include "Paths.h"
+#include "ProjectReader.h"
+#include "ProjectWriter.h"
+#include "SaveFile.h"
 #include "SbProject.h"
+#include "shell/AppFolder.h"
 
-void SbProject::CreateEmpty() { CreateEmpty(QString()); }
-void SbProject::CreateEmpty(const QString&) { AddLayout(QStringLiteral("Layout1")); }
-bool SbProject::Save(bool, bool, UserInteraction*)
+#include <QFile>
+#include <QFileInfo>
+
+bool SbProject::Save(bool saveLinks, bool saveChanges, UserInteraction* ui)
 {
-    FileError = QStringLiteral("Not implemented.");
-    return false;
+    if (Path.isEmpty()) {
+        FileError = QStringLiteral("The songbook has no file name yet.");
+        return false;
+    }
+    SaveFile file(Path);
+    if (!file.open()) {
+        FileError = file.errorString();
+        return false;
+    }
+
+    ProjectWriter writer(file.device(), saveChanges);
+    ProjectWriter::Hooks hooks;
+    LinkPush push(file.targetPath(), ui);
+    if (saveLinks) {
+        hooks.afterLayout = [&push](const LayoutPtr& layout) { push.pushLayout(layout); };
+        hooks.afterSong = [&push](const SongPtr& song) { push.pushSong(song); };
+    }
+    if (!writer.write(*this, hooks)) {
+        FileError = writer.error();
+        return false;
+    }
+    if (!file.commit()) {
+        FileError = file.errorString();
+        return false;
+    }
+    Changed = false;
+    return true;
 }
+
 bool SbProject::Load()
 {
-    FileError = QStringLiteral("Not implemented.");
-    return false;
+    if (Path.isEmpty() || !QFileInfo::exists(Path)) {
+        FileError = QStringLiteral("File does not exist.");
+        return false;
+    }
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        FileError = file.errorString();
+        return false;
+    }
+    ProjectReader reader(file);
+    if (!reader.read(*this)) {
+        FileError = reader.error();
+        return false;
+    }
+    return true;
 }
-bool SbProject::Link(const UnresolvedLinkHandler&) { return true; }
+
+void SbProject::CreateEmpty() { CreateEmpty(AppFile(QStringLiteral("layout.tpl"))); }
+
+void SbProject::CreateEmpty(const QString& templatePath)
+{
+    setTitle(QStringLiteral("My Songbook"));
+    m_songs.clear();
+    m_layouts.clear();
+
+    // Every layout of the template becomes a layout of the new songbook, linked to
+    // the template. A missing or unreadable template is not reported.
+    SbProject tpl;
+    tpl.Path = templatePath.isEmpty() ? QString() : QFileInfo(templatePath).absoluteFilePath();
+    if (tpl.Load()) {
+        for (const LayoutPtr& layout : tpl.Layouts()) {
+            AddLayout(layout->Title);
+            m_layouts.back() = layout;
+            layout->SharePath = JoinSharePath(tpl.Path, layout->Title);
+        }
+    }
+    if (m_layouts.empty())
+        AddLayout(QStringLiteral("Layout1"));
+
+    auto setFont = [](SbFont& f, const char* name, int16_t size, bool bold, bool underline, uint32_t color,
+                      const char* description) {
+        f.FontName = QLatin1String(name);
+        f.Size = size;
+        f.Bold = bold;
+        f.Italic = false;
+        f.Underline = underline;
+        f.Color = color;
+        f.Description = QLatin1String(description);
+    };
+    setFont(ContentsHeadingFont, "Times New Roman", 24, true, true, 0, "Contents heading font");
+    setFont(ContentsFont, "Arial", 10, false, false, 0, "Contents font");
+    setFont(ChordFont, "Arial", 14, true, false, 255, "Chord font");
+    setFont(DefaultSongFont, "Times New Roman", 18, false, false, 0, "Default font for new songs");
+    setFont(TitleFont, "Times New Roman", 24, true, true, 0, "Song title font");
+}

@@ -66,10 +66,12 @@ public:
 
     const std::vector<SongPtr>& Songs() const { return m_songs; }
     const std::vector<LayoutPtr>& Layouts() const { return m_layouts; }
+    void clearSongs() { m_songs.clear(); }
+    void clearLayouts() { m_layouts.clear(); }
     // Replaces the song order (the song order tool); renumbering is the caller's.
     void setSongs(std::vector<SongPtr> songs) { m_songs = std::move(songs); }
 
-    // --- file and links (src/model/ProjectFile.cpp, src/model/ProjectLinks.cpp) ---
+    // --- file and links (ProjectFile.cpp, ProjectLinks.cpp) ---
 
     // Turns a newly constructed project into the default new songbook, with the
     // layouts of layout.tpl from the application folder as linked layouts.
@@ -82,15 +84,25 @@ public:
     bool Save(bool saveLinks, bool saveChanges, UserInteraction* ui = nullptr);
     bool Load();
 
-    // Answer of the handler for a link that cannot be resolved.
-    enum class LinkRepair { Resolved, Skip, Cancel };
-    // Called with the object kind ("song" or "layout"), its title and SharePath; the
-    // handler may repair the SharePath in place (relink or unlink) or cancel.
-    using UnresolvedLinkHandler =
-        std::function<LinkRepair(const QString& kind, const QString& title, QString& sharePath)>;
+    // Link() meets a link it cannot resolve (no separator, source missing or without
+    // the remote title) and asks the handler, which the shell connects to the link
+    // information dialog. kind is the dialog's ObjectType; position is the object's
+    // place in its list. The handler may relink the object (RelinkSong,
+    // RelinkLayout), break the link (clear its SharePath) or leave it; Cancel stops
+    // Link() at once, leaving the objects not yet reached with their stored copies.
+    enum class LinkKind { Song = 0, Layout = 1 };
+    enum class LinkRepair { Continue, Cancel };
+    using UnresolvedLinkHandler = std::function<LinkRepair(SbProject& project, LinkKind kind, int position)>;
     // Refreshes every linked layout, then every linked song, from its source file.
-    // Returns false when the handler cancelled.
+    // Without a handler unresolved links are left as they are. Returns false when
+    // the handler cancelled.
     bool Link(const UnresolvedLinkHandler& onUnresolved = {});
+
+    // Puts source, an object of the project file sourcePath, in the place of the
+    // object at position: it takes that object's title (a song also its number)
+    // and becomes a link to its own title in sourcePath.
+    void RelinkSong(int position, const SongPtr& source, const QString& sourcePath);
+    void RelinkLayout(int position, const LayoutPtr& source, const QString& sourcePath);
 
 private:
     QString m_title = QStringLiteral("My Songbook");

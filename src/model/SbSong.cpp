@@ -1,6 +1,6 @@
 #include "SbSong.h"
 
-void SbSong::setText(const QString& rtf)
+void SbSong::setTextStore(const StoredText& rtf)
 {
     if (rtf == m_text)
         return;

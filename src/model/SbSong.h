@@ -1,4 +1,6 @@
 #pragma once
+#include "StoredText.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -12,11 +14,18 @@ public:
     void setTitle(const QString& title) { m_title = title; }
 
     // Text is the committed RTF. Writing a new value resets the working copy too;
-    // writing the same value leaves an open working copy alone.
-    const QString& Text() const { return m_text; }
-    void setText(const QString& rtf);
-    const QString& EditText() const { return m_editText; }
-    void setEditText(const QString& rtf) { m_editText = rtf; }
+    // writing the same value leaves an open working copy alone. The RTF is held as
+    // the bytes it was loaded from (see StoredText), so reading it decodes a copy.
+    QString Text() const { return m_text.toString(); }
+    void setText(const QString& rtf) { setTextStore(StoredText(rtf)); }
+    QString EditText() const { return m_editText.toString(); }
+    void setEditText(const QString& rtf) { m_editText = StoredText(rtf); }
+
+    // The same two texts in their stored form, for the project file.
+    const StoredText& TextStore() const { return m_text; }
+    void setTextStore(const StoredText& rtf);
+    const StoredText& EditTextStore() const { return m_editText; }
+    void setEditTextStore(const StoredText& rtf) { m_editText = rtf; }
 
     // Writing Copyright always overwrites the working copy as well.
     const QString& Copyright() const { return m_copyright; }
@@ -36,8 +45,8 @@ public:
 
 private:
     QString m_title;
-    QString m_text;
-    QString m_editText;
+    StoredText m_text;
+    StoredText m_editText;
     QString m_copyright;
     QString m_editCopyright;
     int16_t m_songIndex = 0;

@@ -5,15 +5,21 @@
 
 namespace testsupport {
 
-static QString joined(const char* var, const QString& relative)
+static QString joined(const char* var, const char* fallback, const QString& relative)
 {
-    const QString base = qEnvironmentVariable(var);
+    const QString base = qEnvironmentVariable(var, QString::fromUtf8(fallback));
     return relative.isEmpty() ? base : QDir(base).filePath(relative);
 }
 
-QString testDataPath(const QString& relative) { return joined("CANTORELLE_TEST_DATA", relative); }
-QString appDataPath(const QString& relative) { return joined("CANTORELLE_DATA_DIR", relative); }
-QString cliPath() { return qEnvironmentVariable("CANTORELLE_CLI"); }
+QString testDataPath(const QString& relative)
+{
+    return joined("CANTORELLE_TEST_DATA", CANTORELLE_TEST_DATA_DEFAULT, relative);
+}
+QString appDataPath(const QString& relative)
+{
+    return joined("CANTORELLE_DATA_DIR", CANTORELLE_DATA_DIR_DEFAULT, relative);
+}
+QString cliPath() { return qEnvironmentVariable("CANTORELLE_CLI", QStringLiteral(CANTORELLE_CLI_DEFAULT)); }
 
 QByteArray readFile(const QString& path)
 {

@@ -1,0 +1,124 @@
+// Times the RTF reader and writer on a generated song corpus and, in the same run,
+// unrtf converting the same songs to text in one process.
+//
+// usage: bench_rtf_driver CORPUS_DIR [ROUNDS]
+//   CORPUS_DIR is the output of gen_corpus.py (rtf/NNNN.rtf and rtf_merged.rtf).
+#include "editor/Rtf.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Seconds of one whole unrtf run over the merged document, or a negative number.
+double timeUnrtf(const QString& unrtf, const QString& merged)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    p.start(unrtf, {QStringLiteral("--text"), merged});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return t.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s CORPUS_DIR [ROUNDS]\n", argv[0]);
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+
+    std::vector<QByteArray> songs;
+    qint64 inBytes = 0;
+    const QStringList names = QDir(dir + "/rtf").entryList({"*.rtf"}, QDir::Files, QDir::Name);
+    for (const QString& n : names) {
+        songs.push_back(readAll(dir + "/rtf/" + n));
+        inBytes += songs.back().size();
+    }
+    if (songs.empty()) {
+        std::fprintf(stderr, "no rtf/*.rtf under %s\n", argv[1]);
+        return 1;
+    }
+
+    std::vector<std::unique_ptr<QTextDocument>> docs(songs.size());
+    std::vector<double> readTimes, writeTimes;
+    qint64 outBytes = 0;
+    long chars = 0;
+    for (int r = 0; r < rounds + 1; ++r) { // the first round warms up
+        QElapsedTimer t;
+        t.start();
+        for (std::size_t i = 0; i < songs.size(); ++i) {
+            docs[i] = std::make_unique<QTextDocument>();
+            rtf::read(songs[i], docs[i].get());
+        }
+        const double readS = t.nsecsElapsed() / 1e9;
+        t.restart();
+        outBytes = 0;
+        for (const auto& d : docs)
+            outBytes += rtf::write(d.get()).size();
+        const double writeS = t.nsecsElapsed() / 1e9;
+        if (r > 0) {
+            readTimes.push_back(readS);
+            writeTimes.push_back(writeS);
+        }
+    }
+    for (const auto& d : docs)
+        chars += d->characterCount();
+
+    const double readS = median(readTimes), writeS = median(writeTimes);
+    std::printf("songs %zu, RTF in %lld bytes, document characters %ld, RTF out %lld bytes\n",
+                songs.size(), inBytes, chars, outBytes);
+    std::printf("read  (RTF -> QTextDocument): %.4f s  %.1f MB/s  %.0f songs/s\n", readS,
+                inBytes / 1e6 / readS, songs.size() / readS);
+    std::printf("write (QTextDocument -> RTF): %.4f s  %.1f MB/s (output bytes)\n", writeS,
+                outBytes / 1e6 / writeS);
+
+    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+    const QString merged = dir + "/rtf_merged.rtf";
+    if (unrtf.isEmpty() || !QFile::exists(merged)) {
+        std::printf("unrtf: not measured (no unrtf on PATH or no rtf_merged.rtf)\n");
+        return 0;
+    }
+    std::vector<double> unrtfTimes;
+    timeUnrtf(unrtf, merged);
+    for (int r = 0; r < rounds; ++r)
+        unrtfTimes.push_back(timeUnrtf(unrtf, merged));
+    const double u = median(unrtfTimes);
+    const qint64 mergedBytes = QFile(merged).size();
+    std::printf("unrtf --text, one process over rtf_merged.rtf (%lld bytes): %.4f s  %.2f MB/s\n",
+                mergedBytes, u, mergedBytes / 1e6 / u);
+    std::printf("read speed / unrtf speed: %.1fx\n", (inBytes / readS) / (mergedBytes / u));
+    return 0;
+}

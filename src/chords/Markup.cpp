@@ -1,0 +1,155 @@
+#include "Markup.h"
+
+#include "chords/Keys.h"
+#include "model/Win1252.h"
+
+#include <QColor>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <vector>
+
+namespace markup {
+
+namespace {
+
+bool isInside(const QString& text, qsizetype p, char16_t open, char16_t close)
+{
+    if (p <= 0 || p > text.size())
+        return false;
+    const qsizetype lastOpen = text.lastIndexOf(QChar(open), p - 1);
+    if (lastOpen < 0)
+        return false;
+    const qsizetype lastClose = text.lastIndexOf(QChar(close), p - 1);
+    return lastOpen > lastClose;
+}
+
+struct Run {
+    int start;
+    int length;
+};
+
+// The parts of [from, to) whose foreground is not already the colour.
+std::vector<Run> runsNeedingColor(const QTextDocument* doc, int from, int to, const QColor& color)
+{
+    std::vector<Run> runs;
+    for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int a = std::max(from, fragment.position());
+            const int b = std::min(to, fragment.position() + fragment.length());
+            if (a >= b)
+                continue;
+            const QBrush brush = fragment.charFormat().foreground();
+            if (brush.style() != Qt::NoBrush && brush.color().rgba() == color.rgba())
+                continue;
+            if (!runs.empty() && runs.back().start + runs.back().length == a)
+                runs.back().length += b - a;
+            else
+                runs.push_back({a, b - a});
+        }
+    }
+    return runs;
+}
+
+} // namespace
+
+bool isInChord(const QString& text, qsizetype p) { return isInside(text, p, ChordOpen, ChordClose); }
+
+bool isInKey(const QString& text, qsizetype p) { return isInside(text, p, LayoutOpen, LayoutClose); }
+
+std::optional<LayoutMarker> layoutMarkerAt(const QString& text, qsizetype p)
+{
+    p = std::min(p, text.size());
+    if (p <= 0)
+        return std::nullopt;
+    const qsizetype open = text.lastIndexOf(QChar(LayoutOpen), p - 1);
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype close = text.indexOf(QChar(LayoutClose), open + 1);
+    if (close < 0)
+        return std::nullopt;
+    const QString content = text.mid(open + 1, close - open - 1);
+    LayoutMarker marker;
+    marker.open = open;
+    marker.close = close;
+    marker.keyField = content.left(2);
+    marker.keyName = keys::displayNameFromKeyText(content);
+    marker.layoutTitle = content.mid(3);
+    return marker;
+}
+
+qsizetype spanTo(const QString& text, qsizetype from, char16_t a, char16_t b)
+{
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u == a || u == b)
+            return i;
+    }
+    return text.size();
+}
+
+int colorMarkers(QTextDocument* doc, int from, int to)
+{
+    const QString text = doc->toPlainText();
+    const int length = int(text.size());
+    if (to < 0 || to > length)
+        to = length;
+
+    // A range that starts inside a marker recolours that marker from its opening.
+    qsizetype pos = std::max(from, 0);
+    if (isInChord(text, pos))
+        pos = text.lastIndexOf(QChar(ChordOpen), pos - 1);
+    if (isInKey(text, pos))
+        pos = text.lastIndexOf(QChar(LayoutOpen), pos - 1);
+
+    static const QColor red(255, 0, 0);
+    static const QColor blue(0, 0, 255);
+    int recoloured = 0;
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    while (pos < length) {
+        const qsizetype open = spanTo(text, pos, ChordOpen, LayoutOpen);
+        if (open >= to)
+            break;
+        const bool chord = text.at(open) == QChar(ChordOpen);
+        const qsizetype close = text.indexOf(QChar(chord ? ChordClose : LayoutClose), open + 1);
+        const qsizetype end = close < 0 ? length : close + 1;
+        const QColor& color = chord ? red : blue;
+        for (const Run& run : runsNeedingColor(doc, int(open), int(end), color)) {
+            cursor.setPosition(run.start);
+            cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setForeground(color);
+            cursor.mergeCharFormat(format);
+            recoloured += run.length;
+        }
+        pos = end;
+    }
+    cursor.endEditBlock();
+    return recoloured;
+}
+
+bool isValidChordName(const QString& name, QString* why)
+{
+    for (const QChar c : name) {
+        if (isMarker(c)) {
+            if (why)
+                *why = QStringLiteral("A chord name cannot contain the marker characters \u2039 \u203A \u00AB \u00BB or \u00B6.");
+            return false;
+        }
+    }
+    const QChar bad = win1252::firstUnencodable(name);
+    if (!bad.isNull()) {
+        if (why)
+            *why = QStringLiteral("A chord name cannot contain the character %1: the songbook file cannot hold it.")
+                       .arg(QString(bad));
+        return false;
+    }
+    return true;
+}
+
+} // namespace markup

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+
+class QTextDocument;
+
+// Moving the chords of part of a song by a number of semitones. Each chord is
+// coded in the key in force where it stands and named again in that key moved by
+// the amount; the key field of every layout marker in the range moves with it.
+namespace transpose {
+
+// The texts the transpose command shows.
+QString noLayoutMarkerMessage(); // the song does not begin with «
+QString emptySelectionMessage();
+QString notNumericMessage();
+
+// What a typed amount means: nothing (the user gave up), not a number, or a value.
+struct Amount {
+    enum class Kind { Empty, NotNumeric, Value };
+    Kind kind = Kind::Empty;
+    int semitones = 0; // rounded, halves to even, reduced into -11..11
+};
+Amount parseAmount(const QString& typed);
+
+// The checks made before the amount is asked for; empty when the selection of
+// [start, start + length) in the document can be transposed.
+QString selectionError(const QTextDocument* doc, int start, int length);
+
+struct Result {
+    QString error;       // a message from above; nothing was changed
+    int end = 0;         // the end of the range after the change
+    int chordsChanged = 0;
+    int keysChanged = 0;
+};
+
+// Transposes the chords and layout markers of [start, end) in place, keeping each
+// character's format; one edit block. The source key is the layout marker in force
+// at start. No checks are made: see selectionError.
+Result transposeRange(QTextDocument* doc, int start, int end, int semitones);
+
+// The checks, then transposeRange.
+Result transposeSelection(QTextDocument* doc, int start, int length, int semitones);
+
+} // namespace transpose

@@ -1,0 +1,17 @@
+#pragma once
+#include <QJsonObject>
+
+class SbProject;
+class SbSong;
+class SbLayout;
+class SbFont;
+
+// What `info` adds to its summary beyond the fixed fields; each option of the
+// verb sets one member (see the option table in VerbInfo.cpp).
+struct InfoOptions {
+};
+
+QJsonObject projectSummary(const SbProject& project, const InfoOptions& options);
+QJsonObject songSummary(const SbSong& song, const InfoOptions& options);
+QJsonObject layoutSummary(const SbLayout& layout, const InfoOptions& options);
+QJsonObject fontSummary(const SbFont& font);

@@ -1,0 +1,122 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QTextDocument;
+
+namespace rtf {
+
+// Character properties as RTF states them; font and colour are table indexes.
+struct CharKey {
+    int font = -1;      // \fN, -1 when no font is named
+    int halfPoints = 24; // \fsN
+    int color = 0;      // \cfN
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    bool operator==(const CharKey& o) const
+    {
+        return font == o.font && halfPoints == o.halfPoints && color == o.color && bold == o.bold
+               && italic == o.italic && underline == o.underline;
+    }
+    bool operator!=(const CharKey& o) const { return !(*this == o); }
+};
+
+// Paragraph properties in twips; align 0 left, 1 right, 2 centre, 3 justified.
+struct ParaKey {
+    int align = 0;
+    int leftIndent = 0;
+    int firstIndent = 0;
+
+    bool operator==(const ParaKey& o) const
+    {
+        return align == o.align && leftIndent == o.leftIndent && firstIndent == o.firstIndent;
+    }
+};
+
+struct FontEntry {
+    int number = 0;
+    int codePage = 0;
+    QString name;
+};
+
+// The font and colour tables of one RTF document and the character formats they
+// make, built once per distinct CharKey.
+class RtfFormatTable {
+public:
+    std::vector<FontEntry> fonts;
+    std::vector<std::optional<QColor>> colors; // empty optional: the automatic colour
+    int defaultFont = 0;
+
+    const FontEntry* font(int number) const;
+    const QTextCharFormat& charFormat(const CharKey& key);
+    // Call when a table changes after formats were made.
+    void invalidate() { cache_.clear(); }
+
+private:
+    std::vector<std::pair<CharKey, QTextCharFormat>> cache_;
+};
+
+// Fills a QTextDocument from the reader's stream of characters and paragraph marks.
+// Text of one format is gathered and inserted in one call; a paragraph mark is held
+// back until more content follows, so the final \par of a document adds no empty
+// paragraph.
+class RtfDocumentBuilder {
+public:
+    RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats);
+    ~RtfDocumentBuilder();
+    RtfDocumentBuilder(const RtfDocumentBuilder&) = delete;
+    RtfDocumentBuilder& operator=(const RtfDocumentBuilder&) = delete;
+
+    void setFormat(const CharKey& key)
+    {
+        if (key != key_) {
+            flushText();
+            key_ = key;
+        }
+    }
+    void append(char16_t c)
+    {
+        if (breakPending_)
+            insertBreak();
+        text_.push_back(c);
+    }
+    // Appends n characters from a byte table.
+    void appendBytes(const char* bytes, std::size_t n, const char16_t* table)
+    {
+        if (breakPending_)
+            insertBreak();
+        const std::size_t at = text_.size();
+        text_.resize(at + n);
+        for (std::size_t i = 0; i < n; ++i)
+            text_[at + i] = table[static_cast<unsigned char>(bytes[i])];
+    }
+    void endParagraph(const ParaKey& para);
+    // Ends the document: the last paragraph takes para unless a \par already ended it.
+    void finish(const ParaKey& para);
+
+private:
+    void flushText();
+    void insertBreak();
+    void applyParagraph(const ParaKey& para);
+
+    QTextDocument* doc_;
+    RtfFormatTable* formats_;
+    QTextCursor cursor_;
+    std::u16string text_;
+    CharKey key_;
+    ParaKey lastPara_;
+    bool breakPending_ = false;
+    bool blockEmpty_ = true;
+    bool finished_ = false;
+    bool undoWasEnabled_ = false;
+};
+
+} // namespace rtf

@@ -1,0 +1,237 @@
+#include "RtfWriter.h"
+
+#include "model/Win1252.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace rtf {
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+const char kHex[] = "0123456789abcdef";
+
+int alignCode(Qt::Alignment a)
+{
+    if (a & Qt::AlignHCenter)
+        return 2;
+    if (a & Qt::AlignJustify)
+        return 3;
+    if (a & (Qt::AlignRight | Qt::AlignTrailing))
+        return 1;
+    return 0;
+}
+
+// Appends one character as RTF. needSpace says a control word was just written, so
+// a literal character must be set off from it.
+void appendChar(std::string& out, bool& needSpace, char16_t c, bool inFontTable)
+{
+    if (c >= 0x20 && c < 0x80 && !(inFontTable && c == ';')) {
+        if (c == '\\' || c == '{' || c == '}')
+            out += '\\';
+        else if (needSpace)
+            out += ' ';
+        out += char(c);
+        needSpace = false;
+        return;
+    }
+    if (c == '\t' || c == 0x2028) {
+        out += c == '\t' ? "\\tab" : "\\line";
+        needSpace = true;
+        return;
+    }
+    const int b = c < 0x80 ? int(c) : win1252::byteFor(c);
+    if (b >= 0) {
+        out += "\\'";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    } else {
+        out += "\\u";
+        out += std::to_string(int(int16_t(c))); // RTF numbers are signed 16-bit
+        out += '?';
+    }
+    needSpace = false;
+}
+
+} // namespace
+
+RtfWriter::RtfWriter(const QTextDocument* doc) : doc_(doc)
+{
+    const QFont f = doc_->defaultFont();
+    defaultFamily_ = f.family();
+    const double pt = f.pointSizeF();
+    defaultHalfPoints_ = pt > 0 ? int(std::lround(pt * 2)) : 24;
+    const QList<QTextFormat> all = doc_->allFormats();
+    formats_.assign(all.begin(), all.end());
+    runIndexOfFormat_.assign(formats_.size(), -1);
+}
+
+int RtfWriter::fontIndex(const QString& family)
+{
+    for (std::size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i] == family)
+            return int(i);
+    fonts_.push_back(family);
+    return int(fonts_.size() - 1);
+}
+
+int RtfWriter::colorIndex(QRgb rgb)
+{
+    rgb &= 0xFFFFFF;
+    for (std::size_t i = 0; i < colors_.size(); ++i)
+        if (colors_[i] == rgb)
+            return int(i + 1);
+    colors_.push_back(rgb);
+    return int(colors_.size());
+}
+
+RtfWriter::RunAttrs RtfWriter::makeRunAttrs(const QTextCharFormat& f)
+{
+    RunAttrs a;
+    const QStringList families = f.fontFamilies().toStringList();
+    const QString family = families.isEmpty() || families.first().isEmpty() ? defaultFamily_ : families.first();
+    a.font = fontIndex(family);
+    const double pt = f.fontPointSize();
+    a.halfPoints = pt > 0 ? int(std::lround(pt * 2)) : defaultHalfPoints_;
+    a.bold = f.fontWeight() >= QFont::DemiBold;
+    a.italic = f.fontItalic();
+    a.underline = f.fontUnderline();
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+        a.color = colorIndex(f.foreground().color().rgb());
+    return a;
+}
+
+const RtfWriter::RunAttrs& RtfWriter::runAttrs(int formatIndex)
+{
+    if (formatIndex < 0 || std::size_t(formatIndex) >= formats_.size()) {
+        runs_.push_back(makeRunAttrs(QTextCharFormat()));
+        return runs_.back();
+    }
+    int& slot = runIndexOfFormat_[std::size_t(formatIndex)];
+    if (slot < 0) {
+        runs_.push_back(makeRunAttrs(formats_[std::size_t(formatIndex)].toCharFormat()));
+        slot = int(runs_.size() - 1);
+    }
+    return runs_[std::size_t(slot)];
+}
+
+RtfWriter::ParaAttrs RtfWriter::paraAttrs(const QTextBlockFormat& f) const
+{
+    ParaAttrs p;
+    p.align = alignCode(f.alignment());
+    p.leftIndent = int(std::lround(f.leftMargin() * kTwipsPerPixel));
+    p.firstIndent = int(std::lround(f.textIndent() * kTwipsPerPixel));
+    return p;
+}
+
+void RtfWriter::word(const char* w)
+{
+    out_ += '\\';
+    out_ += w;
+    needSpace_ = true;
+}
+
+void RtfWriter::word(const char* w, int value)
+{
+    out_ += '\\';
+    out_ += w;
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "%d", value);
+    out_.append(buf, std::size_t(n));
+    needSpace_ = true;
+}
+
+void RtfWriter::writeParagraph(const ParaAttrs& p)
+{
+    word("pard");
+    static const char* const kAlign[] = {nullptr, "qr", "qc", "qj"};
+    if (p.align != 0)
+        word(kAlign[p.align]);
+    if (p.leftIndent != 0)
+        word("li", p.leftIndent);
+    if (p.firstIndent != 0)
+        word("fi", p.firstIndent);
+}
+
+void RtfWriter::switchTo(const RunAttrs& a)
+{
+    if (a.font != current_.font)
+        word("f", a.font);
+    if (a.halfPoints != current_.halfPoints)
+        word("fs", a.halfPoints);
+    if (a.bold != current_.bold)
+        a.bold ? word("b") : word("b", 0);
+    if (a.italic != current_.italic)
+        a.italic ? word("i") : word("i", 0);
+    if (a.underline != current_.underline)
+        a.underline ? word("ul") : word("ulnone");
+    if (a.color != current_.color)
+        word("cf", a.color);
+    current_ = a;
+}
+
+void RtfWriter::text(const QChar* s, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        appendChar(out_, needSpace_, s[i].unicode(), false);
+}
+
+QByteArray RtfWriter::write()
+{
+    out_.clear();
+    out_.reserve(std::size_t(doc_->characterCount()) * 3 / 2 + 256);
+    const QString raw = doc_->toRawText();
+    word("viewkind4");
+    word("uc", 1);
+    ParaAttrs para;
+    bool first = true;
+    for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+        const ParaAttrs p = paraAttrs(block.blockFormat());
+        if (first || p != para)
+            writeParagraph(p);
+        para = p;
+        first = false;
+        bool empty = true;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const int pos = frag.position();
+            const int len = frag.length();
+            if (len <= 0)
+                continue;
+            empty = false;
+            switchTo(runAttrs(frag.charFormatIndex()));
+            text(raw.constData() + pos, len);
+        }
+        if (empty)
+            switchTo(runAttrs(block.charFormatIndex()));
+        word("par");
+        out_ += "\r\n";
+        needSpace_ = false;
+    }
+    out_ += "}\r\n";
+    QByteArray result = header();
+    result.append(out_.data(), qsizetype(out_.size()));
+    return result;
+}
+
+QByteArray RtfWriter::header() const
+{
+    std::string h = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        h += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
+        bool needSpace = false;
+        for (QChar c : fonts_[i])
+            appendChar(h, needSpace, c.unicode(), true);
+        h += ";}";
+    }
+    h += "}\r\n{\\colortbl ;";
+    for (QRgb c : colors_)
+        h += "\\red" + std::to_string(qRed(c)) + "\\green" + std::to_string(qGreen(c)) + "\\blue"
+             + std::to_string(qBlue(c)) + ";";
+    h += "}\r\n";
+    return QByteArray(h.data(), qsizetype(h.size()));
+}
+
+} // namespace rtf

@@ -1,0 +1,70 @@
+#pragma once
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QTextFormat>
+
+#include <string>
+#include <vector>
+
+class QTextDocument;
+class QTextCharFormat;
+class QTextBlockFormat;
+
+namespace rtf {
+
+// Writes a QTextDocument as compact RichEdit-style RTF in code page 1252: a font
+// table and a colour table of the fonts and colours in use (in order of first use),
+// \pard with alignment and indents where a paragraph's differ from the one before,
+// and the character properties that change before each run.
+class RtfWriter {
+public:
+    explicit RtfWriter(const QTextDocument* doc);
+    QByteArray write();
+
+private:
+    struct RunAttrs {
+        int font = -1;
+        int halfPoints = -1;
+        int color = 0; // index in the colour table; 0 is the automatic colour
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+    };
+    struct ParaAttrs {
+        int align = 0;
+        int leftIndent = 0;
+        int firstIndent = 0;
+        bool operator!=(const ParaAttrs& o) const
+        {
+            return align != o.align || leftIndent != o.leftIndent || firstIndent != o.firstIndent;
+        }
+    };
+
+    const RunAttrs& runAttrs(int formatIndex);
+    RunAttrs makeRunAttrs(const QTextCharFormat& f);
+    ParaAttrs paraAttrs(const QTextBlockFormat& f) const;
+    int fontIndex(const QString& family);
+    int colorIndex(QRgb rgb);
+
+    void writeParagraph(const ParaAttrs& p);
+    void switchTo(const RunAttrs& a);
+    void word(const char* w);
+    void word(const char* w, int value);
+    void text(const QChar* s, qsizetype n);
+    QByteArray header() const;
+
+    const QTextDocument* doc_;
+    QString defaultFamily_;
+    int defaultHalfPoints_ = 24;
+    std::vector<QTextFormat> formats_;
+    std::vector<int> runIndexOfFormat_; // -1 until made
+    std::vector<RunAttrs> runs_;
+    std::vector<QString> fonts_;
+    std::vector<QRgb> colors_; // without the automatic entry 0
+    std::string out_;
+    RunAttrs current_;
+    bool needSpace_ = false; // a control word was written and text follows
+};
+
+} // namespace rtf

@@ -1,0 +1,44 @@
+#include "Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString FolderOfPath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString FileNameOfPath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+bool SplitSharePath(const QString& sharePath, QString* projectPath, QString* remoteTitle)
+{
+    const qsizetype sep = sharePath.indexOf(QChar(kLinkSeparator));
+    if (sep < 0)
+        return false;
+    if (projectPath)
+        *projectPath = sharePath.left(sep);
+    if (remoteTitle)
+        *remoteTitle = sharePath.mid(sep + 1);
+    return true;
+}
+
+QString JoinSharePath(const QString& projectPath, const QString& remoteTitle)
+{
+    return projectPath + QChar(kLinkSeparator) + remoteTitle;
+}
+
+bool IsSameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo fa(a), fb(b);
+    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "SbLayout.h"
+#include "SbSong.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QIODevice;
+class SbProject;
+class SbFont;
+
+// Writes a project file to an open device, field by field in file order.
+class ProjectWriter
+{
+public:
+    // Called right after a layout's or song's record is written (the link push).
+    struct Hooks {
+        std::function<void(const LayoutPtr&)> afterLayout;
+        std::function<void(const SongPtr&)> afterSong;
+    };
+
+    // With saveChanges the songs' working copies are written instead of their
+    // committed texts.
+    ProjectWriter(QIODevice& out, bool saveChanges);
+
+    // False with the reason in error() when a write fails or a text cannot be
+    // stored; the object whose record failed keeps the same text in its FileError.
+    bool write(SbProject& project, const Hooks& hooks = {});
+    const QString& error() const { return m_error; }
+
+    bool writeLayout(SbLayout& layout);
+    bool writeSong(SbSong& song);
+    bool writeFont(SbFont& font);
+
+private:
+    bool writeSettings(const SbProject& project);
+    bool writeRaw(const char* data, qint64 size);
+    bool writeInt16(int16_t value);
+    bool writeInt32(int32_t value);
+    bool writeFloat(float value);
+    bool writeDouble(double value);
+    bool writeBool(bool value);
+    bool writeBytes(const QByteArray& bytes, bool shortLength, const char* field);
+    bool writeText(const QString& text, const char* field, bool shortLength = false);
+    bool writeUnencodable(QChar c, const char* field);
+    QString describe(const char* field) const;
+    bool fail(const QString& message);
+
+    QIODevice& m_out;
+    bool m_saveChanges;
+    QString m_record;
+    QString m_error;
+};

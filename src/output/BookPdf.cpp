@@ -1,0 +1,79 @@
+#include "BookPdf.h"
+
+#include "PainterSurface.h"
+#include "RenderSong.h"
+#include "SongLayout.h"
+#include "SongLists.h"
+#include "model/SbProject.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPdfWriter>
+
+std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<QStringList>& titles,
+                                 QStringList* unknown)
+{
+    if (!titles)
+        return project.Songs();
+    std::vector<SongPtr> chosen;
+    for (const SongPtr& song : project.Songs())
+        if (titles->contains(song->Title()))
+            chosen.push_back(song);
+    if (unknown)
+        for (const QString& t : *titles)
+            if (!project.SongExists(t))
+                unknown->append(t);
+    return chosen;
+}
+
+BookPdfResult writeBookPdf(const SbProject& project, const QString& path, const BookPdfOptions& options,
+                           UserInteraction* ui)
+{
+    BookPdfResult result;
+    {
+        // QPdfWriter says nothing when it cannot create the file; find out first.
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            result.error = QStringLiteral("Cannot write %1: %2").arg(path, probe.errorString());
+            return result;
+        }
+    }
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(1200);
+    writer.setCreator(QStringLiteral("Cantorelle"));
+    writer.setTitle(project.Title());
+
+    PainterSurface surface(&writer);
+    surface.setContinuous(true);
+    auto note = [&](const QString& message) {
+        if (result.error.isEmpty())
+            result.error = message;
+    };
+    QString message;
+
+    if (options.contents && !PrintContents(project, surface, ui, &message))
+        note(message);
+    const std::vector<SongPtr> songs = chooseSongs(project, options.songTitles);
+    auto renderAll = [&](bool noChords) {
+        for (const SongPtr& song : songs) {
+            const SongLayout layout = LayoutSong(project, *song, surface, noChords, ui);
+            if (!layout.ok() && !result.songsWithErrors.contains(song->Title()))
+                result.songsWithErrors.append(song->Title());
+            RenderPlacement placement;
+            if (!RenderSong(layout, project, surface, placement, ui, &message))
+                note(message);
+        }
+    };
+    if (options.songSheets)
+        renderAll(false);
+    if (options.overheads)
+        renderAll(true);
+    if (options.index && !PrintIndex(project, surface, ui, &message))
+        note(message);
+    surface.finish();
+    result.pages = surface.pageCount();
+    result.ok = surface.error().isEmpty();
+    return result;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "model/SbSong.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class SbProject;
+class UserInteraction;
+
+// What goes into a book PDF. The songs appear in book order whatever order they
+// are chosen in.
+struct BookPdfOptions {
+    std::optional<QStringList> songTitles; // unset: every song of the book
+    bool songSheets = true;
+    bool overheads = false; // the same songs again without chords, after the song sheets
+    bool contents = true;
+    bool index = true;
+};
+
+struct BookPdfResult {
+    bool ok = false;      // the PDF was written
+    QString error;        // why it was not, or the first failure inside it
+    int pages = 0;
+    QStringList songsWithErrors; // songs that could not be laid out in full
+};
+
+// The chosen songs in book order; titles that name no song go to unknown.
+std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<QStringList>& titles,
+                                 QStringList* unknown = nullptr);
+
+// Writes one PDF of 8.5 x 11 inch pages in book form: the table of contents, the
+// song sheets, the overheads, then the index, each song starting on a new page.
+// Messages the engine shows (a song that cannot be laid out) go through ui.
+BookPdfResult writeBookPdf(const SbProject& project, const QString& path, const BookPdfOptions& options,
+                           UserInteraction* ui = nullptr);

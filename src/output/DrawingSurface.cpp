@@ -1,0 +1,78 @@
+#include "DrawingSurface.h"
+
+#include "model/SbFont.h"
+
+void DrawingSurface::setFont(const Font& font)
+{
+    if (m_fontKnown && font == m_font)
+        return;
+    m_font = font;
+    m_fontKnown = true;
+    fontChanged();
+}
+
+void DrawingSurface::setFont(const QString& name, float size, bool bold, bool italic, bool underline)
+{
+    Font f;
+    f.name = name;
+    f.size = size;
+    f.bold = bold;
+    f.italic = italic;
+    f.underline = underline;
+    setFont(f);
+}
+
+void DrawingSurface::setFontSize(float size)
+{
+    Font f = m_font;
+    f.size = size;
+    setFont(f);
+}
+
+float DrawingSurface::textWidth(const QString& text)
+{
+    if (!m_fontKnown)
+        setFont(m_font);
+    if (text.isEmpty())
+        return 0;
+    return measureWidth(text);
+}
+
+float DrawingSurface::textHeight(const QString& text)
+{
+    if (!m_fontKnown)
+        setFont(m_font);
+    const float line = float(fontPixelHeight()) * twipsPerPixelY();
+    return line * float(text.count(QLatin1Char('\n')) + 1);
+}
+
+void DrawingSurface::print(const QString& text, bool endLine)
+{
+    if (!m_fontKnown)
+        setFont(m_font);
+    if (!text.isEmpty())
+        drawText(m_x, m_y, text);
+    if (endLine) {
+        m_y += textHeight(QString());
+        m_x = 0;
+    } else {
+        m_x += textWidth(text);
+    }
+}
+
+DrawingSurface::Font surfaceFont(const SbFont& font)
+{
+    DrawingSurface::Font f;
+    f.name = font.FontName;
+    f.size = float(font.Size);
+    f.bold = font.Bold;
+    f.italic = font.Italic;
+    f.underline = font.Underline;
+    return f;
+}
+
+void SetFont(const SbFont& font, DrawingSurface& surface)
+{
+    surface.setFont(surfaceFont(font));
+    surface.setForeColor(font.Color);
+}

@@ -1,0 +1,326 @@
+// Song sheet layout: turns a song's text into lines of single-character lyric runs
+// with the chord names placed above them, wrapped to the printable width and split
+// into pages. Every character is measured on the surface that will draw it.
+#include "SongLayout.h"
+
+#include "DrawingSurface.h"
+#include "SongText.h"
+#include "chords/MarkerChars.h"
+#include "editor/Rtf.h"
+#include "model/SbProject.h"
+#include "shell/UserInteraction.h"
+
+#include <QTextDocument>
+
+QString songErrorMessage()
+{
+    return QStringLiteral("An unexpected error occurred while processing the song.  The song may have "
+                          "become corrupted, or you may have mismatched chord markers.\r\n"
+                          "Please review the song, then try again.");
+}
+
+namespace {
+
+// Slots 0 to 256 of a line.
+constexpr size_t MaxRunsPerLine = 257;
+constexpr size_t MaxChordsPerLine = 257;
+
+bool isAsciiLetter(const QString& text)
+{
+    if (text.size() != 1)
+        return false;
+    const char16_t c = text.at(0).unicode();
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+class SongLayouter
+{
+public:
+    SongLayouter(SongLayout& out, const SongText& text, DrawingSurface& surface, const SbFont& chordFont)
+        : m_out(out), m_text(text), m_surface(surface), m_chordFont(chordFont), m_y(out.titleHeight)
+    {
+    }
+
+    // False when the song cannot be laid out; the lines so far stay in the layout.
+    bool run()
+    {
+        while (m_pos < m_text.length())
+            if (!layoutParagraph())
+                return false;
+        if (m_out.lines.empty())
+            return true; // an empty song: nothing below the title
+        LayoutLine& last = m_out.lines.back();
+        if (m_y + m_out.chordRowHeight + last.maxHeight + m_out.lineGap > m_out.availableHeight)
+            moveToNextPage(last);
+        m_out.lastPage = m_page;
+        alignLines();
+        return true;
+    }
+
+private:
+    float textEnd(const LayoutLine& l) const
+    {
+        return l.runs.empty() ? m_indent : l.runs.back().x + l.runs.back().width;
+    }
+    float chordEnd(const LayoutLine& l) const
+    {
+        return l.chords.empty() ? m_indent : l.chords.back().x + l.chords.back().width;
+    }
+    static float lastChordX(const LayoutLine& l) { return l.chords.empty() ? 0 : l.chords.back().x; }
+
+    bool layoutParagraph()
+    {
+        const QString& t = m_text.text();
+        const int start = m_pos;
+        const SongText::Paragraph& para = m_text.paragraphAt(start);
+        m_alignment = para.alignment;
+        m_indent = para.indent;
+        startLine();
+        int end = int(t.indexOf(QLatin1Char('\n'), start));
+        if (end < 0)
+            end = m_text.length();
+        for (int k = start; k <= end;) {
+            const QChar c = k < m_text.length() ? t.at(k) : QChar();
+            if (k < end && c == QChar(markup::LayoutOpen)) {
+                const int close = int(t.indexOf(QChar(markup::LayoutClose), k + 1));
+                if (close < 0)
+                    return false;
+                k = close + 1;
+            } else if (k < end && c == QChar(markup::ChordOpen)) {
+                const int close = int(t.indexOf(QChar(markup::ChordClose), k + 1));
+                if (close < 0 || !placeChord(t.mid(k + 1, close - k - 1)))
+                    return false;
+                k = close + 1;
+            } else if (k == end) {
+                if (!addLyricRun(k, k < m_text.length() ? QStringLiteral("\r") : QString(), true))
+                    return false;
+                ++k;
+            } else {
+                // A character outside the basic plane is one run, not two halves.
+                const int len = c.isHighSurrogate() && k + 1 < end && t.at(k + 1).isLowSurrogate() ? 2 : 1;
+                if (!addLyricRun(k, t.mid(k, len), false))
+                    return false;
+                k += len;
+            }
+        }
+        m_pos = end + 1;
+        return true;
+    }
+
+    bool addLyricRun(int pos, const QString& text, bool paragraphEnd)
+    {
+        if (text.size() == 1 && text.at(0) == QChar(markup::PageBreak)) {
+            startLine();
+            startPage();
+            return true;
+        }
+        LayoutLine& line = m_out.lines.back();
+        if (line.runs.size() >= MaxRunsPerLine)
+            return false;
+        LyricRun run;
+        run.text = text;
+        run.x = textEnd(line);
+        if (!m_out.noChords && lastChordX(line) > run.x)
+            run.x = lastChordX(line);
+        run.font = m_text.fontIndexAt(pos);
+        SetFont(m_text.fonts()[size_t(run.font)], m_surface);
+        run.width = paragraphEnd ? 0 : m_surface.textWidth(text);
+        run.height = float(m_surface.fontPixelHeight()) * m_surface.twipsPerPixelY();
+        run.descent = float(m_surface.fontPixelDescent()) * m_surface.twipsPerPixelY();
+        line.maxHeight = std::max(line.maxHeight, run.height);
+        line.maxDescent = std::max(line.maxDescent, run.descent);
+        line.runs.push_back(std::move(run));
+        wrapLine();
+        return true;
+    }
+
+    bool placeChord(const QString& name)
+    {
+        LayoutLine& line = m_out.lines.back();
+        if (line.chords.size() >= MaxChordsPerLine)
+            return false;
+        const float t = textEnd(line);
+        const float e = chordEnd(line);
+        ChordPlacement chord;
+        chord.name = name;
+        if (e < t)
+            chord.x = t;
+        else if (e > m_indent)
+            chord.x = e + m_out.chordSpace;
+        else
+            chord.x = m_indent;
+        SetFont(m_chordFont, m_surface);
+        chord.width = m_surface.textWidth(name);
+        line.chords.push_back(std::move(chord));
+        wrapLine();
+        return true;
+    }
+
+    void wrapLine()
+    {
+        const size_t li = m_out.lines.size() - 1;
+        {
+            LayoutLine& line = m_out.lines[li];
+            const float w = m_out.printableWidth;
+            if (textEnd(line) < w && chordEnd(line) < w) {
+                line.extent = textEnd(line);
+                return;
+            }
+        }
+        size_t b = m_out.lines[li].runs.size();
+        for (size_t i = b; i-- > 0;) {
+            const LyricRun& r = m_out.lines[li].runs[i];
+            if (!isAsciiLetter(r.text) && r.x + r.width <= m_out.printableWidth) {
+                b = i;
+                break;
+            }
+        }
+        if (b == m_out.lines[li].runs.size())
+            return; // no break run: the line reaches past the margin for now
+        const float extent = m_out.lines[li].runs[b].x + m_out.lines[li].runs[b].width;
+        m_out.lines[li].extent = extent;
+        startLine();
+        LayoutLine& from = m_out.lines[li];
+        LayoutLine& to = m_out.lines.back();
+        for (size_t i = b + 1; i < from.runs.size(); ++i) {
+            LyricRun r = std::move(from.runs[i]);
+            r.x = r.x - extent + m_indent;
+            to.runs.push_back(std::move(r));
+        }
+        from.runs.resize(b + 1);
+        size_t firstChord = from.chords.size();
+        for (size_t i = 0; i < from.chords.size(); ++i)
+            if (!(from.chords[i].x < extent)) {
+                firstChord = i;
+                break;
+            }
+        for (size_t i = firstChord; i < from.chords.size(); ++i) {
+            ChordPlacement c = std::move(from.chords[i]);
+            c.x = c.x - extent + m_indent;
+            to.chords.push_back(std::move(c));
+        }
+        from.chords.resize(firstChord);
+    }
+
+    void moveToNextPage(LayoutLine& line)
+    {
+        line.page = m_page + 1;
+        line.chordY = 0;
+        line.textY = m_out.chordRowHeight;
+        ++m_page;
+    }
+
+    void startLine()
+    {
+        if (!m_out.lines.empty()) {
+            LayoutLine& prev = m_out.lines.back();
+            m_y += prev.runs.empty() ? m_out.chordRowHeight
+                                     : m_out.chordRowHeight + prev.maxHeight + m_out.lineGap;
+            if (m_y > m_out.availableHeight) {
+                moveToNextPage(prev);
+                m_y = m_out.chordRowHeight + prev.maxHeight + m_out.lineGap;
+            }
+        }
+        LayoutLine line;
+        line.alignment = m_alignment;
+        line.chordY = m_y;
+        line.textY = m_y + m_out.chordRowHeight;
+        line.page = m_page;
+        m_out.lines.push_back(std::move(line));
+    }
+
+    void startPage()
+    {
+        ++m_page;
+        m_y = 0;
+    }
+
+    void alignLines()
+    {
+        for (LayoutLine& line : m_out.lines) {
+            if (line.alignment != 1 && line.alignment != 2)
+                continue;
+            float width = line.extent;
+            if (!m_out.noChords && chordEnd(line) > width)
+                width = chordEnd(line);
+            const float shift = line.alignment == 2 ? (m_out.printableWidth - width) / 2
+                                                    : m_out.printableWidth - width;
+            for (ChordPlacement& c : line.chords)
+                c.x += shift;
+            for (LyricRun& r : line.runs)
+                r.x += shift;
+        }
+    }
+
+    SongLayout& m_out;
+    const SongText& m_text;
+    DrawingSurface& m_surface;
+    const SbFont m_chordFont;
+    float m_y; // the first line begins below the title
+    int m_page = 0;
+    int m_alignment = 0;
+    float m_indent = 0;
+    int m_pos = 0;
+};
+
+void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song, DrawingSurface& surface,
+                   bool noChords)
+{
+    out.noChords = noChords;
+    out.title = song.Title();
+    out.songIndex = song.SongIndex();
+    out.copyright = song.EditCopyright();
+    out.leftMargin = project.sLeftMargin * 1440;
+    out.rightMargin = project.sRightMargin * 1440;
+    out.topMargin = project.sTopMargin * 1440;
+    out.bottomMargin = project.sBottomMargin * 1440;
+    out.printableWidth = 12240 - out.leftMargin - out.rightMargin;
+    surface.setFont(QStringLiteral("Times New Roman"), 10);
+    const int footerLines = (project.fCantorelleText ? 3 : 0) + (song.EditCopyright().isEmpty() ? 0 : 1) +
+                            (project.tFooterText.isEmpty() ? 0 : 1);
+    out.footerReserve = float(footerLines) * surface.textHeight(QString());
+    out.availableHeight = 15840 - out.topMargin - out.bottomMargin - out.footerReserve;
+    SetFont(project.TitleFont, surface);
+    out.titleHeight = surface.textHeight(QString());
+    SetFont(project.ChordFont, surface);
+    out.chordRowHeight = surface.textHeight(QString());
+    out.chordSpace = project.sChordSpace * 1440;
+    out.lineGap = project.sLineBreak * 1440;
+}
+
+SongLayout failed(SongLayout out, UserInteraction* ui)
+{
+    out.error = songErrorMessage();
+    if (ui)
+        ui->message(out.error, UserInteraction::Icon::Warning);
+    return out;
+}
+
+} // namespace
+
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
+                      DrawingSurface& surface, bool noChords, UserInteraction* ui)
+{
+    SongLayout out;
+    fixQuantities(out, project, song, surface, noChords);
+    SongText text(doc);
+    SongLayouter layouter(out, text, surface, project.ChordFont);
+    const bool ok = layouter.run();
+    out.fonts = text.takeFonts();
+    return ok ? out : failed(std::move(out), ui);
+}
+
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface, bool noChords,
+                      UserInteraction* ui)
+{
+    QTextDocument doc;
+    QFont base(project.DefaultSongFont.FontName);
+    base.setPointSize(project.DefaultSongFont.Size > 0 ? project.DefaultSongFont.Size : 10);
+    doc.setDefaultFont(base);
+    if (!song.EditText().isEmpty() && !rtf::readSongText(song.EditText(), &doc)) {
+        SongLayout out;
+        fixQuantities(out, project, song, surface, noChords);
+        return failed(std::move(out), ui);
+    }
+    return LayoutSong(project, song, doc, surface, noChords, ui);
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include "DrawingSurface.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <map>
+#include <memory>
+
+class QPaintDevice;
+class QPagedPaintDevice;
+class QPainter;
+
+// A drawing surface over any QPaintDevice: a QPdfWriter, a QPrinter, a widget (from
+// its paint event) or a QImage. Device pixels are converted to twips from the
+// device's resolution; the painter is begun when the first thing is drawn.
+//
+// Measuring is cached per font and per character, since the layout measures every
+// lyric character on its own. Drawing collects characters that follow one another
+// on one baseline in one font and colour, and hands them to the painter as one
+// text: the same glyphs at the same places, far fewer painter calls and a smaller
+// PDF. Kerning and shaping are switched off so that a text is exactly as wide as its
+// characters measured one by one.
+class PainterSurface : public DrawingSurface
+{
+public:
+    explicit PainterSurface(QPaintDevice* device);
+    ~PainterSurface() override;
+    PainterSurface(const PainterSurface&) = delete;
+    PainterSurface& operator=(const PainterSurface&) = delete;
+
+    // Several documents into one output (a book): ending a document only makes the
+    // next drawing start on a new page. finish() then ends the output.
+    void setContinuous(bool continuous) { m_continuous = continuous; }
+    // Ends the output (an output that nothing was drawn on gets one blank page).
+    bool finish();
+    // Pages begun on the device so far.
+    int pageCount() const { return m_pages; }
+
+    int fontPixelHeight() override;
+    int fontPixelDescent() override;
+    float twipsPerPixelX() const override { return m_tppX; }
+    float twipsPerPixelY() const override { return m_tppY; }
+    float drawableHeight() const override;
+    void newPage() override;
+    void endDocument() override;
+    void drawLine(float x1, float y1, float x2, float y2, uint32_t color) override;
+    void clear() override;
+    void drawPageFrame(int left, int top, int right, int bottom) override;
+    QString error() const override { return m_error; }
+
+protected:
+    void fontChanged() override;
+    float measureWidth(const QString& text) override;
+    void drawText(float x, float y, const QString& text) override;
+
+private:
+    struct FontEntry {
+        QFont font;
+        QFontMetricsF metrics;
+        int pixelHeight = 0;
+        int pixelDescent = 0;
+        QHash<char16_t, float> charWidths; // twips
+    };
+    struct Pending {
+        const FontEntry* entry = nullptr;
+        uint32_t color = 0;
+        float x = 0, y = 0; // twips, cell top-left
+        float nextX = 0;
+        QString text;
+    };
+
+    bool beginPainting();
+    void startWantedPage();
+    void flush();
+    float charWidth(char16_t c);
+
+    QPaintDevice* m_device;
+    QPagedPaintDevice* m_paged;
+    std::unique_ptr<QPainter> m_painter;
+    float m_tppX;
+    float m_tppY;
+    bool m_continuous = false;
+    bool m_pageWanted = false;
+    bool m_begun = false;
+    int m_pages = 0;
+    QString m_error;
+    std::map<QString, std::unique_ptr<FontEntry>> m_fonts;
+    FontEntry* m_entry = nullptr;
+    const FontEntry* m_painterEntry = nullptr;
+    Pending m_pending;
+};

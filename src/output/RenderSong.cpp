@@ -1,0 +1,148 @@
+#include "RenderSong.h"
+
+#include "DrawingSurface.h"
+#include "SongLayout.h"
+#include "model/SbProject.h"
+#include "shell/UserInteraction.h"
+
+#include <cmath>
+
+namespace {
+constexpr float PagePitch = 16560; // 11.5 inches: pages of the preview stand 0.5 inch apart
+constexpr uint32_t Black = 0;
+constexpr uint32_t Blue = 0xFF0000; // 0x00BBGGRR
+
+void setScaledFont(DrawingSurface& surface, const SbFont& font, float scale)
+{
+    SetFont(font, surface);
+    if (scale != 1)
+        surface.setFontSize(surface.fontSize() * scale);
+}
+
+bool isParagraphEnd(const QString& text) { return text.isEmpty() || text == QLatin1String("\r"); }
+} // namespace
+
+QString creditLine() { return QStringLiteral("Document created with Cantorelle by Zelvo Software"); }
+QString makerWebAddress() { return QStringLiteral("www.zelvosoftware.com"); }
+
+QString printErrorMessage(const QString& detail)
+{
+    return QStringLiteral("Cantorelle could not print the document.\r\n\r\n") + detail;
+}
+
+void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
+                float horizontalOffset, float verticalOffset, int alignment, float scale)
+{
+    surface.setFont(QStringLiteral("Times New Roman"), 10 * scale);
+    surface.setForeColor(Black);
+    surface.setCurrentY((15840 - layout.bottomMargin - layout.footerReserve) * scale + verticalOffset);
+    auto line = [&](const QString& text) {
+        const float w = surface.textWidth(text);
+        float x = layout.leftMargin * scale + horizontalOffset;
+        if (alignment == 1)
+            x = (12240 - layout.rightMargin) * scale + horizontalOffset - w;
+        else if (alignment == 2)
+            x = (12240 - layout.rightMargin - layout.leftMargin) * scale / 2 + layout.leftMargin * scale +
+                horizontalOffset - w / 2;
+        surface.setCurrentX(x);
+        surface.print(text, true);
+    };
+    if (!project.tFooterText.isEmpty())
+        line(project.tFooterText);
+    if (!layout.copyright.isEmpty())
+        line(layout.copyright);
+    if (project.fCantorelleText) {
+        line(QString());
+        line(creditLine());
+        surface.setForeColor(Blue);
+        surface.setFont(QStringLiteral("Times New Roman"), 10 * scale, false, false, true);
+        line(makerWebAddress());
+        surface.setFont(QStringLiteral("Times New Roman"), 10 * scale);
+        surface.setForeColor(Black);
+    }
+}
+
+bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
+                RenderPlacement& placement, UserInteraction* ui, QString* error)
+{
+    const bool printer = placement.printer;
+    const float scale = printer || placement.scale == 0 ? 1 : placement.scale;
+    const float h = placement.horizontalOffset;
+    float& v = placement.verticalOffset;
+    surface.setForeColor(Black);
+
+    if (!printer) {
+        const float px = surface.twipsPerPixelX();
+        const float py = surface.twipsPerPixelY();
+        for (int c = 0; c <= layout.lastPage; ++c) {
+            const float top = float(c) * 11.5f * 1440 * scale + v;
+            const float bottom = (float(c) * 11.5f + 11) * 1440 * scale + v;
+            surface.drawPageFrame(int(std::lround(h / px)), int(std::lround(top / py)),
+                                  int(std::lround((12240 * scale + h) / px)), int(std::lround(bottom / py)));
+        }
+    }
+
+    setScaledFont(surface, project.TitleFont, scale);
+    const QString title = project.fDisplaySongNumber
+                              ? QString::number(layout.songIndex) + QStringLiteral(". ") + layout.title
+                              : layout.title;
+    float titleX = layout.leftMargin * scale + h;
+    if (!layout.lines.empty() && layout.lines.front().alignment == 2)
+        titleX = (layout.leftMargin + 12240 - layout.rightMargin) / 2 * scale + h - surface.textWidth(title) / 2;
+    else if (!layout.lines.empty() && layout.lines.front().alignment == 1)
+        titleX = (12240 - layout.rightMargin) * scale + h - surface.textWidth(title);
+    surface.setPosition(titleX, layout.topMargin * scale + v);
+    surface.print(title, true);
+
+    // An empty song is its title alone.
+    if (!layout.lines.empty()) {
+        int page = 0;
+        int lastAlignment = 0;
+        for (const LayoutLine& line : layout.lines) {
+            lastAlignment = line.alignment;
+            if (line.page != page) {
+                DrawFooter(layout, project, surface, h, v, line.alignment, scale);
+                page = line.page;
+                if (printer)
+                    surface.newPage();
+                else
+                    v += PagePitch * scale;
+            }
+            const float y = (layout.topMargin + line.chordY) * scale + v;
+            if (y < 0)
+                continue;
+            if (y > surface.drawableHeight())
+                break;
+            if (!layout.noChords) {
+                setScaledFont(surface, project.ChordFont, scale);
+                for (const ChordPlacement& chord : line.chords) {
+                    surface.setPosition((layout.leftMargin + chord.x) * scale + h, y);
+                    surface.print(chord.name, false);
+                }
+            }
+            const float textTop = (layout.topMargin + line.textY) * scale + v;
+            for (const LyricRun& run : line.runs) {
+                if (isParagraphEnd(run.text))
+                    continue;
+                const float runY =
+                    (line.maxHeight - run.height - line.maxDescent + run.descent) * scale + textTop;
+                surface.setPosition((layout.leftMargin + run.x) * scale + h, runY);
+                setScaledFont(surface, layout.fonts[size_t(run.font)], scale);
+                surface.print(run.text, false);
+            }
+        }
+        DrawFooter(layout, project, surface, h, v, lastAlignment, scale);
+    }
+    if (printer)
+        surface.endDocument();
+
+    const QString failure = surface.error();
+    if (failure.isEmpty())
+        return true;
+    const QString message = printErrorMessage(failure);
+    if (ui)
+        ui->message(message, UserInteraction::Icon::Warning);
+    if (error)
+        *error = message;
+    return false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+class DrawingSurface;
+class SbProject;
+class UserInteraction;
+struct SongLayout;
+
+// The credit printed at the foot of song sheets when the book asks for it.
+QString creditLine();
+QString makerWebAddress();
+// "Cantorelle could not print the document." and the failure's description.
+QString printErrorMessage(const QString& detail);
+
+struct RenderPlacement {
+    bool printer = true;
+    float horizontalOffset = 0; // twips
+    float verticalOffset = 0;   // twips; in the preview it grows by one page pitch per page
+    float scale = 1;            // 0 counts as 1; the printer always uses 1
+};
+
+// Draws a song laid out by LayoutSong: the title, every line's chords and lyrics,
+// and the footer of every page. On a printer every page change starts a new page
+// and the end ends the document; in the preview the pages are drawn one below the
+// other on white page frames. A failure of the surface shows the print error
+// message through ui and returns false with the message in error.
+bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
+                RenderPlacement& placement, UserInteraction* ui = nullptr, QString* error = nullptr);
+
+// The footer of one page: the book's footer text, the song's copyright and the
+// credit lines, aligned as a song line (0 left, 1 right, 2 centred).
+void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
+                float horizontalOffset, float verticalOffset, int alignment, float scale);

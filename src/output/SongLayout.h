@@ -1,0 +1,84 @@
+#pragma once
+#include "model/SbFont.h"
+
+#include <QString>
+#include <vector>
+
+class DrawingSurface;
+class QTextDocument;
+class SbProject;
+class SbSong;
+class UserInteraction;
+
+// One character of lyrics on a laid-out line (or a paragraph end: the line-end
+// character, or the empty text at the end of the text; zero wide, drawing nothing,
+// but carrying its paragraph end's formatting and so its height).
+struct LyricRun {
+    QString text;
+    float x = 0;
+    float width = 0;
+    int font = 0; // index into SongLayout::fonts
+    float height = 0;
+    float descent = 0;
+};
+
+struct ChordPlacement {
+    QString name;
+    float x = 0;
+    float width = 0;
+};
+
+// Horizontal positions from the left margin, vertical ones from the top margin of
+// the line's own page.
+struct LayoutLine {
+    std::vector<LyricRun> runs;
+    std::vector<ChordPlacement> chords;
+    float maxHeight = 0;
+    float maxDescent = 0;
+    float chordY = 0;
+    float textY = 0;
+    float extent = 0;
+    int alignment = 0; // 0 left, 1 right, 2 centred
+    int page = 0;
+};
+
+// A song laid out for one surface, split into lines and pages (numbered from 0).
+struct SongLayout {
+    std::vector<LayoutLine> lines;
+    int lastPage = 0;
+    bool noChords = false;
+    std::vector<SbFont> fonts;
+
+    // The song as the sheet shows it.
+    QString title;
+    int songIndex = 0;
+    QString copyright;
+
+    // Quantities fixed when the layout started, in twips.
+    float leftMargin = 0, rightMargin = 0, topMargin = 0, bottomMargin = 0;
+    float printableWidth = 0;  // W
+    float footerReserve = 0;   // R
+    float availableHeight = 0; // H
+    float titleHeight = 0;     // T
+    float chordRowHeight = 0;  // C
+    float chordSpace = 0;      // S
+    float lineGap = 0;         // G
+
+    // Empty when the whole song was laid out; else the message that was shown, and
+    // the lines hold what was laid out before the failure.
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The message shown when a song cannot be laid out.
+QString songErrorMessage();
+
+// Lays out the song's working text (EditText, EditCopyright) with the project's page
+// settings, measuring on the surface (whose font it changes; it draws nothing). A
+// failure shows the song error message through ui (when given) and returns the
+// lines laid out so far with error set.
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
+                      bool noChords, UserInteraction* ui = nullptr);
+// The same from a document already holding the song's text.
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
+                      DrawingSurface& surface, bool noChords, UserInteraction* ui = nullptr);

@@ -1,0 +1,111 @@
+#include "SongLists.h"
+
+#include "DrawingSurface.h"
+#include "RenderSong.h"
+#include "model/SbProject.h"
+#include "model/Win1252.h"
+#include "shell/UserInteraction.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float NumberSpace = 360;    // between a number's right end and its column's edge
+constexpr float SeparatorOffset = 180; // a column's separator stands this far left of it
+
+bool printList(const SbProject& project, const std::vector<int>& order, bool letterGroups,
+               DrawingSurface& surface, UserInteraction* ui, QString* error)
+{
+    const int columns = std::max<int>(1, project.iTOCColumns);
+    const float w = (8.5f - project.sLeftMargin - project.sRightMargin) / float(columns) * 1440;
+    const float columnBottom = (11 - project.sBottomMargin) * 1440;
+    auto columnX = [&](int i) { return float(i) * w + project.sLeftMargin * 1440; };
+
+    surface.setPosition(project.sLeftMargin * 1440, project.sTopMargin * 1440);
+    SetFont(project.ContentsHeadingFont, surface);
+    surface.print(project.tTOCHeading, true);
+    SetFont(project.ContentsFont, surface);
+    float columnTop = std::round(surface.currentY() + surface.textHeight(QString()));
+    surface.print(QString(), true);
+
+    int column = 0;
+    QString previous;
+    bool hasPrevious = false;
+    for (int position : order) {
+        if (surface.currentY() > columnBottom) {
+            if (column + 1 == columns) {
+                surface.newPage();
+                column = 0;
+                columnTop = std::round(project.sTopMargin * 1440);
+            } else {
+                ++column;
+                const float sx = columnX(column) - SeparatorOffset;
+                surface.drawLine(sx, columnTop, sx, columnBottom, 0);
+            }
+            surface.setCurrentY(columnTop);
+        }
+        const SongPtr& song = project.Songs()[size_t(position)];
+        QString title = song->Title();
+        const QString number = QString::number(song->SongIndex());
+        const float numberWidth = surface.textWidth(number);
+        const float room =
+            std::round(w - surface.textWidth(QStringLiteral("...")) - numberWidth - NumberSpace);
+        while (surface.textWidth(title) > room && title.size() > 1)
+            title.chop(1);
+        if (letterGroups && hasPrevious && (previous.isEmpty() || title.isEmpty() || previous.at(0) != title.at(0)))
+            surface.print(QString(), true);
+        previous = title;
+        hasPrevious = true;
+
+        const float x = columnX(column);
+        const float numberX = x + w - numberWidth - NumberSpace;
+        surface.setCurrentX(x);
+        surface.print(title, false);
+        const float dot = surface.textWidth(QStringLiteral("."));
+        while (numberX - dot > surface.currentX())
+            surface.print(QStringLiteral("."), false);
+        surface.setCurrentX(numberX);
+        surface.print(number, true);
+    }
+    surface.endDocument();
+
+    const QString failure = surface.error();
+    if (failure.isEmpty())
+        return true;
+    const QString message = printErrorMessage(failure);
+    if (ui)
+        ui->message(message, UserInteraction::Icon::Warning);
+    if (error)
+        *error = message;
+    return false;
+}
+} // namespace
+
+std::vector<int> indexOrder(const SbProject& project)
+{
+    const auto& songs = project.Songs();
+    std::vector<QByteArray> keys;
+    keys.reserve(songs.size());
+    for (const SongPtr& s : songs)
+        keys.push_back(win1252::fromUnicode(s->Title()));
+    std::vector<int> order(songs.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    // QByteArray compares as unsigned bytes, so accented letters sort after ASCII.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    return order;
+}
+
+bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui, QString* error)
+{
+    std::vector<int> order(size_t(project.SongCount()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    return printList(project, order, false, surface, ui, error);
+}
+
+bool PrintIndex(const SbProject& project, DrawingSurface& surface, UserInteraction* ui, QString* error)
+{
+    return printList(project, indexOrder(project), true, surface, ui, error);
+}

@@ -1,0 +1,97 @@
+#include "SongText.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+
+static uint32_t bgr(const QColor& c)
+{
+    return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
+}
+
+static SbFont sbFontOf(const QTextCharFormat& format, const QFont& base)
+{
+    const QFont f = format.font().resolve(base);
+    SbFont s;
+    s.FontName = f.family();
+    s.Size = int16_t(std::clamp(qRound(f.pointSizeF() > 0 ? f.pointSizeF() : 10.0), 1, 32767));
+    s.Bold = f.weight() >= QFont::DemiBold;
+    s.Italic = f.italic();
+    s.Underline = f.underline();
+    s.Color = format.hasProperty(QTextFormat::ForegroundBrush) ? bgr(format.foreground().color()) : 0;
+    return s;
+}
+
+int SongText::alignmentOf(const QTextBlockFormat& format)
+{
+    const Qt::Alignment a = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignHCenter)
+        return 2;
+    if (a & Qt::AlignRight)
+        return 1;
+    return 0;
+}
+
+// Indents live in the document in its own pixels, 96 to the inch (as the editor
+// shows them): 15 twips each.
+float SongText::indentTwips(const QTextBlockFormat& format) { return float(format.leftMargin() * 15.0); }
+
+int SongText::addFont(const SbFont& font)
+{
+    for (size_t i = 0; i < m_fonts.size(); ++i)
+        if (m_fonts[i] == font)
+            return int(i);
+    m_fonts.push_back(font);
+    return int(m_fonts.size() - 1);
+}
+
+SongText::SongText(const QTextDocument& doc)
+{
+    const QFont base = doc.defaultFont();
+    auto addSpan = [&](int start, const QTextCharFormat& format) {
+        const int font = addFont(sbFontOf(format, base));
+        if (m_spans.empty() || m_spans.back().font != font)
+            m_spans.push_back({start, font});
+    };
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (block != doc.begin())
+            m_text += QLatin1Char('\n');
+        const int start = int(m_text.size());
+        m_paragraphs.push_back({start, alignmentOf(block.blockFormat()), indentTwips(block.blockFormat())});
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!frag.isValid())
+                continue;
+            addSpan(int(m_text.size()), frag.charFormat());
+            m_text += frag.text();
+        }
+        // The paragraph end carries the paragraph's own character format.
+        addSpan(int(m_text.size()), block.charFormat());
+    }
+    // A line break inside a paragraph ends a line of text just as a paragraph end does.
+    for (QChar& c : m_text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    if (m_spans.empty())
+        m_spans.push_back({0, addFont(sbFontOf(QTextCharFormat(), base))});
+    if (m_paragraphs.empty())
+        m_paragraphs.push_back({});
+}
+
+int SongText::fontIndexAt(int pos) const
+{
+    if (m_spanHint >= m_spans.size() || m_spans[m_spanHint].start > pos)
+        m_spanHint = 0;
+    while (m_spanHint + 1 < m_spans.size() && m_spans[m_spanHint + 1].start <= pos)
+        ++m_spanHint;
+    return m_spans[m_spanHint].font;
+}
+
+const SongText::Paragraph& SongText::paragraphAt(int pos) const
+{
+    if (m_paraHint >= m_paragraphs.size() || m_paragraphs[m_paraHint].start > pos)
+        m_paraHint = 0;
+    while (m_paraHint + 1 < m_paragraphs.size() && m_paragraphs[m_paraHint + 1].start <= pos)
+        ++m_paraHint;
+    return m_paragraphs[m_paraHint];
+}

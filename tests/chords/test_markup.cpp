@@ -1,0 +1,137 @@
+#include "chords/Markup.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QColor colorAt(QTextDocument& doc, int pos)
+{
+    QTextCursor cursor(&doc);
+    cursor.setPosition(pos + 1); // the format of the character before the cursor
+    const QBrush brush = cursor.charFormat().foreground();
+    return brush.style() == Qt::NoBrush ? QColor() : brush.color();
+}
+
+// One letter per character: r red, b blue, g green, . no colour.
+std::string colors(QTextDocument& doc)
+{
+    std::string out;
+    for (int i = 0; i < doc.characterCount() - 1; ++i) {
+        const QColor c = colorAt(doc, i);
+        if (doc.characterAt(i) == QChar::ParagraphSeparator)
+            out += '|';
+        else if (!c.isValid())
+            out += '.';
+        else if (c == QColor(255, 0, 0))
+            out += 'r';
+        else if (c == QColor(0, 0, 255))
+            out += 'b';
+        else if (c == QColor(0, 128, 0))
+            out += 'g';
+        else
+            out += '?';
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Markup, InsideChordAndLayoutMarkers)
+{
+    const QString chord = s("a‹Am›b");
+    std::string inside;
+    for (int p = -1; p <= 8; ++p)
+        inside += markup::isInChord(chord, p) ? 'x' : '-';
+    EXPECT_EQ(inside, "---xxx----"); // positions 2, 3, 4
+
+    EXPECT_TRUE(markup::isInChord(s("‹›"), 1));
+    EXPECT_FALSE(markup::isInChord(s("‹›"), 2));
+    EXPECT_TRUE(markup::isInChord(s("‹G›x"), 1)); // a marker at the very start
+    EXPECT_TRUE(markup::isInChord(s("x‹Am"), 4));  // unclosed: inside up to the end
+    EXPECT_FALSE(markup::isInChord(s("x‹Am"), 5)); // beyond the end
+
+    const QString layout = s("«C  L1» ‹G›");
+    EXPECT_TRUE(markup::isInKey(layout, 1));
+    EXPECT_TRUE(markup::isInKey(layout, 6));
+    EXPECT_FALSE(markup::isInKey(layout, 7));
+    EXPECT_FALSE(markup::isInKey(layout, 9));
+    EXPECT_FALSE(markup::isInChord(layout, 3));
+}
+
+TEST(Markup, PositionsBeyondSixteenBits)
+{
+    QString text = s("«Bb Big»") + QString(70000, QLatin1Char('x')) + s("‹A");
+    EXPECT_TRUE(markup::isInChord(text, text.size()));
+    EXPECT_FALSE(markup::isInChord(text, 40000));
+    const auto marker = markup::layoutMarkerAt(text, 70003);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->layoutTitle, s("Big"));
+}
+
+TEST(Markup, LayoutMarkerInForce)
+{
+    const QString text = s("«Bb Layout1» one ‹G› «C  Layout 2» two «D  Open");
+    auto m = markup::layoutMarkerAt(text, 14);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->keyName, s("B flat"));
+    EXPECT_EQ(m->layoutTitle, s("Layout1"));
+    EXPECT_EQ(m->keyField, s("Bb"));
+
+    m = markup::layoutMarkerAt(text, 26); // just after the second «: already in force
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->keyName, s("C"));
+    EXPECT_EQ(m->layoutTitle, s("Layout 2"));
+
+    EXPECT_FALSE(markup::layoutMarkerAt(text, 0));
+    EXPECT_FALSE(markup::layoutMarkerAt(text, text.size())); // « never closed
+    EXPECT_FALSE(markup::layoutMarkerAt(s("no markers"), 5));
+}
+
+TEST(Markup, ColorMarkersColoursMarkersOnly)
+{
+    QTextDocument doc;
+    doc.setPlainText(s("«C  L» a‹Am›b\n‹G7›end ‹"));
+    QTextCursor cursor(&doc);
+    cursor.setPosition(7);
+    cursor.setPosition(8, QTextCursor::KeepAnchor);
+    QTextCharFormat green;
+    green.setForeground(QColor(0, 128, 0));
+    cursor.mergeCharFormat(green); // the user's colour on a lyric
+
+    EXPECT_GT(markup::colorMarkers(&doc), 0);
+    EXPECT_EQ(colors(doc), "bbbbbb.grrrr.|rrrr....r");
+    EXPECT_EQ(markup::colorMarkers(&doc), 0); // already coloured: untouched
+}
+
+TEST(Markup, ColorMarkersWithinARangeAndUnclosedToTheEnd)
+{
+    QTextDocument doc;
+    doc.setPlainText(s("‹A› x ‹Bm7 y\nz"));
+    markup::colorMarkers(&doc, 2, 4); // starts inside the first chord: the whole marker
+    EXPECT_EQ(colors(doc), "rrr.........|.");
+    markup::colorMarkers(&doc, 4);
+    EXPECT_EQ(colors(doc), "rrr...rrrrrr|r");
+
+    QTextDocument plain;
+    plain.setPlainText(s("no markers here"));
+    EXPECT_EQ(markup::colorMarkers(&plain), 0);
+    EXPECT_EQ(colors(plain), "...............");
+}
+
+TEST(Markup, ChordNamesRefuseMarkersAndUnencodableCharacters)
+{
+    EXPECT_TRUE(markup::isValidChordName(s("Cm(maj7)")));
+    EXPECT_TRUE(markup::isValidChordName(s("Bb°/D")));
+    for (const char* bad : {"A‹m", "G›", "«C", "D»", "E¶"}) {
+        QString why;
+        EXPECT_FALSE(markup::isValidChordName(s(bad), &why)) << bad;
+        EXPECT_TRUE(why.contains(QLatin1String("marker"))) << bad;
+    }
+    QString why;
+    EXPECT_FALSE(markup::isValidChordName(s("C\u266F"), &why));
+    EXPECT_TRUE(why.contains(QChar(0x266F)));
+}
