@@ -29,7 +29,8 @@ QString song(int lines)
     for (int i = 0; i < lines; ++i) {
         if (i % 40 == 0)
             text += QString::fromUtf8(i % 80 == 0 ? "«G  Layout1»\n" : "«Bb Layout2»\n");
-        text += QString::fromUtf8("‹G›Amazing grace how ‹C/G›sweet the ‹G›sound that saved a ‹Em7›wretch\n");
+        text += QString::fromUtf8(
+            "‹G›Amazing grace how ‹C/G›sweet the ‹G›sound that saved a ‹Em7›wretch\n");
     }
     return text;
 }

@@ -26,7 +26,8 @@ bool isInside(const QString& text, qsizetype p, char16_t open, char16_t close)
     return lastOpen > lastClose;
 }
 
-struct Run {
+struct Run
+{
     int start;
     int length;
 };
@@ -62,15 +63,22 @@ QString plainText(const QTextDocument* doc)
     QString text = doc->toRawText();
     for (QChar& c : text) {
         const char16_t u = c.unicode();
-        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
+            u == 0xFDD1)
             c = QLatin1Char('\n');
     }
     return text;
 }
 
-bool isInChord(const QString& text, qsizetype p) { return isInside(text, p, ChordOpen, ChordClose); }
+bool isInChord(const QString& text, qsizetype p)
+{
+    return isInside(text, p, ChordOpen, ChordClose);
+}
 
-bool isInKey(const QString& text, qsizetype p) { return isInside(text, p, LayoutOpen, LayoutClose); }
+bool isInKey(const QString& text, qsizetype p)
+{
+    return isInside(text, p, LayoutOpen, LayoutClose);
+}
 
 std::optional<LayoutMarker> layoutMarkerAt(const QString& text, qsizetype p)
 {
@@ -149,7 +157,8 @@ bool isValidChordName(const QString& name, QString* why)
     for (const QChar c : name) {
         if (isMarker(c)) {
             if (why)
-                *why = QStringLiteral("A chord name cannot contain the marker characters \u2039 \u203A \u00AB \u00BB or \u00B6.");
+                *why = QStringLiteral("A chord name cannot contain the marker characters \u2039 "
+                                      "\u203A \u00AB \u00BB or \u00B6.");
             return false;
         }
     }
@@ -159,7 +168,8 @@ bool isValidChordName(const QString& name, QString* why)
             // Show a character outside the basic plane whole, not half of its pair.
             const qsizetype at = name.indexOf(bad);
             const QString shown = name.mid(at, bad.isHighSurrogate() ? 2 : 1);
-            *why = QStringLiteral("A chord name cannot contain the character %1: the songbook file cannot hold it.")
+            *why = QStringLiteral("A chord name cannot contain the character %1: the songbook file "
+                                  "cannot hold it.")
                        .arg(shown);
         }
         return false;

@@ -26,7 +26,8 @@ bool isInChord(const QString& text, qsizetype p);
 // The same for layout markers « ».
 bool isInKey(const QString& text, qsizetype p);
 
-struct LayoutMarker {
+struct LayoutMarker
+{
     qsizetype open = -1;  // position of «
     qsizetype close = -1; // position of »
     QString keyField;     // the two characters after «, e.g. "Bb" or "C "

@@ -14,7 +14,8 @@ Result transposeSong(SbSong& song, int semitones)
     const QString text = song.Text();
     if (!text.isEmpty() && !rtf::readSongText(text, &doc, &readError)) {
         Result result;
-        result.error = QStringLiteral("The song's text could not be read.\r\n\r\n%1").arg(readError);
+        result.error =
+            QStringLiteral("The song's text could not be read.\r\n\r\n%1").arg(readError);
         return result;
     }
     const int length = doc.characterCount() - 1;

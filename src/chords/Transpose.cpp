@@ -15,13 +15,20 @@ namespace transpose {
 
 QString noLayoutMarkerMessage()
 {
-    return QStringLiteral("The song must have a chord layout (key) marker at the beginning of the song.\r\n"
-                          "Use the 'Layout marker' option in the 'Insert' menu to add a chord layout.");
+    return QStringLiteral(
+        "The song must have a chord layout (key) marker at the beginning of the song.\r\n"
+        "Use the 'Layout marker' option in the 'Insert' menu to add a chord layout.");
 }
 
-QString emptySelectionMessage() { return QStringLiteral("You must select text to transpose."); }
+QString emptySelectionMessage()
+{
+    return QStringLiteral("You must select text to transpose.");
+}
 
-QString notNumericMessage() { return QStringLiteral("You must enter a numeric value."); }
+QString notNumericMessage()
+{
+    return QStringLiteral("You must enter a numeric value.");
+}
 
 Amount parseAmount(const QString& typed)
 {
@@ -54,11 +61,18 @@ namespace {
 bool endsChordName(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == markup::ChordClose || u == markup::ChordOpen || u == markup::LayoutOpen || u == u'\n';
+    return u == markup::ChordClose || u == markup::ChordOpen || u == markup::LayoutOpen ||
+           u == u'\n';
 }
 
-bool isRootLetter(QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'G'; }
-bool isAccidental(QChar c) { return c == QLatin1Char('b') || c == QLatin1Char('#'); }
+bool isRootLetter(QChar c)
+{
+    return c.unicode() >= 'A' && c.unicode() <= 'G';
+}
+bool isAccidental(QChar c)
+{
+    return c == QLatin1Char('b') || c == QLatin1Char('#');
+}
 
 // Walks the range as the editor's transpose command does. Renaming a root never
 // adds or removes a marker, so the walk runs over the unchanged text and collects
@@ -69,7 +83,8 @@ class RangeTransposer
 public:
     RangeTransposer(const QString& text, int semitones) : m_text(text), m_semitones(semitones) {}
 
-    struct Edit {
+    struct Edit
+    {
         qsizetype pos;
         qsizetype length;
         QString text;

@@ -14,7 +14,8 @@ QString emptySelectionMessage();
 QString notNumericMessage();
 
 // What a typed amount means: nothing (the user gave up), not a number, or a value.
-struct Amount {
+struct Amount
+{
     enum class Kind { Empty, NotNumeric, Value };
     Kind kind = Kind::Empty;
     int semitones = 0; // rounded, halves to even, reduced into -11..11
@@ -26,9 +27,10 @@ Amount parseAmount(const QString& typed);
 // selection of that length can be transposed.
 QString selectionError(const QTextDocument* doc, int length);
 
-struct Result {
-    QString error;       // a message from above; nothing was changed
-    int end = 0;         // the end of the range after the change
+struct Result
+{
+    QString error; // a message from above; nothing was changed
+    int end = 0;   // the end of the range after the change
     int chordsChanged = 0;
     int keysChanged = 0;
 };

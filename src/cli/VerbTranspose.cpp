@@ -8,7 +8,8 @@ namespace {
 
 const char* const kUsage = "usage: cantorelle-cli transpose FILE --song TITLE --by N\n";
 
-struct TransposeArgs {
+struct TransposeArgs
+{
     QString file;
     QString title;
     int semitones = 0;
@@ -19,7 +20,8 @@ bool parseArgs(const QStringList& args, TransposeArgs& out)
     bool haveTitle = false, haveAmount = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if ((arg == QLatin1String("--song") || arg == QLatin1String("--by")) && i + 1 < args.size()) {
+        if ((arg == QLatin1String("--song") || arg == QLatin1String("--by")) &&
+            i + 1 < args.size()) {
             const QString value = args[++i];
             if (arg == QLatin1String("--song")) {
                 out.title = value;
@@ -54,7 +56,8 @@ int runTranspose(const QStringList& args)
         return 1;
     const SongPtr song = project.Song(a.title);
     if (!song) {
-        cliErr(QStringLiteral("cantorelle-cli: %1: there is no song titled \"%2\"\n").arg(a.file, a.title));
+        cliErr(QStringLiteral("cantorelle-cli: %1: there is no song titled \"%2\"\n")
+                   .arg(a.file, a.title));
         return 1;
     }
     const transpose::Result result = transpose::transposeSong(*song, a.semitones);
@@ -71,12 +74,14 @@ int runTranspose(const QStringList& args)
                .arg(result.chordsChanged)
                .arg(result.keysChanged));
     if (!song->SharePath.isEmpty())
-        cliErr(QStringLiteral("note: \"%1\" is linked to another songbook, which was not changed\n").arg(a.title));
+        cliErr(QStringLiteral("note: \"%1\" is linked to another songbook, which was not changed\n")
+                   .arg(a.title));
     return 0;
 }
 
 } // namespace
 
-static const CliVerb transposeVerb("transpose",
-                                   "transpose FILE --song TITLE --by N   move a song's chords by N semitones",
-                                   runTranspose);
+static const CliVerb
+    transposeVerb("transpose",
+                  "transpose FILE --song TITLE --by N   move a song's chords by N semitones",
+                  runTranspose);

@@ -16,9 +16,13 @@ using namespace testsupport;
 
 namespace {
 
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
-struct CliRun {
+struct CliRun
+{
     int exitCode = -1;
     QString out;
     QString err;
@@ -51,7 +55,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("book.sgb"));
         SbProject project;
-        project.AddNewSong(songWith(QStringLiteral("Two keys"), s("«C  Layout1» ‹Am7/G›la\nla «F  Layout1» ‹Bb›")));
+        project.AddNewSong(songWith(QStringLiteral("Two keys"),
+                                    s("«C  Layout1» ‹Am7/G›la\nla «F  Layout1» ‹Bb›")));
         project.AddNewSong(songWith(QStringLiteral("Unmarked"), s("la ‹C› «C  Layout1»")));
         project.Path = path;
         ASSERT_TRUE(project.Save(false, false)) << project.FileError.toStdString();
@@ -76,31 +81,38 @@ protected:
 
 TEST_F(CliTranspose, TransposesAndSavesTheSong)
 {
-    const CliRun run = runCli({QStringLiteral("transpose"), path, QStringLiteral("--song"),
-                               QStringLiteral("Two keys"), QStringLiteral("--by"), QStringLiteral("2")});
+    const CliRun run =
+        runCli({QStringLiteral("transpose"), path, QStringLiteral("--song"),
+                QStringLiteral("Two keys"), QStringLiteral("--by"), QStringLiteral("2")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(songText(QStringLiteral("Two keys")), s("«D  Layout1» ‹Bm7/A›la\nla «G  Layout1» ‹C›"));
+    EXPECT_EQ(songText(QStringLiteral("Two keys")),
+              s("«D  Layout1» ‹Bm7/A›la\nla «G  Layout1» ‹C›"));
 
-    const CliRun back = runCli({QStringLiteral("transpose"), path, QStringLiteral("--by"), QStringLiteral("-2"),
-                                QStringLiteral("--song"), QStringLiteral("Two keys")});
+    const CliRun back =
+        runCli({QStringLiteral("transpose"), path, QStringLiteral("--by"), QStringLiteral("-2"),
+                QStringLiteral("--song"), QStringLiteral("Two keys")});
     EXPECT_EQ(back.exitCode, 0) << back.err.toStdString();
-    EXPECT_EQ(songText(QStringLiteral("Two keys")), s("«C  Layout1» ‹Am7/G›la\nla «F  Layout1» ‹Bb›"));
+    EXPECT_EQ(songText(QStringLiteral("Two keys")),
+              s("«C  Layout1» ‹Am7/G›la\nla «F  Layout1» ‹Bb›"));
 }
 
 TEST_F(CliTranspose, RefusalsLeaveTheFileAlone)
 {
     const QByteArray before = readFile(path);
-    const CliRun unmarked = runCli({QStringLiteral("transpose"), path, QStringLiteral("--song"),
-                                    QStringLiteral("Unmarked"), QStringLiteral("--by"), QStringLiteral("1")});
+    const CliRun unmarked =
+        runCli({QStringLiteral("transpose"), path, QStringLiteral("--song"),
+                QStringLiteral("Unmarked"), QStringLiteral("--by"), QStringLiteral("1")});
     EXPECT_EQ(unmarked.exitCode, 1);
-    EXPECT_TRUE(unmarked.err.contains(
-        QLatin1String("The song must have a chord layout (key) marker at the beginning of the song.")));
+    EXPECT_TRUE(unmarked.err.contains(QLatin1String(
+        "The song must have a chord layout (key) marker at the beginning of the song.")));
 
-    const CliRun missing = runCli({QStringLiteral("transpose"), path, QStringLiteral("--song"),
-                                   QStringLiteral("Nope"), QStringLiteral("--by"), QStringLiteral("1")});
+    const CliRun missing =
+        runCli({QStringLiteral("transpose"), path, QStringLiteral("--song"), QStringLiteral("Nope"),
+                QStringLiteral("--by"), QStringLiteral("1")});
     EXPECT_EQ(missing.exitCode, 1);
-    const CliRun badAmount = runCli({QStringLiteral("transpose"), path, QStringLiteral("--song"),
-                                     QStringLiteral("Two keys"), QStringLiteral("--by"), QStringLiteral("up")});
+    const CliRun badAmount =
+        runCli({QStringLiteral("transpose"), path, QStringLiteral("--song"),
+                QStringLiteral("Two keys"), QStringLiteral("--by"), QStringLiteral("up")});
     EXPECT_EQ(badAmount.exitCode, 2);
     EXPECT_EQ(readFile(path), before);
 }
@@ -109,11 +121,13 @@ TEST_F(CliTranspose, InfoTextGivesEachSongsPlainText)
 {
     const CliRun run = runCli({QStringLiteral("info"), QStringLiteral("--text"), path});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QJsonArray songs = QJsonDocument::fromJson(run.out.toUtf8()).object().value(QLatin1String("songs")).toArray();
+    const QJsonArray songs =
+        QJsonDocument::fromJson(run.out.toUtf8()).object().value(QLatin1String("songs")).toArray();
     ASSERT_EQ(songs.size(), 2);
     EXPECT_EQ(songs[0].toObject().value(QLatin1String("text")).toString(),
               s("«C  Layout1» ‹Am7/G›la\nla «F  Layout1» ‹Bb›"));
-    EXPECT_EQ(songs[1].toObject().value(QLatin1String("text")).toString(), s("la ‹C› «C  Layout1»"));
+    EXPECT_EQ(songs[1].toObject().value(QLatin1String("text")).toString(),
+              s("la ‹C› «C  Layout1»"));
 
     const CliRun plain = runCli({QStringLiteral("info"), path});
     EXPECT_FALSE(plain.out.contains(QLatin1String("\"text\"")));

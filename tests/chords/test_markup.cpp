@@ -6,7 +6,10 @@
 
 namespace {
 
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 QColor colorAt(QTextDocument& doc, int pos)
 {
@@ -50,7 +53,7 @@ TEST(Markup, InsideChordAndLayoutMarkers)
 
     EXPECT_TRUE(markup::isInChord(s("‹›"), 1));
     EXPECT_FALSE(markup::isInChord(s("‹›"), 2));
-    EXPECT_TRUE(markup::isInChord(s("‹G›x"), 1)); // a marker at the very start
+    EXPECT_TRUE(markup::isInChord(s("‹G›x"), 1));  // a marker at the very start
     EXPECT_TRUE(markup::isInChord(s("x‹Am"), 4));  // unclosed: inside up to the end
     EXPECT_FALSE(markup::isInChord(s("x‹Am"), 5)); // beyond the end
 

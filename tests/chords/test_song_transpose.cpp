@@ -8,7 +8,10 @@
 
 namespace {
 
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 SbSong songWith(const char* plain)
 {
@@ -40,7 +43,8 @@ TEST(SongTranspose, WholeSongThroughItsText)
 
 TEST(SongTranspose, RefusedOrUnchangedSongsKeepTheirText)
 {
-    const std::pair<const char*, int> cases[] = {{"la ‹C› «C  L»", 2}, {"", 2}, {"«C  L» ‹N.x.›", 12}};
+    const std::pair<const char*, int> cases[] = {
+        {"la ‹C› «C  L»", 2}, {"", 2}, {"«C  L» ‹N.x.›", 12}};
     for (const auto& [plain, by] : cases) {
         SbSong song = songWith(plain);
         const QString before = song.Text();
