@@ -1,8 +1,11 @@
 #include "PainterSurface.h"
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
+#include <algorithm>
 #include <cmath>
 
 static QColor toQColor(uint32_t bgr)
@@ -34,26 +37,28 @@ bool PainterSurface::finish()
 
 void PainterSurface::fontChanged()
 {
+    // A song uses a handful of fonts: a short list searched in order beats building a key.
     const Font& f = font();
-    const QString key = f.name + QLatin1Char('|') + QString::number(double(f.size)) +
-                        QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-') +
-                        QLatin1Char(f.underline ? 'u' : '-');
-    auto it = m_fonts.find(key);
-    if (it == m_fonts.end()) {
-        QFont qf(f.name);
-        qf.setPointSizeF(f.size > 0 ? double(f.size) : 1.0);
-        qf.setBold(f.bold);
-        qf.setItalic(f.italic);
-        qf.setUnderline(f.underline);
-        qf.setKerning(false);
-        qf.setStyleStrategy(QFont::PreferNoShaping);
-        QFontMetricsF fm(qf, m_device);
-        auto entry = std::unique_ptr<FontEntry>(new FontEntry{qf, fm, 0, 0, {}});
-        entry->pixelDescent = int(std::lround(fm.descent()));
-        entry->pixelHeight = int(std::lround(fm.ascent())) + entry->pixelDescent;
-        it = m_fonts.emplace(key, std::move(entry)).first;
-    }
-    m_entry = it->second.get();
+    for (const auto& entry : m_fonts)
+        if (entry->key == f) {
+            m_entry = entry.get();
+            return;
+        }
+    QFont qf(f.name);
+    qf.setPointSizeF(f.size > 0 ? double(f.size) : 1.0);
+    qf.setBold(f.bold);
+    qf.setItalic(f.italic);
+    qf.setUnderline(f.underline);
+    qf.setKerning(false);
+    qf.setStyleStrategy(QFont::PreferNoShaping);
+    QFontMetricsF fm(qf, m_device);
+    auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, qf, fm, 0, 0, {}, QRawFont::fromFont(qf), {}});
+    if (entry->raw.isValid())
+        entry->raw.setPixelSize(double(f.size > 0 ? f.size : 1.0f) * m_device->logicalDpiY() / 72.0);
+    entry->pixelDescent = int(std::lround(fm.descent()));
+    entry->pixelHeight = int(std::lround(fm.ascent())) + entry->pixelDescent;
+    m_fonts.push_back(std::move(entry));
+    m_entry = m_fonts.back().get();
 }
 
 int PainterSurface::fontPixelHeight() { return m_entry ? m_entry->pixelHeight : 0; }
@@ -154,8 +159,48 @@ void PainterSurface::flush()
     }
     m_painter->setPen(toQColor(m_pending.color));
     const double baseline = double(m_pending.y / m_tppY) + double(e->pixelHeight - e->pixelDescent);
-    m_painter->drawText(QPointF(double(m_pending.x / m_tppX), baseline), m_pending.text);
+    const double x = double(m_pending.x / m_tppX);
+    if (!drawGlyphs(m_pending, x, baseline))
+        m_painter->drawText(QPointF(x, baseline), m_pending.text);
     m_pending.text.clear();
+}
+
+// Draws the pending text as glyphs at the advances it was measured with. False when
+// a character has no glyph in the font itself (the painter's text drawing then
+// finds a fallback font) or is not a plain character.
+bool PainterSurface::drawGlyphs(const Pending& p, double x, double baseline)
+{
+    FontEntry* e = const_cast<FontEntry*>(p.entry);
+    if (!e->raw.isValid())
+        return false;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(p.text.size());
+    positions.reserve(p.text.size());
+    double advance = 0;
+    for (QChar c : p.text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || c.isSurrogate())
+            return false;
+        auto it = e->glyphs.constFind(u);
+        if (it == e->glyphs.constEnd()) {
+            const QList<quint32> g = e->raw.glyphIndexesForString(QString(c));
+            it = e->glyphs.insert(u, g.size() == 1 ? g[0] : 0);
+        }
+        if (*it == 0)
+            return false;
+        glyphs.append(*it);
+        positions.append(QPointF(advance, 0));
+        auto w = e->charWidths.constFind(u);
+        advance += double(w != e->charWidths.constEnd() ? *w : 0.0f) / double(m_tppX);
+    }
+    QGlyphRun run;
+    run.setRawFont(e->raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(e->font.underline());
+    m_painter->drawGlyphRun(QPointF(x, baseline), run);
+    return true;
 }
 
 void PainterSurface::newPage()
@@ -184,7 +229,8 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, uint32_t c
     if (!beginPainting())
         return;
     startWantedPage();
-    m_painter->setPen(toQColor(color));
+    // Half a point wide, so that a rule stays visible on a fine printer.
+    m_painter->setPen(QPen(toQColor(color), std::max(1.0, 10.0 / double(m_tppX))));
     m_painter->drawLine(QPointF(double(x1 / m_tppX), double(y1 / m_tppY)),
                         QPointF(double(x2 / m_tppX), double(y2 / m_tppY)));
 }

@@ -4,7 +4,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <map>
+#include <QRawFont>
+#include <vector>
 #include <memory>
 
 class QPaintDevice;
@@ -20,7 +21,8 @@ class QPainter;
 // on one baseline in one font and colour, and hands them to the painter as one
 // text: the same glyphs at the same places, far fewer painter calls and a smaller
 // PDF. Kerning and shaping are switched off so that a text is exactly as wide as its
-// characters measured one by one.
+// characters measured one by one, and the glyphs are placed at those measured
+// advances directly (a glyph run), so that drawing needs no text layout.
 class PainterSurface : public DrawingSurface
 {
 public:
@@ -56,11 +58,14 @@ protected:
 
 private:
     struct FontEntry {
+        Font key;
         QFont font;
         QFontMetricsF metrics;
         int pixelHeight = 0;
         int pixelDescent = 0;
         QHash<char16_t, float> charWidths; // twips
+        QRawFont raw;                       // at the device's pixel size
+        QHash<char16_t, quint32> glyphs;
     };
     struct Pending {
         const FontEntry* entry = nullptr;
@@ -74,6 +79,7 @@ private:
     void startWantedPage();
     void flush();
     float charWidth(char16_t c);
+    bool drawGlyphs(const Pending& p, double x, double baseline);
 
     QPaintDevice* m_device;
     QPagedPaintDevice* m_paged;
@@ -85,7 +91,7 @@ private:
     bool m_begun = false;
     int m_pages = 0;
     QString m_error;
-    std::map<QString, std::unique_ptr<FontEntry>> m_fonts;
+    std::vector<std::unique_ptr<FontEntry>> m_fonts;
     FontEntry* m_entry = nullptr;
     const FontEntry* m_painterEntry = nullptr;
     Pending m_pending;
