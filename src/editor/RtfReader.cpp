@@ -11,7 +11,7 @@ enum class Cmd : uint8_t {
     SkipDest, FontTable, ColorTable, AnsiCodePage, Ansi, Mac, Pc, Pca, DefaultFont,
     Font, FontCharset, CodePage, FontSize, Bold, Italic, Underline, UnderlineNone, Color,
     Red, Green, Blue, Plain, Pard, AlignLeft, AlignRight, AlignCentre, AlignJustify,
-    LeftIndent, FirstIndent, Par, Line, Tab, Unicode, UnicodeSkip, Char,
+    LeftIndent, FirstIndent, Par, Line, Tab, Unicode, UnicodeSkip, Char, Hidden,
 };
 
 struct Word {
@@ -61,7 +61,7 @@ constexpr Word kWords[] = {
     {"txe", Cmd::SkipDest}, {"u", Cmd::Unicode}, {"uc", Cmd::UnicodeSkip},
     {"ul", Cmd::Underline}, {"uld", Cmd::Underline}, {"uldb", Cmd::Underline},
     {"ulnone", Cmd::UnderlineNone}, {"ulth", Cmd::Underline}, {"ulw", Cmd::Underline},
-    {"ulwave", Cmd::Underline}, {"userprops", Cmd::SkipDest}, {"xe", Cmd::SkipDest},
+    {"ulwave", Cmd::Underline}, {"userprops", Cmd::SkipDest}, {"v", Cmd::Hidden}, {"xe", Cmd::SkipDest},
     {"xmlnstbl", Cmd::SkipDest}, {"zwj", Cmd::Char, 0x200D}, {"zwnj", Cmd::Char, 0x200C},
 };
 
@@ -252,7 +252,11 @@ void RtfReader::controlWord(const RtfToken& t)
             colorSet_ = true;
         }
         break;
-    case Cmd::Plain: s.chr = CharKey(); break;
+    case Cmd::Plain:
+        s.chr = CharKey();
+        s.hidden = false;
+        break;
+    case Cmd::Hidden: s.hidden = on; break;
     case Cmd::Pard: s.para = ParaKey(); break;
     case Cmd::AlignLeft: s.para.align = 0; break;
     case Cmd::AlignRight: s.para.align = 1; break;
@@ -300,7 +304,7 @@ void RtfReader::text(std::string_view bytes)
     }
     switch (state_.dest) {
     case Dest::Body:
-        if (!bytes.empty())
+        if (!bytes.empty() && !state_.hidden)
             bodyText(bytes.data(), bytes.size());
         break;
     case Dest::FontTable: fontTableText(bytes); break;
@@ -312,7 +316,7 @@ void RtfReader::text(std::string_view bytes)
 void RtfReader::hexByte(unsigned char byte)
 {
     const char c = char(byte);
-    if (state_.dest == Dest::Body)
+    if (state_.dest == Dest::Body && !state_.hidden)
         bodyText(&c, 1);
     else if (state_.dest == Dest::FontTable && fontPending_)
         fontName_.append(c);
@@ -361,7 +365,7 @@ void RtfReader::flushMultiByte()
 
 void RtfReader::emitChar(char16_t c)
 {
-    if (state_.dest != Dest::Body)
+    if (state_.dest != Dest::Body || state_.hidden)
         return;
     flushMultiByte();
     builder_.setFormat(state_.chr);

@@ -29,6 +29,7 @@ private:
         ParaKey para;
         int uc = 1;
         Dest dest = Dest::Body;
+        bool hidden = false; // \v: text that is not shown (field codes, hidden notes)
     };
 
     void openGroup();

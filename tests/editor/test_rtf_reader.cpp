@@ -207,6 +207,7 @@ const MalformedCase kMalformed[] = {
     {"SkippedDestinationNeverClosed", "{\\rtf1 a{\\*\\foo {{{ b", "a"},
     {"PictureDataSkipped", "{\\rtf1 a{\\pict\\wmetafile8 0102ff}b}", "ab"},
     {"DoubleByteLeadAtEnd", "{\\rtf1{\\fonttbl{\\f1\\fcharset128 M;}}\\f1 \\'82", u"\uFFFD"_qs},
+    {"HiddenTextLeftOut", "{\\rtf1 a{\\v hidden \\u945?}b\\v c\\v0 d\\v e\\plain f}", "abdf"},
     {"ControlCharacters", "{\\rtf1 a\\'00b\\'07c}", u"a\u0000b\u0007c"_qs},
 };
 
