@@ -396,7 +396,7 @@ void RtfReader::fontTableWord(const RtfToken& t)
         fontCpg_ = t.value > 0 && t.value < 100000 ? t.value : 0;
     } else if (t.text == "u" && t.hasParam && fontPending_ && t.value >= -32768 && t.value <= 65535) {
         flushFontNameBytes();
-        fontNameText_.append(QChar(char16_t(t.value < 0 ? t.value + 65536 : t.value)));
+        fontNameText_.append(QChar(RtfDocumentBuilder::safe(char16_t(t.value < 0 ? t.value + 65536 : t.value))));
         ucSkip_ = state_.uc;
     } else if (t.text == "uc") {
         state_.uc = clampInt(t.value, 0, 0xFFFF);
