@@ -110,10 +110,12 @@ int main(int argc, char** argv)
     const double writeBest = *std::min_element(writeTimes.begin(), writeTimes.end());
     std::printf("songs %zu, RTF in %lld bytes, document characters %ld, RTF out %lld bytes\n",
                 songs.size(), inBytes, chars, outBytes);
-    std::printf("read  (RTF -> QTextDocument): median %.4f s  %.1f MB/s  %.0f songs/s; best %.1f MB/s\n",
-                readS, inBytes / 1e6 / readS, songs.size() / readS, inBytes / 1e6 / readBest);
-    std::printf("write (QTextDocument -> RTF): median %.4f s  %.1f MB/s (output bytes); best %.1f MB/s\n",
-                writeS, outBytes / 1e6 / writeS, outBytes / 1e6 / writeBest);
+    std::printf(
+        "read  (RTF -> QTextDocument): median %.4f s  %.1f MB/s  %.0f songs/s; best %.1f MB/s\n",
+        readS, inBytes / 1e6 / readS, songs.size() / readS, inBytes / 1e6 / readBest);
+    std::printf(
+        "write (QTextDocument -> RTF): median %.4f s  %.1f MB/s (output bytes); best %.1f MB/s\n",
+        writeS, outBytes / 1e6 / writeS, outBytes / 1e6 / writeBest);
 
     // One large document: every song as a group, repeated to about 1 MB and 10 MB;
     // similar speeds show the reader is linear in its input.
@@ -128,8 +130,8 @@ int main(int argc, char** argv)
         t.start();
         rtf::read(big, &doc);
         const double s = t.nsecsElapsed() / 1e9;
-        std::printf("read one document of %lld bytes (%d paragraphs): %.3f s  %.1f MB/s\n", big.size(),
-                    doc.blockCount(), s, big.size() / 1e6 / s);
+        std::printf("read one document of %lld bytes (%d paragraphs): %.3f s  %.1f MB/s\n",
+                    big.size(), doc.blockCount(), s, big.size() / 1e6 / s);
     }
 
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
