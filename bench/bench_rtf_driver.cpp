@@ -110,10 +110,29 @@ int main(int argc, char** argv)
     const double writeBest = *std::min_element(writeTimes.begin(), writeTimes.end());
     std::printf("songs %zu, RTF in %lld bytes, document characters %ld, RTF out %lld bytes\n",
                 songs.size(), inBytes, chars, outBytes);
-    std::printf("read  (RTF -> QTextDocument): median %.4f s  %.1f MB/s  %.0f songs/s; best %.1f MB/s\n",
-                readS, inBytes / 1e6 / readS, songs.size() / readS, inBytes / 1e6 / readBest);
-    std::printf("write (QTextDocument -> RTF): median %.4f s  %.1f MB/s (output bytes); best %.1f MB/s\n",
-                writeS, outBytes / 1e6 / writeS, outBytes / 1e6 / writeBest);
+    std::printf(
+        "read  (RTF -> QTextDocument): median %.4f s  %.1f MB/s  %.0f songs/s; best %.1f MB/s\n",
+        readS, inBytes / 1e6 / readS, songs.size() / readS, inBytes / 1e6 / readBest);
+    std::printf(
+        "write (QTextDocument -> RTF): median %.4f s  %.1f MB/s (output bytes); best %.1f MB/s\n",
+        writeS, outBytes / 1e6 / writeS, outBytes / 1e6 / writeBest);
+
+    // One large document: every song as a group, repeated to about 1 MB and 10 MB;
+    // similar speeds show the reader is linear in its input.
+    for (const qint64 target : {qint64(1) << 20, qint64(10) << 20}) {
+        QByteArray big = "{\\rtf1\\ansi ";
+        while (big.size() < target)
+            for (std::size_t i = 0; i < songs.size() && big.size() < target; ++i)
+                big += songs[i];
+        big += '}';
+        QTextDocument doc;
+        QElapsedTimer t;
+        t.start();
+        rtf::read(big, &doc);
+        const double s = t.nsecsElapsed() / 1e9;
+        std::printf("read one document of %lld bytes (%d paragraphs): %.3f s  %.1f MB/s\n",
+                    big.size(), doc.blockCount(), s, big.size() / 1e6 / s);
+    }
 
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
     const QString merged = dir + "/rtf_merged.rtf";

@@ -13,7 +13,10 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 
 // The last valid position: the document's final paragraph mark is not text.
-int textEnd(const QTextDocument& doc) { return std::max(0, doc.characterCount() - 1); }
+int textEnd(const QTextDocument& doc)
+{
+    return std::max(0, doc.characterCount() - 1);
+}
 
 void clampRange(const QTextDocument& doc, int& start, int& end)
 {
@@ -24,8 +27,7 @@ void clampRange(const QTextDocument& doc, int& start, int& end)
 
 // Calls f with the format of every character of [start, end), or with the format
 // typing at start would take when the range is empty; stops when f returns false.
-template <typename F>
-void forEachCharFormat(const QTextDocument& doc, int start, int end, F f)
+template <typename F> void forEachCharFormat(const QTextDocument& doc, int start, int end, F f)
 {
     clampRange(doc, start, end);
     if (start == end) {
@@ -104,7 +106,8 @@ void mergeBlocks(QTextDocument* doc, int start, int end, const QTextBlockFormat&
 QString familyOf(const QTextCharFormat& f, const QTextDocument& doc)
 {
     const QStringList families = f.fontFamilies().toStringList();
-    return families.isEmpty() || families.first().isEmpty() ? doc.defaultFont().family() : families.first();
+    return families.isEmpty() || families.first().isEmpty() ? doc.defaultFont().family()
+                                                            : families.first();
 }
 
 bool inStops(QChar c, const QString& stops)
@@ -118,7 +121,8 @@ bool inStops(QChar c, const QString& stops)
 
 std::optional<QString> fontName(const QTextDocument& doc, int start, int end)
 {
-    return uniform<QString>(doc, start, end, [&](const QTextCharFormat& f) { return familyOf(f, doc); });
+    return uniform<QString>(doc, start, end,
+                            [&](const QTextCharFormat& f) { return familyOf(f, doc); });
 }
 
 void setFontName(QTextDocument* doc, int start, int end, const QString& family)
@@ -147,8 +151,9 @@ void setFontSize(QTextDocument* doc, int start, int end, double points)
 
 std::optional<bool> bold(const QTextDocument& doc, int start, int end)
 {
-    return uniform<bool>(doc, start, end,
-                         [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; });
+    return uniform<bool>(doc, start, end, [](const QTextCharFormat& f) {
+        return f.fontWeight() >= QFont::DemiBold;
+    });
 }
 
 void setBold(QTextDocument* doc, int start, int end, bool on)
@@ -172,7 +177,8 @@ void setItalic(QTextDocument* doc, int start, int end, bool on)
 
 std::optional<bool> underline(const QTextDocument& doc, int start, int end)
 {
-    return uniform<bool>(doc, start, end, [](const QTextCharFormat& f) { return f.fontUnderline(); });
+    return uniform<bool>(doc, start, end,
+                         [](const QTextCharFormat& f) { return f.fontUnderline(); });
 }
 
 void setUnderline(QTextDocument* doc, int start, int end, bool on)

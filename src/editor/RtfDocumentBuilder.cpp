@@ -55,7 +55,8 @@ const QTextCharFormat& RtfFormatTable::charFormat(const CharKey& key)
     return cache_.back().second;
 }
 
-RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats, std::size_t sizeHint)
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats,
+                                       std::size_t sizeHint)
     : doc_(doc), formats_(formats)
 {
     text_.reserve(sizeHint);
@@ -135,7 +136,8 @@ void RtfDocumentBuilder::build()
     c.setBlockFormat(blockFormat(firstPara));
     c.setBlockCharFormat(baseFormat);
     if (!text_.empty())
-        c.insertText(QString(reinterpret_cast<const QChar*>(text_.data()), qsizetype(text_.size())), baseFormat);
+        c.insertText(QString(reinterpret_cast<const QChar*>(text_.data()), qsizetype(text_.size())),
+                     baseFormat);
 
     for (const Run& r : runs_) {
         if (r.key == base)

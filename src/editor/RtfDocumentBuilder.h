@@ -13,24 +13,26 @@ class QTextDocument;
 namespace rtf {
 
 // Character properties as RTF states them; font and colour are table indexes.
-struct CharKey {
-    int font = -1;      // \fN, -1 when no font is named
+struct CharKey
+{
+    int font = -1;       // \fN, -1 when no font is named
     int halfPoints = 24; // \fsN
-    int color = 0;      // \cfN
+    int color = 0;       // \cfN
     bool bold = false;
     bool italic = false;
     bool underline = false;
 
     bool operator==(const CharKey& o) const
     {
-        return font == o.font && halfPoints == o.halfPoints && color == o.color && bold == o.bold
-               && italic == o.italic && underline == o.underline;
+        return font == o.font && halfPoints == o.halfPoints && color == o.color && bold == o.bold &&
+               italic == o.italic && underline == o.underline;
     }
     bool operator!=(const CharKey& o) const { return !(*this == o); }
 };
 
 // Paragraph properties in twips; align 0 left, 1 right, 2 centre, 3 justified.
-struct ParaKey {
+struct ParaKey
+{
     int align = 0;
     int leftIndent = 0;
     int firstIndent = 0;
@@ -41,7 +43,8 @@ struct ParaKey {
     }
 };
 
-struct FontEntry {
+struct FontEntry
+{
     int number = 0;
     int codePage = 0;
     QString name;
@@ -49,7 +52,8 @@ struct FontEntry {
 
 // The font and colour tables of one RTF document and the character formats they
 // make, built once per distinct CharKey.
-class RtfFormatTable {
+class RtfFormatTable
+{
 public:
     std::vector<FontEntry> fonts;
     std::vector<std::optional<QColor>> colors; // empty optional: the automatic colour
@@ -70,7 +74,8 @@ private:
 // the first are touched, which keeps the number of document edits small. A paragraph
 // mark is held back until more content follows, so the final \par of a document adds
 // no empty paragraph.
-class RtfDocumentBuilder {
+class RtfDocumentBuilder
+{
 public:
     // sizeHint: the RTF's size, which bounds the number of characters it holds.
     RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats, std::size_t sizeHint);
@@ -118,12 +123,14 @@ public:
     }
 
 private:
-    struct Run {
+    struct Run
+    {
         int start;
         int length;
         int key; // index in keys_
     };
-    struct Paragraph {
+    struct Paragraph
+    {
         ParaKey para;
         int markKey; // format of the paragraph mark, for empty paragraphs
         bool empty;

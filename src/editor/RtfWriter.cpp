@@ -26,8 +26,7 @@ int alignCode(Qt::Alignment a)
     return 0;
 }
 
-template <typename Buffer>
-void appendNumber(Buffer& out, int value)
+template <typename Buffer> void appendNumber(Buffer& out, int value)
 {
     char buf[12];
     char* end = buf + sizeof buf;
@@ -43,7 +42,10 @@ void appendNumber(Buffer& out, int value)
 }
 
 // Printable ASCII that RTF takes literally.
-inline bool isPlain(char16_t c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}'; }
+inline bool isPlain(char16_t c)
+{
+    return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}';
+}
 
 // Appends one character as RTF. needSpace says a control word was just written, so
 // a literal character must be set off from it.

@@ -12,7 +12,8 @@ namespace {
 
 // "Hello world" (Hello bold red Arial 12, " world" Times 14 italic underlined), then
 // "Second" centred and indented by 720 twips, then "‹C›de".
-class DocumentFormatTest : public ::testing::Test {
+class DocumentFormatTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -79,9 +80,9 @@ TEST_F(DocumentFormatTest, ParagraphRangeEndingAtAParagraphStartLeavesThatParagr
 
 TEST_F(DocumentFormatTest, EmptyRangeReadsTheFormatTypingWouldTake)
 {
-    EXPECT_EQ(df::bold(doc, 3, 3), true);   // after "Hel"
-    EXPECT_EQ(df::bold(doc, 6, 6), false);  // after "Hello "
-    EXPECT_EQ(df::bold(doc, 0, 0), true);   // at the very start: the first character
+    EXPECT_EQ(df::bold(doc, 3, 3), true);  // after "Hel"
+    EXPECT_EQ(df::bold(doc, 6, 6), false); // after "Hello "
+    EXPECT_EQ(df::bold(doc, 0, 0), true);  // at the very start: the first character
     EXPECT_EQ(df::leftIndent(doc, second + 2, second + 2), 720);
 }
 

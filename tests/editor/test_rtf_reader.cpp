@@ -8,7 +8,7 @@ namespace df = docformat;
 
 namespace {
 
-constexpr uint32_t kRed = 0x0000FF;  // 0x00BBGGRR
+constexpr uint32_t kRed = 0x0000FF; // 0x00BBGGRR
 constexpr uint32_t kBlue = 0xFF0000;
 
 // Position of the first occurrence of text in the document.
@@ -24,9 +24,10 @@ int at(const QTextDocument& doc, const QString& text)
 TEST(RtfReader, RichEdit10SongWithColourTableWithoutAutoEntry)
 {
     auto doc = readRtf(fixture("richedit10_song.rtf"));
-    EXPECT_EQ(blocks(*doc), QStringList({u"«C  Layout1»"_qs, u"‹C›Amazing ‹F›grace, how ‹C›sweet"_qs, "",
-                                         "Chorus: I once was ‹Am7/G›lost", u"¶"_qs,
-                                         u"«D  Layout1»‹D›Was blind"_qs}));
+    EXPECT_EQ(
+        blocks(*doc),
+        QStringList({u"«C  Layout1»"_qs, u"‹C›Amazing ‹F›grace, how ‹C›sweet"_qs, "",
+                     "Chorus: I once was ‹Am7/G›lost", u"¶"_qs, u"«D  Layout1»‹D›Was blind"_qs}));
     // Index 0 of this table is black, not the automatic colour.
     EXPECT_EQ(df::color(*doc, 0, 12), kBlue);
     const int chord = at(*doc, u"‹F›"_qs);
@@ -45,12 +46,13 @@ TEST(RtfReader, RichEdit20SongWithMarkersAccentsAndParagraphs)
     EXPECT_EQ(blocks(*doc),
               QStringList({u"«G  Layout1»"_qs, u"‹G›Twinkle, twinkle ‹D/F#›little star"_qs,
                            u"How I ‹Em›wonder what you ‹C›are"_qs, "",
-                           u"Chorus: là où naïve “quotes” € 5"_qs, u"‹›empty chord, indented"_qs, u"¶"_qs,
-                           u"«A  Layout1»‹A›up a tone"_qs}));
+                           u"Chorus: là où naïve “quotes” € 5"_qs, u"‹›empty chord, indented"_qs,
+                           u"¶"_qs, u"«A  Layout1»‹A›up a tone"_qs}));
     EXPECT_EQ(df::color(*doc, 0, 1), kBlue);
     const int lyric = at(*doc, "Twinkle");
-    EXPECT_FALSE(doc->findBlock(lyric).begin().fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush)
-                 && df::color(*doc, lyric, lyric + 7) != 0u);
+    EXPECT_FALSE(doc->findBlock(lyric).begin().fragment().charFormat().hasProperty(
+                     QTextFormat::ForegroundBrush) &&
+                 df::color(*doc, lyric, lyric + 7) != 0u);
     // The empty paragraph keeps the size of its mark.
     EXPECT_EQ(doc->findBlockByNumber(3).charFormat().fontPointSize(), 10.0);
     const int chorus = at(*doc, "Chorus");
@@ -68,9 +70,10 @@ TEST(RtfReader, RichEdit20SongWithMarkersAccentsAndParagraphs)
 TEST(RtfReader, WordPadDocument)
 {
     auto doc = readRtf(fixture("wordpad.rtf"));
-    EXPECT_EQ(blocks(*doc), QStringList({"Centred title", "Indented by half an inch", u"•\tBullet item"_qs,
-                                         "Red underlined and italic and green mono",
-                                         u"Line one\u2028line two\ttabbed"_qs}));
+    EXPECT_EQ(blocks(*doc),
+              QStringList({"Centred title", "Indented by half an inch", u"•\tBullet item"_qs,
+                           "Red underlined and italic and green mono",
+                           u"Line one\u2028line two\ttabbed"_qs}));
     EXPECT_EQ(df::alignment(*doc, 0, 5), int(df::AlignCentre));
     EXPECT_EQ(df::bold(*doc, 0, 5), true);
     EXPECT_EQ(df::fontSize(*doc, 0, 5), 14.0);
@@ -93,9 +96,10 @@ TEST(RtfReader, WordPadDocument)
 TEST(RtfReader, LibreOfficeDocument)
 {
     auto doc = readRtf(fixture("libreoffice_song.rtf"));
-    EXPECT_EQ(blocks(*doc), QStringList({"Morning Song", u"«D Layout1»"_qs,
-                                         u"‹D›Morning has ‹Bm7›broken, like the first morning"_qs,
-                                         u"Blackbird has spoken, café crème, Ελληνικά, 日本語"_qs, u"¶"_qs}));
+    EXPECT_EQ(blocks(*doc),
+              QStringList({"Morning Song", u"«D Layout1»"_qs,
+                           u"‹D›Morning has ‹Bm7›broken, like the first morning"_qs,
+                           u"Blackbird has spoken, café crème, Ελληνικά, 日本語"_qs, u"¶"_qs}));
     EXPECT_EQ(df::alignment(*doc, 0, 3), int(df::AlignCentre));
     EXPECT_EQ(df::bold(*doc, 0, 3), true);
     EXPECT_EQ(df::fontSize(*doc, 0, 3), 16.0);
@@ -117,9 +121,10 @@ TEST(RtfReader, LibreOfficeDocument)
 TEST(RtfReader, UnicodeEscapesAndCodePages)
 {
     auto doc = readRtf(fixture("unicode.rtf"));
-    EXPECT_EQ(blocks(*doc), QStringList({u"Euro € dash— snow ☃"_qs, u"😀 smile, private \uF0B7"_qs,
-                                         u"alpha α end, beta βend"_qs, u"あい hiragana, 日本 Japan"_qs,
-                                         u"Привет αβγ"_qs, "ansi version"}));
+    EXPECT_EQ(blocks(*doc),
+              QStringList({u"Euro € dash— snow ☃"_qs, u"😀 smile, private \uF0B7"_qs,
+                           u"alpha α end, beta βend"_qs, u"あい hiragana, 日本 Japan"_qs,
+                           u"Привет αβγ"_qs, "ansi version"}));
 }
 
 TEST(RtfReader, SymbolFontsDecodeToTheCharactersTheyDraw)
@@ -134,14 +139,16 @@ TEST(RtfReader, ParagraphPropertiesFollowPardAndGroups)
 {
     auto doc = readRtf(fixture("paragraphs.rtf"));
     ASSERT_EQ(doc->blockCount(), 9);
-    struct Expect {
+    struct Expect
+    {
         Qt::Alignment align;
         int li;
         int fi;
     };
-    const Expect expected[] = {{Qt::AlignHCenter, 0, 0}, {Qt::AlignRight, 0, 0}, {Qt::AlignJustify, 0, 0},
-                               {Qt::AlignLeft, 1440, -720}, {Qt::AlignLeft, 360, 0}, {Qt::AlignLeft, 360, 0},
-                               {Qt::AlignLeft, 0, 0}, {Qt::AlignHCenter, 0, 0}, {Qt::AlignLeft, 0, 0}};
+    const Expect expected[] = {
+        {Qt::AlignHCenter, 0, 0},    {Qt::AlignRight, 0, 0},   {Qt::AlignJustify, 0, 0},
+        {Qt::AlignLeft, 1440, -720}, {Qt::AlignLeft, 360, 0},  {Qt::AlignLeft, 360, 0},
+        {Qt::AlignLeft, 0, 0},       {Qt::AlignHCenter, 0, 0}, {Qt::AlignLeft, 0, 0}};
     for (int i = 0; i < 9; ++i) {
         const QTextBlockFormat f = doc->findBlockByNumber(i).blockFormat();
         SCOPED_TRACE(i);
@@ -171,13 +178,16 @@ TEST(RtfReader, ThingsThatAreNotRtfAreKeptAsPlainText)
 }
 
 // Malformed input gives the text read so far and never crashes.
-struct MalformedCase {
+struct MalformedCase
+{
     const char* name;
     QByteArray input;
     QString text; // paragraphs joined by \n
 };
 
-class RtfMalformed : public ::testing::TestWithParam<MalformedCase> {};
+class RtfMalformed : public ::testing::TestWithParam<MalformedCase>
+{
+};
 
 TEST_P(RtfMalformed, GivesTheTextReadSoFar)
 {
@@ -207,10 +217,14 @@ const MalformedCase kMalformed[] = {
     {"SkippedDestinationNeverClosed", "{\\rtf1 a{\\*\\foo {{{ b", "a"},
     {"PictureDataSkipped", "{\\rtf1 a{\\pict\\wmetafile8 0102ff}b}", "ab"},
     {"DoubleByteLeadAtEnd", "{\\rtf1{\\fonttbl{\\f1\\fcharset128 M;}}\\f1 \\'82", u"\uFFFD"_qs},
+    {"HiddenTextLeftOut", "{\\rtf1 a{\\v hidden \\u945?}b\\v c\\v0 d\\v e\\plain f}", "abdf"},
     {"ControlCharacters", "{\\rtf1 a\\'00b\\'07c}", u"a\u0000b\u0007c"_qs},
 };
 
-std::string caseName(const ::testing::TestParamInfo<MalformedCase>& row) { return row.param.name; }
+std::string caseName(const ::testing::TestParamInfo<MalformedCase>& row)
+{
+    return row.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfMalformed, ::testing::ValuesIn(kMalformed), caseName);
 

@@ -10,8 +10,8 @@ using namespace rtftest;
 
 namespace {
 
-QTextCharFormat run(const QString& family, double pt, QColor color = QColor(), bool b = false, bool i = false,
-                    bool u = false)
+QTextCharFormat run(const QString& family, double pt, QColor color = QColor(), bool b = false,
+                    bool i = false, bool u = false)
 {
     QTextCharFormat f;
     f.setFontFamilies(QStringList(family));
@@ -50,7 +50,8 @@ std::unique_ptr<QTextDocument> songDocument()
     c.insertText(QString(QChar(markup::ChordOpen)) + "Am7/G" + QChar(markup::ChordClose),
                  run("Arial", 12, QColor(255, 0, 0)));
     c.insertText(u"Café\tnaïve 日本 😀 \u2028second line"_qs, lyric);
-    c.insertText(" italic underlined", run("Arial", 12, QColor(0x12, 0x34, 0x56), false, true, true));
+    c.insertText(" italic underlined",
+                 run("Arial", 12, QColor(0x12, 0x34, 0x56), false, true, true));
     c.insertBlock(para(Qt::AlignRight), run("Courier New", 20));
     c.insertBlock(para(Qt::AlignLeft), lyric);
     c.insertText(QString(QChar(markup::PageBreak)), lyric);
@@ -65,10 +66,12 @@ TEST(RtfWriter, WritesRichEditStyleRtf)
     QTextDocument doc;
     QTextCursor c(&doc);
     c.setBlockFormat(para(Qt::AlignHCenter, 360));
-    c.insertText(QString(QChar(markup::ChordOpen)) + "G" + QChar(markup::ChordClose), run("Arial", 10, Qt::red));
+    c.insertText(QString(QChar(markup::ChordOpen)) + "G" + QChar(markup::ChordClose),
+                 run("Arial", 10, Qt::red));
     c.insertText(u"Go {\\} \u00e9\u4e00\U0001F600\t"_qs, run("Arial", 10));
     c.insertBlock(para(Qt::AlignLeft));
-    c.insertText(QString(QChar(markup::LayoutOpen)) + "C  L" + QChar(markup::LayoutClose) + QChar(markup::PageBreak),
+    c.insertText(QString(QChar(markup::LayoutOpen)) + "C  L" + QChar(markup::LayoutClose) +
+                     QChar(markup::PageBreak),
                  run("Times New Roman", 12, Qt::blue, true, true, true));
     EXPECT_EQ(rtf::write(&doc).toStdString(),
               "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}"
@@ -118,7 +121,9 @@ TEST(RtfWriter, SongTextIsTheRtfInWindows1252)
 
 // The laws on every fixture: reading what was written keeps text, formats,
 // alignment and indents, and writing that again gives the same bytes.
-class RtfRoundTrip : public ::testing::TestWithParam<QString> {};
+class RtfRoundTrip : public ::testing::TestWithParam<QString>
+{
+};
 
 TEST_P(RtfRoundTrip, ReadWriteLaws)
 {
@@ -130,13 +135,14 @@ TEST_P(RtfRoundTrip, ReadWriteLaws)
 }
 
 // Listed by name: tests are enumerated before the fixture folder is known.
-const QString kFixtures[] = {"generated_song.rtf", "libreoffice_song.rtf", "paragraphs.rtf",
-                             "richedit10_song.rtf", "richedit20_song.rtf", "symbol.rtf",
-                             "unicode.rtf", "wordpad.rtf"};
+const QString kFixtures[] = {"generated_song.rtf",  "libreoffice_song.rtf", "paragraphs.rtf",
+                             "richedit10_song.rtf", "richedit20_song.rtf",  "symbol.rtf",
+                             "unicode.rtf",         "wordpad.rtf"};
 
 TEST(RtfRoundTripList, CoversEveryFixture)
 {
-    const QStringList present = QDir(testsupport::testDataPath("rtf")).entryList({"*.rtf"}, QDir::Files);
+    const QStringList present =
+        QDir(testsupport::testDataPath("rtf")).entryList({"*.rtf"}, QDir::Files);
     for (const QString& name : present)
         EXPECT_NE(std::find(std::begin(kFixtures), std::end(kFixtures), name), std::end(kFixtures))
             << name.toStdString();
