@@ -26,8 +26,6 @@ PainterSurface::~PainterSurface() { finish(); }
 bool PainterSurface::finish()
 {
     flush();
-    if (!m_begun && m_paged)
-        beginPainting();
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painter.reset();

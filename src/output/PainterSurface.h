@@ -34,7 +34,10 @@ public:
     // Several documents into one output (a book): ending a document only makes the
     // next drawing start on a new page. finish() then ends the output.
     void setContinuous(bool continuous) { m_continuous = continuous; }
-    // Ends the output (an output that nothing was drawn on gets one blank page).
+    // Begins drawing on the device now rather than at the first drawing, so that an
+    // output that nothing is drawn on still gets its (blank) first page.
+    bool begin() { return beginPainting(); }
+    // Ends the output.
     bool finish();
     // Pages begun on the device so far.
     int pageCount() const { return m_pages; }
