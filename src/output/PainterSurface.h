@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
+#include <array>
 #include <vector>
 #include <memory>
 
@@ -66,7 +67,8 @@ private:
         QFontMetricsF metrics;
         int pixelHeight = 0;
         int pixelDescent = 0;
-        QHash<char16_t, float> charWidths; // twips
+        std::array<float, 256> latinWidths; // twips, negative until measured
+        QHash<char16_t, float> charWidths;  // twips, the other characters
         QRawFont raw;                       // at the device's pixel size
         QHash<char16_t, quint32> glyphs;
     };
@@ -82,6 +84,7 @@ private:
     void startWantedPage();
     void flush();
     float charWidth(char16_t c);
+    static float widthOf(const FontEntry& e, char16_t c); // as measured before
     bool drawGlyphs(const Pending& p, double x, double baseline);
 
     QPaintDevice* m_device;
