@@ -57,6 +57,17 @@ std::vector<Run> runsNeedingColor(const QTextDocument* doc, int from, int to, co
 
 } // namespace
 
+QString plainText(const QTextDocument* doc)
+{
+    QString text = doc->toRawText();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
+
 bool isInChord(const QString& text, qsizetype p) { return isInside(text, p, ChordOpen, ChordClose); }
 
 bool isInKey(const QString& text, qsizetype p) { return isInside(text, p, LayoutOpen, LayoutClose); }
@@ -94,7 +105,7 @@ qsizetype spanTo(const QString& text, qsizetype from, char16_t a, char16_t b)
 
 int colorMarkers(QTextDocument* doc, int from, int to)
 {
-    const QString text = doc->toPlainText();
+    const QString text = plainText(doc);
     const int length = int(text.size());
     if (to < 0 || to > length)
         to = length;
@@ -144,9 +155,13 @@ bool isValidChordName(const QString& name, QString* why)
     }
     const QChar bad = win1252::firstUnencodable(name);
     if (!bad.isNull()) {
-        if (why)
+        if (why) {
+            // Show a character outside the basic plane whole, not half of its pair.
+            const qsizetype at = name.indexOf(bad);
+            const QString shown = name.mid(at, bad.isHighSurrogate() ? 2 : 1);
             *why = QStringLiteral("A chord name cannot contain the character %1: the songbook file cannot hold it.")
-                       .arg(QString(bad));
+                       .arg(shown);
+        }
         return false;
     }
     return true;

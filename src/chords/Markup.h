@@ -15,6 +15,10 @@ class QTextDocument;
 // the selection start themselves.
 namespace markup {
 
+// The document's text with its positions: paragraph and line breaks as "\n",
+// every other character as it is (no-break spaces stay).
+QString plainText(const QTextDocument* doc);
+
 // True when p lies inside a chord marker: among the first p characters the last
 // opening ‹ comes after the last closing ›. From just after ‹ to just before ›,
 // both included. Positions at or below 0 and beyond the end are never inside.

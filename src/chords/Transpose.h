@@ -21,9 +21,10 @@ struct Amount {
 };
 Amount parseAmount(const QString& typed);
 
-// The checks made before the amount is asked for; empty when the selection of
-// [start, start + length) in the document can be transposed.
-QString selectionError(const QTextDocument* doc, int start, int length);
+// The checks made before the amount is asked for, in their order: the song must
+// begin with a layout marker, and the selection must not be empty. Empty when a
+// selection of that length can be transposed.
+QString selectionError(const QTextDocument* doc, int length);
 
 struct Result {
     QString error;       // a message from above; nothing was changed

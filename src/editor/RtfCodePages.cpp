@@ -115,6 +115,8 @@ const CodePageDecoder::Table& CodePageDecoder::table(int codePage)
             }
         }
     }
+    // Line ends can only come from \'0d or \'0a; in a paragraph they are line breaks.
+    t['\r'] = t['\n'] = 0x2028;
     tables_.push_back(std::move(e));
     return tables_.back()->table;
 }
@@ -124,7 +126,16 @@ QString CodePageDecoder::decodeMultiByte(int codePage, const QByteArray& bytes)
     QStringDecoder decoder(codecName(codePage).constData());
     if (!decoder.isValid())
         return win1252::toUnicode(bytes);
-    return decoder.decode(bytes);
+    // A NUL after the bytes ends any incomplete sequence, which then shows as a
+    // replacement character instead of vanishing; the NUL itself is dropped again.
+    QString s = decoder.decode(bytes + '\0');
+    if (!s.isEmpty() && s.back() == QChar(0))
+        s.chop(1);
+    // ICU marks bad sequences of these pages with SUB; show them as the usual
+    // replacement character.
+    if (decoder.hasError())
+        s.replace(QChar(0x1A), QChar::ReplacementCharacter);
+    return s;
 }
 
 } // namespace rtf

@@ -91,7 +91,7 @@ constexpr int kMaxIndent = 31680; // 22 inches in twips
 RtfReader::RtfReader(QTextDocument* doc, const QByteArray& bytes)
     : bytes_(bytes),
       tokens_(bytes.constData(), std::size_t(bytes.size())),
-      builder_(doc, &formats_)
+      builder_(doc, &formats_, std::size_t(bytes.size()))
 {
     stack_.reserve(16);
 }

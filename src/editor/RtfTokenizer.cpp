@@ -75,6 +75,8 @@ RtfToken RtfTokenizer::next()
             const int hi = p_ < end_ ? hexValue(p_[0]) : -1;
             const int lo = p_ + 1 < end_ ? hexValue(p_[1]) : -1;
             if (hi < 0 || lo < 0) { // a truncated or malformed escape is dropped
+                if (hi >= 0)
+                    ++p_;
                 continue;
             }
             p_ += 2;

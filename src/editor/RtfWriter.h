@@ -44,6 +44,7 @@ private:
     const RunAttrs& runAttrs(int formatIndex);
     RunAttrs makeRunAttrs(const QTextCharFormat& f);
     ParaAttrs paraAttrs(const QTextBlockFormat& f) const;
+    ParaAttrs paraAttrsOf(int formatIndex);
     int fontIndex(const QString& family);
     int colorIndex(QRgb rgb);
 
@@ -64,6 +65,8 @@ private:
     std::vector<QRgb> colors_; // without the automatic entry 0
     std::string out_;
     RunAttrs current_;
+    int lastParaIndex_ = -1;
+    ParaAttrs lastPara_;
     bool needSpace_ = false; // a control word was written and text follows
 };
 

@@ -134,4 +134,15 @@ TEST(Markup, ChordNamesRefuseMarkersAndUnencodableCharacters)
     QString why;
     EXPECT_FALSE(markup::isValidChordName(s("C\u266F"), &why));
     EXPECT_TRUE(why.contains(QChar(0x266F)));
+    EXPECT_FALSE(markup::isValidChordName(s("C\U0001D12A"), &why)); // a double sharp sign
+    EXPECT_TRUE(why.contains(s("\U0001D12A")));
+}
+
+TEST(Markup, PlainTextKeepsPositionsAndNoBreakSpaces)
+{
+    QTextDocument doc;
+    doc.setPlainText(s("‹A›\u00A0x\nline\u2028two"));
+    const QString text = markup::plainText(&doc);
+    EXPECT_EQ(text, s("‹A›\u00A0x\nline\ntwo"));
+    EXPECT_EQ(text.size(), doc.characterCount() - 1);
 }
