@@ -1,8 +1,9 @@
 // Times the book PDF composer on the generated song corpus (gen_corpus.py):
 // every song as a song sheet, the table of contents and the index, in one PDF.
 //
-//   bench_book_pdf_driver CORPUS_DIR OUT.pdf [--runs N] [--form rtf|cho]
+//   bench_book_pdf_driver CORPUS_DIR OUT.pdf [--runs N] [--form rtf|cho] [--save-sgb BOOK.sgb]
 //
+// --save-sgb also writes the songs as a songbook, for timing cantorelle-cli pdf.
 // The songs are read from rtf/NNNN.rtf; when the RTF reader in the build keeps
 // only plain text, from chordpro/NNNN.cho turned into the same song text (chord
 // markers, a layout marker, Times New Roman 18 point). Prints one JSON line.
@@ -61,9 +62,13 @@ int main(int argc, char** argv)
     QStringList args = QCoreApplication::arguments().mid(1);
     int runs = 3;
     QString form;
+    QString sgb;
     for (int i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs")) {
             runs = std::max(1, args[i + 1].toInt());
+            args.remove(i, 2), --i;
+        } else if (args[i] == QLatin1String("--save-sgb")) {
+            sgb = args[i + 1];
             args.remove(i, 2), --i;
         } else if (args[i] == QLatin1String("--form")) {
             form = args[i + 1];
@@ -109,6 +114,13 @@ int main(int argc, char** argv)
         project.AddNewSong(song);
     }
     const double buildSeconds = double(build.nsecsElapsed()) / 1e9;
+    if (!sgb.isEmpty()) {
+        project.Path = sgb;
+        if (!project.Save(false, false)) {
+            std::fprintf(stderr, "cannot save %s: %s\n", qPrintable(sgb), qPrintable(project.FileError));
+            return 1;
+        }
+    }
 
     std::vector<double> times;
     BookPdfResult result;

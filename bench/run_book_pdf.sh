@@ -38,15 +38,16 @@ print(f"{statistics.median(times):.3f}")
 PY
 }
 
-echo "| N | Cantorelle in-process s | Cantorelle process s | pages | PDF bytes | chordii s | ps2pdf s | chordii+ps2pdf s | chordii PDF bytes | pages |"
+CLI="$BUILD/bin/cantorelle-cli"
+echo "| N | composer in-process s | cantorelle-cli pdf s | pages | PDF bytes | chordii s | ps2pdf s | chordii+ps2pdf s | chordii PDF bytes | pages |"
 echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 for N in "${SIZES[@]}"; do
   C="$T/c$N"
   python3 "$GEN" "$N" "$C" > /dev/null
-  inner=$("$DRIVER" "$C" "$T/ours$N.pdf" --runs "$RUNS" 2>/dev/null)
+  inner=$("$DRIVER" "$C" "$T/ours$N.pdf" --runs "$RUNS" --save-sgb "$T/book$N.sgb" 2>/dev/null)
   ours_in=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["pdf_s_median"])' "$inner")
   form=$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["form"])' "$inner")
-  ours_proc=$(wall "$RUNS" "$DRIVER" "$C" "$T/ours$N.pdf" --runs 1)
+  ours_proc=$(wall "$RUNS" "$CLI" pdf "$T/book$N.sgb" "$T/ours$N.pdf")
   ours_pages=$(pdfinfo "$T/ours$N.pdf" | awk '/^Pages:/ {print $2}')
   ours_bytes=$(stat -c %s "$T/ours$N.pdf")
   chordii -o "$T/ref$N.ps" "$C/songbook-latin1.cho" 2>/dev/null || true

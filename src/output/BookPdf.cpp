@@ -71,6 +71,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path, const 
 
     PainterSurface surface(&writer);
     surface.setContinuous(true);
+    surface.begin();
     auto note = [&](const QString& message) {
         if (result.error.isEmpty())
             result.error = message;

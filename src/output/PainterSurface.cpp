@@ -26,8 +26,6 @@ PainterSurface::~PainterSurface() { finish(); }
 bool PainterSurface::finish()
 {
     flush();
-    if (!m_begun && m_paged)
-        beginPainting();
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painter.reset();
@@ -52,7 +50,8 @@ void PainterSurface::fontChanged()
     qf.setKerning(false);
     qf.setStyleStrategy(QFont::PreferNoShaping);
     QFontMetricsF fm(qf, m_device);
-    auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, qf, fm, 0, 0, {}, QRawFont::fromFont(qf), {}});
+    auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, qf, fm, 0, 0, {}, {}, QRawFont::fromFont(qf), {}});
+    entry->latinWidths.fill(-1.0f);
     if (entry->raw.isValid())
         entry->raw.setPixelSize(double(f.size > 0 ? f.size : 1.0f) * m_device->logicalDpiY() / 72.0);
     entry->pixelDescent = int(std::lround(fm.descent()));
@@ -68,6 +67,12 @@ float PainterSurface::drawableHeight() const { return float(m_device->height()) 
 
 float PainterSurface::charWidth(char16_t c)
 {
+    if (c < 256) {
+        float& w = m_entry->latinWidths[c];
+        if (w < 0)
+            w = c >= 0x20 ? float(m_entry->metrics.horizontalAdvance(QChar(c))) * m_tppX : 0.0f;
+        return w;
+    }
     auto it = m_entry->charWidths.constFind(c);
     if (it != m_entry->charWidths.constEnd())
         return *it;
@@ -93,6 +98,13 @@ float PainterSurface::measureWidth(const QString& text)
     for (QChar c : text)
         w += charWidth(c.unicode());
     return w;
+}
+
+float PainterSurface::widthOf(const FontEntry& e, char16_t c)
+{
+    if (c < 256)
+        return std::max(0.0f, e.latinWidths[c]);
+    return e.charWidths.value(c, 0.0f);
 }
 
 bool PainterSurface::beginPainting()
@@ -191,8 +203,7 @@ bool PainterSurface::drawGlyphs(const Pending& p, double x, double baseline)
             return false;
         glyphs.append(*it);
         positions.append(QPointF(advance, 0));
-        auto w = e->charWidths.constFind(u);
-        advance += double(w != e->charWidths.constEnd() ? *w : 0.0f) / double(m_tppX);
+        advance += double(widthOf(*e, u)) / double(m_tppX);
     }
     QGlyphRun run;
     run.setRawFont(e->raw);

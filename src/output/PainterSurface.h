@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
+#include <array>
 #include <vector>
 #include <memory>
 
@@ -34,7 +35,10 @@ public:
     // Several documents into one output (a book): ending a document only makes the
     // next drawing start on a new page. finish() then ends the output.
     void setContinuous(bool continuous) { m_continuous = continuous; }
-    // Ends the output (an output that nothing was drawn on gets one blank page).
+    // Begins drawing on the device now rather than at the first drawing, so that an
+    // output that nothing is drawn on still gets its (blank) first page.
+    bool begin() { return beginPainting(); }
+    // Ends the output.
     bool finish();
     // Pages begun on the device so far.
     int pageCount() const { return m_pages; }
@@ -63,7 +67,8 @@ private:
         QFontMetricsF metrics;
         int pixelHeight = 0;
         int pixelDescent = 0;
-        QHash<char16_t, float> charWidths; // twips
+        std::array<float, 256> latinWidths; // twips, negative until measured
+        QHash<char16_t, float> charWidths;  // twips, the other characters
         QRawFont raw;                       // at the device's pixel size
         QHash<char16_t, quint32> glyphs;
     };
@@ -79,6 +84,7 @@ private:
     void startWantedPage();
     void flush();
     float charWidth(char16_t c);
+    static float widthOf(const FontEntry& e, char16_t c); // as measured before
     bool drawGlyphs(const Pending& p, double x, double baseline);
 
     QPaintDevice* m_device;
