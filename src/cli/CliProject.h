@@ -14,13 +14,3 @@ bool loadOrCreate(SbProject& project, const QString& path);
 bool save(SbProject& project, const QString& path);
 
 } // namespace cliproject
-
-// Older spellings some verbs use.
-inline bool cliLoadProject(const QString& path, SbProject& project)
-{
-    return cliproject::load(project, path);
-}
-inline bool cliSaveProject(SbProject& project, const QString& path)
-{
-    return cliproject::save(project, path);
-}

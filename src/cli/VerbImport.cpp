@@ -6,7 +6,6 @@
 #include "tools/ImportText.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTextDocument>
 
 namespace {
@@ -71,11 +70,8 @@ static int runImport(const QStringList& args)
     }
 
     SbProject project;
-    if (QFileInfo::exists(a.book)) {
-        if (!cliLoadProject(a.book, project))
-            return 1;
-    } else
-        project.CreateEmpty();
+    if (!cliproject::loadOrCreate(project, a.book))
+        return 1;
     if (const QString refusal = importtext::checkNewTitle(project, a.title); !refusal.isEmpty()) {
         cliErr(refusal + QLatin1Char('\n'));
         return 1;
@@ -88,7 +84,7 @@ static int runImport(const QStringList& args)
     song->setCopyright(a.copyright);
     project.AddNewSong(song);
     project.Changed = true;
-    return cliSaveProject(project, a.book) ? 0 : 1;
+    return cliproject::save(project, a.book) ? 0 : 1;
 }
 
 static const CliVerb

@@ -115,7 +115,7 @@ static int runMakeBook(const QStringList& args)
     for (const QString& source : a.sources)
         if (!addSong(project, source))
             return 1;
-    return cliSaveProject(project, a.book) ? 0 : 1;
+    return cliproject::save(project, a.book) ? 0 : 1;
 }
 
 static const CliVerb makeBookVerb(

@@ -21,7 +21,7 @@ static int runText(const QStringList& args)
         return 2;
     }
     SbProject project;
-    if (!cliLoadProject(files[0], project))
+    if (!cliproject::load(project, files[0]))
         return 1;
     const auto mode = chords ? textexport::Mode::ChordsOverLyrics : textexport::Mode::Lyrics;
     const textexport::Result result = textexport::exportProject(project, mode);

@@ -77,7 +77,8 @@ TEST_F(TextVerbs, RefusalsAndUsage)
     EXPECT_EQ(cli({QStringLiteral("text"), path("b.sgb")}).exitCode, 2);
     const CliRun missing = cli({QStringLiteral("text"), path("missing.sgb"), path("out.txt")});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.contains(QStringLiteral("missing.sgb"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("Cantorelle could not open the project file.")))
+        << missing.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("out.txt")));
 
     ASSERT_TRUE(testsupport::writeFile(path("in.txt"), "G\nla\n"));
