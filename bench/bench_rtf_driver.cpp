@@ -72,16 +72,22 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Reading makes a fresh document per song and drops it again, as printing and
+    // export do; writing works on documents read beforehand.
     std::vector<std::unique_ptr<QTextDocument>> docs(songs.size());
+    for (std::size_t i = 0; i < songs.size(); ++i) {
+        docs[i] = std::make_unique<QTextDocument>();
+        rtf::read(songs[i], docs[i].get());
+    }
     std::vector<double> readTimes, writeTimes;
     qint64 outBytes = 0;
     long chars = 0;
     for (int r = 0; r < rounds + 1; ++r) { // the first round warms up
         QElapsedTimer t;
         t.start();
-        for (std::size_t i = 0; i < songs.size(); ++i) {
-            docs[i] = std::make_unique<QTextDocument>();
-            rtf::read(songs[i], docs[i].get());
+        for (const QByteArray& song : songs) {
+            QTextDocument doc;
+            rtf::read(song, &doc);
         }
         const double readS = t.nsecsElapsed() / 1e9;
         t.restart();
@@ -97,13 +103,36 @@ int main(int argc, char** argv)
     for (const auto& d : docs)
         chars += d->characterCount();
 
+    // The median is the figure; the best run shows the cost without interference from
+    // other work on the machine.
     const double readS = median(readTimes), writeS = median(writeTimes);
+    const double readBest = *std::min_element(readTimes.begin(), readTimes.end());
+    const double writeBest = *std::min_element(writeTimes.begin(), writeTimes.end());
     std::printf("songs %zu, RTF in %lld bytes, document characters %ld, RTF out %lld bytes\n",
                 songs.size(), inBytes, chars, outBytes);
-    std::printf("read  (RTF -> QTextDocument): %.4f s  %.1f MB/s  %.0f songs/s\n", readS,
-                inBytes / 1e6 / readS, songs.size() / readS);
-    std::printf("write (QTextDocument -> RTF): %.4f s  %.1f MB/s (output bytes)\n", writeS,
-                outBytes / 1e6 / writeS);
+    std::printf(
+        "read  (RTF -> QTextDocument): median %.4f s  %.1f MB/s  %.0f songs/s; best %.1f MB/s\n",
+        readS, inBytes / 1e6 / readS, songs.size() / readS, inBytes / 1e6 / readBest);
+    std::printf(
+        "write (QTextDocument -> RTF): median %.4f s  %.1f MB/s (output bytes); best %.1f MB/s\n",
+        writeS, outBytes / 1e6 / writeS, outBytes / 1e6 / writeBest);
+
+    // One large document: every song as a group, repeated to about 1 MB and 10 MB;
+    // similar speeds show the reader is linear in its input.
+    for (const qint64 target : {qint64(1) << 20, qint64(10) << 20}) {
+        QByteArray big = "{\\rtf1\\ansi ";
+        while (big.size() < target)
+            for (std::size_t i = 0; i < songs.size() && big.size() < target; ++i)
+                big += songs[i];
+        big += '}';
+        QTextDocument doc;
+        QElapsedTimer t;
+        t.start();
+        rtf::read(big, &doc);
+        const double s = t.nsecsElapsed() / 1e9;
+        std::printf("read one document of %lld bytes (%d paragraphs): %.3f s  %.1f MB/s\n",
+                    big.size(), doc.blockCount(), s, big.size() / 1e6 / s);
+    }
 
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
     const QString merged = dir + "/rtf_merged.rtf";

@@ -10,7 +10,11 @@ kind="${1:-test}"
 # fonts that stand in metric for metric for the song sheets' fonts.
 pkgs=(cmake ninja-build g++ qt6-base-dev libqt6svg6 libgl1-mesa-dev fonts-liberation)
 case "$kind" in
-    run) ;;
+    run)
+        # A Wayland session without X needs Qt's Wayland platform plugin.
+        if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
+            pkgs+=(qt6-wayland)
+        fi ;;
     test)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth) ;;
     dev)

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCANTORELLE_TESTS=OFF
 cmake --build build -j"$(nproc)" --target cantorelle cantorelle-cli
 sample="$PWD/build/share/cantorelle/samples/sample.sgb"
 

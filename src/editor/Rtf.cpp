@@ -12,7 +12,8 @@ namespace {
 bool looksLikeRtf(const QByteArray& bytes)
 {
     qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
+    while (i < bytes.size() &&
+           (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
         ++i;
     return bytes.mid(i, 5) == "{\\rtf";
 }
@@ -25,7 +26,8 @@ bool read(const QByteArray& bytes, QTextDocument* doc, QString* error)
         // Keep whatever the text was rather than lose it.
         doc->setPlainText(win1252::toUnicode(bytes));
         if (error)
-            *error = QStringLiteral("The text is not in Rich Text Format: it does not begin with {\\rtf.");
+            *error = QStringLiteral(
+                "The text is not in Rich Text Format: it does not begin with {\\rtf.");
         return false;
     }
     RtfReader reader(doc, bytes);
@@ -33,13 +35,19 @@ bool read(const QByteArray& bytes, QTextDocument* doc, QString* error)
     return true;
 }
 
-QByteArray write(const QTextDocument* doc) { return RtfWriter(doc).write(); }
+QByteArray write(const QTextDocument* doc)
+{
+    return RtfWriter(doc).write();
+}
 
 bool readSongText(const QString& songText, QTextDocument* doc, QString* error)
 {
     return read(win1252::fromUnicode(songText), doc, error);
 }
 
-QString songTextFromDocument(const QTextDocument* doc) { return win1252::toUnicode(write(doc)); }
+QString songTextFromDocument(const QTextDocument* doc)
+{
+    return win1252::toUnicode(write(doc));
+}
 
 } // namespace rtf

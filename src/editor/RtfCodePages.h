@@ -11,8 +11,8 @@ namespace rtf {
 // Code page numbers as RTF names them (\ansicpgN, \cpgN), plus two for symbol fonts.
 namespace codepage {
 constexpr int Windows1252 = 1252;
-constexpr int SymbolPrivate = 42;  // a symbol font: bytes map to U+F000+byte, as Windows does
-constexpr int SymbolGreek = -42;   // the font named Symbol: bytes map to the characters it draws
+constexpr int SymbolPrivate = 42; // a symbol font: bytes map to U+F000+byte, as Windows does
+constexpr int SymbolGreek = -42;  // the font named Symbol: bytes map to the characters it draws
 
 // The code page a font's \fcharsetN selects; ansi for the ANSI and default charsets.
 int forCharset(int charset, int ansi);
@@ -23,7 +23,8 @@ bool isMultiByte(int codePage);
 // Turns bytes of any code page into characters. Keeps one table per single-byte page
 // it has met, so a reader decodes every byte with a lookup; double-byte pages go
 // through the platform's converter. Unknown pages fall back to Windows-1252.
-class CodePageDecoder {
+class CodePageDecoder
+{
 public:
     using Table = std::array<char16_t, 256>;
 
@@ -33,7 +34,8 @@ public:
     QString decodeMultiByte(int codePage, const QByteArray& bytes);
 
 private:
-    struct Entry {
+    struct Entry
+    {
         int codePage;
         Table table;
     };

@@ -1,5 +1,6 @@
 #include "RtfDocumentBuilder.h"
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 
@@ -54,57 +55,51 @@ const QTextCharFormat& RtfFormatTable::charFormat(const CharKey& key)
     return cache_.back().second;
 }
 
-RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats)
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats,
+                                       std::size_t sizeHint)
     : doc_(doc), formats_(formats)
 {
-    undoWasEnabled_ = doc_->isUndoRedoEnabled();
-    doc_->setUndoRedoEnabled(false);
-    doc_->clear();
-    cursor_ = QTextCursor(doc_);
-    cursor_.beginEditBlock();
-    cursor_.setBlockFormat(blockFormat(lastPara_));
+    text_.reserve(sizeHint);
+    runs_.reserve(sizeHint / 32);
+    paragraphs_.reserve(sizeHint / 64);
 }
 
 RtfDocumentBuilder::~RtfDocumentBuilder()
 {
     if (!finished_)
-        finish(lastPara_);
+        finish(ParaKey());
 }
 
-void RtfDocumentBuilder::flushText()
+int RtfDocumentBuilder::keyIndex(const CharKey& key)
 {
-    if (text_.empty())
-        return;
-    cursor_.insertText(QString(reinterpret_cast<const QChar*>(text_.data()), qsizetype(text_.size())),
-                       formats_->charFormat(key_));
-    text_.clear();
-    blockEmpty_ = false;
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key)
+            return int(i);
+    keys_.push_back(key);
+    return int(keys_.size() - 1);
+}
+
+void RtfDocumentBuilder::closeRun()
+{
+    if (text_.size() > runStart_)
+        runs_.push_back({int(runStart_), int(text_.size() - runStart_), keyIndex(key_)});
+    runStart_ = text_.size();
 }
 
 void RtfDocumentBuilder::insertBreak()
 {
     breakPending_ = false;
-    cursor_.insertBlock();
-    blockEmpty_ = true;
-}
-
-void RtfDocumentBuilder::applyParagraph(const ParaKey& para)
-{
-    if (!(para == lastPara_)) {
-        cursor_.setBlockFormat(blockFormat(para));
-        lastPara_ = para;
-    }
-    // An empty paragraph shows only its mark, whose format sets the line's height.
-    if (blockEmpty_)
-        cursor_.setBlockCharFormat(formats_->charFormat(key_));
+    closeRun();
+    text_.push_back(0x2029);
+    runStart_ = blockStart_ = text_.size();
 }
 
 void RtfDocumentBuilder::endParagraph(const ParaKey& para)
 {
     if (breakPending_)
         insertBreak();
-    flushText();
-    applyParagraph(para);
+    closeRun();
+    paragraphs_.push_back({para, keyIndex(key_), text_.size() == blockStart_});
     breakPending_ = true;
 }
 
@@ -113,13 +108,60 @@ void RtfDocumentBuilder::finish(const ParaKey& para)
     if (finished_)
         return;
     finished_ = true;
-    if (!text_.empty() && breakPending_)
-        insertBreak();
-    flushText();
-    if (!breakPending_)
-        applyParagraph(para);
-    cursor_.endEditBlock();
-    doc_->setUndoRedoEnabled(undoWasEnabled_);
+    if (!breakPending_) {
+        closeRun();
+        paragraphs_.push_back({para, keyIndex(key_), text_.size() == blockStart_});
+    }
+    build();
+}
+
+void RtfDocumentBuilder::build()
+{
+    const bool undo = doc_->isUndoRedoEnabled();
+    doc_->setUndoRedoEnabled(false);
+    doc_->clear();
+    QTextCursor c(doc_);
+    c.beginEditBlock();
+
+    // The format most of the text has goes in with the text.
+    std::vector<int> weight(keys_.size(), 0);
+    for (const Run& r : runs_)
+        weight[std::size_t(r.key)] += r.length;
+    int base = paragraphs_.front().markKey;
+    for (std::size_t i = 0; i < weight.size(); ++i)
+        if (weight[i] > weight[std::size_t(base)])
+            base = int(i);
+    const QTextCharFormat baseFormat = formats_->charFormat(keys_[std::size_t(base)]);
+    const ParaKey firstPara = paragraphs_.front().para;
+    c.setBlockFormat(blockFormat(firstPara));
+    c.setBlockCharFormat(baseFormat);
+    if (!text_.empty())
+        c.insertText(QString(reinterpret_cast<const QChar*>(text_.data()), qsizetype(text_.size())),
+                     baseFormat);
+
+    for (const Run& r : runs_) {
+        if (r.key == base)
+            continue;
+        c.setPosition(r.start);
+        c.setPosition(r.start + r.length, QTextCursor::KeepAnchor);
+        c.setCharFormat(formats_->charFormat(keys_[std::size_t(r.key)]));
+    }
+    std::size_t i = 0;
+    for (QTextBlock b = doc_->begin(); b.isValid() && i < paragraphs_.size(); b = b.next(), ++i) {
+        const Paragraph& p = paragraphs_[i];
+        const bool otherPara = !(p.para == firstPara);
+        // An empty paragraph shows only its mark, whose format sets the line's height.
+        const bool otherMark = p.empty && p.markKey != base;
+        if (!otherPara && !otherMark)
+            continue;
+        c.setPosition(b.position());
+        if (otherPara)
+            c.setBlockFormat(blockFormat(p.para));
+        if (otherMark)
+            c.setBlockCharFormat(formats_->charFormat(keys_[std::size_t(p.markKey)]));
+    }
+    c.endEditBlock();
+    doc_->setUndoRedoEnabled(undo);
 }
 
 } // namespace rtf

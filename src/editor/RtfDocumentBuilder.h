@@ -13,24 +13,26 @@ class QTextDocument;
 namespace rtf {
 
 // Character properties as RTF states them; font and colour are table indexes.
-struct CharKey {
-    int font = -1;      // \fN, -1 when no font is named
+struct CharKey
+{
+    int font = -1;       // \fN, -1 when no font is named
     int halfPoints = 24; // \fsN
-    int color = 0;      // \cfN
+    int color = 0;       // \cfN
     bool bold = false;
     bool italic = false;
     bool underline = false;
 
     bool operator==(const CharKey& o) const
     {
-        return font == o.font && halfPoints == o.halfPoints && color == o.color && bold == o.bold
-               && italic == o.italic && underline == o.underline;
+        return font == o.font && halfPoints == o.halfPoints && color == o.color && bold == o.bold &&
+               italic == o.italic && underline == o.underline;
     }
     bool operator!=(const CharKey& o) const { return !(*this == o); }
 };
 
 // Paragraph properties in twips; align 0 left, 1 right, 2 centre, 3 justified.
-struct ParaKey {
+struct ParaKey
+{
     int align = 0;
     int leftIndent = 0;
     int firstIndent = 0;
@@ -41,7 +43,8 @@ struct ParaKey {
     }
 };
 
-struct FontEntry {
+struct FontEntry
+{
     int number = 0;
     int codePage = 0;
     QString name;
@@ -49,7 +52,8 @@ struct FontEntry {
 
 // The font and colour tables of one RTF document and the character formats they
 // make, built once per distinct CharKey.
-class RtfFormatTable {
+class RtfFormatTable
+{
 public:
     std::vector<FontEntry> fonts;
     std::vector<std::optional<QColor>> colors; // empty optional: the automatic colour
@@ -65,12 +69,16 @@ private:
 };
 
 // Fills a QTextDocument from the reader's stream of characters and paragraph marks.
-// Text of one format is gathered and inserted in one call; a paragraph mark is held
-// back until more content follows, so the final \par of a document adds no empty
-// paragraph.
-class RtfDocumentBuilder {
+// The whole text is gathered first and inserted in one call in the most used format;
+// then only the runs in other formats and the paragraphs whose properties differ from
+// the first are touched, which keeps the number of document edits small. A paragraph
+// mark is held back until more content follows, so the final \par of a document adds
+// no empty paragraph.
+class RtfDocumentBuilder
+{
 public:
-    RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats);
+    // sizeHint: the RTF's size, which bounds the number of characters it holds.
+    RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats, std::size_t sizeHint);
     ~RtfDocumentBuilder();
     RtfDocumentBuilder(const RtfDocumentBuilder&) = delete;
     RtfDocumentBuilder& operator=(const RtfDocumentBuilder&) = delete;
@@ -78,7 +86,7 @@ public:
     void setFormat(const CharKey& key)
     {
         if (key != key_) {
-            flushText();
+            closeRun();
             key_ = key;
         }
     }
@@ -86,37 +94,64 @@ public:
     {
         if (breakPending_)
             insertBreak();
-        text_.push_back(c);
+        text_.push_back(safe(c));
     }
-    // Appends n characters from a byte table.
+    // Appends n characters from a byte table (whose line ends are already made safe).
     void appendBytes(const char* bytes, std::size_t n, const char16_t* table)
     {
         if (breakPending_)
             insertBreak();
         const std::size_t at = text_.size();
         text_.resize(at + n);
+        char16_t* dst = &text_[at];
         for (std::size_t i = 0; i < n; ++i)
-            text_[at + i] = table[static_cast<unsigned char>(bytes[i])];
+            dst[i] = table[static_cast<unsigned char>(bytes[i])];
     }
     void endParagraph(const ParaKey& para);
     // Ends the document: the last paragraph takes para unless a \par already ended it.
     void finish(const ParaKey& para);
 
+    // Characters the document would take as structure (paragraph and frame marks)
+    // become a line break or a replacement character.
+    static char16_t safe(char16_t c)
+    {
+        if (c == u'\r' || c == u'\n' || c == 0x2029)
+            return 0x2028;
+        if (c >= 0xFDD0 && c <= 0xFDEF)
+            return 0xFFFD;
+        return c;
+    }
+
 private:
-    void flushText();
+    struct Run
+    {
+        int start;
+        int length;
+        int key; // index in keys_
+    };
+    struct Paragraph
+    {
+        ParaKey para;
+        int markKey; // format of the paragraph mark, for empty paragraphs
+        bool empty;
+    };
+
+    void closeRun();
     void insertBreak();
-    void applyParagraph(const ParaKey& para);
+    int keyIndex(const CharKey& key);
+    void build();
 
     QTextDocument* doc_;
     RtfFormatTable* formats_;
-    QTextCursor cursor_;
     std::u16string text_;
+    std::vector<Run> runs_;
+    std::vector<Paragraph> paragraphs_;
+    std::vector<CharKey> keys_;
     CharKey key_;
-    ParaKey lastPara_;
+    std::size_t runStart_ = 0;
+    std::size_t blockStart_ = 0;
     bool breakPending_ = false;
-    bool blockEmpty_ = true;
     bool finished_ = false;
-    bool undoWasEnabled_ = false;
 };
 
 } // namespace rtf

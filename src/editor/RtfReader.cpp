@@ -1,5 +1,7 @@
 #include "RtfReader.h"
 
+#include "RtfControlWords.h"
+
 #include <QTextDocument>
 
 #include <algorithm>
@@ -7,91 +9,18 @@
 namespace rtf {
 namespace {
 
-enum class Cmd : uint8_t {
-    SkipDest, FontTable, ColorTable, AnsiCodePage, Ansi, Mac, Pc, Pca, DefaultFont,
-    Font, FontCharset, CodePage, FontSize, Bold, Italic, Underline, UnderlineNone, Color,
-    Red, Green, Blue, Plain, Pard, AlignLeft, AlignRight, AlignCentre, AlignJustify,
-    LeftIndent, FirstIndent, Par, Line, Tab, Unicode, UnicodeSkip, Char,
-};
-
-struct Word {
-    std::string_view name;
-    Cmd cmd;
-    char16_t ch = 0; // for Cmd::Char
-};
-
-// Sorted by name for binary search.
-constexpr Word kWords[] = {
-    {"aftncn", Cmd::SkipDest}, {"aftnsep", Cmd::SkipDest}, {"aftnsepc", Cmd::SkipDest},
-    {"annotation", Cmd::SkipDest}, {"ansi", Cmd::Ansi}, {"ansicpg", Cmd::AnsiCodePage},
-    {"atnauthor", Cmd::SkipDest}, {"atnid", Cmd::SkipDest}, {"author", Cmd::SkipDest},
-    {"b", Cmd::Bold}, {"background", Cmd::SkipDest}, {"bkmkend", Cmd::SkipDest},
-    {"bkmkstart", Cmd::SkipDest}, {"blue", Cmd::Blue}, {"bullet", Cmd::Char, 0x2022},
-    {"buptim", Cmd::SkipDest}, {"cell", Cmd::Tab}, {"cf", Cmd::Color},
-    {"colorschememapping", Cmd::SkipDest}, {"colortbl", Cmd::ColorTable},
-    {"comment", Cmd::SkipDest}, {"cpg", Cmd::CodePage}, {"creatim", Cmd::SkipDest},
-    {"datastore", Cmd::SkipDest}, {"deff", Cmd::DefaultFont}, {"do", Cmd::SkipDest},
-    {"doccomm", Cmd::SkipDest}, {"docvar", Cmd::SkipDest}, {"emdash", Cmd::Char, 0x2014},
-    {"emspace", Cmd::Char, 0x2003}, {"endash", Cmd::Char, 0x2013},
-    {"enspace", Cmd::Char, 0x2002}, {"f", Cmd::Font}, {"falt", Cmd::SkipDest},
-    {"fchars", Cmd::SkipDest}, {"fcharset", Cmd::FontCharset}, {"fi", Cmd::FirstIndent},
-    {"filetbl", Cmd::SkipDest}, {"fldinst", Cmd::SkipDest}, {"fonttbl", Cmd::FontTable},
-    {"footer", Cmd::SkipDest}, {"footerf", Cmd::SkipDest}, {"footerl", Cmd::SkipDest},
-    {"footerr", Cmd::SkipDest}, {"footnote", Cmd::SkipDest}, {"formfield", Cmd::SkipDest},
-    {"fs", Cmd::FontSize}, {"ftncn", Cmd::SkipDest}, {"ftnsep", Cmd::SkipDest},
-    {"ftnsepc", Cmd::SkipDest}, {"generator", Cmd::SkipDest}, {"green", Cmd::Green},
-    {"header", Cmd::SkipDest}, {"headerf", Cmd::SkipDest}, {"headerl", Cmd::SkipDest},
-    {"headerr", Cmd::SkipDest}, {"i", Cmd::Italic}, {"info", Cmd::SkipDest},
-    {"keywords", Cmd::SkipDest}, {"latentstyles", Cmd::SkipDest}, {"lchars", Cmd::SkipDest},
-    {"ldblquote", Cmd::Char, 0x201C}, {"li", Cmd::LeftIndent}, {"line", Cmd::Line},
-    {"listoverridetable", Cmd::SkipDest}, {"listtable", Cmd::SkipDest},
-    {"lquote", Cmd::Char, 0x2018}, {"ltrmark", Cmd::Char, 0x200E}, {"mac", Cmd::Mac},
-    {"mmathPr", Cmd::SkipDest}, {"nonshppict", Cmd::SkipDest}, {"objdata", Cmd::SkipDest},
-    {"object", Cmd::SkipDest}, {"operator", Cmd::SkipDest}, {"page", Cmd::Par},
-    {"panose", Cmd::SkipDest}, {"par", Cmd::Par}, {"pard", Cmd::Pard}, {"pc", Cmd::Pc},
-    {"pca", Cmd::Pca}, {"pgdsctbl", Cmd::SkipDest}, {"pict", Cmd::SkipDest},
-    {"plain", Cmd::Plain}, {"printim", Cmd::SkipDest}, {"private", Cmd::SkipDest},
-    {"qc", Cmd::AlignCentre}, {"qj", Cmd::AlignJustify}, {"ql", Cmd::AlignLeft},
-    {"qr", Cmd::AlignRight}, {"rdblquote", Cmd::Char, 0x201D}, {"red", Cmd::Red},
-    {"revtbl", Cmd::SkipDest}, {"revtim", Cmd::SkipDest}, {"row", Cmd::Par},
-    {"rquote", Cmd::Char, 0x2019}, {"rsidtbl", Cmd::SkipDest}, {"rtlmark", Cmd::Char, 0x200F},
-    {"sect", Cmd::Par}, {"shp", Cmd::SkipDest}, {"stylesheet", Cmd::SkipDest},
-    {"subject", Cmd::SkipDest}, {"tab", Cmd::Tab}, {"tc", Cmd::SkipDest},
-    {"template", Cmd::SkipDest}, {"themedata", Cmd::SkipDest}, {"title", Cmd::SkipDest},
-    {"txe", Cmd::SkipDest}, {"u", Cmd::Unicode}, {"uc", Cmd::UnicodeSkip},
-    {"ul", Cmd::Underline}, {"uld", Cmd::Underline}, {"uldb", Cmd::Underline},
-    {"ulnone", Cmd::UnderlineNone}, {"ulth", Cmd::Underline}, {"ulw", Cmd::Underline},
-    {"ulwave", Cmd::Underline}, {"userprops", Cmd::SkipDest}, {"xe", Cmd::SkipDest},
-    {"xmlnstbl", Cmd::SkipDest}, {"zwj", Cmd::Char, 0x200D}, {"zwnj", Cmd::Char, 0x200C},
-};
-
-constexpr bool sorted()
+int clampInt(int v, int lo, int hi)
 {
-    for (std::size_t i = 1; i < std::size(kWords); ++i)
-        if (!(kWords[i - 1].name < kWords[i].name))
-            return false;
-    return true;
+    return v < lo ? lo : (v > hi ? hi : v);
 }
-static_assert(sorted(), "kWords must be sorted by name");
-
-const Word* findWord(std::string_view name)
-{
-    const Word* end = std::end(kWords);
-    const Word* w = std::lower_bound(std::begin(kWords), end, name,
-                                     [](const Word& a, std::string_view n) { return a.name < n; });
-    return (w != end && w->name == name) ? w : nullptr;
-}
-
-int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 constexpr int kMaxIndent = 31680; // 22 inches in twips
 
 } // namespace
 
 RtfReader::RtfReader(QTextDocument* doc, const QByteArray& bytes)
-    : bytes_(bytes),
-      tokens_(bytes.constData(), std::size_t(bytes.size())),
-      builder_(doc, &formats_)
+    : tokens_(bytes.constData(), std::size_t(bytes.size())),
+      builder_(doc, &formats_, std::size_t(bytes.size()))
 {
     stack_.reserve(16);
 }
@@ -194,7 +123,7 @@ bool RtfReader::closeGroup()
 
 void RtfReader::controlWord(const RtfToken& t)
 {
-    const Word* w = findWord(t.text);
+    const ControlWord* w = findControlWord(t.text);
     if (!w)
         return;
     const int v = t.value;
@@ -225,24 +154,51 @@ void RtfReader::controlWord(const RtfToken& t)
             cachedFont_ = -2;
         }
         break;
-    case Cmd::Ansi: ansiCodePage_ = codepage::Windows1252; cachedFont_ = -2; break;
-    case Cmd::Mac: ansiCodePage_ = 10000; cachedFont_ = -2; break;
-    case Cmd::Pc: ansiCodePage_ = 437; cachedFont_ = -2; break;
-    case Cmd::Pca: ansiCodePage_ = 850; cachedFont_ = -2; break;
+    case Cmd::Ansi:
+        ansiCodePage_ = codepage::Windows1252;
+        cachedFont_ = -2;
+        break;
+    case Cmd::Mac:
+        ansiCodePage_ = 10000;
+        cachedFont_ = -2;
+        break;
+    case Cmd::Pc:
+        ansiCodePage_ = 437;
+        cachedFont_ = -2;
+        break;
+    case Cmd::Pca:
+        ansiCodePage_ = 850;
+        cachedFont_ = -2;
+        break;
     case Cmd::DefaultFont:
         formats_.defaultFont = v;
         formats_.invalidate();
         cachedFont_ = -2;
         break;
-    case Cmd::Font: s.chr.font = t.hasParam ? v : -1; break;
+    case Cmd::Font:
+        s.chr.font = t.hasParam ? v : -1;
+        break;
     case Cmd::FontCharset:
-    case Cmd::CodePage: break; // only meaningful in the font table
-    case Cmd::FontSize: s.chr.halfPoints = (t.hasParam && v > 0) ? clampInt(v, 2, 3276) : 24; break;
-    case Cmd::Bold: s.chr.bold = on; break;
-    case Cmd::Italic: s.chr.italic = on; break;
-    case Cmd::Underline: s.chr.underline = on; break;
-    case Cmd::UnderlineNone: s.chr.underline = false; break;
-    case Cmd::Color: s.chr.color = t.hasParam ? clampInt(v, 0, 0xFFFF) : 0; break;
+    case Cmd::CodePage:
+        break; // only meaningful in the font table
+    case Cmd::FontSize:
+        s.chr.halfPoints = (t.hasParam && v > 0) ? clampInt(v, 2, 3276) : 24;
+        break;
+    case Cmd::Bold:
+        s.chr.bold = on;
+        break;
+    case Cmd::Italic:
+        s.chr.italic = on;
+        break;
+    case Cmd::Underline:
+        s.chr.underline = on;
+        break;
+    case Cmd::UnderlineNone:
+        s.chr.underline = false;
+        break;
+    case Cmd::Color:
+        s.chr.color = t.hasParam ? clampInt(v, 0, 0xFFFF) : 0;
+        break;
     case Cmd::Red:
     case Cmd::Green:
     case Cmd::Blue:
@@ -252,28 +208,56 @@ void RtfReader::controlWord(const RtfToken& t)
             colorSet_ = true;
         }
         break;
-    case Cmd::Plain: s.chr = CharKey(); break;
-    case Cmd::Pard: s.para = ParaKey(); break;
-    case Cmd::AlignLeft: s.para.align = 0; break;
-    case Cmd::AlignRight: s.para.align = 1; break;
-    case Cmd::AlignCentre: s.para.align = 2; break;
-    case Cmd::AlignJustify: s.para.align = 3; break;
-    case Cmd::LeftIndent: s.para.leftIndent = clampInt(v, -kMaxIndent, kMaxIndent); break;
-    case Cmd::FirstIndent: s.para.firstIndent = clampInt(v, -kMaxIndent, kMaxIndent); break;
+    case Cmd::Plain:
+        s.chr = CharKey();
+        s.hidden = false;
+        break;
+    case Cmd::Hidden:
+        s.hidden = on;
+        break;
+    case Cmd::Pard:
+        s.para = ParaKey();
+        break;
+    case Cmd::AlignLeft:
+        s.para.align = 0;
+        break;
+    case Cmd::AlignRight:
+        s.para.align = 1;
+        break;
+    case Cmd::AlignCentre:
+        s.para.align = 2;
+        break;
+    case Cmd::AlignJustify:
+        s.para.align = 3;
+        break;
+    case Cmd::LeftIndent:
+        s.para.leftIndent = clampInt(v, -kMaxIndent, kMaxIndent);
+        break;
+    case Cmd::FirstIndent:
+        s.para.firstIndent = clampInt(v, -kMaxIndent, kMaxIndent);
+        break;
     case Cmd::Par:
         if (s.dest == Dest::Body)
             paragraph();
         break;
-    case Cmd::Line: emitChar(0x2028); break;
-    case Cmd::Tab: emitChar(u'\t'); break;
-    case Cmd::Char: emitChar(w->ch); break;
+    case Cmd::Line:
+        emitChar(0x2028);
+        break;
+    case Cmd::Tab:
+        emitChar(u'\t');
+        break;
+    case Cmd::Char:
+        emitChar(w->ch);
+        break;
     case Cmd::Unicode:
         if (t.hasParam && v >= -32768 && v <= 65535) {
             emitChar(char16_t(v < 0 ? v + 65536 : v));
             ucSkip_ = s.uc;
         }
         break;
-    case Cmd::UnicodeSkip: s.uc = clampInt(v, 0, 0xFFFF); break;
+    case Cmd::UnicodeSkip:
+        s.uc = clampInt(v, 0, 0xFFFF);
+        break;
     }
 }
 
@@ -284,10 +268,17 @@ void RtfReader::controlSymbol(int symbol)
         state_.dest = Dest::Skip;
         skipDepth_ = 1;
         break;
-    case '~': emitChar(0x00A0); break;
-    case '_': emitChar(0x2011); break;
-    case '-': emitChar(0x00AD); break;
-    default: break;
+    case '~':
+        emitChar(0x00A0);
+        break;
+    case '_':
+        emitChar(0x2011);
+        break;
+    case '-':
+        emitChar(0x00AD);
+        break;
+    default:
+        break;
     }
 }
 
@@ -300,19 +291,24 @@ void RtfReader::text(std::string_view bytes)
     }
     switch (state_.dest) {
     case Dest::Body:
-        if (!bytes.empty())
+        if (!bytes.empty() && !state_.hidden)
             bodyText(bytes.data(), bytes.size());
         break;
-    case Dest::FontTable: fontTableText(bytes); break;
-    case Dest::ColorTable: colorTableText(bytes); break;
-    case Dest::Skip: break;
+    case Dest::FontTable:
+        fontTableText(bytes);
+        break;
+    case Dest::ColorTable:
+        colorTableText(bytes);
+        break;
+    case Dest::Skip:
+        break;
     }
 }
 
 void RtfReader::hexByte(unsigned char byte)
 {
     const char c = char(byte);
-    if (state_.dest == Dest::Body)
+    if (state_.dest == Dest::Body && !state_.hidden)
         bodyText(&c, 1);
     else if (state_.dest == Dest::FontTable && fontPending_)
         fontName_.append(c);
@@ -326,8 +322,9 @@ int RtfReader::codePageOf(int font)
             e = formats_.font(formats_.defaultFont);
         cachedFont_ = font;
         cachedCodePage_ = e && e->codePage != 0 ? e->codePage : ansiCodePage_;
-        cachedTable_ = codepage::isMultiByte(cachedCodePage_) ? nullptr
-                                                              : decoder_.table(cachedCodePage_).data();
+        cachedTable_ = codepage::isMultiByte(cachedCodePage_)
+                           ? nullptr
+                           : decoder_.table(cachedCodePage_).data();
     }
     return cachedCodePage_;
 }
@@ -361,7 +358,7 @@ void RtfReader::flushMultiByte()
 
 void RtfReader::emitChar(char16_t c)
 {
-    if (state_.dest != Dest::Body)
+    if (state_.dest != Dest::Body || state_.hidden)
         return;
     flushMultiByte();
     builder_.setFormat(state_.chr);
@@ -390,9 +387,11 @@ void RtfReader::fontTableWord(const RtfToken& t)
         fontCharset_ = t.value;
     } else if (t.text == "cpg") {
         fontCpg_ = t.value > 0 && t.value < 100000 ? t.value : 0;
-    } else if (t.text == "u" && t.hasParam && fontPending_ && t.value >= -32768 && t.value <= 65535) {
+    } else if (t.text == "u" && t.hasParam && fontPending_ && t.value >= -32768 &&
+               t.value <= 65535) {
         flushFontNameBytes();
-        fontNameText_.append(QChar(char16_t(t.value < 0 ? t.value + 65536 : t.value)));
+        fontNameText_.append(
+            QChar(RtfDocumentBuilder::safe(char16_t(t.value < 0 ? t.value + 65536 : t.value))));
         ucSkip_ = state_.uc;
     } else if (t.text == "uc") {
         state_.uc = clampInt(t.value, 0, 0xFFFF);
@@ -444,7 +443,8 @@ void RtfReader::finishFontEntry()
     flushFontNameBytes();
     int cp = fontEntryCodePage();
     fontEntry_.name = fontNameText_.trimmed();
-    if (cp == codepage::SymbolPrivate && fontEntry_.name.compare(u"Symbol", Qt::CaseInsensitive) == 0)
+    if (cp == codepage::SymbolPrivate &&
+        fontEntry_.name.compare(u"Symbol", Qt::CaseInsensitive) == 0)
         cp = codepage::SymbolGreek;
     fontEntry_.codePage = cp;
     auto it = std::find_if(formats_.fonts.begin(), formats_.fonts.end(),

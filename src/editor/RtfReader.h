@@ -14,7 +14,8 @@ namespace rtf {
 // Reads RTF into a QTextDocument. Groups push the reader's state on an explicit
 // stack whose depth is capped, so deep nesting costs neither recursion nor memory;
 // destinations that are not rendered are skipped by counting braces.
-class RtfReader {
+class RtfReader
+{
 public:
     // Nesting deeper than this shares one saved state (only pathological input nests so).
     static constexpr std::size_t kMaxDepth = 512;
@@ -24,11 +25,13 @@ public:
 
 private:
     enum class Dest : uint8_t { Body, FontTable, ColorTable, Skip };
-    struct State {
+    struct State
+    {
         CharKey chr;
         ParaKey para;
         int uc = 1;
         Dest dest = Dest::Body;
+        bool hidden = false; // \v: text that is not shown (field codes, hidden notes)
     };
 
     void openGroup();
@@ -51,7 +54,6 @@ private:
     int fontEntryCodePage() const;
     void colorTableText(std::string_view bytes);
 
-    const QByteArray& bytes_;
     RtfTokenizer tokens_;
     RtfFormatTable formats_;
     RtfDocumentBuilder builder_;
@@ -80,7 +82,7 @@ private:
     FontEntry fontEntry_;
     int fontCharset_ = -1;
     int fontCpg_ = 0;
-    QByteArray fontName_;     // bytes not yet decoded
+    QByteArray fontName_; // bytes not yet decoded
     QString fontNameText_;
 
     // The colour table entry being read.

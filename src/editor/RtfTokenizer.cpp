@@ -5,8 +5,14 @@
 namespace rtf {
 namespace {
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c)
 {
@@ -20,7 +26,10 @@ int hexValue(char c)
 }
 
 // Bytes that end a run of literal text.
-bool endsText(char c) { return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n'; }
+bool endsText(char c)
+{
+    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
+}
 
 } // namespace
 
@@ -75,6 +84,8 @@ RtfToken RtfTokenizer::next()
             const int hi = p_ < end_ ? hexValue(p_[0]) : -1;
             const int lo = p_ + 1 < end_ ? hexValue(p_[1]) : -1;
             if (hi < 0 || lo < 0) { // a truncated or malformed escape is dropped
+                if (hi >= 0)
+                    ++p_;
                 continue;
             }
             p_ += 2;

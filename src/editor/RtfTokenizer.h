@@ -5,7 +5,8 @@
 namespace rtf {
 
 // One lexical unit of an RTF stream. Text and binary tokens point into the input.
-struct RtfToken {
+struct RtfToken
+{
     enum Kind : uint8_t {
         End,
         GroupOpen,
@@ -18,13 +19,14 @@ struct RtfToken {
     };
     Kind kind = End;
     bool hasParam = false;
-    int32_t value = 0; // the parameter, the byte of HexByte, or the symbol character
+    int32_t value = 0;     // the parameter, the byte of HexByte, or the symbol character
     std::string_view text; // the control word's name, or the Text / Binary bytes
 };
 
 // Splits RTF into tokens in one pass. Never reads past the input; truncated escapes
 // at the end are dropped; numeric parameters saturate at the limits of int32.
-class RtfTokenizer {
+class RtfTokenizer
+{
 public:
     RtfTokenizer(const char* data, std::size_t size) : p_(data), end_(data + size) {}
 

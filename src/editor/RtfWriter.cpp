@@ -1,11 +1,13 @@
 #include "RtfWriter.h"
 
+#include "chords/MarkerChars.h"
 #include "model/Win1252.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <cmath>
+#include <cstring>
 
 namespace rtf {
 namespace {
@@ -24,9 +26,31 @@ int alignCode(Qt::Alignment a)
     return 0;
 }
 
+template <typename Buffer> void appendNumber(Buffer& out, int value)
+{
+    char buf[12];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (value < 0)
+        *--p = '-';
+    out.append(p, std::size_t(end - p));
+}
+
+// Printable ASCII that RTF takes literally.
+inline bool isPlain(char16_t c)
+{
+    return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}';
+}
+
 // Appends one character as RTF. needSpace says a control word was just written, so
 // a literal character must be set off from it.
-void appendChar(std::string& out, bool& needSpace, char16_t c, bool inFontTable)
+template <typename Buffer>
+void appendChar(Buffer& out, bool& needSpace, char16_t c, bool inFontTable)
 {
     if (c >= 0x20 && c < 0x80 && !(inFontTable && c == ';')) {
         if (c == '\\' || c == '{' || c == '}')
@@ -37,7 +61,7 @@ void appendChar(std::string& out, bool& needSpace, char16_t c, bool inFontTable)
         needSpace = false;
         return;
     }
-    if (c == '\t' || c == 0x2028) {
+    if ((c == '\t' || c == 0x2028) && !inFontTable) {
         out += c == '\t' ? "\\tab" : "\\line";
         needSpace = true;
         return;
@@ -49,7 +73,7 @@ void appendChar(std::string& out, bool& needSpace, char16_t c, bool inFontTable)
         out += kHex[b & 15];
     } else {
         out += "\\u";
-        out += std::to_string(int(int16_t(c))); // RTF numbers are signed 16-bit
+        appendNumber(out, int16_t(c)); // RTF numbers are signed 16-bit
         out += '?';
     }
     needSpace = false;
@@ -91,7 +115,10 @@ RtfWriter::RunAttrs RtfWriter::makeRunAttrs(const QTextCharFormat& f)
 {
     RunAttrs a;
     const QStringList families = f.fontFamilies().toStringList();
-    const QString family = families.isEmpty() || families.first().isEmpty() ? defaultFamily_ : families.first();
+    // Names are stored trimmed, as the reader gives them back.
+    QString family = families.isEmpty() ? QString() : families.first().trimmed();
+    if (family.isEmpty())
+        family = defaultFamily_.trimmed();
     a.font = fontIndex(family);
     const double pt = f.fontPointSize();
     a.halfPoints = pt > 0 ? int(std::lround(pt * 2)) : defaultHalfPoints_;
@@ -126,6 +153,17 @@ RtfWriter::ParaAttrs RtfWriter::paraAttrs(const QTextBlockFormat& f) const
     return p;
 }
 
+RtfWriter::ParaAttrs RtfWriter::paraAttrsOf(int formatIndex)
+{
+    if (formatIndex < 0 || std::size_t(formatIndex) >= formats_.size())
+        return ParaAttrs();
+    if (formatIndex != lastParaIndex_) {
+        lastParaIndex_ = formatIndex;
+        lastPara_ = paraAttrs(formats_[std::size_t(formatIndex)].toBlockFormat());
+    }
+    return lastPara_;
+}
+
 void RtfWriter::word(const char* w)
 {
     out_ += '\\';
@@ -137,9 +175,7 @@ void RtfWriter::word(const char* w, int value)
 {
     out_ += '\\';
     out_ += w;
-    char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "%d", value);
-    out_.append(buf, std::size_t(n));
+    appendNumber(out_, value);
     needSpace_ = true;
 }
 
@@ -174,8 +210,42 @@ void RtfWriter::switchTo(const RunAttrs& a)
 
 void RtfWriter::text(const QChar* s, qsizetype n)
 {
-    for (qsizetype i = 0; i < n; ++i)
-        appendChar(out_, needSpace_, s[i].unicode(), false);
+    // Room for the longest form of every character ("\u-32768?" or "\line "), written
+    // through a pointer and trimmed afterwards.
+    const std::size_t at = out_.size();
+    out_.resize(at + std::size_t(n) * 10 + 1);
+    char* dst = &out_[at];
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (isPlain(c)) {
+            if (needSpace_)
+                *dst++ = ' ';
+            needSpace_ = false;
+            *dst++ = char(c);
+            continue;
+        }
+        int b = -1;
+        if (c == markup::ChordOpen)
+            b = 0x8b;
+        else if (c == markup::ChordClose)
+            b = 0x9b;
+        else if (c != '\t' && c != 0x2028)
+            b = c < 0x80 && c != '\\' && c != '{' && c != '}' ? int(c) : -2;
+        if (b >= 0) {
+            *dst++ = '\\';
+            *dst++ = '\'';
+            *dst++ = kHex[b >> 4];
+            *dst++ = kHex[b & 15];
+            needSpace_ = false;
+            continue;
+        }
+        // Everything else is rare: take the general path.
+        std::string tmp;
+        appendChar(tmp, needSpace_, c, false);
+        std::memcpy(dst, tmp.data(), tmp.size());
+        dst += tmp.size();
+    }
+    out_.resize(std::size_t(dst - out_.data()));
 }
 
 QByteArray RtfWriter::write()
@@ -188,7 +258,7 @@ QByteArray RtfWriter::write()
     ParaAttrs para;
     bool first = true;
     for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
-        const ParaAttrs p = paraAttrs(block.blockFormat());
+        const ParaAttrs p = paraAttrsOf(block.blockFormatIndex());
         if (first || p != para)
             writeParagraph(p);
         para = p;
@@ -220,16 +290,24 @@ QByteArray RtfWriter::header() const
 {
     std::string h = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
-        h += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
+        h += "{\\f";
+        appendNumber(h, int(i));
+        h += "\\fnil\\fcharset0 ";
         bool needSpace = false;
         for (QChar c : fonts_[i])
             appendChar(h, needSpace, c.unicode(), true);
         h += ";}";
     }
     h += "}\r\n{\\colortbl ;";
-    for (QRgb c : colors_)
-        h += "\\red" + std::to_string(qRed(c)) + "\\green" + std::to_string(qGreen(c)) + "\\blue"
-             + std::to_string(qBlue(c)) + ";";
+    for (QRgb c : colors_) {
+        h += "\\red";
+        appendNumber(h, qRed(c));
+        h += "\\green";
+        appendNumber(h, qGreen(c));
+        h += "\\blue";
+        appendNumber(h, qBlue(c));
+        h += ';';
+    }
     h += "}\r\n";
     return QByteArray(h.data(), qsizetype(h.size()));
 }

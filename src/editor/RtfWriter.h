@@ -17,13 +17,15 @@ namespace rtf {
 // table and a colour table of the fonts and colours in use (in order of first use),
 // \pard with alignment and indents where a paragraph's differ from the one before,
 // and the character properties that change before each run.
-class RtfWriter {
+class RtfWriter
+{
 public:
     explicit RtfWriter(const QTextDocument* doc);
     QByteArray write();
 
 private:
-    struct RunAttrs {
+    struct RunAttrs
+    {
         int font = -1;
         int halfPoints = -1;
         int color = 0; // index in the colour table; 0 is the automatic colour
@@ -31,7 +33,8 @@ private:
         bool italic = false;
         bool underline = false;
     };
-    struct ParaAttrs {
+    struct ParaAttrs
+    {
         int align = 0;
         int leftIndent = 0;
         int firstIndent = 0;
@@ -44,6 +47,7 @@ private:
     const RunAttrs& runAttrs(int formatIndex);
     RunAttrs makeRunAttrs(const QTextCharFormat& f);
     ParaAttrs paraAttrs(const QTextBlockFormat& f) const;
+    ParaAttrs paraAttrsOf(int formatIndex);
     int fontIndex(const QString& family);
     int colorIndex(QRgb rgb);
 
@@ -64,6 +68,8 @@ private:
     std::vector<QRgb> colors_; // without the automatic entry 0
     std::string out_;
     RunAttrs current_;
+    int lastParaIndex_ = -1;
+    ParaAttrs lastPara_;
     bool needSpace_ = false; // a control word was written and text follows
 };
 

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QTextDocument;
+
+// Format queries and changes over a range [start, end) of a rich-text document, as a
+// song window applies them to its selection. A read gives an empty optional when the
+// range is not uniform ("mixed"). An empty range reads the format that typing at
+// start would take (the character before it); writes to an empty range change nothing.
+// Paragraph properties apply to every paragraph the range touches.
+namespace docformat {
+
+std::optional<QString> fontName(const QTextDocument& doc, int start, int end);
+void setFontName(QTextDocument* doc, int start, int end, const QString& family);
+
+std::optional<double> fontSize(const QTextDocument& doc, int start, int end); // points
+void setFontSize(QTextDocument* doc, int start, int end, double points);
+
+std::optional<bool> bold(const QTextDocument& doc, int start, int end);
+void setBold(QTextDocument* doc, int start, int end, bool on);
+std::optional<bool> italic(const QTextDocument& doc, int start, int end);
+void setItalic(QTextDocument* doc, int start, int end, bool on);
+std::optional<bool> underline(const QTextDocument& doc, int start, int end);
+void setUnderline(QTextDocument* doc, int start, int end, bool on);
+
+// Colours as 0x00BBGGRR; the automatic colour reads as black (0).
+std::optional<uint32_t> color(const QTextDocument& doc, int start, int end);
+void setColor(QTextDocument* doc, int start, int end, uint32_t bgr);
+
+enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
+// Justified paragraphs read as left.
+std::optional<int> alignment(const QTextDocument& doc, int start, int end);
+void setAlignment(QTextDocument* doc, int start, int end, int alignment);
+
+std::optional<int> leftIndent(const QTextDocument& doc, int start, int end); // twips
+void setLeftIndent(QTextDocument* doc, int start, int end, int twips);
+
+// Moves from pos over characters not in stops and returns the position before the
+// first character of stops, or the end of the text. A paragraph break counts as
+// "\r" and "\n", so stops holding either stops at line ends.
+int spanForward(const QTextDocument& doc, int pos, const QString& stops);
+// The same backwards: the position after the nearest character of stops before pos,
+// or 0.
+int spanBackward(const QTextDocument& doc, int pos, const QString& stops);
+
+} // namespace docformat
