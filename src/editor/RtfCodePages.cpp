@@ -87,8 +87,43 @@ bool isMultiByte(int codePage)
 
 } // namespace codepage
 
+namespace {
+
+// Single-byte pages with a converter; any other number reads as Windows-1252, so a
+// document naming many odd pages makes no more than these tables.
+bool isKnownSingleByte(int codePage)
+{
+    switch (codePage) {
+    case 437:
+    case 850:
+    case 874:
+    case 1250:
+    case 1251:
+    case 1252:
+    case 1253:
+    case 1254:
+    case 1255:
+    case 1256:
+    case 1257:
+    case 1258:
+    case 10000:
+    case 10007:
+    case 20866:
+    case 28591:
+    case codepage::SymbolPrivate:
+    case codepage::SymbolGreek:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 const CodePageDecoder::Table& CodePageDecoder::table(int codePage)
 {
+    if (!isKnownSingleByte(codePage))
+        codePage = codepage::Windows1252;
     for (const auto& e : tables_)
         if (e->codePage == codePage)
             return e->table;

@@ -101,20 +101,22 @@ RtfWriter::RtfWriter(const QTextDocument* doc) : doc_(doc)
 
 int RtfWriter::fontIndex(const QString& family)
 {
-    for (std::size_t i = 0; i < fonts_.size(); ++i)
-        if (fonts_[i] == family)
-            return int(i);
+    const auto found = fontIndex_.constFind(family);
+    if (found != fontIndex_.constEnd())
+        return found.value();
     fonts_.push_back(family);
+    fontIndex_.insert(family, int(fonts_.size() - 1));
     return int(fonts_.size() - 1);
 }
 
 int RtfWriter::colorIndex(QRgb rgb)
 {
     rgb &= 0xFFFFFF;
-    for (std::size_t i = 0; i < colors_.size(); ++i)
-        if (colors_[i] == rgb)
-            return int(i + 1);
+    const auto found = colorIndex_.constFind(rgb);
+    if (found != colorIndex_.constEnd())
+        return found.value();
     colors_.push_back(rgb);
+    colorIndex_.insert(rgb, int(colors_.size()));
     return int(colors_.size());
 }
 

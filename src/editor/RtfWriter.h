@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QTextFormat>
 
@@ -118,6 +119,8 @@ private:
     std::vector<RunAttrs> runs_;
     std::vector<QString> fonts_;
     std::vector<QRgb> colors_; // without the automatic entry 0
+    QHash<QString, int> fontIndex_;
+    QHash<QRgb, int> colorIndex_;
     ByteSink out_;
     RunAttrs current_;
     int lastParaIndex_ = -1;

@@ -284,3 +284,27 @@ TEST(RtfReader, MillionOpenBracesRunInBoundedMemory)
     EXPECT_EQ(df::bold(doc, 0, 1), true);
     EXPECT_EQ(df::bold(doc, y, y + 1), false);
 }
+
+TEST(RtfReader, ManyFontsColoursAndFormatsStayCheap)
+{
+    // Each table entry and each run is distinct; lookups that scanned the tables
+    // would make this quadratic.
+    const int n = 50000;
+    QByteArray rtf = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < n; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + "\\cpg" + QByteArray::number(2000 + i) + " F" +
+               QByteArray::number(i) + ";}";
+    rtf += "}{\\colortbl;";
+    for (int i = 0; i < n; ++i)
+        rtf +=
+            "\\red" + QByteArray::number(i % 256) + "\\green" + QByteArray::number(i / 256) + ";";
+    rtf += "}";
+    for (int i = 0; i < n; ++i)
+        rtf += "\\f" + QByteArray::number(i) + "\\cf" + QByteArray::number(i + 1) + " x";
+    rtf += "}";
+    auto doc = readRtf(rtf);
+    EXPECT_EQ(doc->characterCount() - 1, n);
+    const QByteArray written = rtf::write(doc.get());
+    EXPECT_TRUE(written.contains("F49999;"));
+    EXPECT_EQ(rtf::write(readRtf(written).get()), written);
+}
