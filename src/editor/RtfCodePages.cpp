@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace rtf {
 namespace {
 
@@ -158,9 +160,20 @@ const CodePageDecoder::Table& CodePageDecoder::table(int codePage)
 
 QString CodePageDecoder::decodeMultiByte(int codePage, const QByteArray& bytes)
 {
-    QStringDecoder decoder(codecName(codePage).constData());
+    // Opening a converter costs far more than a short decode: keep one per page.
+    if (!codepage::isMultiByte(codePage))
+        codePage = codepage::Windows1252;
+    auto found = std::find_if(decoders_.begin(), decoders_.end(),
+                              [&](const auto& d) { return d.first == codePage; });
+    if (found == decoders_.end()) {
+        decoders_.emplace_back(codePage,
+                               std::make_unique<QStringDecoder>(codecName(codePage).constData()));
+        found = decoders_.end() - 1;
+    }
+    QStringDecoder& decoder = *found->second;
     if (!decoder.isValid())
         return win1252::toUnicode(bytes);
+    decoder.resetState();
     // A NUL after the bytes ends any incomplete sequence, which then shows as a
     // replacement character instead of vanishing; the NUL itself is dropped again.
     QString s = decoder.decode(bytes + '\0');
