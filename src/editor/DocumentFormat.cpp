@@ -25,15 +25,30 @@ void clampRange(const QTextDocument& doc, int& start, int& end)
     end = std::clamp(end, start, last);
 }
 
+// The format typing at pos takes, as a caret there reports it: the character
+// before pos, or the first one when pos starts a paragraph, or the paragraph mark's
+// format when the paragraph is empty.
+QTextCharFormat formatAt(const QTextDocument& doc, int pos)
+{
+    const QTextBlock b = doc.findBlock(pos);
+    if (b.length() <= 1)
+        return b.charFormat();
+    const int at = pos == b.position() ? pos : pos - 1;
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment frag = it.fragment();
+        if (at >= frag.position() && at < frag.position() + frag.length())
+            return frag.charFormat();
+    }
+    return b.charFormat();
+}
+
 // Calls f with the format of every character of [start, end), or with the format
 // typing at start would take when the range is empty; stops when f returns false.
 template <typename F> void forEachCharFormat(const QTextDocument& doc, int start, int end, F f)
 {
     clampRange(doc, start, end);
     if (start == end) {
-        QTextCursor c(const_cast<QTextDocument*>(&doc));
-        c.setPosition(start);
-        f(c.charFormat());
+        f(formatAt(doc, start));
         return;
     }
     for (QTextBlock b = doc.findBlock(start); b.isValid() && b.position() < end; b = b.next()) {

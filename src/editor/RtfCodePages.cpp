@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace rtf {
 namespace {
 
@@ -87,8 +89,43 @@ bool isMultiByte(int codePage)
 
 } // namespace codepage
 
+namespace {
+
+// Single-byte pages with a converter; any other number reads as Windows-1252, so a
+// document naming many odd pages makes no more than these tables.
+bool isKnownSingleByte(int codePage)
+{
+    switch (codePage) {
+    case 437:
+    case 850:
+    case 874:
+    case 1250:
+    case 1251:
+    case 1252:
+    case 1253:
+    case 1254:
+    case 1255:
+    case 1256:
+    case 1257:
+    case 1258:
+    case 10000:
+    case 10007:
+    case 20866:
+    case 28591:
+    case codepage::SymbolPrivate:
+    case codepage::SymbolGreek:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 const CodePageDecoder::Table& CodePageDecoder::table(int codePage)
 {
+    if (!isKnownSingleByte(codePage))
+        codePage = codepage::Windows1252;
     for (const auto& e : tables_)
         if (e->codePage == codePage)
             return e->table;
@@ -123,9 +160,20 @@ const CodePageDecoder::Table& CodePageDecoder::table(int codePage)
 
 QString CodePageDecoder::decodeMultiByte(int codePage, const QByteArray& bytes)
 {
-    QStringDecoder decoder(codecName(codePage).constData());
+    // Opening a converter costs far more than a short decode: keep one per page.
+    if (!codepage::isMultiByte(codePage))
+        codePage = codepage::Windows1252;
+    auto found = std::find_if(decoders_.begin(), decoders_.end(),
+                              [&](const auto& d) { return d.first == codePage; });
+    if (found == decoders_.end()) {
+        decoders_.emplace_back(codePage,
+                               std::make_unique<QStringDecoder>(codecName(codePage).constData()));
+        found = decoders_.end() - 1;
+    }
+    QStringDecoder& decoder = *found->second;
     if (!decoder.isValid())
         return win1252::toUnicode(bytes);
+    decoder.resetState();
     // A NUL after the bytes ends any incomplete sequence, which then shows as a
     // replacement character instead of vanishing; the NUL itself is dropped again.
     QString s = decoder.decode(bytes + '\0');

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 #include <array>
 #include <memory>
@@ -40,6 +41,7 @@ private:
         Table table;
     };
     std::vector<std::unique_ptr<Entry>> tables_;
+    std::vector<std::pair<int, std::unique_ptr<QStringDecoder>>> decoders_;
 };
 
 } // namespace rtf

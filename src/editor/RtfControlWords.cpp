@@ -1,12 +1,12 @@
 #include "RtfControlWords.h"
 
-#include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace rtf {
 namespace {
 
-// Sorted by name for binary search.
+// Sorted by name, which keeps the table easy to read and free of repeats.
 constexpr ControlWord kWords[] = {
     {"aftncn", Cmd::SkipDest},
     {"aftnsep", Cmd::SkipDest},
@@ -139,17 +139,46 @@ constexpr bool sorted()
             return false;
     return true;
 }
-static_assert(sorted(), "kWords must be sorted by name");
+static_assert(sorted(), "kWords must be sorted by name, without repeats");
+
+// An open-addressing hash table over kWords, built at compile time: a lookup hashes
+// the name once and usually compares one entry.
+constexpr std::size_t kSlots = 512;
+
+constexpr uint32_t hashName(std::string_view name)
+{
+    uint32_t h = 2166136261u;
+    for (char c : name)
+        h = (h ^ uint8_t(c)) * 16777619u;
+    return h;
+}
+
+constexpr std::array<int16_t, kSlots> kIndex = [] {
+    std::array<int16_t, kSlots> t{};
+    for (auto& slot : t)
+        slot = -1;
+    for (std::size_t i = 0; i < std::size(kWords); ++i) {
+        std::size_t at = hashName(kWords[i].name) % kSlots;
+        while (t[at] >= 0)
+            at = (at + 1) % kSlots;
+        t[at] = int16_t(i);
+    }
+    return t;
+}();
+
+static_assert(std::size(kWords) < kSlots / 2, "keep the hash table sparse");
 
 } // namespace
 
 const ControlWord* findControlWord(std::string_view name)
 {
-    const ControlWord* end = std::end(kWords);
-    const ControlWord* w =
-        std::lower_bound(std::begin(kWords), end, name,
-                         [](const ControlWord& a, std::string_view n) { return a.name < n; });
-    return (w != end && w->name == name) ? w : nullptr;
+    for (std::size_t at = hashName(name) % kSlots;; at = (at + 1) % kSlots) {
+        const int16_t i = kIndex[at];
+        if (i < 0)
+            return nullptr;
+        if (kWords[std::size_t(i)].name == name)
+            return &kWords[std::size_t(i)];
+    }
 }
 
 } // namespace rtf

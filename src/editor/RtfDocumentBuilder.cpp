@@ -25,17 +25,22 @@ QTextBlockFormat blockFormat(const ParaKey& para)
 
 const FontEntry* RtfFormatTable::font(int number) const
 {
-    for (const FontEntry& f : fonts)
-        if (f.number == number)
-            return &f;
-    return nullptr;
+    const auto it = fonts_.find(number);
+    return it == fonts_.end() ? nullptr : &it->second;
+}
+
+void RtfFormatTable::setFont(const FontEntry& entry)
+{
+    if (fonts_.size() < kMaxEntries || fonts_.count(entry.number))
+        fonts_[entry.number] = entry;
+    invalidate();
 }
 
 const QTextCharFormat& RtfFormatTable::charFormat(const CharKey& key)
 {
-    for (const auto& entry : cache_)
-        if (entry.first == key)
-            return entry.second;
+    const auto found = cache_.find(key);
+    if (found != cache_.end())
+        return found->second;
     QTextCharFormat f;
     const FontEntry* entry = font(key.font);
     if (!entry)
@@ -51,8 +56,7 @@ const QTextCharFormat& RtfFormatTable::charFormat(const CharKey& key)
         f.setFontUnderline(true);
     if (key.color >= 0 && size_t(key.color) < colors.size() && colors[size_t(key.color)])
         f.setForeground(*colors[size_t(key.color)]);
-    cache_.emplace_back(key, f);
-    return cache_.back().second;
+    return cache_.emplace(key, f).first->second;
 }
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats,
@@ -72,10 +76,13 @@ RtfDocumentBuilder::~RtfDocumentBuilder()
 
 int RtfDocumentBuilder::keyIndex(const CharKey& key)
 {
-    for (std::size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i] == key)
-            return int(i);
+    if (!keys_.empty() && keys_.back() == key)
+        return int(keys_.size() - 1);
+    const auto found = keyIndex_.find(key);
+    if (found != keyIndex_.end())
+        return found->second;
     keys_.push_back(key);
+    keyIndex_.emplace(key, int(keys_.size() - 1));
     return int(keys_.size() - 1);
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QTextDocument;
@@ -30,6 +31,17 @@ struct CharKey
     bool operator!=(const CharKey& o) const { return !(*this == o); }
 };
 
+struct CharKeyHash
+{
+    std::size_t operator()(const CharKey& k) const
+    {
+        std::size_t h = std::hash<int>()(k.font);
+        h = h * 31 + std::hash<int>()(k.halfPoints);
+        h = h * 31 + std::hash<int>()(k.color);
+        return h * 8 + (k.bold ? 4 : 0) + (k.italic ? 2 : 0) + (k.underline ? 1 : 0);
+    }
+};
+
 // Paragraph properties in twips; align 0 left, 1 right, 2 centre, 3 justified.
 struct ParaKey
 {
@@ -51,21 +63,31 @@ struct FontEntry
 };
 
 // The font and colour tables of one RTF document and the character formats they
-// make, built once per distinct CharKey.
+// make, built once per distinct CharKey. Lookups are hashed, so documents with very
+// many fonts or formats stay linear.
 class RtfFormatTable
 {
 public:
-    std::vector<FontEntry> fonts;
+    // Tables beyond this size come only from damaged or hostile input.
+    static constexpr std::size_t kMaxEntries = 0x10000;
+
     std::vector<std::optional<QColor>> colors; // empty optional: the automatic colour
     int defaultFont = 0;
 
     const FontEntry* font(int number) const;
+    // Adds or replaces the entry with the same number.
+    void setFont(const FontEntry& entry);
     const QTextCharFormat& charFormat(const CharKey& key);
     // Call when a table changes after formats were made.
-    void invalidate() { cache_.clear(); }
+    void invalidate()
+    {
+        if (!cache_.empty())
+            cache_ = decltype(cache_)(); // also drops the buckets, so this stays cheap
+    }
 
 private:
-    std::vector<std::pair<CharKey, QTextCharFormat>> cache_;
+    std::unordered_map<int, FontEntry> fonts_;
+    std::unordered_map<CharKey, QTextCharFormat, CharKeyHash> cache_;
 };
 
 // Fills a QTextDocument from the reader's stream of characters and paragraph marks.
@@ -147,6 +169,7 @@ private:
     std::vector<Run> runs_;
     std::vector<Paragraph> paragraphs_;
     std::vector<CharKey> keys_;
+    std::unordered_map<CharKey, int, CharKeyHash> keyIndex_;
     CharKey key_;
     std::size_t runStart_ = 0;
     std::size_t blockStart_ = 0;

@@ -447,20 +447,14 @@ void RtfReader::finishFontEntry()
         fontEntry_.name.compare(u"Symbol", Qt::CaseInsensitive) == 0)
         cp = codepage::SymbolGreek;
     fontEntry_.codePage = cp;
-    auto it = std::find_if(formats_.fonts.begin(), formats_.fonts.end(),
-                           [&](const FontEntry& f) { return f.number == fontEntry_.number; });
-    if (it != formats_.fonts.end())
-        *it = fontEntry_;
-    else
-        formats_.fonts.push_back(fontEntry_);
-    formats_.invalidate();
+    formats_.setFont(fontEntry_);
     cachedFont_ = -2;
 }
 
 void RtfReader::colorTableText(std::string_view bytes)
 {
     for (char c : bytes) {
-        if (c != ';')
+        if (c != ';' || formats_.colors.size() >= RtfFormatTable::kMaxEntries)
             continue;
         if (colorSet_)
             formats_.colors.emplace_back(QColor(red_, green_, blue_));

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -42,9 +43,15 @@ template <typename Buffer> void appendNumber(Buffer& out, int value)
 }
 
 // Printable ASCII that RTF takes literally.
+constexpr std::array<bool, 128> kPlainTable = [] {
+    std::array<bool, 128> t{};
+    for (int c = 0x20; c < 0x7F; ++c)
+        t[std::size_t(c)] = c != '\\' && c != '{' && c != '}';
+    return t;
+}();
 inline bool isPlain(char16_t c)
 {
-    return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}';
+    return c < 128 && kPlainTable[c];
 }
 
 // Appends one character as RTF. needSpace says a control word was just written, so
@@ -94,20 +101,22 @@ RtfWriter::RtfWriter(const QTextDocument* doc) : doc_(doc)
 
 int RtfWriter::fontIndex(const QString& family)
 {
-    for (std::size_t i = 0; i < fonts_.size(); ++i)
-        if (fonts_[i] == family)
-            return int(i);
+    const auto found = fontIndex_.constFind(family);
+    if (found != fontIndex_.constEnd())
+        return found.value();
     fonts_.push_back(family);
+    fontIndex_.insert(family, int(fonts_.size() - 1));
     return int(fonts_.size() - 1);
 }
 
 int RtfWriter::colorIndex(QRgb rgb)
 {
     rgb &= 0xFFFFFF;
-    for (std::size_t i = 0; i < colors_.size(); ++i)
-        if (colors_[i] == rgb)
-            return int(i + 1);
+    const auto found = colorIndex_.constFind(rgb);
+    if (found != colorIndex_.constEnd())
+        return found.value();
     colors_.push_back(rgb);
+    colorIndex_.insert(rgb, int(colors_.size()));
     return int(colors_.size());
 }
 
@@ -166,17 +175,18 @@ RtfWriter::ParaAttrs RtfWriter::paraAttrsOf(int formatIndex)
 
 void RtfWriter::word(const char* w)
 {
-    out_ += '\\';
-    out_ += w;
+    const std::size_t len = std::strlen(w);
+    char* dst = out_.tail(len + 1);
+    *dst++ = '\\';
+    std::memcpy(dst, w, len);
+    out_.commit(dst + len);
     needSpace_ = true;
 }
 
 void RtfWriter::word(const char* w, int value)
 {
-    out_ += '\\';
-    out_ += w;
+    word(w);
     appendNumber(out_, value);
-    needSpace_ = true;
 }
 
 void RtfWriter::writeParagraph(const ParaAttrs& p)
@@ -211,19 +221,23 @@ void RtfWriter::switchTo(const RunAttrs& a)
 void RtfWriter::text(const QChar* s, qsizetype n)
 {
     // Room for the longest form of every character ("\u-32768?" or "\line "), written
-    // through a pointer and trimmed afterwards.
-    const std::size_t at = out_.size();
-    out_.resize(at + std::size_t(n) * 10 + 1);
-    char* dst = &out_[at];
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i].unicode();
-        if (isPlain(c)) {
-            if (needSpace_)
+    // through a pointer; a local flag keeps the compiler from reloading the member
+    // after every byte stored.
+    char* dst = out_.tail(std::size_t(n) * 10 + 1);
+    bool needSpace = needSpace_;
+    qsizetype i = 0;
+    while (i < n) {
+        // Most song text is plain ASCII: copy such stretches in a tight loop.
+        if (isPlain(s[i].unicode())) {
+            if (needSpace)
                 *dst++ = ' ';
-            needSpace_ = false;
-            *dst++ = char(c);
+            needSpace = false;
+            do {
+                *dst++ = char(s[i++].unicode());
+            } while (i < n && isPlain(s[i].unicode()));
             continue;
         }
+        const char16_t c = s[i++].unicode();
         int b = -1;
         if (c == markup::ChordOpen)
             b = 0x8b;
@@ -236,16 +250,17 @@ void RtfWriter::text(const QChar* s, qsizetype n)
             *dst++ = '\'';
             *dst++ = kHex[b >> 4];
             *dst++ = kHex[b & 15];
-            needSpace_ = false;
+            needSpace = false;
             continue;
         }
         // Everything else is rare: take the general path.
         std::string tmp;
-        appendChar(tmp, needSpace_, c, false);
+        appendChar(tmp, needSpace, c, false);
         std::memcpy(dst, tmp.data(), tmp.size());
         dst += tmp.size();
     }
-    out_.resize(std::size_t(dst - out_.data()));
+    out_.commit(dst);
+    needSpace_ = needSpace;
 }
 
 QByteArray RtfWriter::write()
@@ -264,15 +279,17 @@ QByteArray RtfWriter::write()
         para = p;
         first = false;
         bool empty = true;
+        // Fragments follow each other, so their positions add up without asking.
+        int pos = block.position();
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
-            const int pos = frag.position();
             const int len = frag.length();
             if (len <= 0)
                 continue;
             empty = false;
             switchTo(runAttrs(frag.charFormatIndex()));
             text(raw.constData() + pos, len);
+            pos += len;
         }
         if (empty)
             switchTo(runAttrs(block.charFormatIndex()));

@@ -1,9 +1,13 @@
 #pragma once
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QTextFormat>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,55 @@ class QTextCharFormat;
 class QTextBlockFormat;
 
 namespace rtf {
+
+// A growing byte buffer whose free tail can be written through a pointer without
+// being cleared first (std::string::resize would zero it).
+class ByteSink
+{
+public:
+    std::size_t size() const { return size_; }
+    const char* data() const { return buf_.get(); }
+    void clear() { size_ = 0; }
+    void reserve(std::size_t n)
+    {
+        if (n > capacity_) {
+            std::unique_ptr<char[]> bigger(new char[n]);
+            if (size_)
+                std::memcpy(bigger.get(), buf_.get(), size_);
+            buf_ = std::move(bigger);
+            capacity_ = n;
+        }
+    }
+    // A pointer to room for n more bytes; commit() says how many were written.
+    char* tail(std::size_t n)
+    {
+        if (size_ + n > capacity_)
+            reserve(std::max(capacity_ * 2, size_ + n));
+        return buf_.get() + size_;
+    }
+    void commit(const char* end) { size_ = std::size_t(end - buf_.get()); }
+    void append(const char* p, std::size_t n)
+    {
+        std::memcpy(tail(n), p, n);
+        size_ += n;
+    }
+    ByteSink& operator+=(char c)
+    {
+        *tail(1) = c;
+        ++size_;
+        return *this;
+    }
+    ByteSink& operator+=(const char* s)
+    {
+        append(s, std::strlen(s));
+        return *this;
+    }
+
+private:
+    std::unique_ptr<char[]> buf_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
 
 // Writes a QTextDocument as compact RichEdit-style RTF in code page 1252: a font
 // table and a colour table of the fonts and colours in use (in order of first use),
@@ -66,7 +119,9 @@ private:
     std::vector<RunAttrs> runs_;
     std::vector<QString> fonts_;
     std::vector<QRgb> colors_; // without the automatic entry 0
-    std::string out_;
+    QHash<QString, int> fontIndex_;
+    QHash<QRgb, int> colorIndex_;
+    ByteSink out_;
     RunAttrs current_;
     int lastParaIndex_ = -1;
     ParaAttrs lastPara_;

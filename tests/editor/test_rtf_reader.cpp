@@ -168,6 +168,47 @@ TEST(RtfReader, GeneratedSongKeepsEveryChordMarker)
     EXPECT_TRUE(text.startsWith(u"«"_qs));
 }
 
+// \'hh goes through the document's code page unless the font names its own.
+struct CodePageCase
+{
+    const char* name;
+    QByteArray input;
+    QString text;
+};
+
+class RtfCodePage : public ::testing::TestWithParam<CodePageCase>
+{
+};
+
+TEST_P(RtfCodePage, DecodesBytesThroughTheRightPage)
+{
+    auto doc = readRtf(GetParam().input);
+    EXPECT_EQ(doc->toPlainText(), GetParam().text);
+}
+
+const CodePageCase kCodePages[] = {
+    {"AnsiCodePage", "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 A;}}\\f0 \\'cf\\'f0}",
+     u"Пр"_qs},
+    {"FontCharsetBeatsAnsiPage",
+     "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset161 A;}}\\f0 \\'e1}", u"α"_qs},
+    {"FontCpg", "{\\rtf1\\ansi{\\fonttbl{\\f0\\cpg1250 A;}}\\f0 \\'9a}", u"š"_qs},
+    {"MacCharacterSet", "{\\rtf1\\mac \\'8e}", u"é"_qs},
+    {"PcCharacterSet", "{\\rtf1\\pc \\'82}", u"é"_qs},
+    {"DefaultFontsPage", "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f1\\fcharset204 A;}}\\'c0}", u"А"_qs},
+    {"ChineseGbk", "{\\rtf1{\\fonttbl{\\f0\\fcharset134 S;}}\\f0 \\'d6\\'d0\\'ce\\'c4}",
+     u"中文"_qs},
+    {"KoreanTrailByteAsText", "{\\rtf1{\\fonttbl{\\f0\\fcharset129 G;}}\\f0 \\'c7\\'d1\\'b1\\'db}",
+     u"한글"_qs},
+    {"SymbolPrivateUse", "{\\rtf1{\\fonttbl{\\f0\\fcharset2 Wingdings;}}\\f0 J}", u"\uF04A"_qs},
+};
+
+std::string codePageName(const ::testing::TestParamInfo<CodePageCase>& row)
+{
+    return row.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RtfCodePage, ::testing::ValuesIn(kCodePages), codePageName);
+
 TEST(RtfReader, ThingsThatAreNotRtfAreKeptAsPlainText)
 {
     QTextDocument doc;
@@ -242,4 +283,28 @@ TEST(RtfReader, MillionOpenBracesRunInBoundedMemory)
     const int y = at(doc, "y");
     EXPECT_EQ(df::bold(doc, 0, 1), true);
     EXPECT_EQ(df::bold(doc, y, y + 1), false);
+}
+
+TEST(RtfReader, ManyFontsColoursAndFormatsStayCheap)
+{
+    // Each table entry and each run is distinct; lookups that scanned the tables
+    // would make this quadratic.
+    const int n = 50000;
+    QByteArray rtf = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < n; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + "\\cpg" + QByteArray::number(2000 + i) + " F" +
+               QByteArray::number(i) + ";}";
+    rtf += "}{\\colortbl;";
+    for (int i = 0; i < n; ++i)
+        rtf +=
+            "\\red" + QByteArray::number(i % 256) + "\\green" + QByteArray::number(i / 256) + ";";
+    rtf += "}";
+    for (int i = 0; i < n; ++i)
+        rtf += "\\f" + QByteArray::number(i) + "\\cf" + QByteArray::number(i + 1) + " x";
+    rtf += "}";
+    auto doc = readRtf(rtf);
+    EXPECT_EQ(doc->characterCount() - 1, n);
+    const QByteArray written = rtf::write(doc.get());
+    EXPECT_TRUE(written.contains("F49999;"));
+    EXPECT_EQ(rtf::write(readRtf(written).get()), written);
 }

@@ -56,6 +56,7 @@ std::unique_ptr<QTextDocument> songDocument()
     c.insertBlock(para(Qt::AlignLeft), lyric);
     c.insertText(QString(QChar(markup::PageBreak)), lyric);
     c.insertText("semi;colon font", run(u"Odd;Name é"_qs, 9.5));
+    c.insertText(u"東京"_qs, run(u"メイリオ"_qs, 11));
     return doc;
 }
 
