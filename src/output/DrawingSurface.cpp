@@ -29,7 +29,7 @@ void DrawingSurface::setFontSize(float size)
     setFont(f);
 }
 
-float DrawingSurface::textWidth(const QString& text)
+float DrawingSurface::textWidth(QStringView text)
 {
     if (!m_fontKnown)
         setFont(m_font);
@@ -38,22 +38,22 @@ float DrawingSurface::textWidth(const QString& text)
     return measureWidth(text);
 }
 
-float DrawingSurface::textHeight(const QString& text)
+float DrawingSurface::textHeight(QStringView text)
 {
     if (!m_fontKnown)
         setFont(m_font);
     const float line = float(fontPixelHeight()) * twipsPerPixelY();
-    return line * float(text.count(QLatin1Char('\n')) + 1);
+    return line * float(text.count(u'\n') + 1);
 }
 
-void DrawingSurface::print(const QString& text, bool endLine)
+void DrawingSurface::print(QStringView text, bool endLine)
 {
     if (!m_fontKnown)
         setFont(m_font);
     if (!text.isEmpty())
         drawText(m_x, m_y, text);
     if (endLine) {
-        m_y += textHeight(QString());
+        m_y += textHeight(QStringView());
         m_x = 0;
     } else {
         m_x += textWidth(text);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 class SbFont;
@@ -47,8 +48,8 @@ public:
 
     // Width of text in the current font; height of text, which is one line of the
     // current font per line of text (so the empty text is one line high).
-    float textWidth(const QString& text);
-    float textHeight(const QString& text);
+    float textWidth(QStringView text);
+    float textHeight(QStringView text);
 
     // The current font's height and descent in device pixels, and the size of one
     // device pixel in twips.
@@ -60,7 +61,7 @@ public:
     // Draws text with its cell's top-left at the current position. Staying on the
     // line advances x by the text's width; ending the line returns x to 0 and moves
     // y down one line of the current font.
-    void print(const QString& text, bool endLine);
+    void print(QStringView text, bool endLine);
 
     virtual float drawableHeight() const = 0;
 
@@ -79,8 +80,8 @@ public:
 
 protected:
     virtual void fontChanged() = 0;
-    virtual float measureWidth(const QString& text) = 0;
-    virtual void drawText(float x, float y, const QString& text) = 0;
+    virtual float measureWidth(QStringView text) = 0;
+    virtual void drawText(float x, float y, QStringView text) = 0;
 
 private:
     float m_x = 0;

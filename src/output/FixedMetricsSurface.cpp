@@ -5,7 +5,7 @@
 int FixedMetricsSurface::fontPixelHeight() { return int(std::lround(font().size * 2)); }
 int FixedMetricsSurface::fontPixelDescent() { return int(std::lround(font().size / 2)); }
 
-float FixedMetricsSurface::measureWidth(const QString& text)
+float FixedMetricsSurface::measureWidth(QStringView text)
 {
     float w = 0;
     for (QChar c : text)
@@ -13,13 +13,13 @@ float FixedMetricsSurface::measureWidth(const QString& text)
     return w;
 }
 
-void FixedMetricsSurface::drawText(float x, float y, const QString& text)
+void FixedMetricsSurface::drawText(float x, float y, QStringView text)
 {
     Drawn d;
     d.kind = Drawn::Text;
     d.x = x;
     d.y = y;
-    d.text = text;
+    d.text = text.toString();
     d.font = font();
     d.color = foreColor();
     drawn.push_back(d);

@@ -42,8 +42,8 @@ public:
 
 protected:
     void fontChanged() override {}
-    float measureWidth(const QString& text) override;
-    void drawText(float x, float y, const QString& text) override;
+    float measureWidth(QStringView text) override;
+    void drawText(float x, float y, QStringView text) override;
 
 private:
     void record(Drawn::Kind kind);

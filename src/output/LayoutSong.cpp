@@ -25,7 +25,7 @@ namespace {
 constexpr size_t MaxRunsPerLine = 257;
 constexpr size_t MaxChordsPerLine = 257;
 
-bool isAsciiLetter(const QString& text)
+bool isAsciiLetter(QStringView text)
 {
     if (text.size() != 1)
         return false;
@@ -92,13 +92,13 @@ private:
                     return false;
                 k = close + 1;
             } else if (k == end) {
-                if (!addLyricRun(k, k < m_text.length() ? QStringLiteral("\r") : QString(), true))
+                if (!addLyricRun(k, k < m_text.length() ? QStringView(u"\r") : QStringView(), true))
                     return false;
                 ++k;
             } else {
                 // A character outside the basic plane is one run, not two halves.
                 const int len = c.isHighSurrogate() && k + 1 < end && t.at(k + 1).isLowSurrogate() ? 2 : 1;
-                if (!addLyricRun(k, t.mid(k, len), false))
+                if (!addLyricRun(k, QStringView(t).mid(k, len), false))
                     return false;
                 k += len;
             }
@@ -107,7 +107,7 @@ private:
         return true;
     }
 
-    bool addLyricRun(int pos, const QString& text, bool paragraphEnd)
+    bool addLyricRun(int pos, QStringView text, bool paragraphEnd)
     {
         if (text.size() == 1 && text.at(0) == QChar(markup::PageBreak)) {
             startLine();
@@ -118,7 +118,9 @@ private:
         if (line.runs.size() >= MaxRunsPerLine)
             return false;
         LyricRun run;
-        run.text = text;
+        run.length = uint8_t(std::min<qsizetype>(text.size(), 2));
+        for (int i = 0; i < run.length; ++i)
+            run.chars[i] = text[i].unicode();
         run.x = textEnd(line);
         if (!m_out.noChords && lastChordX(line) > run.x)
             run.x = lastChordX(line);
@@ -174,7 +176,7 @@ private:
         size_t b = m_out.lines[li].runs.size();
         for (size_t i = b; i-- > 0;) {
             const LyricRun& r = m_out.lines[li].runs[i];
-            if (!isAsciiLetter(r.text) && r.x + r.width <= m_out.printableWidth) {
+            if (!isAsciiLetter(r.text()) && r.x + r.width <= m_out.printableWidth) {
                 b = i;
                 break;
             }

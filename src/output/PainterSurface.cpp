@@ -83,7 +83,7 @@ float PainterSurface::charWidth(char16_t c)
     return w;
 }
 
-float PainterSurface::measureWidth(const QString& text)
+float PainterSurface::measureWidth(QStringView text)
 {
     if (!m_entry)
         return 0;
@@ -93,7 +93,7 @@ float PainterSurface::measureWidth(const QString& text)
     for (QChar c : text)
         simple = simple && !c.isSurrogate();
     if (!simple)
-        return float(m_entry->metrics.horizontalAdvance(text)) * m_tppX;
+        return float(m_entry->metrics.horizontalAdvance(text.toString())) * m_tppX;
     float w = 0;
     for (QChar c : text)
         w += charWidth(c.unicode());
@@ -139,7 +139,7 @@ void PainterSurface::startWantedPage()
         m_error = QStringLiteral("The output device could not start a new page.");
 }
 
-void PainterSurface::drawText(float x, float y, const QString& text)
+void PainterSurface::drawText(float x, float y, QStringView text)
 {
     if (!m_entry || !beginPainting())
         return;
@@ -157,7 +157,8 @@ void PainterSurface::drawText(float x, float y, const QString& text)
     m_pending.x = x;
     m_pending.y = y;
     m_pending.nextX = x + measureWidth(text);
-    m_pending.text = text;
+    m_pending.text.clear(); // keeps its buffer: no allocation per text
+    m_pending.text.append(text);
 }
 
 void PainterSurface::flush()

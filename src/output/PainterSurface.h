@@ -57,8 +57,8 @@ public:
 
 protected:
     void fontChanged() override;
-    float measureWidth(const QString& text) override;
-    void drawText(float x, float y, const QString& text) override;
+    float measureWidth(QStringView text) override;
+    void drawText(float x, float y, QStringView text) override;
 
 private:
     struct FontEntry {

@@ -19,7 +19,7 @@ void setScaledFont(DrawingSurface& surface, const SbFont& font, float scale)
         surface.setFontSize(surface.fontSize() * scale);
 }
 
-bool isParagraphEnd(const QString& text) { return text.isEmpty() || text == QLatin1String("\r"); }
+bool isParagraphEnd(QStringView text) { return text.isEmpty() || text == u"\r"; }
 } // namespace
 
 QString creditLine() { return QStringLiteral("Document created with Cantorelle by Zelvo Software"); }
@@ -122,13 +122,13 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
             }
             const float textTop = (layout.topMargin + line.textY) * scale + v;
             for (const LyricRun& run : line.runs) {
-                if (isParagraphEnd(run.text))
+                if (isParagraphEnd(run.text()))
                     continue;
                 const float runY =
                     (line.maxHeight - run.height - line.maxDescent + run.descent) * scale + textTop;
                 surface.setPosition((layout.leftMargin + run.x) * scale + h, runY);
                 setScaledFont(surface, layout.fonts[size_t(run.font)], scale);
-                surface.print(run.text, false);
+                surface.print(run.text(), false);
             }
         }
         DrawFooter(layout, project, surface, h, v, lastAlignment, scale);

@@ -2,6 +2,8 @@
 #include "model/SbFont.h"
 
 #include <QString>
+#include <QStringView>
+#include <cstdint>
 #include <vector>
 
 class DrawingSurface;
@@ -14,7 +16,12 @@ class UserInteraction;
 // character, or the empty text at the end of the text; zero wide, drawing nothing,
 // but carrying its paragraph end's formatting and so its height).
 struct LyricRun {
-    QString text;
+    // The character (two code units outside the basic plane), "\r" for a line end,
+    // or nothing at the end of the text; held inline, since a song has thousands.
+    char16_t chars[2] = {0, 0};
+    uint8_t length = 0;
+    QStringView text() const { return QStringView(chars, length); }
+
     float x = 0;
     float width = 0;
     int font = 0; // index into SongLayout::fonts

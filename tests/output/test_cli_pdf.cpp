@@ -58,6 +58,16 @@ TEST(CliPdf, WritesTheBookAndHonoursItsOptions)
                   .exitCode,
               0);
     EXPECT_EQ(pageCount(pdfText(both)), 2 * sheets);
+
+    // The same choice from a file of titles, one a line.
+    const QString list = dir.filePath(QStringLiteral("titles.txt"));
+    ASSERT_TRUE(writeFile(list, QByteArrayLiteral("Amazing Grace\r\n")));
+    const QString fromFile = dir.filePath(QStringLiteral("file.pdf"));
+    ASSERT_EQ(runCli({QStringLiteral("pdf"), book, fromFile, QStringLiteral("--songs-file"), list,
+                      QStringLiteral("--no-contents"), QStringLiteral("--no-index")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(pageCount(pdfText(fromFile)), sheets);
 }
 
 TEST(CliPdf, RefusesBadArguments)

@@ -23,8 +23,8 @@ struct LayoutTest : ::testing::Test {
     {
         QString s;
         for (const LyricRun& r : l.runs)
-            if (r.text != QLatin1String("\r"))
-                s += r.text;
+            if (r.text() != u"\r")
+                s += r.text();
         return s;
     }
 };
@@ -93,7 +93,7 @@ TEST_P(ChordPlacementTest, PlacesChordsAndPushesLyrics)
     for (const ChordPlacement& ch : l.lines[0].chords)
         chordX.push_back(ch.x);
     for (const LyricRun& r : l.lines[0].runs)
-        if (!r.text.isEmpty() && r.text != QLatin1String("\r")) // not the paragraph end
+        if (!r.text().isEmpty() && r.text() != u"\r") // not the paragraph end
             runX.push_back(r.x);
     EXPECT_EQ(chordX, c.chordX);
     EXPECT_EQ(runX, c.runX);
@@ -126,7 +126,7 @@ TEST_F(LayoutTest, LongParagraphBreaksAfterTheLastNonLetterThatFits)
     const LayoutLine& first = l.lines[0];
     const LayoutLine& second = l.lines[1];
     // The break space stays at the end of the first line and counts in its extent.
-    EXPECT_EQ(first.runs.back().text, QStringLiteral(" "));
+    EXPECT_EQ(first.runs.back().text().toString(), QStringLiteral(" "));
     EXPECT_FLOAT_EQ(first.extent, 240 + 70 * CharW);
     EXPECT_TRUE(first.chords.empty());
     // The word and its chord start the next line at the indent.
@@ -150,7 +150,7 @@ TEST_F(LayoutTest, WordWiderThanTheLineOverrunsTheMargin)
     SongLayout accented =
         lay({{QString(70, QLatin1Char('m')) + QChar(0xE9) + QString(20, QLatin1Char('m'))}});
     ASSERT_EQ(accented.lines.size(), 2u);
-    EXPECT_EQ(accented.lines[0].runs.back().text, QString(QChar(0xE9)));
+    EXPECT_EQ(accented.lines[0].runs.back().text().toString(), QString(QChar(0xE9)));
 }
 
 TEST_F(LayoutTest, LineThatPassesTheAvailableHeightMovesToTheNextPage)

@@ -1,0 +1,59 @@
+// Song sheet layout alone: one corpus-sized song (30 lines, 90 chords) measured on a
+// PainterSurface at printer resolution, every character with its own font set.
+#include "model/SbProject.h"
+#include "output/PainterSurface.h"
+#include "output/SongLayout.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "bench_layout";
+    static char* argv[] = {name, nullptr};
+    // Deliberately never destroyed: tearing Qt down from an exit handler crashes.
+    static auto* app = new QGuiApplication(argc, argv);
+    Q_UNUSED(app);
+}
+
+QString songText()
+{
+    QString text = QString(QChar(0xAB)) + QStringLiteral("G  Layout1") + QChar(0xBB) + QLatin1Char('\n');
+    for (int i = 0; i < 30; ++i)
+        text += QString(QChar(0x2039)) + QStringLiteral("G") + QChar(0x203A) + QStringLiteral("Amazing grace how ") +
+                QChar(0x2039) + QStringLiteral("C/G") + QChar(0x203A) + QStringLiteral("sweet the sound that ") +
+                QChar(0x2039) + QStringLiteral("D7") + QChar(0x203A) + QStringLiteral("saved a wretch\n");
+    return text;
+}
+
+void BM_LayoutSong(benchmark::State& state)
+{
+    ensureApplication();
+    SbProject project;
+    SbSong song;
+    QTextDocument doc;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(18);
+    doc.setDefaultFont(font);
+    doc.setPlainText(songText());
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(47244); // 1200 dots per inch
+    device.setDotsPerMeterY(47244);
+    PainterSurface surface(&device);
+    for (auto _ : state) {
+        SongLayout layout = LayoutSong(project, song, doc, surface, false);
+        benchmark::DoNotOptimize(layout.lines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * doc.characterCount());
+}
+BENCHMARK(BM_LayoutSong)->Unit(benchmark::kMicrosecond);
+
+} // namespace
