@@ -1,6 +1,7 @@
 #include "TextExport.h"
 
 #include "chords/MarkerChars.h"
+#include "chords/Markup.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
@@ -145,19 +146,7 @@ QString convertBody(const QString& text, Mode mode, const std::function<bool(qsi
 
 } // namespace
 
-QString documentPlainText(const QTextDocument& doc)
-{
-    // As QTextDocument::toPlainText, but keeping non-breaking spaces, which the
-    // document can hold as byte 160.
-    QString text = doc.toRawText();
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
-            u == 0xFDD1)
-            c = QLatin1Char('\n');
-    }
-    return text;
-}
+QString documentPlainText(const QTextDocument& doc) { return markup::plainText(&doc); }
 
 bool committedSongText(const SbSong& song, QString* plainText, QString* error)
 {
