@@ -3,6 +3,7 @@
 #include "DrawingSurface.h"
 #include "SongLayout.h"
 #include "model/SbProject.h"
+#include "shell/AppInfo.h"
 #include "shell/UserInteraction.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ bool isParagraphEnd(QStringView text) { return text.isEmpty() || text == u"\r"; 
 } // namespace
 
 QString creditLine() { return QStringLiteral("Document created with Cantorelle by Zelvo Software"); }
-QString makerWebAddress() { return QStringLiteral("www.zelvosoftware.com"); }
+QString makerWebAddress() { return AppInfo::WebAddress(); }
 
 QString printErrorMessage(const QString& detail)
 {

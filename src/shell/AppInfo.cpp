@@ -34,9 +34,14 @@ QString VersionText()
         .arg(VersionRevision());
 }
 
+QString WebAddress()
+{
+    return QStringLiteral("www.zelvo-software.example");
+}
+
 QString WebSite()
 {
-    return QStringLiteral("https://www.zelvo-software.example/cantorelle");
+    return QStringLiteral("https://") + WebAddress() + QStringLiteral("/cantorelle");
 }
 QString SupportMail()
 {
@@ -45,9 +50,8 @@ QString SupportMail()
 
 QString PostalContact()
 {
-    return QStringLiteral("Zelvo Software\n"
-                          "Web: www.zelvo-software.example\n"
-                          "12 Harbour Lane, Millbrook, MB4 2ZS");
+    return QStringLiteral("Zelvo Software\nWeb: ") + WebAddress() +
+           QStringLiteral("\n12 Harbour Lane, Millbrook, MB4 2ZS");
 }
 
 } // namespace AppInfo
