@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int key = data[0] % 12;
     const int amount = int(data[0] / 12) - 10;
-    const QString text = win1252::toUnicode(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    const QString text =
+        win1252::toUnicode(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
-    static const char* const keyNames[12] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+    static const char* const keyNames[12] = {"C",  "Db", "D",  "Eb", "E",  "F",
+                                             "Gb", "G",  "Ab", "A",  "Bb", "B"};
     SbLayout layout;
     layout.setKey(QString::fromLatin1(keyNames[key]));
     const QString name = layout.ChordName(text);

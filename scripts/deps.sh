@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Cantorelle needs to build, test and run, when missing.
-# Usage: scripts/deps.sh [run|test]
+# Installs the Debian packages Cantorelle needs, when they are missing.
+# Usage: scripts/deps.sh [run|test|dev]
+#   run   build and start the program (or the batch tool on a machine with no display)
+#   test  build and run every test
+#   dev   also benchmarks and libFuzzer builds
 set -euo pipefail
 kind="${1:-test}"
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl1-mesa-dev
-      fonts-liberation libgtest-dev libgmock-dev googletest)
-if [ "$kind" = test ]; then
-    pkgs+=(poppler-utils xvfb xauth)
-else
-    pkgs+=(xvfb xauth)
-fi
+# Build and run: compiler, CMake, Qt (with its SVG plugins for the icons) and the
+# fonts that stand in metric for metric for the song sheets' fonts.
+pkgs=(cmake ninja-build g++ qt6-base-dev libqt6svg6 libgl1-mesa-dev fonts-liberation)
+case "$kind" in
+    run)
+        # A Wayland session without X needs Qt's Wayland platform plugin.
+        if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
+            pkgs+=(qt6-wayland)
+        fi ;;
+    test)
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth) ;;
+    dev)
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth
+               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool) ;;
+    *)
+        echo "usage: $0 [run|test|dev]" >&2
+        exit 2 ;;
+esac
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

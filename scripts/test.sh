@@ -6,4 +6,6 @@ bash scripts/deps.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCANTORELLE_TESTS=ON
 cmake --build build -j"$(nproc)"
 cd build
+# Widget tests run on the offscreen platform; none needs a display.
+export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure -j"$(nproc)"

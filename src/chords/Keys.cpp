@@ -4,19 +4,19 @@ namespace keys {
 
 const QStringList& sharpNames()
 {
-    static const QStringList names = {QStringLiteral("C"),  QStringLiteral("C#"), QStringLiteral("D"),
-                                      QStringLiteral("D#"), QStringLiteral("E"),  QStringLiteral("F"),
-                                      QStringLiteral("F#"), QStringLiteral("G"),  QStringLiteral("G#"),
-                                      QStringLiteral("A"),  QStringLiteral("A#"), QStringLiteral("B")};
+    static const QStringList names = {
+        QStringLiteral("C"),  QStringLiteral("C#"), QStringLiteral("D"),  QStringLiteral("D#"),
+        QStringLiteral("E"),  QStringLiteral("F"),  QStringLiteral("F#"), QStringLiteral("G"),
+        QStringLiteral("G#"), QStringLiteral("A"),  QStringLiteral("A#"), QStringLiteral("B")};
     return names;
 }
 
 const QStringList& flatNames()
 {
-    static const QStringList names = {QStringLiteral("C"),  QStringLiteral("Db"), QStringLiteral("D"),
-                                      QStringLiteral("Eb"), QStringLiteral("E"),  QStringLiteral("F"),
-                                      QStringLiteral("Gb"), QStringLiteral("G"),  QStringLiteral("Ab"),
-                                      QStringLiteral("A"),  QStringLiteral("Bb"), QStringLiteral("B")};
+    static const QStringList names = {
+        QStringLiteral("C"),  QStringLiteral("Db"), QStringLiteral("D"),  QStringLiteral("Eb"),
+        QStringLiteral("E"),  QStringLiteral("F"),  QStringLiteral("Gb"), QStringLiteral("G"),
+        QStringLiteral("Ab"), QStringLiteral("A"),  QStringLiteral("Bb"), QStringLiteral("B")};
     return names;
 }
 
@@ -26,7 +26,8 @@ KeyMatch match(const QString& keyText)
     if (root.endsWith(QLatin1Char('m')))
         root.chop(1);
     // Keys are only ever named with flats.
-    static const char* const renames[][2] = {{"A#", "Bb"}, {"D#", "Eb"}, {"G#", "Ab"}, {"C#", "Db"}, {"F#", "Gb"}};
+    static const char* const renames[][2] = {
+        {"A#", "Bb"}, {"D#", "Eb"}, {"G#", "Ab"}, {"C#", "Db"}, {"F#", "Gb"}};
     for (const auto& r : renames)
         root.replace(QLatin1String(r[0]), QLatin1String(r[1]));
 
@@ -42,9 +43,10 @@ KeyMatch match(const QString& keyText)
 const QStringList& displayNames()
 {
     static const QStringList names = {
-        QStringLiteral("C"), QStringLiteral("D flat"), QStringLiteral("D"), QStringLiteral("E flat"),
-        QStringLiteral("E"), QStringLiteral("F"),      QStringLiteral("G flat"), QStringLiteral("G"),
-        QStringLiteral("A flat"), QStringLiteral("A"), QStringLiteral("B flat"), QStringLiteral("B")};
+        QStringLiteral("C"),      QStringLiteral("D flat"), QStringLiteral("D"),
+        QStringLiteral("E flat"), QStringLiteral("E"),      QStringLiteral("F"),
+        QStringLiteral("G flat"), QStringLiteral("G"),      QStringLiteral("A flat"),
+        QStringLiteral("A"),      QStringLiteral("B flat"), QStringLiteral("B")};
     return names;
 }
 

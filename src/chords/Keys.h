@@ -10,7 +10,8 @@ namespace keys {
 const QStringList& sharpNames(); // C C# D D# E F F# G G# A A# B
 const QStringList& flatNames();  // C Db D Eb E F Gb G Ab A Bb B
 
-struct KeyMatch {
+struct KeyMatch
+{
     int index = -1;         // semitones of the root above C; -1 when unrecognised
     bool useSharps = false; // spelling for notes named from the key
 };

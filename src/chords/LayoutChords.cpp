@@ -11,10 +11,22 @@
 namespace {
 
 // Letters are numbered A=0 .. G=6.
-int letterNumber(QChar c) { return c.unicode() - 'A'; }
-QChar letterOf(int number) { return QChar(char16_t('A' + number)); }
-bool isRootLetter(QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'G'; }
-bool isAccidental(QChar c) { return c == QLatin1Char('b') || c == QLatin1Char('#'); }
+int letterNumber(QChar c)
+{
+    return c.unicode() - 'A';
+}
+QChar letterOf(int number)
+{
+    return QChar(char16_t('A' + number));
+}
+bool isRootLetter(QChar c)
+{
+    return c.unicode() >= 'A' && c.unicode() <= 'G';
+}
+bool isAccidental(QChar c)
+{
+    return c == QLatin1Char('b') || c == QLatin1Char('#');
+}
 
 // The letter of each key's root in flat spelling, by key index (Db counts as D).
 constexpr int KeyLetter[12] = {2, 3, 3, 4, 4, 5, 6, 6, 0, 0, 1, 1};
@@ -105,7 +117,8 @@ QString SbLayout::GetCode(int keyIndex, const QString& rootName) const
         semitones += rootName.at(1) == QLatin1Char('b') ? -accidentals : accidentals;
     }
     semitones = wrap12(semitones);
-    return QLatin1Char('~') + QString::number(steps) + QString::number(semitones).rightJustified(2, QLatin1Char('0'));
+    return QLatin1Char('~') + QString::number(steps) +
+           QString::number(semitones).rightJustified(2, QLatin1Char('0'));
 }
 
 QString SbLayout::ChordCode(const QString& text) const

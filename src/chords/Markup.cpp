@@ -26,7 +26,8 @@ bool isInside(const QString& text, qsizetype p, char16_t open, char16_t close)
     return lastOpen > lastClose;
 }
 
-struct Run {
+struct Run
+{
     int start;
     int length;
 };
@@ -57,9 +58,27 @@ std::vector<Run> runsNeedingColor(const QTextDocument* doc, int from, int to, co
 
 } // namespace
 
-bool isInChord(const QString& text, qsizetype p) { return isInside(text, p, ChordOpen, ChordClose); }
+QString plainText(const QTextDocument* doc)
+{
+    QString text = doc->toRawText();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
+            u == 0xFDD1)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
 
-bool isInKey(const QString& text, qsizetype p) { return isInside(text, p, LayoutOpen, LayoutClose); }
+bool isInChord(const QString& text, qsizetype p)
+{
+    return isInside(text, p, ChordOpen, ChordClose);
+}
+
+bool isInKey(const QString& text, qsizetype p)
+{
+    return isInside(text, p, LayoutOpen, LayoutClose);
+}
 
 std::optional<LayoutMarker> layoutMarkerAt(const QString& text, qsizetype p)
 {
@@ -94,7 +113,7 @@ qsizetype spanTo(const QString& text, qsizetype from, char16_t a, char16_t b)
 
 int colorMarkers(QTextDocument* doc, int from, int to)
 {
-    const QString text = doc->toPlainText();
+    const QString text = plainText(doc);
     const int length = int(text.size());
     if (to < 0 || to > length)
         to = length;
@@ -138,15 +157,21 @@ bool isValidChordName(const QString& name, QString* why)
     for (const QChar c : name) {
         if (isMarker(c)) {
             if (why)
-                *why = QStringLiteral("A chord name cannot contain the marker characters \u2039 \u203A \u00AB \u00BB or \u00B6.");
+                *why = QStringLiteral("A chord name cannot contain the marker characters \u2039 "
+                                      "\u203A \u00AB \u00BB or \u00B6.");
             return false;
         }
     }
     const QChar bad = win1252::firstUnencodable(name);
     if (!bad.isNull()) {
-        if (why)
-            *why = QStringLiteral("A chord name cannot contain the character %1: the songbook file cannot hold it.")
-                       .arg(QString(bad));
+        if (why) {
+            // Show a character outside the basic plane whole, not half of its pair.
+            const qsizetype at = name.indexOf(bad);
+            const QString shown = name.mid(at, bad.isHighSurrogate() ? 2 : 1);
+            *why = QStringLiteral("A chord name cannot contain the character %1: the songbook file "
+                                  "cannot hold it.")
+                       .arg(shown);
+        }
         return false;
     }
     return true;

@@ -15,6 +15,10 @@ class QTextDocument;
 // the selection start themselves.
 namespace markup {
 
+// The document's text with its positions: paragraph and line breaks as "\n",
+// every other character as it is (no-break spaces stay).
+QString plainText(const QTextDocument* doc);
+
 // True when p lies inside a chord marker: among the first p characters the last
 // opening ‹ comes after the last closing ›. From just after ‹ to just before ›,
 // both included. Positions at or below 0 and beyond the end are never inside.
@@ -22,7 +26,8 @@ bool isInChord(const QString& text, qsizetype p);
 // The same for layout markers « ».
 bool isInKey(const QString& text, qsizetype p);
 
-struct LayoutMarker {
+struct LayoutMarker
+{
     qsizetype open = -1;  // position of «
     qsizetype close = -1; // position of »
     QString keyField;     // the two characters after «, e.g. "Bb" or "C "

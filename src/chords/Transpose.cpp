@@ -9,18 +9,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace transpose {
 
 QString noLayoutMarkerMessage()
 {
-    return QStringLiteral("The song must have a chord layout (key) marker at the beginning of the song.\r\n"
-                          "Use the 'Layout marker' option in the 'Insert' menu to add a chord layout.");
+    return QStringLiteral(
+        "The song must have a chord layout (key) marker at the beginning of the song.\r\n"
+        "Use the 'Layout marker' option in the 'Insert' menu to add a chord layout.");
 }
 
-QString emptySelectionMessage() { return QStringLiteral("You must select text to transpose."); }
+QString emptySelectionMessage()
+{
+    return QStringLiteral("You must select text to transpose.");
+}
 
-QString notNumericMessage() { return QStringLiteral("You must enter a numeric value."); }
+QString notNumericMessage()
+{
+    return QStringLiteral("You must enter a numeric value.");
+}
 
 Amount parseAmount(const QString& typed)
 {
@@ -39,9 +47,8 @@ Amount parseAmount(const QString& typed)
     return amount;
 }
 
-QString selectionError(const QTextDocument* doc, int start, int length)
+QString selectionError(const QTextDocument* doc, int length)
 {
-    Q_UNUSED(start);
     if (doc->characterAt(0) != QChar(markup::LayoutOpen))
         return noLayoutMarkerMessage();
     if (length <= 0)
@@ -54,23 +61,36 @@ namespace {
 bool endsChordName(QChar c)
 {
     const char16_t u = c.unicode();
-    return u == markup::ChordClose || u == markup::ChordOpen || u == markup::LayoutOpen || u == u'\n';
+    return u == markup::ChordClose || u == markup::ChordOpen || u == markup::LayoutOpen ||
+           u == u'\n';
 }
 
-bool isRootLetter(QChar c) { return c.unicode() >= 'A' && c.unicode() <= 'G'; }
-bool isAccidental(QChar c) { return c == QLatin1Char('b') || c == QLatin1Char('#'); }
+bool isRootLetter(QChar c)
+{
+    return c.unicode() >= 'A' && c.unicode() <= 'G';
+}
+bool isAccidental(QChar c)
+{
+    return c == QLatin1Char('b') || c == QLatin1Char('#');
+}
 
-// Walks the range as the editor's transpose command does, editing the document
-// and a copy of its plain text side by side.
+// Walks the range as the editor's transpose command does. Renaming a root never
+// adds or removes a marker, so the walk runs over the unchanged text and collects
+// the edits; they are applied afterwards from the last, keeping every position
+// valid and the work linear in the length of the song.
 class RangeTransposer
 {
 public:
-    RangeTransposer(QTextDocument* doc, int semitones)
-        : m_text(doc->toPlainText()), m_cursor(doc), m_semitones(semitones)
-    {
-    }
+    RangeTransposer(const QString& text, int semitones) : m_text(text), m_semitones(semitones) {}
 
-    Result run(int start, int end)
+    struct Edit
+    {
+        qsizetype pos;
+        qsizetype length;
+        QString text;
+    };
+
+    Result plan(int start, int end)
     {
         if (const auto marker = markup::layoutMarkerAt(m_text, start))
             setSourceKey(marker->keyField.trimmed());
@@ -78,24 +98,23 @@ public:
             setSourceKey(QString());
 
         Result result;
-        m_cursor.beginEditBlock();
         qsizetype p = std::max(start, 0);
-        qsizetype e = end;
-        while (p < e && p < m_text.size()) {
+        qsizetype delta = 0;
+        while (p < end && p < m_text.size()) {
             qsizetype caret = p;
             if (markup::isInChord(m_text, p)) {
-                const qsizetype delta = transposeChord(p, result);
                 caret = nameEnd(p);
-                e += delta;
+                delta += transposeChord(p, caret, result);
             } else if (markup::isInKey(m_text, p)) {
                 caret = transposeKeyField(p, result);
             }
             p = markup::spanTo(m_text, caret, markup::ChordOpen, markup::LayoutOpen) + 1;
         }
-        m_cursor.endEditBlock();
-        result.end = int(e);
+        result.end = int(end + delta);
         return result;
     }
+
+    const std::vector<Edit>& edits() const { return m_edits; }
 
 private:
     void setSourceKey(const QString& key)
@@ -113,48 +132,32 @@ private:
         return p;
     }
 
-    QTextCharFormat formatAt(qsizetype pos)
+    // Renames every root of the chord name in [p, end) (the whole name, or the part
+    // of it after p); the other characters are left alone, so they keep their
+    // format. A chord whose closing marker is missing is lyrics gone astray and is
+    // not touched. Returns the change in length.
+    qsizetype transposeChord(qsizetype p, qsizetype end, Result& result)
     {
-        m_cursor.setPosition(int(pos + 1));
-        return m_cursor.charFormat();
-    }
-
-    void replace(qsizetype from, qsizetype length, const QString& with)
-    {
-        const QTextCharFormat format = formatAt(from);
-        m_cursor.setPosition(int(from));
-        m_cursor.setPosition(int(from + length), QTextCursor::KeepAnchor);
-        m_cursor.insertText(with, format);
-        m_text.replace(from, length, with);
-    }
-
-    // Renames every root of the chord name (or the part of it after p); the other
-    // characters are left alone, so they keep their format. A chord whose closing
-    // marker is missing is lyrics gone astray and is not touched. Returns the
-    // change in length.
-    qsizetype transposeChord(qsizetype p, Result& result)
-    {
-        const qsizetype end = nameEnd(p);
         if (end >= m_text.size() || m_text.at(end) != QChar(markup::ChordClose))
             return 0;
         qsizetype delta = 0;
         bool changed = false;
-        for (qsizetype i = p; i < end + delta;) {
+        for (qsizetype i = p; i < end;) {
             if (!isRootLetter(m_text.at(i))) {
                 ++i;
                 continue;
             }
             qsizetype rootEnd = i + 1;
-            while (rootEnd < end + delta && isAccidental(m_text.at(rootEnd)))
+            while (rootEnd < end && isAccidental(m_text.at(rootEnd)))
                 ++rootEnd;
             const QString root = m_text.mid(i, rootEnd - i);
-            const QString renamed = m_target.ChordName(m_source.ChordCode(root));
+            QString renamed = m_target.ChordName(m_source.ChordCode(root));
             if (renamed != root) {
-                replace(i, root.size(), renamed);
                 delta += renamed.size() - root.size();
+                m_edits.push_back({i, root.size(), std::move(renamed)});
                 changed = true;
             }
-            i += renamed.size();
+            i = rootEnd;
         }
         if (changed)
             ++result.chordsChanged;
@@ -170,39 +173,55 @@ private:
         const qsizetype field = open + 1;
         if (close < field + 2 || m_text.mid(field, 2).contains(QLatin1Char('\n')))
             return p; // no whole key field: leave the marker alone
-        const QString key = m_text.mid(field, 2).trimmed();
+        const QString old = m_text.mid(field, 2);
+        const QString key = old.trimmed();
         if (keys::match(key).index < 0)
             return std::max(p, field + 2); // not a key: keep it, and the key in force
         setSourceKey(key);
         const QString moved = keys::keyFieldFromKeyText(m_target.Key());
-        const QString old = m_text.mid(field, 2);
+        // Character by character, so each keeps its own format.
         for (int i = 0; i < 2; ++i) {
             if (moved.at(i) != old.at(i))
-                replace(field + i, 1, moved.mid(i, 1));
+                m_edits.push_back({field + i, 1, moved.mid(i, 1)});
         }
         if (moved != old)
             ++result.keysChanged;
         return std::max(p, field + 2);
     }
 
-    QString m_text;
-    QTextCursor m_cursor;
+    const QString m_text;
     int m_semitones;
     SbLayout m_source;
     SbLayout m_target;
+    std::vector<Edit> m_edits;
 };
 
 } // namespace
 
 Result transposeRange(QTextDocument* doc, int start, int end, int semitones)
 {
-    return RangeTransposer(doc, semitones % 12).run(start, end);
+    RangeTransposer transposer(markup::plainText(doc), semitones % 12);
+    const Result result = transposer.plan(start, end);
+    const auto& edits = transposer.edits();
+    if (edits.empty())
+        return result;
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+        cursor.setPosition(int(edit->pos + 1));
+        const QTextCharFormat format = cursor.charFormat(); // of the first replaced character
+        cursor.setPosition(int(edit->pos));
+        cursor.setPosition(int(edit->pos + edit->length), QTextCursor::KeepAnchor);
+        cursor.insertText(edit->text, format);
+    }
+    cursor.endEditBlock();
+    return result;
 }
 
 Result transposeSelection(QTextDocument* doc, int start, int length, int semitones)
 {
     Result result;
-    result.error = selectionError(doc, start, length);
+    result.error = selectionError(doc, length);
     if (!result.error.isEmpty()) {
         result.end = start + std::max(length, 0);
         return result;

@@ -14,20 +14,23 @@ QString emptySelectionMessage();
 QString notNumericMessage();
 
 // What a typed amount means: nothing (the user gave up), not a number, or a value.
-struct Amount {
+struct Amount
+{
     enum class Kind { Empty, NotNumeric, Value };
     Kind kind = Kind::Empty;
     int semitones = 0; // rounded, halves to even, reduced into -11..11
 };
 Amount parseAmount(const QString& typed);
 
-// The checks made before the amount is asked for; empty when the selection of
-// [start, start + length) in the document can be transposed.
-QString selectionError(const QTextDocument* doc, int start, int length);
+// The checks made before the amount is asked for, in their order: the song must
+// begin with a layout marker, and the selection must not be empty. Empty when a
+// selection of that length can be transposed.
+QString selectionError(const QTextDocument* doc, int length);
 
-struct Result {
-    QString error;       // a message from above; nothing was changed
-    int end = 0;         // the end of the range after the change
+struct Result
+{
+    QString error; // a message from above; nothing was changed
+    int end = 0;   // the end of the range after the change
     int chordsChanged = 0;
     int keysChanged = 0;
 };

@@ -1,21 +1,39 @@
 #include "CliProject.h"
 
 #include "CliVerb.h"
+#include "model/SbProject.h"
 
-bool cliLoadProject(const QString& path, SbProject& project)
+#include <QFileInfo>
+
+namespace cliproject {
+
+bool load(SbProject& project, const QString& path)
 {
-    project.Path = path;
+    project.Path = QFileInfo(path).absoluteFilePath();
     if (project.Load())
         return true;
-    cliErr(QStringLiteral("cantorelle-cli: %1: %2\n").arg(path, project.FileError));
+    cliErr(QStringLiteral("Cantorelle could not open the project file.\n\n%1\n").arg(project.FileError));
     return false;
 }
 
-bool cliSaveProject(SbProject& project, const QString& path)
+bool loadOrCreate(SbProject& project, const QString& path)
 {
-    project.Path = path;
+    if (QFileInfo::exists(path))
+        return load(project, path);
+    project.CreateEmpty();
+    project.Path = QFileInfo(path).absoluteFilePath();
+    return true;
+}
+
+bool save(SbProject& project, const QString& path)
+{
+    project.Path = QFileInfo(path).absoluteFilePath();
+    // A batch run changes this book only: linked songs and layouts are not pushed
+    // back into the files they come from.
     if (project.Save(false, false))
         return true;
-    cliErr(QStringLiteral("cantorelle-cli: %1: %2\n").arg(path, project.FileError));
+    cliErr(QStringLiteral("Cantorelle could not save the project file.\n\n%1\n").arg(project.FileError));
     return false;
 }
+
+} // namespace cliproject

@@ -1,10 +1,16 @@
 #pragma once
-#include "model/SbProject.h"
-
 #include <QString>
 
-// Loads the project file at path for a verb; on failure prints
-// "cantorelle-cli: PATH: <reason>" to stderr and returns false.
-bool cliLoadProject(const QString& path, SbProject& project);
-// Saves project to path (no link push); reports a failure the same way.
-bool cliSaveProject(SbProject& project, const QString& path);
+class SbProject;
+
+// Opening and saving songbooks from the batch tool's verbs, with messages on stderr.
+namespace cliproject {
+
+// Loads path into project; on failure prints the reason and returns false.
+bool load(SbProject& project, const QString& path);
+// Loads path when the file exists, else makes the default new songbook for it.
+bool loadOrCreate(SbProject& project, const QString& path);
+// Saves project to path without touching linked files; prints the reason on failure.
+bool save(SbProject& project, const QString& path);
+
+} // namespace cliproject

@@ -1,5 +1,6 @@
 #include "ProjectSummary.h"
 
+#include "SongText.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
 
@@ -39,13 +40,16 @@ QJsonObject layoutSummary(const SbLayout& layout, const InfoOptions&)
             {QStringLiteral("chords"), chords}};
 }
 
-QJsonObject songSummary(const SbSong& song, const InfoOptions&)
+QJsonObject songSummary(const SbSong& song, const InfoOptions& options)
 {
-    return {{QStringLiteral("number"), song.SongIndex()},
-            {QStringLiteral("title"), song.Title()},
-            {QStringLiteral("copyright"), song.Copyright()},
-            {QStringLiteral("link"), linkSummary(song.SharePath)},
-            {QStringLiteral("rtfSize"), qint64(song.TextStore().size())}};
+    QJsonObject summary{{QStringLiteral("number"), song.SongIndex()},
+                        {QStringLiteral("title"), song.Title()},
+                        {QStringLiteral("copyright"), song.Copyright()},
+                        {QStringLiteral("link"), linkSummary(song.SharePath)},
+                        {QStringLiteral("rtfSize"), qint64(song.TextStore().size())}};
+    if (options.text)
+        summary.insert(QStringLiteral("text"), songPlainText(song));
+    return summary;
 }
 
 QJsonObject projectSummary(const SbProject& p, const InfoOptions& options)

@@ -1,5 +1,6 @@
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "model/SbProject.h"
 #include "ProjectSummary.h"
 
 #include <QJsonDocument>
@@ -13,7 +14,7 @@ struct InfoOption {
     bool InfoOptions::*member;
 };
 const std::vector<InfoOption> kOptions = {
-    // {"--text", &InfoOptions::text},
+    {"--text", &InfoOptions::text},
 };
 
 int runInfo(const QStringList& args)
@@ -30,17 +31,17 @@ int runInfo(const QStringList& args)
         if (known)
             continue;
         if (arg.startsWith(QLatin1String("--")) || !file.isEmpty()) {
-            cliErr(QStringLiteral("usage: cantorelle-cli info FILE\n"));
+            cliErr(QStringLiteral("usage: cantorelle-cli info [--text] FILE\n"));
             return 2;
         }
         file = arg;
     }
     if (file.isEmpty()) {
-        cliErr(QStringLiteral("usage: cantorelle-cli info FILE\n"));
+        cliErr(QStringLiteral("usage: cantorelle-cli info [--text] FILE\n"));
         return 2;
     }
     SbProject project;
-    if (!cliLoadProject(file, project))
+    if (!cliproject::load(project, file))
         return 1;
     cliOut(QString::fromUtf8(QJsonDocument(projectSummary(project, options)).toJson(QJsonDocument::Indented)));
     return 0;
@@ -48,4 +49,4 @@ int runInfo(const QStringList& args)
 
 } // namespace
 
-static const CliVerb infoVerb("info", "info FILE               print a JSON summary of a songbook", runInfo);
+static const CliVerb infoVerb("info", "info [--text] FILE      print a JSON summary of a songbook", runInfo);

@@ -1,5 +1,6 @@
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "model/SbProject.h"
 #include "model/LayoutTemplate.h"
 
 #include <QFile>
@@ -22,7 +23,7 @@ static int runMakeTemplate(const QStringList& args)
         cliErr(QStringLiteral("cantorelle-cli: %1: %2\n").arg(args[0], error));
         return 1;
     }
-    return cliSaveProject(project, args[1]) ? 0 : 1;
+    return cliproject::save(project, args[1]) ? 0 : 1;
 }
 
 static const CliVerb makeTemplateVerb("make-template", "make-template SRC OUT   build layout.tpl from its text source",

@@ -1,4 +1,5 @@
 // cantorelle-cli pdf: the songbook as one PDF in book form.
+#include "CliProject.h"
 #include "CliVerb.h"
 
 #include "model/SbProject.h"
@@ -77,9 +78,8 @@ int runPdf(const QStringList& args)
         return fail(QStringLiteral("usage: cantorelle-cli %1").arg(QLatin1String(Usage)));
 
     SbProject project;
-    project.Path = positional[0];
-    if (!project.Load())
-        return fail(QStringLiteral("Cantorelle could not open the project file.\n") + project.FileError);
+    if (!cliproject::load(project, positional[0]))
+        return 1;
     if (options.songTitles) {
         QStringList unknown;
         chooseSongs(project, options.songTitles, &unknown);
@@ -88,8 +88,10 @@ int runPdf(const QStringList& args)
     }
     CliInteraction ui;
     const BookPdfResult result = writeBookPdf(project, positional[1], options, &ui);
-    if (!result.ok)
-        return fail(result.error), 1;
+    if (!result.ok) {
+        fail(result.error);
+        return 1;
+    }
     for (const QString& title : result.songsWithErrors)
         cliErr(QStringLiteral("cantorelle-cli pdf: song '%1' was printed as far as it could be laid out\n").arg(title));
     return result.songsWithErrors.isEmpty() && result.error.isEmpty() ? 0 : 1;

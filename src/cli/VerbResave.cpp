@@ -1,5 +1,6 @@
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "model/SbProject.h"
 
 static int runResave(const QStringList& args)
 {
@@ -8,7 +9,7 @@ static int runResave(const QStringList& args)
         return 2;
     }
     SbProject project;
-    return cliLoadProject(args[0], project) && cliSaveProject(project, args[1]) ? 0 : 1;
+    return cliproject::load(project, args[0]) && cliproject::save(project, args[1]) ? 0 : 1;
 }
 
 static const CliVerb resaveVerb("resave", "resave IN OUT           load a songbook and save it again", runResave);

@@ -48,7 +48,8 @@ bool SbProject::Load()
         return false;
     }
     QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the reader does its own read-ahead.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         FileError = file.errorString();
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <QIODevice>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cstring>
 
 using namespace projectformat;
@@ -15,8 +16,11 @@ ProjectReader::ProjectReader(QIODevice& in) : m_in(in), m_size(in.size()), m_pos
 QString ProjectReader::describe(const char* field) const
 {
     QString d = QStringLiteral("the %1").arg(QLatin1String(field));
-    if (!m_record.isEmpty())
-        d += QStringLiteral(" of ") + m_record;
+    if (m_chord >= 0)
+        d += QStringLiteral(" of chord %1").arg(m_chord);
+    if (m_recordKind)
+        d += m_recordNumber > 0 ? QStringLiteral(" of %1 %2").arg(QLatin1String(m_recordKind)).arg(m_recordNumber)
+                                : QStringLiteral(" of the %1").arg(QLatin1String(m_recordKind));
     return d;
 }
 
@@ -26,6 +30,8 @@ bool ProjectReader::fail(const QString& message)
     return false;
 }
 
+// Small fields are served from a read-ahead buffer; a long text is read straight
+// into its destination, so song texts are copied once.
 bool ProjectReader::readRaw(char* dst, qint64 size, const char* field)
 {
     if (size > remaining())
@@ -34,15 +40,37 @@ bool ProjectReader::readRaw(char* dst, qint64 size, const char* field)
                         .arg(m_pos)
                         .arg(size)
                         .arg(remaining()));
-    const qint64 got = m_in.read(dst, size);
-    if (got < 0)
-        return fail(m_in.errorString());
-    if (got < size)
-        return fail(QStringLiteral("The file ends early: %1 at byte %2 needs %3 bytes, but only %4 could be read.")
-                        .arg(describe(field))
-                        .arg(m_pos)
-                        .arg(size)
-                        .arg(got));
+    const qint64 start = m_pos;
+    qint64 done = std::min(size, qint64(m_buffer.size()) - m_bufferPos);
+    if (done > 0) {
+        std::memcpy(dst, m_buffer.constData() + m_bufferPos, size_t(done));
+        m_bufferPos += done;
+    }
+    while (done < size) {
+        const qint64 want = size - done;
+        qint64 got;
+        if (want >= kBufferSize / 2) {
+            got = m_in.read(dst + done, want);
+        } else {
+            m_buffer.resize(kBufferSize);
+            got = m_in.read(m_buffer.data(), std::min(kBufferSize, remaining() - done));
+            m_buffer.resize(std::max<qint64>(got, 0));
+            m_bufferPos = std::min(got, want);
+            if (got > 0)
+                std::memcpy(dst + done, m_buffer.constData(), size_t(m_bufferPos));
+            got = m_bufferPos;
+        }
+        if (got < 0)
+            return fail(m_in.errorString());
+        if (got == 0)
+            return fail(QStringLiteral("The file ends early: %1 at byte %2 needs %3 bytes, but only %4 could be "
+                                       "read.")
+                            .arg(describe(field))
+                            .arg(start)
+                            .arg(size)
+                            .arg(done));
+        done += got;
+    }
     m_pos += size;
     return true;
 }
@@ -162,16 +190,15 @@ bool ProjectReader::readCount(qint64& count, qint64 minRecordSize, const char* f
 
 bool ProjectReader::readLayout(SbLayout& layout)
 {
-    const QString record = m_record;
     bool ok = readText(layout.Title, "title length", true);
     for (int i = 0; ok && i < kChordsPerLayout; ++i) {
-        m_record = QStringLiteral("chord %1 of %2").arg(i).arg(record);
+        m_chord = i;
         QString coded;
         ok = readText(coded, "length", true);
         if (ok)
             layout.setCodedChord(i, coded);
     }
-    m_record = record;
+    m_chord = -1;
     ok = ok && readText(layout.SharePath, "share path length", true) &&
          readDouble(layout.ShareDate, "share date");
     if (!ok)
@@ -232,10 +259,9 @@ bool ProjectReader::readSettings(SbProject& p)
 bool ProjectReader::read(SbProject& project)
 {
     char magic[kMagicSize];
-    if (remaining() < kMagicSize || m_in.read(magic, kMagicSize) != kMagicSize ||
+    if (remaining() < kMagicSize || !readRaw(magic, kMagicSize, "magic") ||
         std::memcmp(magic, kMagic, size_t(kMagicSize)) != 0)
         return fail(QStringLiteral("Invalid file format."));
-    m_pos += kMagicSize;
 
     int32_t version = 0; // any version reads the same way
     QString title;
@@ -249,26 +275,26 @@ bool ProjectReader::read(SbProject& project)
     project.clearLayouts();
     for (qint64 i = 0; i < count; ++i) {
         auto layout = std::make_shared<SbLayout>();
-        m_record = QStringLiteral("layout %1").arg(i + 1);
+        setRecord("layout", i + 1);
         const bool ok = readLayout(*layout);
         project.AddNewLayout(layout);
         if (!ok)
             return false;
     }
-    m_record.clear();
+    setRecord(nullptr, 0);
 
     if (!readCount(count, kMinSongRecord, "song count", "songs"))
         return false;
     project.clearSongs();
     for (qint64 i = 0; i < count; ++i) {
         auto song = std::make_shared<SbSong>();
-        m_record = QStringLiteral("song %1").arg(i + 1);
+        setRecord("song", i + 1);
         const bool ok = readSong(*song);
         project.AddNewSong(song); // numbers it i + 1
         if (!ok)
             return false;
     }
-    m_record.clear();
+    setRecord(nullptr, 0);
 
     if (!readSettings(project))
         return false;
@@ -277,11 +303,11 @@ bool ProjectReader::read(SbProject& project)
     const char* names[] = {"default song font", "contents heading font", "contents font", "song title font",
                            "chord font"};
     for (int i = 0; i < 5; ++i) {
-        m_record = QLatin1String(names[i]);
+        setRecord(names[i], 0);
         if (!readFont(*fonts[i]))
             return false;
     }
-    m_record.clear();
+    setRecord(nullptr, 0);
     // Whatever follows the last font record is not part of the project.
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -46,6 +47,19 @@ private:
     QIODevice& m_in;
     qint64 m_size = 0;
     qint64 m_pos = 0;
-    QString m_record; // "song 3", "chord 12 of layout 2"; empty for project fields
+    // The record being read, for messages: kind and number ("song", 3), a font
+    // ("chord font", 0), or none for the project's own fields.
+    void setRecord(const char* kind, qint64 number)
+    {
+        m_recordKind = kind;
+        m_recordNumber = number;
+    }
+    const char* m_recordKind = nullptr;
+    qint64 m_recordNumber = 0;
+    int m_chord = -1;
+
+    static constexpr qint64 kBufferSize = 64 * 1024;
+    QByteArray m_buffer;
+    qint64 m_bufferPos = 0;
     QString m_error;
 };

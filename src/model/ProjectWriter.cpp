@@ -10,7 +10,10 @@
 
 using namespace projectformat;
 
-ProjectWriter::ProjectWriter(QIODevice& out, bool saveChanges) : m_out(out), m_saveChanges(saveChanges) {}
+ProjectWriter::ProjectWriter(QIODevice& out, bool saveChanges) : m_out(out), m_saveChanges(saveChanges)
+{
+    m_buffer.reserve(kBufferSize);
+}
 
 QString ProjectWriter::describe(const char* field) const
 {
@@ -26,12 +29,26 @@ bool ProjectWriter::fail(const QString& message)
     return false;
 }
 
+// Fields are gathered in a buffer of kBufferSize and handed to the device in
+// large blocks: a project is tens of thousands of small fields.
 bool ProjectWriter::writeRaw(const char* data, qint64 size)
 {
-    if (size == 0)
+    if (m_buffer.size() + size > kBufferSize && !flushBuffer())
+        return false;
+    if (size >= kBufferSize) {
+        if (m_out.write(data, size) != size)
+            return fail(m_out.errorString());
         return true;
-    if (m_out.write(data, size) != size)
+    }
+    m_buffer.append(data, size);
+    return true;
+}
+
+bool ProjectWriter::flushBuffer()
+{
+    if (!m_buffer.isEmpty() && m_out.write(m_buffer) != m_buffer.size())
         return fail(m_out.errorString());
+    m_buffer.clear();
     return true;
 }
 
@@ -182,5 +199,5 @@ bool ProjectWriter::write(SbProject& project, const Hooks& hooks)
             return false;
     }
     m_record.clear();
-    return true;
+    return flushBuffer();
 }

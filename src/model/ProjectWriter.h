@@ -30,13 +30,13 @@ public:
     bool write(SbProject& project, const Hooks& hooks = {});
     const QString& error() const { return m_error; }
 
+private:
     bool writeLayout(SbLayout& layout);
     bool writeSong(SbSong& song);
     bool writeFont(SbFont& font);
-
-private:
     bool writeSettings(const SbProject& project);
     bool writeRaw(const char* data, qint64 size);
+    bool flushBuffer();
     bool writeInt16(int16_t value);
     bool writeInt32(int32_t value);
     bool writeFloat(float value);
@@ -48,7 +48,10 @@ private:
     QString describe(const char* field) const;
     bool fail(const QString& message);
 
+    static constexpr qint64 kBufferSize = 1 << 20;
+
     QIODevice& m_out;
+    QByteArray m_buffer;
     bool m_saveChanges;
     QString m_record;
     QString m_error;

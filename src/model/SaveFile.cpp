@@ -51,7 +51,15 @@ void SaveFile::discard()
 
 bool SaveFile::open()
 {
-    if (m_temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Replacing a file by rename needs only the folder to be writable; a file the
+    // user has made read-only is still refused, as writing into it would be.
+    const QByteArray target = QFile::encodeName(m_target);
+    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0) {
+        m_error = systemError(errno);
+        return false;
+    }
+    // Unbuffered: the project writer hands over large blocks itself.
+    if (m_temp.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return true;
     m_error = m_temp.errorString();
     return false;

@@ -78,10 +78,14 @@ public:
     void CreateEmpty();
     void CreateEmpty(const QString& templatePath);
 
-    // Writes the project to Path. With saveChanges the songs' working copies are
-    // written (autosave); with saveLinks every linked object is pushed into its
-    // source file, warnings going through ui when it is given.
+    // Writes the project to Path through the temporary file "~" + file name, then
+    // replaces the file in one rename. With saveChanges the songs' working copies
+    // are written (autosave); with saveLinks every linked object is pushed into its
+    // source file, warnings going through ui when it is given. On failure: false,
+    // the reason in FileError, Changed kept and the file at Path untouched.
     bool Save(bool saveLinks, bool saveChanges, UserInteraction* ui = nullptr);
+    // Reads the file at Path; on failure false with the reason in FileError (the
+    // project is then partly filled and is discarded by the caller).
     bool Load();
 
     // Link() meets a link it cannot resolve (no separator, source missing or without

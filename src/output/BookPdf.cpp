@@ -10,6 +10,29 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+// The PDF engine allocates and frees a large compression buffer for every page. With
+// glibc's default thresholds each free hands the memory back to the system and the
+// next page faults it in again, which costs more than drawing the page. Keeping freed
+// memory for reuse makes a book several times faster.
+void keepFreedMemoryForReuse()
+{
+#ifdef __GLIBC__
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+        mallopt(M_TOP_PAD, 16 * 1024 * 1024);
+        return true;
+    }();
+    (void)once;
+#endif
+}
+} // namespace
+
 std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<QStringList>& titles,
                                  QStringList* unknown)
 {
@@ -30,6 +53,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path, const 
                            UserInteraction* ui)
 {
     BookPdfResult result;
+    keepFreedMemoryForReuse();
     {
         // QPdfWriter says nothing when it cannot create the file; find out first.
         QFile probe(path);
@@ -47,6 +71,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path, const 
 
     PainterSurface surface(&writer);
     surface.setContinuous(true);
+    surface.begin();
     auto note = [&](const QString& message) {
         if (result.error.isEmpty())
             result.error = message;

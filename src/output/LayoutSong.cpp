@@ -123,7 +123,10 @@ private:
         if (!m_out.noChords && lastChordX(line) > run.x)
             run.x = lastChordX(line);
         run.font = m_text.fontIndexAt(pos);
-        SetFont(m_text.fonts()[size_t(run.font)], m_surface);
+        if (run.font != m_fontOnSurface) { // the surface still holds it otherwise
+            SetFont(m_text.fonts()[size_t(run.font)], m_surface);
+            m_fontOnSurface = run.font;
+        }
         run.width = paragraphEnd ? 0 : m_surface.textWidth(text);
         run.height = float(m_surface.fontPixelHeight()) * m_surface.twipsPerPixelY();
         run.descent = float(m_surface.fontPixelDescent()) * m_surface.twipsPerPixelY();
@@ -150,6 +153,7 @@ private:
         else
             chord.x = m_indent;
         SetFont(m_chordFont, m_surface);
+        m_fontOnSurface = -1;
         chord.width = m_surface.textWidth(name);
         line.chords.push_back(std::move(chord));
         wrapLine();
@@ -256,6 +260,7 @@ private:
     const SongText& m_text;
     DrawingSurface& m_surface;
     const SbFont m_chordFont;
+    int m_fontOnSurface = -1; // index of the run font last set on the surface
     float m_y; // the first line begins below the title
     int m_page = 0;
     int m_alignment = 0;

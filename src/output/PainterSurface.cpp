@@ -1,8 +1,11 @@
 #include "PainterSurface.h"
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
+#include <algorithm>
 #include <cmath>
 
 static QColor toQColor(uint32_t bgr)
@@ -23,8 +26,6 @@ PainterSurface::~PainterSurface() { finish(); }
 bool PainterSurface::finish()
 {
     flush();
-    if (!m_begun && m_paged)
-        beginPainting();
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painter.reset();
@@ -34,26 +35,29 @@ bool PainterSurface::finish()
 
 void PainterSurface::fontChanged()
 {
+    // A song uses a handful of fonts: a short list searched in order beats building a key.
     const Font& f = font();
-    const QString key = f.name + QLatin1Char('|') + QString::number(double(f.size)) +
-                        QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-') +
-                        QLatin1Char(f.underline ? 'u' : '-');
-    auto it = m_fonts.find(key);
-    if (it == m_fonts.end()) {
-        QFont qf(f.name);
-        qf.setPointSizeF(f.size > 0 ? double(f.size) : 1.0);
-        qf.setBold(f.bold);
-        qf.setItalic(f.italic);
-        qf.setUnderline(f.underline);
-        qf.setKerning(false);
-        qf.setStyleStrategy(QFont::PreferNoShaping);
-        QFontMetricsF fm(qf, m_device);
-        auto entry = std::unique_ptr<FontEntry>(new FontEntry{qf, fm, 0, 0, {}});
-        entry->pixelDescent = int(std::lround(fm.descent()));
-        entry->pixelHeight = int(std::lround(fm.ascent())) + entry->pixelDescent;
-        it = m_fonts.emplace(key, std::move(entry)).first;
-    }
-    m_entry = it->second.get();
+    for (const auto& entry : m_fonts)
+        if (entry->key == f) {
+            m_entry = entry.get();
+            return;
+        }
+    QFont qf(f.name);
+    qf.setPointSizeF(f.size > 0 ? double(f.size) : 1.0);
+    qf.setBold(f.bold);
+    qf.setItalic(f.italic);
+    qf.setUnderline(f.underline);
+    qf.setKerning(false);
+    qf.setStyleStrategy(QFont::PreferNoShaping);
+    QFontMetricsF fm(qf, m_device);
+    auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, qf, fm, 0, 0, {}, {}, QRawFont::fromFont(qf), {}});
+    entry->latinWidths.fill(-1.0f);
+    if (entry->raw.isValid())
+        entry->raw.setPixelSize(double(f.size > 0 ? f.size : 1.0f) * m_device->logicalDpiY() / 72.0);
+    entry->pixelDescent = int(std::lround(fm.descent()));
+    entry->pixelHeight = int(std::lround(fm.ascent())) + entry->pixelDescent;
+    m_fonts.push_back(std::move(entry));
+    m_entry = m_fonts.back().get();
 }
 
 int PainterSurface::fontPixelHeight() { return m_entry ? m_entry->pixelHeight : 0; }
@@ -63,6 +67,12 @@ float PainterSurface::drawableHeight() const { return float(m_device->height()) 
 
 float PainterSurface::charWidth(char16_t c)
 {
+    if (c < 256) {
+        float& w = m_entry->latinWidths[c];
+        if (w < 0)
+            w = c >= 0x20 ? float(m_entry->metrics.horizontalAdvance(QChar(c))) * m_tppX : 0.0f;
+        return w;
+    }
     auto it = m_entry->charWidths.constFind(c);
     if (it != m_entry->charWidths.constEnd())
         return *it;
@@ -88,6 +98,13 @@ float PainterSurface::measureWidth(const QString& text)
     for (QChar c : text)
         w += charWidth(c.unicode());
     return w;
+}
+
+float PainterSurface::widthOf(const FontEntry& e, char16_t c)
+{
+    if (c < 256)
+        return std::max(0.0f, e.latinWidths[c]);
+    return e.charWidths.value(c, 0.0f);
 }
 
 bool PainterSurface::beginPainting()
@@ -154,8 +171,47 @@ void PainterSurface::flush()
     }
     m_painter->setPen(toQColor(m_pending.color));
     const double baseline = double(m_pending.y / m_tppY) + double(e->pixelHeight - e->pixelDescent);
-    m_painter->drawText(QPointF(double(m_pending.x / m_tppX), baseline), m_pending.text);
+    const double x = double(m_pending.x / m_tppX);
+    if (!drawGlyphs(m_pending, x, baseline))
+        m_painter->drawText(QPointF(x, baseline), m_pending.text);
     m_pending.text.clear();
+}
+
+// Draws the pending text as glyphs at the advances it was measured with. False when
+// a character has no glyph in the font itself (the painter's text drawing then
+// finds a fallback font) or is not a plain character.
+bool PainterSurface::drawGlyphs(const Pending& p, double x, double baseline)
+{
+    FontEntry* e = const_cast<FontEntry*>(p.entry);
+    if (!e->raw.isValid())
+        return false;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(p.text.size());
+    positions.reserve(p.text.size());
+    double advance = 0;
+    for (QChar c : p.text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || c.isSurrogate())
+            return false;
+        auto it = e->glyphs.constFind(u);
+        if (it == e->glyphs.constEnd()) {
+            const QList<quint32> g = e->raw.glyphIndexesForString(QString(c));
+            it = e->glyphs.insert(u, g.size() == 1 ? g[0] : 0);
+        }
+        if (*it == 0)
+            return false;
+        glyphs.append(*it);
+        positions.append(QPointF(advance, 0));
+        advance += double(widthOf(*e, u)) / double(m_tppX);
+    }
+    QGlyphRun run;
+    run.setRawFont(e->raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(e->font.underline());
+    m_painter->drawGlyphRun(QPointF(x, baseline), run);
+    return true;
 }
 
 void PainterSurface::newPage()
@@ -184,7 +240,8 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, uint32_t c
     if (!beginPainting())
         return;
     startWantedPage();
-    m_painter->setPen(toQColor(color));
+    // Half a point wide, so that a rule stays visible on a fine printer.
+    m_painter->setPen(QPen(toQColor(color), std::max(1.0, 10.0 / double(m_tppX))));
     m_painter->drawLine(QPointF(double(x1 / m_tppX), double(y1 / m_tppY)),
                         QPointF(double(x2 / m_tppX), double(y2 / m_tppY)));
 }

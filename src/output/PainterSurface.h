@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <map>
+#include <QRawFont>
+#include <array>
+#include <vector>
 #include <memory>
 
 class QPaintDevice;
@@ -20,7 +22,8 @@ class QPainter;
 // on one baseline in one font and colour, and hands them to the painter as one
 // text: the same glyphs at the same places, far fewer painter calls and a smaller
 // PDF. Kerning and shaping are switched off so that a text is exactly as wide as its
-// characters measured one by one.
+// characters measured one by one, and the glyphs are placed at those measured
+// advances directly (a glyph run), so that drawing needs no text layout.
 class PainterSurface : public DrawingSurface
 {
 public:
@@ -32,7 +35,10 @@ public:
     // Several documents into one output (a book): ending a document only makes the
     // next drawing start on a new page. finish() then ends the output.
     void setContinuous(bool continuous) { m_continuous = continuous; }
-    // Ends the output (an output that nothing was drawn on gets one blank page).
+    // Begins drawing on the device now rather than at the first drawing, so that an
+    // output that nothing is drawn on still gets its (blank) first page.
+    bool begin() { return beginPainting(); }
+    // Ends the output.
     bool finish();
     // Pages begun on the device so far.
     int pageCount() const { return m_pages; }
@@ -56,11 +62,15 @@ protected:
 
 private:
     struct FontEntry {
+        Font key;
         QFont font;
         QFontMetricsF metrics;
         int pixelHeight = 0;
         int pixelDescent = 0;
-        QHash<char16_t, float> charWidths; // twips
+        std::array<float, 256> latinWidths; // twips, negative until measured
+        QHash<char16_t, float> charWidths;  // twips, the other characters
+        QRawFont raw;                       // at the device's pixel size
+        QHash<char16_t, quint32> glyphs;
     };
     struct Pending {
         const FontEntry* entry = nullptr;
@@ -74,6 +84,8 @@ private:
     void startWantedPage();
     void flush();
     float charWidth(char16_t c);
+    static float widthOf(const FontEntry& e, char16_t c); // as measured before
+    bool drawGlyphs(const Pending& p, double x, double baseline);
 
     QPaintDevice* m_device;
     QPagedPaintDevice* m_paged;
@@ -85,7 +97,7 @@ private:
     bool m_begun = false;
     int m_pages = 0;
     QString m_error;
-    std::map<QString, std::unique_ptr<FontEntry>> m_fonts;
+    std::vector<std::unique_ptr<FontEntry>> m_fonts;
     FontEntry* m_entry = nullptr;
     const FontEntry* m_painterEntry = nullptr;
     Pending m_pending;

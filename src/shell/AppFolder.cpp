@@ -10,12 +10,15 @@ QString AppFolder()
     if (!overridden.isEmpty())
         return QDir::cleanPath(overridden);
     if (QCoreApplication::instance()) {
-        const QString beside =
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/cantorelle"));
+        const QString beside = QDir(QCoreApplication::applicationDirPath())
+                                   .filePath(QStringLiteral("../share/cantorelle"));
         if (QFileInfo(beside).isDir())
             return QDir::cleanPath(beside);
     }
     return QStringLiteral(CANTORELLE_DATADIR);
 }
 
-QString AppFile(const QString& name) { return QDir(AppFolder()).filePath(name); }
+QString AppFile(const QString& name)
+{
+    return QDir(AppFolder()).filePath(name);
+}

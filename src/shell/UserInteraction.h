@@ -63,9 +63,12 @@ public:
     {
         if (inputs.empty())
             return std::nullopt;
-        auto v = inputs.front();
+        const bool cancelled = !inputs.front().has_value();
+        const QString text = cancelled ? QString() : *inputs.front();
         inputs.pop_front();
-        return v;
+        if (cancelled)
+            return std::nullopt;
+        return text;
     }
     QString openFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
     QString saveFileName(const QString&, const QString&, const QString&) override { return nextFile(); }

@@ -5,7 +5,10 @@
 
 namespace {
 
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 SbLayout layoutIn(const char* key)
 {
@@ -40,7 +43,8 @@ TEST(LayoutChords, EncodesRootsAsScaleDegrees)
     EXPECT_EQ(c.GetCode(0, s("x")), QString());
 }
 
-struct Respelling {
+struct Respelling
+{
     const char* chordInC;
     const char* key;
     const char* expected;
@@ -48,20 +52,21 @@ struct Respelling {
 
 // Encoded in C, rendered in D and E (sharps), Eb and Gb (flats).
 const Respelling kWorkedResults[] = {
-    {"Am7/G", "D", "Bm7/A"},     {"Am7/G", "Eb", "Cm7/Bb"},     {"Am7/G", "E", "C#m7/B"},
-    {"Am7/G", "Gb", "Ebm7/Db"},  {"Ebm6/Bb", "D", "Fm6/C"},     {"Ebm6/Bb", "Eb", "Gbm6/Db"},
-    {"Ebm6/Bb", "E", "Gm6/D"},   {"Ebm6/Bb", "Gb", "Bbbm6/Fb"}, {"F#m", "D", "G#m"},
-    {"F#m", "Eb", "Am"},         {"F#m", "E", "A#m"},           {"F#m", "Gb", "Cm"},
-    {"Cb", "D", "Db"},           {"Cb", "Eb", "Ebb"},           {"Cb", "E", "Eb"},
-    {"Cb", "Gb", "Gbb"},         {"C##", "D", "D##"},           {"N.C.", "Bb", "N.Bb."},
-    {"am", "G", "am"},           {"Am7/G", "C", "Am7/G"},       {"F#m", "B", "E#m"},
-    {"Bb", "B", "A"},            {"G7/B", "Ab", "Eb7/G"},
+    {"Am7/G", "D", "Bm7/A"},    {"Am7/G", "Eb", "Cm7/Bb"},     {"Am7/G", "E", "C#m7/B"},
+    {"Am7/G", "Gb", "Ebm7/Db"}, {"Ebm6/Bb", "D", "Fm6/C"},     {"Ebm6/Bb", "Eb", "Gbm6/Db"},
+    {"Ebm6/Bb", "E", "Gm6/D"},  {"Ebm6/Bb", "Gb", "Bbbm6/Fb"}, {"F#m", "D", "G#m"},
+    {"F#m", "Eb", "Am"},        {"F#m", "E", "A#m"},           {"F#m", "Gb", "Cm"},
+    {"Cb", "D", "Db"},          {"Cb", "Eb", "Ebb"},           {"Cb", "E", "Eb"},
+    {"Cb", "Gb", "Gbb"},        {"C##", "D", "D##"},           {"N.C.", "Bb", "N.Bb."},
+    {"am", "G", "am"},          {"Am7/G", "C", "Am7/G"},       {"F#m", "B", "E#m"},
+    {"Bb", "B", "A"},           {"G7/B", "Ab", "Eb7/G"},
 };
 
 TEST(LayoutChords, WorkedResults)
 {
     for (const Respelling& r : kWorkedResults)
-        EXPECT_EQ(respell(r.chordInC, "C", r.key).toStdString(), r.expected) << r.chordInC << " in " << r.key;
+        EXPECT_EQ(respell(r.chordInC, "C", r.key).toStdString(), r.expected)
+            << r.chordInC << " in " << r.key;
 }
 
 TEST(LayoutChords, LegacyCodesRenderFromTheKeysSpellingList)
@@ -89,15 +94,16 @@ TEST(LayoutChords, MalformedCodesNeverCrashAndReadNonDigitsAsZero)
 
 TEST(LayoutChords, KeySpelling)
 {
-    struct Case {
+    struct Case
+    {
         const char* key;
         int index;
         bool sharps;
     };
     const Case cases[] = {
-        {"C", 0, true},   {"Am", 9, true},  {"Em", 4, true},   {"Dm", 2, true}, {"F", 5, false},
-        {"Fm", 5, false}, {"Bb", 10, false}, {"F#", 6, false}, {"C#m", 1, false}, {"A#", 10, false},
-        {"B", 11, true},
+        {"C", 0, true},    {"Am", 9, true},   {"Em", 4, true},   {"Dm", 2, true},
+        {"F", 5, false},   {"Fm", 5, false},  {"Bb", 10, false}, {"F#", 6, false},
+        {"C#m", 1, false}, {"A#", 10, false}, {"B", 11, true},
     };
     for (const Case& c : cases) {
         const SbLayout layout = layoutIn(c.key);
@@ -123,8 +129,9 @@ TEST(LayoutChords, UnrecognisedKeyKeepsIndexAndSpelling)
 
 TEST(LayoutChords, TransposeMovesToNaturalOrFlatKeys)
 {
-    const std::pair<int, const char*> cases[] = {{1, "Db"},  {-1, "B"}, {13, "Db"}, {-13, "B"}, {12, "C"},
-                                                 {6, "Gb"}, {0, "C"},  {-25, "B"}, {INT32_MAX, "G"}};
+    const std::pair<int, const char*> cases[] = {{1, "Db"},  {-1, "B"},  {13, "Db"},
+                                                 {-13, "B"}, {12, "C"},  {6, "Gb"},
+                                                 {0, "C"},   {-25, "B"}, {INT32_MAX, "G"}};
     for (const auto& [by, expected] : cases) {
         SbLayout layout = layoutIn("C");
         layout.Transpose(by);

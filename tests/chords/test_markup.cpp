@@ -6,7 +6,10 @@
 
 namespace {
 
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 QColor colorAt(QTextDocument& doc, int pos)
 {
@@ -50,7 +53,7 @@ TEST(Markup, InsideChordAndLayoutMarkers)
 
     EXPECT_TRUE(markup::isInChord(s("‹›"), 1));
     EXPECT_FALSE(markup::isInChord(s("‹›"), 2));
-    EXPECT_TRUE(markup::isInChord(s("‹G›x"), 1)); // a marker at the very start
+    EXPECT_TRUE(markup::isInChord(s("‹G›x"), 1));  // a marker at the very start
     EXPECT_TRUE(markup::isInChord(s("x‹Am"), 4));  // unclosed: inside up to the end
     EXPECT_FALSE(markup::isInChord(s("x‹Am"), 5)); // beyond the end
 
@@ -134,4 +137,15 @@ TEST(Markup, ChordNamesRefuseMarkersAndUnencodableCharacters)
     QString why;
     EXPECT_FALSE(markup::isValidChordName(s("C\u266F"), &why));
     EXPECT_TRUE(why.contains(QChar(0x266F)));
+    EXPECT_FALSE(markup::isValidChordName(s("C\U0001D12A"), &why)); // a double sharp sign
+    EXPECT_TRUE(why.contains(s("\U0001D12A")));
+}
+
+TEST(Markup, PlainTextKeepsPositionsAndNoBreakSpaces)
+{
+    QTextDocument doc;
+    doc.setPlainText(s("‹A›\u00A0x\nline\u2028two"));
+    const QString text = markup::plainText(&doc);
+    EXPECT_EQ(text, s("‹A›\u00A0x\nline\ntwo"));
+    EXPECT_EQ(text.size(), doc.characterCount() - 1);
 }

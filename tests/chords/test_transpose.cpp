@@ -6,7 +6,10 @@
 
 namespace {
 
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 std::string transposed(const char* song, int by, int start = 0, int end = -1)
 {
@@ -29,7 +32,8 @@ TEST(Transpose, SongWithTwoLayoutMarkers)
 
 TEST(Transpose, Cases)
 {
-    struct Case {
+    struct Case
+    {
         const char* song;
         int by;
         const char* expected;
@@ -42,10 +46,10 @@ TEST(Transpose, Cases)
         {"«G  L» ‹D/F#› ‹Em›\n‹C›x", -2, "«F  L» ‹C/E› ‹Dm›\n‹Bb›x"},
         {"«Eb L» ‹Bb7›", 1, "«E  L» ‹B7›"},
         {"«C  L» ‹N.C.› ‹am› ‹›", 2, "«D  L» ‹N.D.› ‹am› ‹›"},
-        {"«Am L» ‹Am›", 2, "«B  L» ‹Bm›"},        // a minor key field moves as its root
-        {"«X  L» ‹G›", 2, "«X  L» ‹A›"},          // not a key: kept, the key in force goes on
+        {"«Am L» ‹Am›", 2, "«B  L» ‹Bm›"}, // a minor key field moves as its root
+        {"«X  L» ‹G›", 2, "«X  L» ‹A›"},   // not a key: kept, the key in force goes on
         {"«C  L» ‹Am lyrics Go", 2, "«D  L» ‹Am lyrics Go"}, // unclosed chord: lyrics untouched
-        {"«C  L» ‹Am\nGo› ‹F›", 2, "«D  L» ‹Am\nGo› ‹G›"},    // nor a chord across a line end
+        {"«C  L» ‹Am\nGo› ‹F›", 2, "«D  L» ‹Am\nGo› ‹G›"},   // nor a chord across a line end
     };
     for (const Case& c : cases)
         EXPECT_EQ(transposed(c.song, c.by), c.expected) << c.song << " by " << c.by;
@@ -119,10 +123,10 @@ TEST(Transpose, TypedAmounts)
 {
     using Kind = transpose::Amount::Kind;
     const std::tuple<const char*, Kind, int> cases[] = {
-        {"", Kind::Empty, 0},           {"2", Kind::Value, 2},         {" -3 ", Kind::Value, -3},
-        {"2.5", Kind::Value, 2},        {"3.5", Kind::Value, 4},       {"-0.5", Kind::Value, 0},
-        {"14", Kind::Value, 2},         {"-13", Kind::Value, -1},      {"1e9", Kind::Value, 4},
-        {"two", Kind::NotNumeric, 0},   {"2x", Kind::NotNumeric, 0},   {"inf", Kind::NotNumeric, 0},
+        {"", Kind::Empty, 0},         {"2", Kind::Value, 2},       {" -3 ", Kind::Value, -3},
+        {"2.5", Kind::Value, 2},      {"3.5", Kind::Value, 4},     {"-0.5", Kind::Value, 0},
+        {"14", Kind::Value, 2},       {"-13", Kind::Value, -1},    {"1e9", Kind::Value, 4},
+        {"two", Kind::NotNumeric, 0}, {"2x", Kind::NotNumeric, 0}, {"inf", Kind::NotNumeric, 0},
         {" ", Kind::NotNumeric, 0},
     };
     for (const auto& [typed, kind, value] : cases) {

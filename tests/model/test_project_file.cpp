@@ -237,7 +237,7 @@ TEST_F(ProjectFile, DamagedFilesFailWithADescription)
         {"negative layout count", at(layoutCount, QByteArray::fromHex("FEFFFFFF")), "layout count at byte 49 is negative"},
         {"layout title length negative", at(layoutCount + 4, QByteArray::fromHex("FFFF")), "title length of layout 1 at byte 53 is negative"},
         {"ends inside a song", good.left(good.size() / 2), "song 1"},
-        {"ends inside the last font", good.left(good.size() - 1), "The file ends early: the colour of chord font"},
+        {"ends inside the last font", good.left(good.size() - 1), "The file ends early: the colour of the chord font at byte 5772 needs 4 bytes, but only 3 are left."},
     };
     for (const Case& c : cases) {
         SbProject p;

@@ -44,3 +44,40 @@ TEST(ProjectModel, LookupByTitleAndPosition)
     EXPECT_EQ(p.Song(0)->SongIndex(), 1);
     EXPECT_EQ(p.Song(1)->SongIndex(), 3); // removal renumbers nothing
 }
+
+TEST(ProjectModel, SongTextKeepsEveryCharacter)
+{
+    // Loaded RTF is held as Windows-1252 bytes; any other text is kept as given.
+    SbSong s;
+    const QString wide = QStringLiteral("{\\rtf1 \u4e2d\u2039C\u203A}");
+    s.setText(wide);
+    EXPECT_EQ(s.Text(), wide);
+    EXPECT_EQ(s.EditText(), wide);
+    s.setEditText(QStringLiteral("{\\rtf1 \u00e9}"));
+    s.setText(wide); // the same value: the working copy stays
+    EXPECT_EQ(s.EditText(), QStringLiteral("{\\rtf1 \u00e9}"));
+    QByteArray bytes;
+    EXPECT_FALSE(s.TextStore().toBytes(bytes));
+    EXPECT_TRUE(s.EditTextStore().toBytes(bytes));
+    EXPECT_EQ(bytes, QByteArray("{\\rtf1 \xe9}"));
+}
+
+TEST(ProjectModel, NewProjectDefaults)
+{
+    SbProject p;
+    EXPECT_EQ(p.Title(), QStringLiteral("My Songbook"));
+    EXPECT_EQ(p.tTOCHeading, p.Title());
+    EXPECT_EQ(p.ChordFont.Description, QStringLiteral("Chord font"));
+    EXPECT_EQ(p.ChordFont.FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(p.ChordFont.Size, 10);
+    EXPECT_FALSE(p.Changed);
+    EXPECT_EQ(p.SongCount() + p.LayoutCount(), 0);
+    p.AddLayout(QStringLiteral("L"));
+    const LayoutPtr l = p.Layout(QStringLiteral("L"));
+    EXPECT_TRUE(l->SharePath.isEmpty());
+    EXPECT_FALSE(l->Changed);
+    EXPECT_TRUE(l->CodedChord(50).isEmpty());
+    EXPECT_FALSE(p.LayoutExists(QStringLiteral("l")));
+    p.setSong(QStringLiteral("nobody"), std::make_shared<SbSong>()); // no such title: nothing happens
+    EXPECT_EQ(p.SongCount(), 0);
+}

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"<Gmaj7>a<C>b", true, {0, 500 + S}, {0, 120}},
         // Layout markers leave no trace.
         PlacementCase{"{C  Layout1}He<C>l{D  Layout1}lo", false, {240}, {0, 120, 240, 360, 480}}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<PlacementCase>& row) { return "case" + std::to_string(row.index); });
 
 TEST_F(LayoutTest, LongParagraphBreaksAfterTheLastNonLetterThatFits)
 {

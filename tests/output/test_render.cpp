@@ -205,9 +205,11 @@ TEST_F(RenderTest, PreviewDrawsScaledPageFramesAndSkipsLinesOutOfView)
     auto part = render(l, scrolled);
     const int letters = count(part, Drawn::Text);
     EXPECT_GT(letters, 0);
-    for (const Drawn& d : part)
-        if (d.kind == Drawn::Text && d.text == QStringLiteral("G"))
+    for (const Drawn& d : part) {
+        if (d.kind == Drawn::Text && d.text == QStringLiteral("G")) {
             EXPECT_TRUE(d.y >= 0 && d.y <= 4000) << d.y;
+        }
+    }
 }
 
 TEST_F(RenderTest, SurfaceFailureShowsThePrintError)

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -6,6 +8,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's data folder in the build tree, for code that looks up AppFolder().
+    if (qEnvironmentVariableIsEmpty("CANTORELLE_DATA_DIR"))
+        qputenv("CANTORELLE_DATA_DIR", testsupport::appDataPath().toUtf8());
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,13 +1,33 @@
-// The desktop program. Start-up (settings, splash, main window) is built in shell/ui.
+// The desktop program: load the settings, show the start-up dialog and leave
+// the rest to it and to the main window.
+#include "QtInteraction.h"
+#include "frmSplash.h"
+#include "mdiMain.h"
+#include "shell/AppFolder.h"
+#include "shell/CommandLine.h"
+#include "shell/Settings.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QIcon>
+#include <QSettings>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvo Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Cantorelle"));
-    QLabel label(QStringLiteral("Cantorelle"));
-    label.show();
+    // Every store of the program is an INI file ("Zelvo Software/Cantorelle.ini").
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QCoreApplication::setApplicationVersion(QStringLiteral(CANTORELLE_VERSION));
+    QApplication::setWindowIcon(QIcon(AppFile(QStringLiteral("icons/cantorelle.svg"))));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cantorelle"));
+
+    QtInteraction ui;
+    mdiMain main(LoadSettings(), ui);
+    main.Startup.CommandLine = CommandLineText(QCoreApplication::arguments().mid(1));
+
+    // Closing the dialog with its close box leaves no window, which ends the program.
+    frmSplash splash(main);
+    splash.show();
     return app.exec();
 }

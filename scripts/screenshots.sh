@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/ under a virtual X display: the start-up dialog
+# (with two recent projects in a private settings store) and the main window
+# with no project open. Needs: bash scripts/deps.sh dev (Xvfb, ImageMagick, xdotool).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --build build --target cantorelle >/dev/null
+work="$(mktemp -d /tmp/cantorelle-shots.XXXXXX)"
+display=":$((90 + RANDOM % 9))"
+Xvfb "$display" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() { kill "$app" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
+app=""
+trap cleanup EXIT
+sleep 1
+mkdir -p "$work/config/Zelvo Software"
+cat > "$work/config/Zelvo Software/Cantorelle.ini" <<'INI'
+[Options]
+StartupShowTips=False
+[Recent%20songbooks]
+Recent1=/home/singer/Songbooks/Christmas.sgb
+Recent2=/home/singer/Songbooks/Sunday service.sgb
+INI
+export DISPLAY="$display" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
+build/bin/cantorelle &
+app=$!
+sleep 3
+import -window root docs/screenshot-start.png
+# Ok opens the first recent project; it does not exist, so a warning comes up.
+xdotool key Return
+sleep 2
+xdotool key Return
+sleep 2
+import -window root docs/screenshot-main.png
+echo "Wrote docs/screenshot-start.png and docs/screenshot-main.png"

@@ -1,0 +1,233 @@
+#include "TextExport.h"
+
+#include "chords/MarkerChars.h"
+#include "editor/Rtf.h"
+#include "model/SbProject.h"
+#include "model/Win1252.h"
+
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace textexport {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A line end in a song's plain text: '\n', "\r\n" or a lone '\r'. Returns its length
+// at position k, 0 when there is none.
+int lineEndAt(const QString& text, qsizetype k)
+{
+    const QChar c = text.at(k);
+    if (c == QLatin1Char('\n'))
+        return 1;
+    if (c == QLatin1Char('\r'))
+        return (k + 1 < text.size() && text.at(k + 1) == QLatin1Char('\n')) ? 2 : 1;
+    return 0;
+}
+
+// Position of the first of the two characters at or after from, or -1.
+qsizetype indexOfEither(const QString& text, char16_t a, char16_t b, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == a || c == b)
+            return i;
+    }
+    return -1;
+}
+
+void padTo(QString& line, qsizetype length)
+{
+    if (line.size() < length)
+        line.append(QString(length - line.size(), QLatin1Char(' ')));
+}
+
+// One song line pair for chord mode.
+struct LinePair
+{
+    QString chords;
+    QString lyrics;
+
+    void addChord(const QString& name)
+    {
+        padTo(chords, lyrics.size());
+        padTo(lyrics, chords.size());
+        chords += name;
+        chords += QLatin1Char(' ');
+    }
+    void flushInto(QString& out)
+    {
+        out += chords + kCrLf + lyrics + kCrLf;
+        chords.clear();
+        lyrics.clear();
+    }
+};
+
+QString describeCharacter(const QString& text, QChar c)
+{
+    const qsizetype i = text.indexOf(c);
+    char32_t code = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        code = QChar::surrogateToUcs4(c, text.at(i + 1));
+    const QString hex = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+    const bool printable = QChar::isPrint(code);
+    return printable
+               ? QStringLiteral("the character '%1' (%2)").arg(QString::fromUcs4(&code, 1), hex)
+               : QStringLiteral("the character %1").arg(hex);
+}
+
+// Describes the first character of text that the document cannot hold, or returns
+// an empty string.
+QString unencodable(const QString& text)
+{
+    const QChar c = win1252::firstUnencodable(text);
+    return c.isNull() ? QString() : describeCharacter(text, c);
+}
+
+Result failed(const QString& error)
+{
+    Result r;
+    r.status = Result::Status::Failed;
+    r.error = error;
+    return r;
+}
+
+// step is called before each character; returning false stops the conversion.
+QString convertBody(const QString& text, Mode mode, const std::function<bool(qsizetype)>& step)
+{
+    const bool useChords = mode == Mode::ChordsOverLyrics;
+    QString out;
+    LinePair pair;
+    qsizetype k = 0;
+    while (k < text.size()) {
+        if (step && !step(k))
+            return out;
+        const char16_t c = text.at(k).unicode();
+        if (c == markup::LayoutOpen || (c == markup::ChordOpen && !useChords)) {
+            const qsizetype end =
+                indexOfEither(text, markup::LayoutClose, markup::ChordClose, k + 1);
+            k = end < 0 ? text.size() : end + 1;
+            continue;
+        }
+        if (c == markup::ChordOpen) {
+            const qsizetype end = text.indexOf(QChar(markup::ChordClose), k + 1);
+            if (end < 0)
+                break; // an unclosed chord marker runs to the end of the text
+            pair.addChord(text.mid(k + 1, end - k - 1));
+            k = end + 1;
+            continue;
+        }
+        const int lineEnd = lineEndAt(text, k);
+        if (useChords && (lineEnd > 0 || c == markup::PageBreak)) {
+            pair.flushInto(out);
+            k += c == markup::PageBreak ? 1 : lineEnd;
+            if (c == markup::PageBreak && k < text.size())
+                k += lineEndAt(text, k);
+            continue;
+        }
+        if (lineEnd > 0) {
+            out += kCrLf;
+            k += lineEnd;
+            continue;
+        }
+        (useChords ? pair.lyrics : out) += QChar(c);
+        ++k;
+    }
+    if (!pair.chords.isEmpty() || !pair.lyrics.isEmpty())
+        pair.flushInto(out);
+    return out;
+}
+
+} // namespace
+
+QString documentPlainText(const QTextDocument& doc)
+{
+    // As QTextDocument::toPlainText, but keeping non-breaking spaces, which the
+    // document can hold as byte 160.
+    QString text = doc.toRawText();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
+            u == 0xFDD1)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
+
+bool committedSongText(const SbSong& song, QString* plainText, QString* error)
+{
+    QTextDocument doc;
+    if (!rtf::readSongText(song.Text(), &doc, error))
+        return false;
+    *plainText = documentPlainText(doc);
+    return true;
+}
+
+QString convertSongBody(const QString& text, Mode mode)
+{
+    return convertBody(text, mode, {});
+}
+
+Result exportProject(const SbProject& project, Mode mode, const SongTextSource& source,
+                     const ProgressCallback& progress)
+{
+    QString doc = QStringLiteral("Document exported from the Cantorelle songbook '") +
+                  project.Title() + QStringLiteral("'.") + kCrLf +
+                  QStringLiteral("Cantorelle, the songbook editor by Zelvo Software.") + kCrLf +
+                  kCrLf;
+    if (const QString bad = unencodable(doc); !bad.isEmpty())
+        return failed(QStringLiteral("The songbook title contains %1, which a Windows-1252 text "
+                                     "document cannot hold.")
+                          .arg(bad));
+    if (const QString bad = unencodable(project.tFooterText); !bad.isEmpty())
+        return failed(QStringLiteral("The footer text contains %1, which a Windows-1252 text "
+                                     "document cannot hold.")
+                          .arg(bad));
+
+    const auto& songs = project.Songs();
+    for (size_t i = 0; i < songs.size(); ++i) {
+        const SbSong& song = *songs[i];
+        QString plain;
+        QString readError;
+        if (!source(song, &plain, &readError))
+            return failed(
+                QStringLiteral("The song '%1' could not be read: %2").arg(song.Title(), readError));
+
+        bool cancelled = false;
+        auto step = [&](qsizetype k) {
+            if (progress && !progress(int(i), int(k), int(plain.size())))
+                cancelled = true;
+            return !cancelled;
+        };
+        QString part =
+            QString::number(song.SongIndex()) + QStringLiteral(".  ") + song.Title() + kCrLf;
+        part += convertBody(plain, mode, step);
+        if (cancelled)
+            return Result{Result::Status::Cancelled, {}, {}};
+        part +=
+            kCrLf + kCrLf + song.Copyright() + kCrLf + project.tFooterText + kCrLf + kCrLf + kCrLf;
+        if (const QString bad = unencodable(part); !bad.isEmpty())
+            return failed(QStringLiteral("The song '%1' contains %2, which a Windows-1252 text "
+                                         "document cannot hold.")
+                              .arg(song.Title(), bad));
+        doc += part;
+    }
+    doc += kCrLf;
+    Result r;
+    r.bytes = win1252::fromUnicode(doc);
+    return r;
+}
+
+bool writeDocument(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace textexport

@@ -1,0 +1,57 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QTextDocument;
+class SbProject;
+class SbSong;
+
+// Writes a songbook as one plain-text document: the lyrics alone, or every song line
+// as a chord line over a lyric line with the chords placed by character columns.
+// The document is Windows-1252 with CR LF line ends.
+namespace textexport {
+
+enum class Mode { Lyrics, ChordsOverLyrics };
+
+// The plain text of a song document: one '\n' per paragraph or line break, every
+// other character (markers and non-breaking spaces included) as it stands.
+QString documentPlainText(const QTextDocument& doc);
+
+// Supplies the plain text of a song. The export window answers with the text of an
+// open song window when there is one; committedSongText reads the song's saved text.
+// On failure the source returns false and describes the problem in error.
+using SongTextSource = std::function<bool(const SbSong& song, QString* plainText, QString* error)>;
+bool committedSongText(const SbSong& song, QString* plainText, QString* error);
+
+// Called once per character of each song (songIndex from 0, position within its plain
+// text of length size); returning false cancels the export.
+using ProgressCallback = std::function<bool(int songIndex, int position, int size)>;
+
+// The lines of one song's plain text, each ended with CR LF in chord mode; in lyrics
+// mode the text with its markers removed and its line ends as CR LF. Markers without
+// a closing character run to the end of the text.
+QString convertSongBody(const QString& plainText, Mode mode);
+
+struct Result
+{
+    enum class Status { Ok, Cancelled, Failed };
+    Status status = Status::Ok;
+    QByteArray bytes; // the whole document, when Ok
+    QString error;    // when Failed
+    bool ok() const { return status == Status::Ok; }
+};
+
+// Builds the whole document in memory. A character that a Windows-1252 document cannot
+// hold fails the export with an error naming the song and the character: nothing is
+// replaced, and no partial document is produced.
+Result exportProject(const SbProject& project, Mode mode,
+                     const SongTextSource& source = committedSongText,
+                     const ProgressCallback& progress = {});
+
+// Writes bytes to path through a temporary file, so that a failed write leaves an
+// existing file untouched. On failure returns false with the system's description.
+bool writeDocument(const QString& path, const QByteArray& bytes, QString* error);
+
+} // namespace textexport

@@ -1,0 +1,39 @@
+#include "HelpTopics.h"
+
+#include "AppFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const std::vector<int>& HelpContextNumbers()
+{
+    static const std::vector<int> numbers = {1000, 1020, 2000, 2020, 1080, 1090,
+                                             1100, 1110, 3020, 3030, 3040, 3070};
+    return numbers;
+}
+
+QString HelpFolder()
+{
+    return AppFile(QStringLiteral("help"));
+}
+
+HelpTopicLookup FindHelpTopic(int context, const QString& helpFolder)
+{
+    HelpTopicLookup result;
+    if (!QFileInfo(helpFolder).isDir()) {
+        result.error = QStringLiteral("The help files could not be found in %1.")
+                           .arg(QDir::toNativeSeparators(helpFolder));
+        return result;
+    }
+    const QString path =
+        QDir(helpFolder).filePath(QString::number(context) + QLatin1String(".html"));
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) {
+        result.error = QStringLiteral("The help topic %1 could not be found (%2).")
+                           .arg(context)
+                           .arg(QDir::toNativeSeparators(path));
+        return result;
+    }
+    result.path = path;
+    return result;
+}

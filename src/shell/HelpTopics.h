@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// Help topics are HTML files in the "help" folder of the application folder,
+// one per context number: help/<number>.html.
+namespace HelpContext {
+enum : int {
+    Contents = 1000,
+    NewSong = 1020,
+    LinkInformation = 2000,
+    LoadFromFile = 2020,
+    Preview = 1080,
+    BookSetup = 1090,
+    Print = 1100,
+    SaveChanges = 1110,
+    AdjustFonts = 3020,
+    SongOrder = 3030,
+    ImportSong = 3040,
+    Options = 3070,
+};
+}
+
+// Every context number the program asks for.
+const std::vector<int>& HelpContextNumbers();
+
+// The help folder, set from the application folder.
+QString HelpFolder();
+
+struct HelpTopicLookup
+{
+    QString path;  // the topic file, when found
+    QString error; // otherwise what went wrong, for the user
+    bool ok() const { return error.isEmpty(); }
+};
+HelpTopicLookup FindHelpTopic(int context, const QString& helpFolder = HelpFolder());

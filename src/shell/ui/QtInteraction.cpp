@@ -1,0 +1,92 @@
+#include "QtInteraction.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+QWidget* QtInteraction::owner()
+{
+    return QApplication::activeWindow();
+}
+
+UserInteraction::Answer QtInteraction::message(const QString& text, Icon icon, Buttons buttons)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(caption());
+    box.setText(text);
+    switch (icon) {
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        break;
+    }
+    // The close box of a question that has Cancel means Cancel; of one without, No.
+    if (box.clickedButton() == nullptr)
+        return buttons == Buttons::YesNo ? Answer::No
+               : buttons == Buttons::Ok  ? Answer::Ok
+                                         : Answer::Cancel;
+    return Answer::Ok;
+}
+
+std::optional<QString> QtInteraction::input(const QString& prompt, const QString& title,
+                                            const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), title.isEmpty() ? caption() : title, prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString QtInteraction::openFileName(const QString& caption_, const QString& filter,
+                                    const QString& folder)
+{
+    return QFileDialog::getOpenFileName(owner(), caption_.isEmpty() ? caption() : caption_, folder,
+                                        filter);
+}
+
+QString QtInteraction::saveFileName(const QString& caption_, const QString& filter,
+                                    const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(owner(), caption_.isEmpty() ? caption() : caption_,
+                                        suggested, filter);
+}
+
+void QtInteraction::beep()
+{
+    QApplication::beep();
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "shell/UserInteraction.h"
+
+class QWidget;
+
+// Message boxes, input boxes and file dialogs of the desktop program, each
+// captioned "Cantorelle" and owned by the active window.
+class QtInteraction : public UserInteraction
+{
+public:
+    Answer message(const QString& text, Icon icon, Buttons buttons) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override;
+    QString openFileName(const QString& caption, const QString& filter,
+                         const QString& folder) override;
+    QString saveFileName(const QString& caption, const QString& filter,
+                         const QString& suggested) override;
+    void beep() override;
+
+private:
+    static QWidget* owner();
+};

@@ -1,0 +1,52 @@
+#include "frmHelp.h"
+
+#include "shell/AppInfo.h"
+#include "shell/HelpTopics.h"
+#include "shell/UserInteraction.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+frmHelp::frmHelp(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(AppInfo::Title() + QLatin1String(" Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_browser->setObjectName(QStringLiteral("txtHelp"));
+    m_browser->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(640, 560);
+}
+
+void frmHelp::showTopicFile(const QString& path)
+{
+    m_browser->setSource(QUrl::fromLocalFile(path));
+}
+
+QString frmHelp::currentTopicFile() const
+{
+    return m_browser->source().toLocalFile();
+}
+
+bool ShowHelpTopic(QWidget* owner, int context, UserInteraction& ui)
+{
+    const HelpTopicLookup topic = FindHelpTopic(context);
+    if (!topic.ok()) {
+        ui.message(topic.error, UserInteraction::Icon::Warning);
+        return false;
+    }
+    QWidget* top = owner ? owner->window() : nullptr;
+    frmHelp* help =
+        top ? top->findChild<frmHelp*>(QStringLiteral("frmHelp"), Qt::FindDirectChildrenOnly)
+            : nullptr;
+    if (!help)
+        help = new frmHelp(top); // deletes itself on close, or goes with its owner
+    help->showTopicFile(topic.path);
+    help->show();
+    help->raise();
+    help->activateWindow();
+    return true;
+}

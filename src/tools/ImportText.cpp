@@ -1,0 +1,182 @@
+#include "ImportText.h"
+
+#include "chords/MarkerChars.h"
+#include "model/SbProject.h"
+#include "model/Win1252.h"
+
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace importtext {
+namespace {
+
+// Columns are 16-bit in the songbook's other tools; longer chord lines are refused.
+constexpr qsizetype kMaxChordLine = 32767;
+
+// The line starting at pos, without its line end; pos moves past the line end.
+QStringView readLine(const QString& source, qsizetype& pos)
+{
+    const qsizetype start = pos;
+    qsizetype end = start;
+    while (end < source.size() && source.at(end) != QLatin1Char('\r') &&
+           source.at(end) != QLatin1Char('\n'))
+        ++end;
+    pos = end;
+    if (pos < source.size()) {
+        const bool crlf = source.at(pos) == QLatin1Char('\r') && pos + 1 < source.size() &&
+                          source.at(pos + 1) == QLatin1Char('\n');
+        pos += crlf ? 2 : 1;
+    }
+    return QStringView(source).mid(start, end - start);
+}
+
+// Lyric text of line from column from (0-based) up to, not including, column to;
+// as much of it as the line holds.
+QStringView lyricSpan(QStringView line, qsizetype from, qsizetype to)
+{
+    if (from >= line.size())
+        return {};
+    return line.mid(from, std::min(to, line.size()) - from);
+}
+
+} // namespace
+
+QTextCharFormat songFontFormat(const SbFont& font)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({font.FontName});
+    f.setFontPointSize(font.Size > 0 ? font.Size : 10);
+    f.setFontWeight(font.Bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(font.Italic);
+    f.setFontUnderline(font.Underline);
+    const uint32_t c = font.Color; // 0x00BBGGRR
+    f.setForeground(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+    return f;
+}
+
+QString conversionErrorMessage()
+{
+    return QStringLiteral("An unexpected error occurred while converting the text file.");
+}
+
+QString decodeSource(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return win1252::toUnicode(bytes);
+}
+
+QString convertLinePair(QStringView chords, QStringView lyrics)
+{
+    QString out;
+    out.reserve(lyrics.size() + chords.size() + 8);
+    qsizetype from = 0; // first lyric column not yet copied
+    qsizetype last = 0; // column of the most recent chord
+    qsizetype i = 0;
+    for (;;) {
+        while (i < chords.size() && chords.at(i) == QLatin1Char(' '))
+            ++i;
+        if (i >= chords.size()) {
+            out += lyricSpan(lyrics, last, lyrics.size());
+            return out;
+        }
+        const qsizetype k = i;
+        out += lyricSpan(lyrics, from, k);
+        while (i < chords.size() && chords.at(i) != QLatin1Char(' '))
+            ++i;
+        out += QChar(markup::ChordOpen);
+        out += chords.mid(k, i - k);
+        out += QChar(markup::ChordClose);
+        last = k;
+        if (i >= chords.size()) {
+            out += lyricSpan(lyrics, k, lyrics.size());
+            return out;
+        }
+        from = k;
+    }
+}
+
+Conversion convert(const QString& source)
+{
+    Conversion result;
+    result.text.reserve(source.size() + source.size() / 8);
+    qsizetype pos = 0;
+    while (pos < source.size()) {
+        const QStringView chords = readLine(source, pos);
+        const QStringView lyrics = pos < source.size() ? readLine(source, pos) : QStringView();
+        if (chords.size() > kMaxChordLine) {
+            result.ok = false;
+            result.error = conversionErrorMessage();
+            return result;
+        }
+        result.text += convertLinePair(chords, lyrics);
+        result.text += QLatin1Char('\n');
+    }
+    return result;
+}
+
+void fillDocument(QTextDocument* doc, const QString& converted, const SbFont& font)
+{
+    // A new song starts without undo history; recording the building steps would
+    // only cost time and memory.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    doc->clear();
+    const QTextCharFormat lyricFormat = songFontFormat(font);
+    QTextCharFormat chordFormat = lyricFormat;
+    chordFormat.setForeground(QColor(255, 0, 0));
+
+    // Runs go in with their colours, so no second pass over the document is needed:
+    // lyrics in the song font, each chord marker red from its opening character
+    // through its closing one (to the end when it is not closed).
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.setBlockCharFormat(lyricFormat);
+    const QStringView text(converted);
+    qsizetype k = 0;
+    while (k < text.size()) {
+        const qsizetype open = text.indexOf(QChar(markup::ChordOpen), k);
+        const qsizetype lyricEnd = open < 0 ? text.size() : open;
+        if (lyricEnd > k)
+            cursor.insertText(text.mid(k, lyricEnd - k).toString(), lyricFormat);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(QChar(markup::ChordClose), open + 1);
+        const qsizetype end = close < 0 ? text.size() : close + 1;
+        cursor.insertText(text.mid(open, end - open).toString(), chordFormat);
+        k = end;
+    }
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+}
+
+QString checkNewTitle(const SbProject& project, const QString& title)
+{
+    if (title.isEmpty())
+        return QStringLiteral("You must enter a song title");
+    for (const SongPtr& song : project.Songs())
+        if (song->Title().compare(title, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("This project already contains a song titled '%1'.")
+                .arg(song->Title());
+    const QChar bad = win1252::firstUnencodable(title);
+    if (!bad.isNull())
+        return QStringLiteral("A song title cannot hold the character '%1' (U+%2).")
+            .arg(bad)
+            .arg(uint(bad.unicode()), 4, 16, QLatin1Char('0'));
+    return {};
+}
+
+QString defaultTitle(const SbProject& project)
+{
+    for (int n = 1;; ++n) {
+        const QString title = QStringLiteral("Song%1").arg(n);
+        if (checkNewTitle(project, title).isEmpty())
+            return title;
+    }
+}
+
+} // namespace importtext

@@ -1,0 +1,52 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <QTextCharFormat>
+
+class QTextDocument;
+class SbFont;
+class SbProject;
+
+// Import of songs typed the traditional way: a line of chord names over each line of
+// lyrics, lined up by spaces. Each pair of lines becomes one lyric line in which every
+// chord stands as a chord marker before the lyric character under its first letter.
+namespace importtext {
+
+// The message shown when a conversion fails; what was converted before stays.
+QString conversionErrorMessage();
+
+// Text of a file or clipboard: UTF-8 (without its byte order mark) when the bytes are
+// valid UTF-8, else Windows-1252.
+QString decodeSource(const QByteArray& bytes);
+
+struct Conversion
+{
+    QString text; // each converted line followed by '\n'
+    bool ok = true;
+    QString error;
+};
+
+// Reads the source as pairs of lines, chord line first. A line end is CR LF, LF or a
+// lone CR. A chord line longer than 32,767 characters stops the conversion.
+Conversion convert(const QString& source);
+
+// One chord line and the lyric line under it as one line with chord markers.
+QString convertLinePair(QStringView chordLine, QStringView lyricLine);
+
+// Replaces doc's content with the converted text in the given font, each chord marker
+// red from its opening character through its closing one. The colours are set while the
+// text goes in, which gives what markup::colorMarkers would (the converted text holds
+// no layout markers) at about two thirds of the cost.
+void fillDocument(QTextDocument* doc, const QString& convertedText, const SbFont& font);
+
+// The character format of a stored font: name, size, bold, italic, underline, colour.
+QTextCharFormat songFontFormat(const SbFont& font);
+
+// Empty when title can name a new song of project, else the message to show.
+QString checkNewTitle(const SbProject& project, const QString& title);
+
+// "Song" followed by the first number from 1 that no song's title uses (any case).
+QString defaultTitle(const SbProject& project);
+
+} // namespace importtext

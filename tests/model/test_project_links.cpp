@@ -1,0 +1,181 @@
+// Resolving links when a project opens, and the default new songbook.
+#include "ProjectBuilder.h"
+#include "support/TestSupport.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+using Kind = SbProject::LinkKind;
+using Repair = SbProject::LinkRepair;
+
+namespace {
+
+class ProjectLinks : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+} // namespace
+
+TEST_F(ProjectLinks, LinkedSongTakesTheSourceVersionButKeepsItsPlace)
+{
+    const QString source = path(QStringLiteral("master.sgb"));
+    writeProject(source, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                          QStringLiteral("Remote")});
+    SbProject p;
+    for (const char* t : {"one", "two", "three"})
+        p.AddNewSong(makeSong(QLatin1String(t)));
+    const SongPtr stale = makeSong(QStringLiteral("Mine"), QStringLiteral("stale copy"),
+                                   JoinSharePath(source, QStringLiteral("Remote")));
+    p.AddNewSong(stale);
+
+    EXPECT_TRUE(p.Link());
+    const SongPtr now = p.Song(3);
+    EXPECT_NE(now, stale);
+    EXPECT_EQ(now->SongIndex(), 4); // number of the place, not of the source's position 5
+    EXPECT_EQ(now->Title(), QStringLiteral("Mine"));
+    EXPECT_EQ(now->Text(), QStringLiteral("{\\rtf1 Remote}"));
+    EXPECT_EQ(now->EditText(), now->Text());
+    EXPECT_EQ(now->SharePath, JoinSharePath(source, QStringLiteral("Remote")));
+}
+
+TEST_F(ProjectLinks, LayoutsFirstThenSongsAndCancelStops)
+{
+    const QString source = path(QStringLiteral("master.sgb"));
+    writeProject(source, {QStringLiteral("Good")}, {QStringLiteral("Grid")});
+    const QString gone = path(QStringLiteral("gone.sgb"));
+
+    SbProject p;
+    p.AddNewSong(makeSong(QStringLiteral("s0"), QString(), JoinSharePath(gone, QStringLiteral("x"))));
+    p.AddNewSong(makeSong(QStringLiteral("s1"), QString(), JoinSharePath(source, QStringLiteral("Good"))));
+    p.AddNewSong(makeSong(QStringLiteral("s2"), QString(), JoinSharePath(source, QStringLiteral("Not there"))));
+    p.AddNewSong(makeSong(QStringLiteral("s3"), QString(), JoinSharePath(source, QStringLiteral("Good"))));
+    p.AddNewLayout(makeLayout(QStringLiteral("l0"), QString(), QStringLiteral("no separator")));
+    p.AddNewLayout(makeLayout(QStringLiteral("l1"), QString(), JoinSharePath(source, QStringLiteral("Grid"))));
+
+    std::vector<std::pair<Kind, int>> asked;
+    auto record = [&](SbProject&, Kind kind, int position) {
+        asked.emplace_back(kind, position);
+        return Repair::Continue;
+    };
+    EXPECT_TRUE(p.Link(record));
+    const std::vector<std::pair<Kind, int>> expected{{Kind::Layout, 0}, {Kind::Song, 0}, {Kind::Song, 2}};
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(p.Layout(1)->CodedChord(0), QStringLiteral("chord of Grid"));
+    EXPECT_EQ(p.Layout(1)->Title, QStringLiteral("l1"));
+
+    // Cancelling at song 2 leaves song 3 with its stored copy.
+    SbProject q;
+    q.AddNewSong(makeSong(QStringLiteral("s2"), QString(), JoinSharePath(gone, QStringLiteral("x"))));
+    const SongPtr later = makeSong(QStringLiteral("s3"), QStringLiteral("stored"), JoinSharePath(source, QStringLiteral("Good")));
+    q.AddNewSong(later);
+    EXPECT_FALSE(q.Link([](SbProject&, Kind, int) { return Repair::Cancel; }));
+    EXPECT_EQ(q.Song(1), later);
+    EXPECT_EQ(later->Text(), QStringLiteral("stored"));
+}
+
+TEST_F(ProjectLinks, HandlerCanRelinkOrBreak)
+{
+    const QString moved = path(QStringLiteral("moved.sgb"));
+    writeProject(moved, {QStringLiteral("Other"), QStringLiteral("Hymn")});
+    SbProject p;
+    p.AddNewSong(makeSong(QStringLiteral("Local hymn"), QString(), JoinSharePath(path(QStringLiteral("old.sgb")), QStringLiteral("Hymn"))));
+    p.AddNewSong(makeSong(QStringLiteral("Unlinked"), QStringLiteral("kept"), QStringLiteral("broken")));
+    p.Link([&](SbProject& project, Kind, int position) {
+        if (position == 0) {
+            SbProject source = loaded(moved);
+            project.RelinkSong(position, source.Song(QStringLiteral("Hymn")), moved);
+        } else {
+            project.Song(position)->SharePath.clear();
+        }
+        return Repair::Continue;
+    });
+    EXPECT_EQ(p.Song(0)->Title(), QStringLiteral("Local hymn"));
+    EXPECT_EQ(p.Song(0)->Text(), QStringLiteral("{\\rtf1 Hymn}"));
+    EXPECT_EQ(p.Song(0)->SharePath, JoinSharePath(moved, QStringLiteral("Hymn")));
+    EXPECT_EQ(p.Song(0)->SongIndex(), 1);
+    EXPECT_TRUE(p.Song(1)->SharePath.isEmpty());
+    EXPECT_EQ(p.Song(1)->Text(), QStringLiteral("kept"));
+}
+
+TEST_F(ProjectLinks, TwoLinksToOneSourceObjectGetTheirOwnCopies)
+{
+    const QString source = path(QStringLiteral("master.sgb"));
+    writeProject(source, {QStringLiteral("Shared")});
+    SbProject p;
+    p.AddNewSong(makeSong(QStringLiteral("first"), QString(), JoinSharePath(source, QStringLiteral("Shared"))));
+    p.AddNewSong(makeSong(QStringLiteral("second"), QString(), JoinSharePath(source, QStringLiteral("Shared"))));
+    ASSERT_TRUE(p.Link());
+    EXPECT_NE(p.Song(0), p.Song(1));
+    EXPECT_EQ(p.Song(0)->Title(), QStringLiteral("first"));
+    EXPECT_EQ(p.Song(1)->Title(), QStringLiteral("second"));
+}
+
+TEST_F(ProjectLinks, CreateEmptyWithoutTemplate)
+{
+    SbProject p;
+    p.setTitle(QStringLiteral("Old"));
+    p.AddNewSong(makeSong(QStringLiteral("gone")));
+    p.CreateEmpty(path(QStringLiteral("missing.tpl")));
+    EXPECT_EQ(p.Title(), QStringLiteral("My Songbook"));
+    EXPECT_EQ(p.SongCount(), 0);
+    ASSERT_EQ(p.LayoutCount(), 1);
+    EXPECT_EQ(p.LayoutTitle(0), QStringLiteral("Layout1"));
+    EXPECT_TRUE(p.Layout(0)->SharePath.isEmpty());
+    EXPECT_FALSE(p.Changed);
+    EXPECT_TRUE(p.Path.isEmpty());
+
+    struct Font {
+        const SbFont& font;
+        const char* name;
+        int size;
+        bool bold, underline;
+        uint32_t color;
+        const char* description;
+    } fonts[] = {
+        {p.ContentsHeadingFont, "Times New Roman", 24, true, true, 0, "Contents heading font"},
+        {p.ContentsFont, "Arial", 10, false, false, 0, "Contents font"},
+        {p.ChordFont, "Arial", 14, true, false, 255, "Chord font"},
+        {p.DefaultSongFont, "Times New Roman", 18, false, false, 0, "Default font for new songs"},
+        {p.TitleFont, "Times New Roman", 24, true, true, 0, "Song title font"},
+    };
+    for (const Font& f : fonts) {
+        EXPECT_EQ(f.font.FontName, QLatin1String(f.name)) << f.description;
+        EXPECT_EQ(f.font.Size, f.size) << f.description;
+        EXPECT_EQ(f.font.Bold, f.bold) << f.description;
+        EXPECT_FALSE(f.font.Italic) << f.description;
+        EXPECT_EQ(f.font.Underline, f.underline) << f.description;
+        EXPECT_EQ(f.font.Color, f.color) << f.description;
+        EXPECT_EQ(f.font.Description, QLatin1String(f.description));
+    }
+}
+
+TEST_F(ProjectLinks, CreateEmptyLinksEveryTemplateLayout)
+{
+    const QString tpl = path(QStringLiteral("layout.tpl"));
+    writeProject(tpl, {}, {QStringLiteral("Major"), QStringLiteral("Minor"), QStringLiteral("Sevenths")});
+    SbProject p;
+    p.CreateEmpty(tpl);
+    ASSERT_EQ(p.LayoutCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(p.Layout(i)->SharePath, JoinSharePath(QFileInfo(tpl).absoluteFilePath(), p.LayoutTitle(i)));
+    EXPECT_EQ(p.Layout(2)->CodedChord(0), QStringLiteral("chord of Sevenths"));
+}
+
+TEST_F(ProjectLinks, ShippedTemplateGivesLinkedLayouts)
+{
+    // The shipped template is written by `make-template` once chords can be encoded.
+    const QString tpl = appDataPath(QStringLiteral("layout.tpl"));
+    if (!QFileInfo::exists(tpl))
+        GTEST_SKIP() << "no layout.tpl in the data folder";
+    SbProject p;
+    p.CreateEmpty();
+    ASSERT_GE(p.LayoutCount(), 3);
+    QString project;
+    ASSERT_TRUE(SplitSharePath(p.Layout(0)->SharePath, &project, nullptr));
+    EXPECT_TRUE(IsSameFile(project, tpl));
+}

@@ -1,0 +1,188 @@
+#include "editor/Rtf.h"
+#include "model/SbProject.h"
+#include "output/TextExport.h"
+#include "support/TestSupport.h"
+
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <map>
+
+using textexport::Mode;
+
+namespace {
+
+struct BodyCase
+{
+    const char* name;
+    const char16_t* text;
+    Mode mode;
+    const char16_t* expected;
+};
+
+// Song bodies as the plain text of a document: '\n' per line, markers as characters.
+const BodyCase kBodyCases[] = {
+    {"ChordsByColumn", u"He‹C›llo ‹G›world", Mode::ChordsOverLyrics,
+     u"  C   G \r\nHello world\r\n"},
+    {"NoChordsGivesEmptyChordLines", u"Line one\nLine two", Mode::ChordsOverLyrics,
+     u"\r\nLine one\r\n\r\nLine two\r\n"},
+    {"AdjacentChordsPadTheLyrics", u"‹C›‹G›la", Mode::ChordsOverLyrics, u"C G \r\n  la\r\n"},
+    {"ChordAtLineEndLeavesLyricsShort", u"Hi‹G›\nNext", Mode::ChordsOverLyrics,
+     u"  G \r\nHi\r\n\r\nNext\r\n"},
+    {"ChordsPushLyricsRight", u"‹Cmaj7›a‹G›b", Mode::ChordsOverLyrics, u"Cmaj7 G \r\na     b\r\n"},
+    {"LayoutMarkersLeaveNoTrace", u"«G  Layout1»‹G›Amazing", Mode::ChordsOverLyrics,
+     u"G \r\nAmazing\r\n"},
+    {"PageBreakLineGivesOnePair", u"A\n¶\nB", Mode::ChordsOverLyrics,
+     u"\r\nA\r\n\r\n\r\n\r\nB\r\n"},
+    {"PageBreakInsideLineSplitsIt", u"A¶B", Mode::ChordsOverLyrics, u"\r\nA\r\n\r\nB\r\n"},
+    {"EmptyLinesKept", u"A\n\nB", Mode::ChordsOverLyrics, u"\r\nA\r\n\r\n\r\n\r\nB\r\n"},
+    {"CrLfAndCrLineEnds", u"A\r\nB\rC", Mode::ChordsOverLyrics, u"\r\nA\r\n\r\nB\r\n\r\nC\r\n"},
+    {"UnclosedChordRunsToEnd", u"ab‹C d\nxy", Mode::ChordsOverLyrics, u"\r\nab\r\n"},
+    {"LyricsDropMarkersKeepLineEnds", u"«G  Layout1»He‹C›llo\n¶\nend", Mode::Lyrics,
+     u"Hello\r\n¶\r\nend"},
+    {"LyricsUnclosedMarkerRunsToEnd", u"ab‹C d\nxy", Mode::Lyrics, u"ab"},
+    {"LayoutSkipStopsAtEitherCloser", u"«G ›x»y", Mode::Lyrics, u"x»y"},
+    {"LyricsCrLfAndCr", u"A\r\nB\rC", Mode::Lyrics, u"A\r\nB\r\nC"},
+};
+
+class SongBody : public ::testing::TestWithParam<BodyCase>
+{
+};
+
+TEST_P(SongBody, Converts)
+{
+    const BodyCase& c = GetParam();
+    EXPECT_EQ(textexport::convertSongBody(QString::fromUtf16(c.text), c.mode),
+              QString::fromUtf16(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SongBody, ::testing::ValuesIn(kBodyCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A songbook whose songs' plain texts come from a table, as an export window supplies
+// the texts of open song windows.
+struct ExportFixture : ::testing::Test
+{
+    SbProject project;
+    std::map<QString, QString> texts;
+
+    void addSong(const QString& title, const QString& text, const QString& copyright = {})
+    {
+        auto song = std::make_shared<SbSong>();
+        song->setTitle(title);
+        song->setCopyright(copyright);
+        project.AddNewSong(song);
+        texts[title] = text;
+    }
+    textexport::SongTextSource source()
+    {
+        return [this](const SbSong& song, QString* plain, QString*) {
+            *plain = texts[song.Title()];
+            return true;
+        };
+    }
+    textexport::Result run(Mode mode, const textexport::ProgressCallback& progress = {})
+    {
+        return textexport::exportProject(project, mode, source(), progress);
+    }
+};
+
+TEST_F(ExportFixture, WholeDocumentInWindows1252WithCrLf)
+{
+    project.setTitle(QStringLiteral("Hymns"));
+    project.tFooterText = QStringLiteral("Footer");
+    addSong(QStringLiteral("Café"), QStringLiteral("He‹C›llo\n¶"), QStringLiteral("© Trad."));
+    addSong(QStringLiteral("Two"), QStringLiteral("x"));
+
+    const textexport::Result lyrics = run(Mode::Lyrics);
+    ASSERT_TRUE(lyrics.ok()) << lyrics.error.toStdString();
+    const QByteArray expected =
+        "Document exported from the Cantorelle songbook 'Hymns'.\r\n"
+        "Cantorelle, the songbook editor by Zelvo Software.\r\n\r\n"
+        "1.  Caf\xE9\r\nHello\r\n\xB6\r\n\r\n\xA9 Trad.\r\nFooter\r\n\r\n\r\n"
+        "2.  Two\r\nx\r\n\r\n\r\nFooter\r\n\r\n\r\n"
+        "\r\n";
+    EXPECT_EQ(lyrics.bytes, expected);
+
+    const textexport::Result chords = run(Mode::ChordsOverLyrics);
+    ASSERT_TRUE(chords.ok());
+    EXPECT_TRUE(
+        chords.bytes.contains("1.  Caf\xE9\r\n  C \r\nHello\r\n\r\n\r\n\r\n\r\n\xA9 Trad.\r\n"));
+}
+
+TEST_F(ExportFixture, CharacterOutsideWindows1252FailsNamingSongAndCharacter)
+{
+    addSong(QStringLiteral("Fine"), QStringLiteral("ok"));
+    addSong(QStringLiteral("Riga"), QStringLiteral("R\u012Bga"));
+    textexport::Result r = run(Mode::Lyrics);
+    EXPECT_EQ(r.status, textexport::Result::Status::Failed);
+    EXPECT_TRUE(r.bytes.isEmpty());
+    EXPECT_TRUE(r.error.contains(QStringLiteral("'Riga'"))) << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains(QStringLiteral("U+012B"))) << r.error.toStdString();
+
+    // A chord name, the copyright and the footer are checked alike.
+    texts[QStringLiteral("Riga")] = QStringLiteral("‹C\u266F›a");
+    EXPECT_TRUE(run(Mode::ChordsOverLyrics).error.contains(QStringLiteral("U+266F")));
+    texts[QStringLiteral("Riga")] = QStringLiteral("a");
+    project.Songs()[0]->setCopyright(QStringLiteral("\u2117 2026"));
+    EXPECT_TRUE(run(Mode::Lyrics).error.contains(QStringLiteral("'Fine'")));
+    project.Songs()[0]->setCopyright({});
+    project.tFooterText = QStringLiteral("\u263A");
+    EXPECT_TRUE(run(Mode::Lyrics).error.contains(QStringLiteral("footer")));
+}
+
+TEST_F(ExportFixture, UnreadableSongFailsWithItsTitle)
+{
+    addSong(QStringLiteral("Broken"), {});
+    auto failing = [](const SbSong&, QString*, QString* error) {
+        *error = QStringLiteral("bad RTF");
+        return false;
+    };
+    const textexport::Result r = textexport::exportProject(project, Mode::Lyrics, failing);
+    EXPECT_EQ(r.status, textexport::Result::Status::Failed);
+    EXPECT_EQ(r.error, QStringLiteral("The song 'Broken' could not be read: bad RTF"));
+}
+
+TEST_F(ExportFixture, CancelProducesNothing)
+{
+    addSong(QStringLiteral("One"), QStringLiteral("abc"));
+    addSong(QStringLiteral("Two"), QStringLiteral("def"));
+    int calls = 0;
+    const textexport::Result r = run(Mode::Lyrics, [&](int song, int position, int size) {
+        ++calls;
+        EXPECT_EQ(size, 3);
+        return !(song == 1 && position == 1);
+    });
+    EXPECT_EQ(r.status, textexport::Result::Status::Cancelled);
+    EXPECT_TRUE(r.bytes.isEmpty());
+    EXPECT_EQ(calls, 5);
+}
+
+TEST(TextExport, CommittedTextIsReadThroughTheDocument)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("«C  Layout1»‹C›Silent night\nHoly ‹G7›night"));
+    SbSong song;
+    song.setText(rtf::songTextFromDocument(&doc));
+    QString plain;
+    ASSERT_TRUE(textexport::committedSongText(song, &plain, nullptr));
+    EXPECT_EQ(plain, QStringLiteral("«C  Layout1»‹C›Silent night\nHoly ‹G7›night"));
+
+    // Non-breaking spaces have a byte of their own and are kept.
+    doc.setPlainText(QStringLiteral("a\u00A0b\n"));
+    EXPECT_EQ(textexport::documentPlainText(doc), QStringLiteral("a\u00A0b\n"));
+}
+
+TEST(TextExport, WriteReplacesOrLeavesTheFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.txt"));
+    QString error;
+    ASSERT_TRUE(textexport::writeDocument(path, "new\r\n", &error));
+    EXPECT_EQ(testsupport::readFile(path), QByteArray("new\r\n"));
+    EXPECT_FALSE(
+        textexport::writeDocument(dir.filePath(QStringLiteral("missing/out.txt")), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace

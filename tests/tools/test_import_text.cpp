@@ -1,0 +1,161 @@
+#include "chords/Markup.h"
+#include "model/SbProject.h"
+#include "tools/ImportText.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PairCase
+{
+    const char* name;
+    const char16_t* chords;
+    const char16_t* lyrics;
+    const char16_t* expected;
+};
+
+const PairCase kPairCases[] = {
+    {"ChordsBeforeTheCharacterUnderThem", u"C     G", u"Hello my friend", u"‹C›Hello ‹G›my friend"},
+    {"EmptyChordLineCopiesLyrics", u"", u"Hello my friend", u"Hello my friend"},
+    {"BlankChordLineCopiesLyrics", u"    ", u"Hello", u"Hello"},
+    {"ChordsBeyondTheLyricsFollowDirectly", u"C  G  D", u"Hi", u"‹C›Hi‹G›‹D›"},
+    {"ChordLineAlone", u"Am  F", u"", u"‹Am›‹F›"},
+    {"WordsOnAChordLineAreChords", u"Verse 1:", u"Amazing", u"‹Verse›Amazin‹1:›g"},
+    {"TrailingBlanksAfterLastChord", u"  G   ", u"Hello world", u"He‹G›llo world"},
+    {"ChordInTheMiddleOfAWord", u"   D/F#", u"Shenandoah", u"She‹D/F#›nandoah"},
+};
+
+class LinePair : public ::testing::TestWithParam<PairCase>
+{
+};
+
+TEST_P(LinePair, Converts)
+{
+    const PairCase& c = GetParam();
+    EXPECT_EQ(
+        importtext::convertLinePair(QString::fromUtf16(c.chords), QString::fromUtf16(c.lyrics)),
+        QString::fromUtf16(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinePair, ::testing::ValuesIn(kPairCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct LineEndCase
+{
+    const char* name;
+    const char* source;
+};
+
+// Every line-end convention reads as the same two pairs; a lost first letter of a
+// lyric line would show here.
+const LineEndCase kLineEnds[] = {
+    {"CrLf", "C   G\r\nHello you\r\n\r\nPlain line\r\n"},
+    {"Lf", "C   G\nHello you\n\nPlain line\n"},
+    {"Cr", "C   G\rHello you\r\rPlain line\r"},
+    {"Mixed", "C   G\nHello you\r\n\rPlain line"},
+};
+
+class LineEnds : public ::testing::TestWithParam<LineEndCase>
+{
+};
+
+TEST_P(LineEnds, EachLineEndCountsOnce)
+{
+    const importtext::Conversion c = importtext::convert(QString::fromLatin1(GetParam().source));
+    ASSERT_TRUE(c.ok);
+    EXPECT_EQ(c.text, QStringLiteral("‹C›Hell‹G›o you\nPlain line\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineEnds, ::testing::ValuesIn(kLineEnds),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ImportConvert, OddLineCountEndsWithChordMarkers)
+{
+    const importtext::Conversion c = importtext::convert(QStringLiteral("G\nGlory\nD  G"));
+    EXPECT_EQ(c.text, QStringLiteral("‹G›Glory\n‹D›‹G›\n"));
+    EXPECT_EQ(importtext::convert(QStringLiteral("G\nGlory\nD  G")).text, c.text);
+    EXPECT_TRUE(importtext::convert(QString()).text.isEmpty());
+}
+
+TEST(ImportConvert, OverlongChordLineStopsKeepingWhatWasConverted)
+{
+    const QString source =
+        QStringLiteral("C\nOne\n") + QString(32768, QLatin1Char('x')) + QStringLiteral("\nTwo\n");
+    const importtext::Conversion c = importtext::convert(source);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.error,
+              QStringLiteral("An unexpected error occurred while converting the text file."));
+    EXPECT_EQ(c.text, QStringLiteral("‹C›One\n"));
+    EXPECT_TRUE(importtext::convert(QString(32767, QLatin1Char('x'))).ok);
+}
+
+TEST(ImportSource, DecodesUtf8ElseWindows1252)
+{
+    EXPECT_EQ(importtext::decodeSource("\xEF\xBB\xBF"
+                                       "Caf\xC3\xA9"),
+              QStringLiteral("Café"));
+    EXPECT_EQ(importtext::decodeSource("Caf\xE9 \x8B"
+                                       "C\x9B"),
+              QStringLiteral("Café ‹C›"));
+}
+
+QColor colorAt(const QTextDocument& doc, int position)
+{
+    QTextCursor cursor(const_cast<QTextDocument*>(&doc));
+    cursor.setPosition(position + 1);
+    return cursor.charFormat().foreground().color();
+}
+
+TEST(ImportDocument, SongFontWithRedChordMarkers)
+{
+    SbFont font;
+    font.FontName = QStringLiteral("Times New Roman");
+    font.Size = 18;
+    font.Color = 0x00008000; // green, to tell it from the defaults
+    QTextDocument doc;
+    importtext::fillDocument(&doc, QStringLiteral("He‹C›llo\n‹G›x\n"), font);
+
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("He‹C›llo\n‹G›x\n"));
+    const QColor green(0, 128, 0);
+    const QColor red(255, 0, 0);
+    const int expected[] = {0, 0, 1, 1, 1, 0, 0, 0, -1, 1, 1, 1, 0};
+    for (int i = 0; i < int(std::size(expected)); ++i) {
+        if (expected[i] < 0)
+            continue; // the paragraph break
+        EXPECT_EQ(colorAt(doc, i), expected[i] ? red : green) << "position " << i;
+    }
+    QTextCursor cursor(&doc);
+    cursor.setPosition(1);
+    EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList().value(0),
+              QStringLiteral("Times New Roman"));
+    EXPECT_EQ(cursor.charFormat().fontPointSize(), 18);
+}
+
+TEST(ImportDocument, ColouredAsColorMarkersWouldColourIt)
+{
+    QTextDocument doc;
+    importtext::fillDocument(&doc, QStringLiteral("‹Am›a‹›b‹G7/B›\n\n‹C unclosed\n"), SbFont());
+    EXPECT_EQ(markup::colorMarkers(&doc), 0);
+    EXPECT_EQ(colorAt(doc, int(doc.characterCount()) - 2), QColor(255, 0, 0));
+}
+
+TEST(ImportTitle, RefusesEmptyAndUsedTitlesIgnoringCase)
+{
+    SbProject project;
+    auto song = std::make_shared<SbSong>();
+    song->setTitle(QStringLiteral("Song1"));
+    project.AddNewSong(song);
+
+    EXPECT_EQ(importtext::checkNewTitle(project, {}),
+              QStringLiteral("You must enter a song title"));
+    EXPECT_EQ(importtext::checkNewTitle(project, QStringLiteral("SONG1")),
+              QStringLiteral("This project already contains a song titled 'Song1'."));
+    EXPECT_FALSE(importtext::checkNewTitle(project, QStringLiteral("\u0100ve")).isEmpty());
+    EXPECT_TRUE(importtext::checkNewTitle(project, QStringLiteral("Song 1")).isEmpty());
+    EXPECT_EQ(importtext::defaultTitle(project), QStringLiteral("Song2"));
+    EXPECT_EQ(importtext::defaultTitle(SbProject()), QStringLiteral("Song1"));
+}
+
+} // namespace
