@@ -31,6 +31,19 @@ QString printErrorMessage(const QString& detail)
     return QStringLiteral("Cantorelle could not print the document.\r\n\r\n") + detail;
 }
 
+bool reportSurfaceFailure(const DrawingSurface& surface, UserInteraction* ui, QString* error)
+{
+    const QString failure = surface.error();
+    if (failure.isEmpty())
+        return true;
+    const QString message = printErrorMessage(failure);
+    if (ui)
+        ui->message(message, UserInteraction::Icon::Warning);
+    if (error)
+        *error = message;
+    return false;
+}
+
 void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
                 float horizontalOffset, float verticalOffset, int alignment, float scale)
 {
@@ -137,13 +150,5 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
     if (printer)
         surface.endDocument();
 
-    const QString failure = surface.error();
-    if (failure.isEmpty())
-        return true;
-    const QString message = printErrorMessage(failure);
-    if (ui)
-        ui->message(message, UserInteraction::Icon::Warning);
-    if (error)
-        *error = message;
-    return false;
+    return reportSurfaceFailure(surface, ui, error);
 }

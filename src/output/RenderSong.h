@@ -11,6 +11,9 @@ QString creditLine();
 QString makerWebAddress();
 // "Cantorelle could not print the document." and the failure's description.
 QString printErrorMessage(const QString& detail);
+// After drawing: true when the surface reported no failure; else shows the print
+// failure message through ui (when given), stores it in error and returns false.
+bool reportSurfaceFailure(const DrawingSurface& surface, UserInteraction* ui, QString* error);
 
 struct RenderPlacement {
     bool printer = true;

@@ -69,15 +69,7 @@ bool printList(const SbProject& project, const std::vector<int>& order, bool let
     }
     surface.endDocument();
 
-    const QString failure = surface.error();
-    if (failure.isEmpty())
-        return true;
-    const QString message = printErrorMessage(failure);
-    if (ui)
-        ui->message(message, UserInteraction::Icon::Warning);
-    if (error)
-        *error = message;
-    return false;
+    return reportSurfaceFailure(surface, ui, error);
 }
 } // namespace
 
