@@ -176,6 +176,9 @@ struct CodePageCase
     QString text;
 };
 
+// ctest shows the case by its name, not as a byte dump.
+void PrintTo(const CodePageCase& c, std::ostream* os) { *os << c.name; }
+
 class RtfCodePage : public ::testing::TestWithParam<CodePageCase>
 {
 };
@@ -225,6 +228,9 @@ struct MalformedCase
     QByteArray input;
     QString text; // paragraphs joined by \n
 };
+
+// ctest shows the case by its name, not as a byte dump.
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class RtfMalformed : public ::testing::TestWithParam<MalformedCase>
 {

@@ -79,6 +79,9 @@ struct PlacementCase {
     std::vector<float> runX;
 };
 
+// ctest shows the case by its text, not as a byte dump.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.text; }
+
 class ChordPlacementTest : public LayoutTest, public ::testing::WithParamInterface<PlacementCase>
 {
 };

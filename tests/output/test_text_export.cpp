@@ -20,6 +20,9 @@ struct BodyCase
     const char16_t* expected;
 };
 
+// ctest shows the case by its name, not as a byte dump.
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
+
 // Song bodies as the plain text of a document: '\n' per line, markers as characters.
 const BodyCase kBodyCases[] = {
     {"ChordsByColumn", u"He‹C›llo ‹G›world", Mode::ChordsOverLyrics,

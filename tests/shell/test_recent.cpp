@@ -15,6 +15,9 @@ struct AbbreviateCase
     const char* expected;
 };
 
+// ctest shows the case by its name, not as a byte dump.
+void PrintTo(const AbbreviateCase& c, std::ostream* os) { *os << c.name; }
+
 const AbbreviateCase kAbbreviate[] = {
     {"ShortStaysWhole", R"(D:\Songbooks\Christmas.sgb)", R"(D:\Songbooks\Christmas.sgb)"},
     {"OneStep", R"(C:\My Documents\Songbooks\Church\Sunday.sgb)",

@@ -20,6 +20,9 @@ struct CommandLineCase
     const char* file;
 };
 
+// ctest shows the case by its name, not as a byte dump.
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
 const CommandLineCase kCommandLines[] = {
     {"None", {}, "", ""},
     {"PlainPath", {"/home/me/book.sgb"}, "/home/me/book.sgb", "/home/me/book.sgb"},

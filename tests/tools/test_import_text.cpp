@@ -18,6 +18,9 @@ struct PairCase
     const char16_t* expected;
 };
 
+// ctest shows the case by its name, not as a byte dump.
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+
 const PairCase kPairCases[] = {
     {"ChordsBeforeTheCharacterUnderThem", u"C     G", u"Hello my friend", u"‹C›Hello ‹G›my friend"},
     {"EmptyChordLineCopiesLyrics", u"", u"Hello my friend", u"Hello my friend"},
@@ -49,6 +52,9 @@ struct LineEndCase
     const char* name;
     const char* source;
 };
+
+// ctest shows the case by its name, not as a byte dump.
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
 
 // Every line-end convention reads as the same two pairs; a lost first letter of a
 // lyric line would show here.
