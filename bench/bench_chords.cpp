@@ -1,25 +1,12 @@
 // Transposing and recolouring songs of typical and very large size.
 #include "chords/Markup.h"
 #include "chords/Transpose.h"
+#include "HeadlessGuiApp.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_chords";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: tearing a QGuiApplication down after Qt's statics crashes.
-    static auto* app = new QGuiApplication(argc, argv);
-    Q_UNUSED(app);
-}
 
 // A song of the given number of lines: a layout marker every 40 lines, two or
 // three chords a line.
@@ -37,7 +24,7 @@ QString song(int lines)
 
 void BM_TransposeSong(benchmark::State& state)
 {
-    ensureApplication();
+    ensureGuiApplication("bench_chords");
     const QString text = song(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -53,7 +40,7 @@ BENCHMARK(BM_TransposeSong)->Arg(60)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_ColorMarkers(benchmark::State& state)
 {
-    ensureApplication();
+    ensureGuiApplication("bench_chords");
     const QString text = song(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();

@@ -3,26 +3,13 @@
 #include "model/SbProject.h"
 #include "output/PainterSurface.h"
 #include "output/SongLayout.h"
+#include "HeadlessGuiApp.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_layout";
-    static char* argv[] = {name, nullptr};
-    // Deliberately never destroyed: tearing Qt down from an exit handler crashes.
-    static auto* app = new QGuiApplication(argc, argv);
-    Q_UNUSED(app);
-}
 
 QString songText()
 {
@@ -36,7 +23,7 @@ QString songText()
 
 void BM_LayoutSong(benchmark::State& state)
 {
-    ensureApplication();
+    ensureGuiApplication("bench_layout");
     SbProject project;
     SbSong song;
     QTextDocument doc;

@@ -5,29 +5,15 @@
 #include "chords/Transpose.h"
 #include "model/SbLayout.h"
 #include "model/Win1252.h"
+#include "HeadlessGuiApp.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
 
-static void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_chords";
-    static char* argv[] = {name, nullptr};
-    // Deliberately never destroyed: a QGuiApplication torn down from an exit
-    // handler, after Qt's own statics, crashes.
-    static auto* app = new QGuiApplication(argc, argv);
-    Q_UNUSED(app);
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ensureApplication();
+    ensureGuiApplication("fuzz_chords");
     if (size == 0)
         return 0;
     const int key = data[0] % 12;

@@ -3,26 +3,15 @@
 #include "editor/Rtf.h"
 #include "model/SbFont.h"
 #include "tools/ImportText.h"
+#include "HeadlessGuiApp.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
 
-static void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_import";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ensureApplication();
+    ensureGuiApplication("fuzz_import");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString source = importtext::decodeSource(bytes);
     const importtext::Conversion c = importtext::convert(source);

@@ -3,10 +3,10 @@
 #include "shell/CommandLine.h"
 #include "shell/OlRecent.h"
 #include "shell/Settings.h"
+#include "HeadlessGuiApp.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
@@ -19,15 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     // The program reads the store with a GUI application running; QSettings may
     // build GUI types from values written as "@Variant(...)".
-    static int argc = 1;
-    static char name[] = "fuzz_settings";
-    static char* argv[] = {name, nullptr};
-    static const bool app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv); // lives for the whole run
-        return true;
-    }();
-    (void)app;
+    ensureGuiApplication("fuzz_settings");
     static QTemporaryDir dir;
     static const bool redirected = [] {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());

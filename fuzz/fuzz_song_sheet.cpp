@@ -8,27 +8,13 @@
 #include "output/RenderSong.h"
 #include "output/SongLayout.h"
 #include "output/SongLists.h"
+#include "HeadlessGuiApp.h"
 
-#include <QGuiApplication>
 #include <cstdint>
-
-static void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_song_sheet";
-    static char* argv[] = {name, nullptr};
-    // Deliberately never destroyed: a QGuiApplication torn down from an exit
-    // handler, after Qt's own statics, crashes.
-    static auto* app = new QGuiApplication(argc, argv);
-    Q_UNUSED(app);
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ensureApplication();
+    ensureGuiApplication("fuzz_song_sheet");
     if (size == 0 || size > 32768)
         return 0;
     const uint8_t mode = data[0];
