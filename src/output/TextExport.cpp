@@ -8,6 +8,7 @@
 
 #include <QSaveFile>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace textexport {
 namespace {
@@ -24,17 +25,6 @@ int lineEndAt(const QString& text, qsizetype k)
     if (c == QLatin1Char('\r'))
         return (k + 1 < text.size() && text.at(k + 1) == QLatin1Char('\n')) ? 2 : 1;
     return 0;
-}
-
-// Position of the first of the two characters at or after from, or -1.
-qsizetype indexOfEither(const QString& text, char16_t a, char16_t b, qsizetype from)
-{
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c == a || c == b)
-            return i;
-    }
-    return -1;
 }
 
 void padTo(QString& line, qsizetype length)
@@ -106,8 +96,8 @@ QString convertBody(const QString& text, Mode mode, const std::function<bool(qsi
         const char16_t c = text.at(k).unicode();
         if (c == markup::LayoutOpen || (c == markup::ChordOpen && !useChords)) {
             const qsizetype end =
-                indexOfEither(text, markup::LayoutClose, markup::ChordClose, k + 1);
-            k = end < 0 ? text.size() : end + 1;
+                markup::spanTo(text, k + 1, markup::LayoutClose, markup::ChordClose);
+            k = std::min(end + 1, text.size());
             continue;
         }
         if (c == markup::ChordOpen) {
