@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,33 +13,15 @@ using namespace testsupport;
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-CliRun cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(cliPath(), args);
-    CliRun r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
 QString sample() { return testDataPath(QStringLiteral("model/sample.sgb")); }
 
 } // namespace
 
 TEST(CliProject, InfoSummarisesTheSongbook)
 {
-    const CliRun r = cli({QStringLiteral("info"), sample()});
+    const CliRun r = runCli({QStringLiteral("info"), sample()});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QJsonObject o = QJsonDocument::fromJson(r.out).object();
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(o[QStringLiteral("title")].toString(), QStringLiteral("Hymns & Carols"));
     EXPECT_EQ(o[QStringLiteral("settings")][QStringLiteral("leftMargin")].toDouble(), 0.75);
     EXPECT_EQ(o[QStringLiteral("settings")][QStringLiteral("chordSpace")].toDouble(), 0.2);
@@ -68,7 +49,7 @@ TEST(CliProject, ResaveGivesTheSameBytes)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("copy.sgb"));
-    const CliRun r = cli({QStringLiteral("resave"), sample(), out});
+    const CliRun r = runCli({QStringLiteral("resave"), sample(), out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(readFile(out), readFile(sample()));
 }
@@ -89,7 +70,7 @@ TEST(CliProject, BadFilesExitWithTheReason)
         {{QStringLiteral("resave"), sample(), dir.filePath(QStringLiteral("no/such/folder.sgb"))}, "No such file or directory"},
     };
     for (const Case& c : cases) {
-        const CliRun r = cli(c.args);
+        const CliRun r = runCli(c.args);
         EXPECT_EQ(r.exitCode, 1) << c.error;
         EXPECT_TRUE(r.err.contains(c.error)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
@@ -102,7 +83,7 @@ TEST(CliProject, MakeTemplateBuildsLayoutsFromText)
     const QString src = dir.filePath(QStringLiteral("t.txt"));
     const QString out = dir.filePath(QStringLiteral("t.tpl"));
     writeFile(src, "# two layouts\n[First]\nkey C\nnarrow C - Em\nwide Am7/G Fmaj7/A G7sus4 Dm9\n\n[Second]\n");
-    const CliRun r = cli({QStringLiteral("make-template"), src, out});
+    const CliRun r = runCli({QStringLiteral("make-template"), src, out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     SbProject p;
     p.Path = out;
@@ -120,7 +101,7 @@ TEST(CliProject, MakeTemplateBuildsLayoutsFromText)
     EXPECT_EQ(first->Chord(39), QStringLiteral("Dm9"));
 
     writeFile(src, "[A]\nkey C\nnarrow C\nfancy D\n");
-    const CliRun bad = cli({QStringLiteral("make-template"), src, out});
+    const CliRun bad = runCli({QStringLiteral("make-template"), src, out});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.contains("line 4: unknown keyword 'fancy'")) << bad.err.toStdString();
 }
@@ -130,7 +111,8 @@ TEST(CliProject, ShippedTemplateIsBuiltFromItsSource)
     QTemporaryDir dir;
     const QString repoData = testDataPath(QStringLiteral("../../data"));
     const QString out = dir.filePath(QStringLiteral("layout.tpl"));
-    const CliRun r = cli({QStringLiteral("make-template"), repoData + QStringLiteral("/layout-template.txt"), out});
+    const CliRun r = runCli(
+        {QStringLiteral("make-template"), repoData + QStringLiteral("/layout-template.txt"), out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(readFile(out), readFile(repoData + QStringLiteral("/layout.tpl")))
         << "run: cantorelle-cli make-template data/layout-template.txt data/layout.tpl";

@@ -9,19 +9,6 @@ using namespace testsupport;
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(cliPath(), args);
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
-}
-
 QString pdfText(const QString& pdf)
 {
     QProcess p;

@@ -2,26 +2,13 @@
 #include "model/SbProject.h"
 #include "support/TestSupport.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString err;
-};
-
-CliRun cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(testsupport::cliPath(), args);
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using testsupport::CliRun;
+using testsupport::runCli;
 
 class TextVerbs : public ::testing::Test
 {
@@ -45,19 +32,19 @@ TEST_F(TextVerbs, ImportThenExportBothModes)
     const QString book = path("book.sgb");
 
     CliRun r =
-        cli({QStringLiteral("import"), path("in.txt"), book, QStringLiteral("--title"),
-             QStringLiteral("Hello"), QStringLiteral("--copyright"), QStringLiteral("Trad.")});
+        runCli({QStringLiteral("import"), path("in.txt"), book, QStringLiteral("--title"),
+                QStringLiteral("Hello"), QStringLiteral("--copyright"), QStringLiteral("Trad.")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    r = cli({QStringLiteral("import"), path("in2.txt"), book, QStringLiteral("--title"),
-             QStringLiteral("HELLO")});
+    r = runCli({QStringLiteral("import"), path("in2.txt"), book, QStringLiteral("--title"),
+                QStringLiteral("HELLO")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(
         r.err.contains(QStringLiteral("This project already contains a song titled 'Hello'.")));
-    r = cli({QStringLiteral("import"), path("in2.txt"), book, QStringLiteral("--title"),
-             QStringLiteral("Second")});
+    r = runCli({QStringLiteral("import"), path("in2.txt"), book, QStringLiteral("--title"),
+                QStringLiteral("Second")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
-    r = cli({QStringLiteral("text"), book, path("chords.txt"), QStringLiteral("--chords")});
+    r = runCli({QStringLiteral("text"), book, path("chords.txt"), QStringLiteral("--chords")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QByteArray chords = testsupport::readFile(path("chords.txt"));
     EXPECT_TRUE(chords.startsWith("Document exported from the Cantorelle songbook '"));
@@ -65,7 +52,7 @@ TEST_F(TextVerbs, ImportThenExportBothModes)
         << chords.constData();
     EXPECT_TRUE(chords.contains("2.  Second\r\n\r\nCaf\xE9 song\r\n")) << chords.constData();
 
-    r = cli({QStringLiteral("text"), book, path("lyrics.txt")});
+    r = runCli({QStringLiteral("text"), book, path("lyrics.txt")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(testsupport::readFile(path("lyrics.txt"))
                     .contains("1.  Hello\r\nHello my friend\r\n\r\n\r\nTrad.\r\n"));
@@ -73,17 +60,17 @@ TEST_F(TextVerbs, ImportThenExportBothModes)
 
 TEST_F(TextVerbs, RefusalsAndUsage)
 {
-    EXPECT_EQ(cli({QStringLiteral("import"), path("in.txt"), path("b.sgb")}).exitCode, 2);
-    EXPECT_EQ(cli({QStringLiteral("text"), path("b.sgb")}).exitCode, 2);
-    const CliRun missing = cli({QStringLiteral("text"), path("missing.sgb"), path("out.txt")});
+    EXPECT_EQ(runCli({QStringLiteral("import"), path("in.txt"), path("b.sgb")}).exitCode, 2);
+    EXPECT_EQ(runCli({QStringLiteral("text"), path("b.sgb")}).exitCode, 2);
+    const CliRun missing = runCli({QStringLiteral("text"), path("missing.sgb"), path("out.txt")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Cantorelle could not open the project file.")))
         << missing.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("out.txt")));
 
     ASSERT_TRUE(testsupport::writeFile(path("in.txt"), "G\nla\n"));
-    const CliRun empty = cli({QStringLiteral("import"), path("in.txt"), path("b.sgb"),
-                              QStringLiteral("--title"), QString()});
+    const CliRun empty = runCli({QStringLiteral("import"), path("in.txt"), path("b.sgb"),
+                                 QStringLiteral("--title"), QString()});
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_TRUE(empty.err.contains(QStringLiteral("You must enter a song title")));
     EXPECT_FALSE(QFile::exists(path("b.sgb")));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace testsupport {
 
@@ -20,6 +21,19 @@ QString appDataPath(const QString& relative)
     return joined("CANTORELLE_DATA_DIR", CANTORELLE_DATA_DIR_DEFAULT, relative);
 }
 QString cliPath() { return qEnvironmentVariable("CANTORELLE_CLI", QStringLiteral(CANTORELLE_CLI_DEFAULT)); }
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess p;
+    p.start(cliPath(), args);
+    CliRun r;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
 
 QByteArray readFile(const QString& path)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -10,6 +11,16 @@ QString testDataPath(const QString& relative = QString());
 QString appDataPath(const QString& relative = QString());
 // Path of the built batch tool.
 QString cliPath();
+
+// One run of the batch tool: its exit code (-1 when it crashed or did not finish
+// within two minutes) and what it wrote, as UTF-8 text.
+struct CliRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+CliRun runCli(const QStringList& args);
 
 QByteArray readFile(const QString& path);
 bool writeFile(const QString& path, const QByteArray& bytes);
