@@ -281,12 +281,12 @@ void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song
     out.rightMargin = project.sRightMargin * 1440;
     out.topMargin = project.sTopMargin * 1440;
     out.bottomMargin = project.sBottomMargin * 1440;
-    out.printableWidth = 12240 - out.leftMargin - out.rightMargin;
+    out.printableWidth = PageWidth - out.leftMargin - out.rightMargin;
     surface.setFont(QStringLiteral("Times New Roman"), 10);
     const int footerLines = (project.fCantorelleText ? 3 : 0) + (song.EditCopyright().isEmpty() ? 0 : 1) +
                             (project.tFooterText.isEmpty() ? 0 : 1);
     out.footerReserve = float(footerLines) * surface.textHeight(QString());
-    out.availableHeight = 15840 - out.topMargin - out.bottomMargin - out.footerReserve;
+    out.availableHeight = PageHeight - out.topMargin - out.bottomMargin - out.footerReserve;
     SetFont(project.TitleFont, surface);
     out.titleHeight = surface.textHeight(QString());
     SetFont(project.ChordFont, surface);

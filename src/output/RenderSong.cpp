@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace {
-constexpr float PagePitch = 16560; // 11.5 inches: pages of the preview stand 0.5 inch apart
+constexpr float PagePitch = PageHeight + 720; // pages of the preview stand 0.5 inch apart
 constexpr uint32_t Black = 0;
 constexpr uint32_t Blue = 0xFF0000; // 0x00BBGGRR
 
@@ -21,6 +21,18 @@ void setScaledFont(DrawingSurface& surface, const SbFont& font, float scale)
 }
 
 bool isParagraphEnd(QStringView text) { return text.isEmpty() || text == u"\r"; }
+
+// Where text of the given width starts between the margins for an alignment (0 left,
+// 1 right, 2 centred); the title and the footer lines follow the song's alignment.
+float alignedX(const SongLayout& layout, int alignment, float width, float scale, float offset)
+{
+    if (alignment == 1)
+        return (PageWidth - layout.rightMargin) * scale + offset - width;
+    if (alignment == 2)
+        return (layout.leftMargin + PageWidth - layout.rightMargin) / 2 * scale + offset -
+               width / 2;
+    return layout.leftMargin * scale + offset;
+}
 } // namespace
 
 QString creditLine() { return QStringLiteral("Document created with Cantorelle by Zelvo Software"); }
@@ -49,16 +61,11 @@ void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurfa
 {
     surface.setFont(QStringLiteral("Times New Roman"), 10 * scale);
     surface.setForeColor(Black);
-    surface.setCurrentY((15840 - layout.bottomMargin - layout.footerReserve) * scale + verticalOffset);
+    surface.setCurrentY((PageHeight - layout.bottomMargin - layout.footerReserve) * scale +
+                        verticalOffset);
     auto line = [&](const QString& text) {
-        const float w = surface.textWidth(text);
-        float x = layout.leftMargin * scale + horizontalOffset;
-        if (alignment == 1)
-            x = (12240 - layout.rightMargin) * scale + horizontalOffset - w;
-        else if (alignment == 2)
-            x = (12240 - layout.rightMargin - layout.leftMargin) * scale / 2 + layout.leftMargin * scale +
-                horizontalOffset - w / 2;
-        surface.setCurrentX(x);
+        surface.setCurrentX(
+            alignedX(layout, alignment, surface.textWidth(text), scale, horizontalOffset));
         surface.print(text, true);
     };
     if (!project.tFooterText.isEmpty())
@@ -89,10 +96,11 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
         const float px = surface.twipsPerPixelX();
         const float py = surface.twipsPerPixelY();
         for (int c = 0; c <= layout.lastPage; ++c) {
-            const float top = float(c) * 11.5f * 1440 * scale + v;
-            const float bottom = (float(c) * 11.5f + 11) * 1440 * scale + v;
+            const float top = float(c) * PagePitch * scale + v;
+            const float bottom = (float(c) * PagePitch + PageHeight) * scale + v;
             surface.drawPageFrame(int(std::lround(h / px)), int(std::lround(top / py)),
-                                  int(std::lround((12240 * scale + h) / px)), int(std::lround(bottom / py)));
+                                  int(std::lround((PageWidth * scale + h) / px)),
+                                  int(std::lround(bottom / py)));
         }
     }
 
@@ -100,12 +108,9 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
     const QString title = project.fDisplaySongNumber
                               ? QString::number(layout.songIndex) + QStringLiteral(". ") + layout.title
                               : layout.title;
-    float titleX = layout.leftMargin * scale + h;
-    if (!layout.lines.empty() && layout.lines.front().alignment == 2)
-        titleX = (layout.leftMargin + 12240 - layout.rightMargin) / 2 * scale + h - surface.textWidth(title) / 2;
-    else if (!layout.lines.empty() && layout.lines.front().alignment == 1)
-        titleX = (12240 - layout.rightMargin) * scale + h - surface.textWidth(title);
-    surface.setPosition(titleX, layout.topMargin * scale + v);
+    const int titleAlignment = layout.lines.empty() ? 0 : layout.lines.front().alignment;
+    surface.setPosition(alignedX(layout, titleAlignment, surface.textWidth(title), scale, h),
+                        layout.topMargin * scale + v);
     surface.print(title, true);
 
     // An empty song is its title alone.

@@ -12,6 +12,10 @@ class SbProject;
 class SbSong;
 class UserInteraction;
 
+// Song sheets are laid out on a Letter page, measured in twips.
+constexpr float PageWidth = 12240;  // 8.5 inches
+constexpr float PageHeight = 15840; // 11 inches
+
 // One character of lyrics on a laid-out line (or a paragraph end: the line-end
 // character, or the empty text at the end of the text; zero wide, drawing nothing,
 // but carrying its paragraph end's formatting and so its height).
