@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 constexpr float NumberSpace = 360;    // between a number's right end and its column's edge
@@ -27,6 +28,9 @@ bool printList(const SbProject& project, const std::vector<int>& order, bool let
     SetFont(project.ContentsFont, surface);
     float columnTop = std::round(surface.currentY() + surface.textHeight(QString()));
     surface.print(QString(), true);
+    // The list keeps the contents font throughout, so its fixed widths are measured once.
+    const float ellipsisWidth = surface.textWidth(QStringLiteral("..."));
+    const float dot = surface.textWidth(QStringLiteral("."));
 
     int column = 0;
     QString previous;
@@ -48,8 +52,7 @@ bool printList(const SbProject& project, const std::vector<int>& order, bool let
         QString title = song->Title();
         const QString number = QString::number(song->SongIndex());
         const float numberWidth = surface.textWidth(number);
-        const float room =
-            std::round(w - surface.textWidth(QStringLiteral("...")) - numberWidth - NumberSpace);
+        const float room = std::round(w - ellipsisWidth - numberWidth - NumberSpace);
         while (surface.textWidth(title) > room && title.size() > 1)
             title.chop(1);
         if (letterGroups && hasPrevious && (previous.isEmpty() || title.isEmpty() || previous.at(0) != title.at(0)))
@@ -61,7 +64,6 @@ bool printList(const SbProject& project, const std::vector<int>& order, bool let
         const float numberX = x + w - numberWidth - NumberSpace;
         surface.setCurrentX(x);
         surface.print(title, false);
-        const float dot = surface.textWidth(QStringLiteral("."));
         while (numberX - dot > surface.currentX())
             surface.print(QStringLiteral("."), false);
         surface.setCurrentX(numberX);
@@ -81,8 +83,7 @@ std::vector<int> indexOrder(const SbProject& project)
     for (const SongPtr& s : songs)
         keys.push_back(win1252::fromUnicode(s->Title()));
     std::vector<int> order(songs.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
+    std::iota(order.begin(), order.end(), 0);
     // QByteArray compares as unsigned bytes, so accented letters sort after ASCII.
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
@@ -92,8 +93,7 @@ std::vector<int> indexOrder(const SbProject& project)
 bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui, QString* error)
 {
     std::vector<int> order(size_t(project.SongCount()));
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
+    std::iota(order.begin(), order.end(), 0);
     return printList(project, order, false, surface, ui, error);
 }
 
