@@ -1,5 +1,7 @@
 #include "DocumentFormat.h"
 
+#include "model/BgrColor.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -208,15 +210,14 @@ std::optional<uint32_t> color(const QTextDocument& doc, int start, int end)
     return uniform<uint32_t>(doc, start, end, [](const QTextCharFormat& f) -> uint32_t {
         if (!f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush)
             return 0;
-        const QColor c = f.foreground().color();
-        return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
+        return bgrFromColor(f.foreground().color());
     });
 }
 
 void setColor(QTextDocument* doc, int start, int end, uint32_t bgr)
 {
     QTextCharFormat f;
-    f.setForeground(QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)));
+    f.setForeground(colorFromBgr(bgr));
     mergeChars(doc, start, end, f);
 }
 

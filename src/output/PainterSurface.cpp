@@ -1,5 +1,7 @@
 #include "PainterSurface.h"
 
+#include "model/BgrColor.h"
+
 #include <QColor>
 #include <QGlyphRun>
 #include <QPagedPaintDevice>
@@ -7,11 +9,6 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
-
-static QColor toQColor(uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
 
 PainterSurface::PainterSurface(QPaintDevice* device)
     : m_device(device),
@@ -170,7 +167,7 @@ void PainterSurface::flush()
         m_painter->setFont(e->font);
         m_painterEntry = e;
     }
-    m_painter->setPen(toQColor(m_pending.color));
+    m_painter->setPen(colorFromBgr(m_pending.color));
     const double baseline = double(m_pending.y / m_tppY) + double(e->pixelHeight - e->pixelDescent);
     const double x = double(m_pending.x / m_tppX);
     if (!drawGlyphs(m_pending, x, baseline))
@@ -242,7 +239,7 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, uint32_t c
         return;
     startWantedPage();
     // Half a point wide, so that a rule stays visible on a fine printer.
-    m_painter->setPen(QPen(toQColor(color), std::max(1.0, 10.0 / double(m_tppX))));
+    m_painter->setPen(QPen(colorFromBgr(color), std::max(1.0, 10.0 / double(m_tppX))));
     m_painter->drawLine(QPointF(double(x1 / m_tppX), double(y1 / m_tppY)),
                         QPointF(double(x2 / m_tppX), double(y2 / m_tppY)));
 }
@@ -261,7 +258,7 @@ void PainterSurface::drawPageFrame(int left, int top, int right, int bottom)
     if (!beginPainting())
         return;
     startWantedPage();
-    m_painter->setPen(toQColor(foreColor()));
+    m_painter->setPen(colorFromBgr(foreColor()));
     m_painter->setBrush(Qt::white);
     m_painter->drawRect(QRect(QPoint(left, top), QPoint(right, bottom)));
     m_painter->setBrush(Qt::NoBrush);

@@ -1,13 +1,10 @@
 #include "SongText.h"
 
+#include "model/BgrColor.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
-
-static uint32_t bgr(const QColor& c)
-{
-    return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
-}
 
 static SbFont sbFontOf(const QTextCharFormat& format, const QFont& base)
 {
@@ -18,7 +15,9 @@ static SbFont sbFontOf(const QTextCharFormat& format, const QFont& base)
     s.Bold = f.weight() >= QFont::DemiBold;
     s.Italic = f.italic();
     s.Underline = f.underline();
-    s.Color = format.hasProperty(QTextFormat::ForegroundBrush) ? bgr(format.foreground().color()) : 0;
+    s.Color = format.hasProperty(QTextFormat::ForegroundBrush)
+                  ? bgrFromColor(format.foreground().color())
+                  : 0;
     return s;
 }
 

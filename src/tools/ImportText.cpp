@@ -1,6 +1,7 @@
 #include "ImportText.h"
 
 #include "chords/MarkerChars.h"
+#include "model/BgrColor.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -51,8 +52,7 @@ QTextCharFormat songFontFormat(const SbFont& font)
     f.setFontWeight(font.Bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(font.Italic);
     f.setFontUnderline(font.Underline);
-    const uint32_t c = font.Color; // 0x00BBGGRR
-    f.setForeground(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+    f.setForeground(colorFromBgr(font.Color));
     return f;
 }
 
