@@ -1,6 +1,7 @@
 #include "CliProject.h"
 
 #include "CliVerb.h"
+#include "editor/Rtf.h"
 #include "model/SbProject.h"
 
 #include <QFileInfo>
@@ -23,6 +24,16 @@ bool loadOrCreate(SbProject& project, const QString& path)
     project.CreateEmpty();
     project.Path = QFileInfo(path).absoluteFilePath();
     return true;
+}
+
+void appendSong(SbProject& project, const QString& title, const QTextDocument* doc,
+                const QString& copyright)
+{
+    auto song = std::make_shared<SbSong>();
+    song->setTitle(title);
+    song->setText(rtf::songTextFromDocument(doc));
+    song->setCopyright(copyright);
+    project.AddNewSong(song);
 }
 
 bool save(SbProject& project, const QString& path)

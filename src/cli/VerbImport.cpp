@@ -1,6 +1,5 @@
 #include "CliProject.h"
 #include "CliVerb.h"
-#include "editor/Rtf.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 #include "tools/ImportText.h"
@@ -78,11 +77,7 @@ static int runImport(const QStringList& args)
     }
     QTextDocument doc;
     importtext::fillDocument(&doc, converted.text, project.DefaultSongFont);
-    auto song = std::make_shared<SbSong>();
-    song->setTitle(a.title);
-    song->setText(rtf::songTextFromDocument(&doc));
-    song->setCopyright(a.copyright);
-    project.AddNewSong(song);
+    cliproject::appendSong(project, a.title, &doc, a.copyright);
     project.Changed = true;
     return cliproject::save(project, a.book) ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 // scripts/make-sample.sh makes the sample songbook with it.
 #include "CliProject.h"
 #include "CliVerb.h"
-#include "editor/Rtf.h"
 #include "model/LayoutTemplate.h"
 #include "model/SbProject.h"
 #include "tools/ImportText.h"
@@ -68,11 +67,7 @@ bool addSong(SbProject& project, const QString& path)
     }
     QTextDocument doc;
     songsource::fillDocument(&doc, parsed.song, project.DefaultSongFont);
-    auto song = std::make_shared<SbSong>();
-    song->setTitle(parsed.song.title);
-    song->setText(rtf::songTextFromDocument(&doc));
-    song->setCopyright(parsed.song.copyright);
-    project.AddNewSong(song);
+    cliproject::appendSong(project, parsed.song.title, &doc, parsed.song.copyright);
     return true;
 }
 
