@@ -30,8 +30,20 @@ static void usage()
     cliErr(text);
 }
 
+// Qt's offscreen platform warns about a missing XDG_RUNTIME_DIR on machines without a
+// desktop session, which is where the batch tool usually runs; the warning is noise there.
+static QtMessageHandler defaultHandler = nullptr;
+
+static void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    defaultHandler(type, context, message);
+}
+
 int main(int argc, char** argv)
 {
+    defaultHandler = qInstallMessageHandler(quietHandler);
     // Font metrics for PDF output need QtGui; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
