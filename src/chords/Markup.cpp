@@ -162,16 +162,11 @@ bool isValidChordName(const QString& name, QString* why)
             return false;
         }
     }
-    const QChar bad = win1252::firstUnencodable(name);
-    if (!bad.isNull()) {
-        if (why) {
-            // Show a character outside the basic plane whole, not half of its pair.
-            const qsizetype at = name.indexOf(bad);
-            const QString shown = name.mid(at, bad.isHighSurrogate() ? 2 : 1);
-            *why = QStringLiteral("A chord name cannot contain the character %1: the songbook file "
-                                  "cannot hold it.")
-                       .arg(shown);
-        }
+    const QString bad = win1252::describeUnencodable(name);
+    if (!bad.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("A chord name cannot contain %1: the songbook file cannot hold it.")
+                       .arg(bad);
         return false;
     }
     return true;

@@ -63,8 +63,8 @@ static int runImport(const QStringList& args)
         cliErr(converted.error + QLatin1Char('\n'));
         return 1;
     }
-    if (const QChar bad = win1252::firstUnencodable(a.copyright); !bad.isNull()) {
-        cliErr(QStringLiteral("import: the copyright cannot hold the character '%1'.\n").arg(bad));
+    if (const QString bad = win1252::describeUnencodable(a.copyright); !bad.isEmpty()) {
+        cliErr(QStringLiteral("import: the copyright cannot hold %1.\n").arg(bad));
         return 1;
     }
 

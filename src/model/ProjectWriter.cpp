@@ -94,14 +94,12 @@ bool ProjectWriter::writeBytes(const QByteArray& bytes, bool shortLength, const 
     return ok && writeRaw(bytes.constData(), bytes.size());
 }
 
-bool ProjectWriter::writeUnencodable(QChar c, const char* field)
+bool ProjectWriter::writeUnencodable(const QString& text, const char* field)
 {
     QString what = describe(field);
     what[0] = what[0].toUpper();
-    return fail(QStringLiteral("%1 holds the character '%2' (U+%3), which a project file cannot store.")
-                    .arg(what)
-                    .arg(c)
-                    .arg(c.unicode(), 4, 16, QLatin1Char('0')));
+    return fail(QStringLiteral("%1 holds %2, which a project file cannot store.")
+                    .arg(what, win1252::describeUnencodable(text)));
 }
 
 bool ProjectWriter::writeText(const QString& text, const char* field, bool shortLength)
@@ -109,7 +107,7 @@ bool ProjectWriter::writeText(const QString& text, const char* field, bool short
     bool ok = false;
     const QByteArray bytes = win1252::fromUnicode(text, &ok);
     if (!ok)
-        return writeUnencodable(win1252::firstUnencodable(text), field);
+        return writeUnencodable(text, field);
     return writeBytes(bytes, shortLength, field);
 }
 
@@ -135,7 +133,7 @@ bool ProjectWriter::writeSong(SbSong& song)
     QByteArray rtf;
     bool ok = writeText(song.Title(), "title");
     if (ok && !text.toBytes(rtf))
-        ok = writeUnencodable(text.firstUnencodable(), "text");
+        ok = writeUnencodable(text.toString(), "text");
     ok = ok && writeBytes(rtf, false, "text") && writeText(copyright, "copyright") &&
          writeText(song.SharePath, "share path") && writeDouble(song.ShareDate);
     if (!ok)

@@ -31,11 +31,6 @@ bool StoredText::toBytes(QByteArray& out) const
     return true;
 }
 
-QChar StoredText::firstUnencodable() const
-{
-    return m_wideForm ? win1252::firstUnencodable(m_wide) : QChar();
-}
-
 bool StoredText::operator==(const StoredText& o) const
 {
     // The wide form only holds texts with a character outside the code page, so a

@@ -17,8 +17,6 @@ public:
     // The bytes for the project file; false when some character has no byte, in
     // which case out is left alone.
     bool toBytes(QByteArray& out) const;
-    // The first character that has no Windows-1252 byte, or a null QChar.
-    QChar firstUnencodable() const;
 
     bool isEmpty() const { return m_wideForm ? m_wide.isEmpty() : m_bytes.isEmpty(); }
     qsizetype size() const { return m_wideForm ? m_wide.size() : m_bytes.size(); }

@@ -53,6 +53,26 @@ QChar firstUnencodable(const QString& text)
 
 bool canEncode(const QString& text) { return firstUnencodable(text).isNull(); }
 
+QString describeUnencodable(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (byteFor(c.unicode()) >= 0)
+            continue;
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text.at(i + 1));
+        const QString number =
+            QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+        const auto category = QChar::category(code);
+        if (!QChar::isPrint(code) || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            return QStringLiteral("the character %1").arg(number);
+        return QStringLiteral("the character '%1' (%2)").arg(QString::fromUcs4(&code, 1), number);
+    }
+    return QString();
+}
+
 QByteArray fromUnicode(const QString& text, bool* ok)
 {
     QByteArray out(text.size(), Qt::Uninitialized);

@@ -15,6 +15,11 @@ bool canEncode(const QString& text);
 // The first character that has no Windows-1252 byte, or a null QChar.
 QChar firstUnencodable(const QString& text);
 
+// Describes the first character of text without a Windows-1252 byte for a message,
+// as "the character 'X' (U+XXXX)" (a character outside the basic plane whole, an
+// unprintable one by its number alone), or returns an empty string.
+QString describeUnencodable(const QString& text);
+
 // Encodes text; characters without a byte are not replaced silently: ok is set false
 // and they are written as '?'. Callers that can meet such text check canEncode first.
 QByteArray fromUnicode(const QString& text, bool* ok = nullptr);

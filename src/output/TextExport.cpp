@@ -54,26 +54,9 @@ struct LinePair
     }
 };
 
-QString describeCharacter(const QString& text, QChar c)
-{
-    const qsizetype i = text.indexOf(c);
-    char32_t code = c.unicode();
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        code = QChar::surrogateToUcs4(c, text.at(i + 1));
-    const QString hex = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
-    const bool printable = QChar::isPrint(code);
-    return printable
-               ? QStringLiteral("the character '%1' (%2)").arg(QString::fromUcs4(&code, 1), hex)
-               : QStringLiteral("the character %1").arg(hex);
-}
-
 // Describes the first character of text that the document cannot hold, or returns
 // an empty string.
-QString unencodable(const QString& text)
-{
-    const QChar c = win1252::firstUnencodable(text);
-    return c.isNull() ? QString() : describeCharacter(text, c);
-}
+QString unencodable(const QString& text) { return win1252::describeUnencodable(text); }
 
 Result failed(const QString& error)
 {

@@ -162,11 +162,9 @@ QString checkNewTitle(const SbProject& project, const QString& title)
         if (song->Title().compare(title, Qt::CaseInsensitive) == 0)
             return QStringLiteral("This project already contains a song titled '%1'.")
                 .arg(song->Title());
-    const QChar bad = win1252::firstUnencodable(title);
-    if (!bad.isNull())
-        return QStringLiteral("A song title cannot hold the character '%1' (U+%2).")
-            .arg(bad)
-            .arg(uint(bad.unicode()), 4, 16, QLatin1Char('0'));
+    const QString bad = win1252::describeUnencodable(title);
+    if (!bad.isEmpty())
+        return QStringLiteral("A song title cannot hold %1.").arg(bad);
     return {};
 }
 

@@ -271,7 +271,7 @@ TEST_F(ProjectFile, TextsOutsideTheCodePageAreRefusedNotReplaced)
     p.AddNewSong(song);
     p.Changed = true;
     EXPECT_FALSE(p.Save(false, false));
-    EXPECT_EQ(p.FileError, QStringLiteral("The title of song '\u4e2d' holds the character '\u4e2d' (U+4e2d), "
+    EXPECT_EQ(p.FileError, QStringLiteral("The title of song '\u4e2d' holds the character '\u4e2d' (U+4E2D), "
                                           "which a project file cannot store."));
     EXPECT_EQ(song->FileError, p.FileError);
     EXPECT_TRUE(p.Changed);

@@ -23,3 +23,14 @@ TEST(Win1252, UnencodableIsReported)
     EXPECT_FALSE(ok);
     EXPECT_EQ(win1252::firstUnencodable(QStringLiteral("ab\u4e2dc")), QChar(0x4e2d));
 }
+
+TEST(Win1252, DescribesTheFirstUnencodableCharacterWhole)
+{
+    EXPECT_EQ(win1252::describeUnencodable(QStringLiteral("caf\u00e9")), QString());
+    EXPECT_EQ(win1252::describeUnencodable(QStringLiteral("a\u4e2db")),
+              QStringLiteral("the character '\u4e2d' (U+4E2D)"));
+    // A character outside the basic plane is named whole, not by half of its pair.
+    EXPECT_EQ(win1252::describeUnencodable(QStringLiteral("x\U0001F3B8")),
+              QStringLiteral("the character '\U0001F3B8' (U+1F3B8)"));
+    EXPECT_EQ(win1252::describeUnencodable(QStringLiteral("\u2028")), QStringLiteral("the character U+2028"));
+}
