@@ -11,7 +11,7 @@
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 #include "output/BookPdf.h"
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -2,7 +2,7 @@
 // load without crashing, give sane values and a recent list whose captions fit.
 #include "shell/CommandLine.h"
 #include "shell/OlRecent.h"
-#include "shell/Settings.h"
+#include "base/Settings.h"
 #include "HeadlessGuiApp.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "ObjectAccess.h"
 #include "Paths.h"
 #include "SbProject.h"
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 
 using namespace objectaccess;
 

@@ -5,7 +5,7 @@
 #include "ProjectWriter.h"
 #include "SaveFile.h"
 #include "SbProject.h"
-#include "shell/AppFolder.h"
+#include "base/AppFolder.h"
 
 #include <QFile>
 #include <QFileInfo>

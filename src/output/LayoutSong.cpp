@@ -8,7 +8,7 @@
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 
 #include <QTextDocument>
 

@@ -3,8 +3,8 @@
 #include "DrawingSurface.h"
 #include "SongLayout.h"
 #include "model/SbProject.h"
-#include "shell/AppInfo.h"
-#include "shell/UserInteraction.h"
+#include "base/AppInfo.h"
+#include "base/UserInteraction.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "RenderSong.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 
 #include <algorithm>
 #include <cmath>

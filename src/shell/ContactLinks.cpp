@@ -1,7 +1,7 @@
 #include "ContactLinks.h"
 
-#include "AppInfo.h"
-#include "UserInteraction.h"
+#include "base/AppInfo.h"
+#include "base/UserInteraction.h"
 
 #include <QDesktopServices>
 

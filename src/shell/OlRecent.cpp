@@ -1,6 +1,6 @@
 #include "OlRecent.h"
 
-#include "Settings.h"
+#include "base/Settings.h"
 
 #include <QSettings>
 

@@ -2,7 +2,7 @@
 // of linked songs and layouts into their source files.
 #include "ProjectBuilder.h"
 #include "model/SaveFile.h"
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "editor/Rtf.h"
 #include "output/BookPdf.h"
 #include "model/SbProject.h"
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "OutputFixtures.h"
 #include "output/SongLayout.h"
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 
 #include <gtest/gtest.h>
 

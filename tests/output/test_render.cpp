@@ -1,7 +1,7 @@
 #include "OutputFixtures.h"
 #include "output/RenderSong.h"
 #include "output/SongLayout.h"
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 
 #include <gtest/gtest.h>
 

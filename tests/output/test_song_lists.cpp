@@ -1,6 +1,6 @@
 #include "OutputFixtures.h"
 #include "output/SongLists.h"
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 
 #include <gtest/gtest.h>
 

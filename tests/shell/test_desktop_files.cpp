@@ -1,5 +1,5 @@
 // The files that tie the program into the desktop: entry, MIME type and icons.
-#include "shell/AppFolder.h"
+#include "base/AppFolder.h"
 #include "support/TestSupport.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "shell/OlRecent.h"
-#include "shell/Settings.h"
-#include "shell/SettingsSandbox.h"
+#include "base/Settings.h"
+#include "support/SettingsSandbox.h"
 
 #include <QAction>
 #include <gtest/gtest.h>

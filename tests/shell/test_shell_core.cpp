@@ -1,9 +1,9 @@
 // Command line, mail link, contact links and help topic lookup.
-#include "shell/AppInfo.h"
+#include "base/AppInfo.h"
 #include "shell/CommandLine.h"
 #include "shell/ContactLinks.h"
-#include "shell/HelpTopics.h"
-#include "shell/UserInteraction.h"
+#include "base/HelpTopics.h"
+#include "base/UserInteraction.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

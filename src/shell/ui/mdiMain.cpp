@@ -1,11 +1,11 @@
 #include "mdiMain.h"
 
-#include "frmHelp.h"
+#include "base/ui/frmHelp.h"
 #include "frmSplash.h"
-#include "shell/AppFolder.h"
-#include "shell/AppInfo.h"
-#include "shell/HelpTopics.h"
-#include "shell/UserInteraction.h"
+#include "base/AppFolder.h"
+#include "base/AppInfo.h"
+#include "base/HelpTopics.h"
+#include "base/UserInteraction.h"
 
 #include <QAction>
 #include <QApplication>

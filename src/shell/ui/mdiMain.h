@@ -1,7 +1,7 @@
 #pragma once
 #include "model/SbProject.h"
 #include "shell/OlRecent.h"
-#include "shell/Settings.h"
+#include "base/Settings.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "shell/HelpTopics.h"
-#include "shell/Settings.h"
-#include "shell/SettingsSandbox.h"
-#include "shell/UserInteraction.h"
-#include "shell/ui/frmHelp.h"
+#include "base/HelpTopics.h"
+#include "base/Settings.h"
+#include "support/SettingsSandbox.h"
+#include "base/UserInteraction.h"
+#include "base/ui/frmHelp.h"
 #include "shell/ui/mdiMain.h"
 
 #include <QAction>

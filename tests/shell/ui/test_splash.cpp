@@ -1,6 +1,6 @@
-#include "shell/Settings.h"
-#include "shell/SettingsSandbox.h"
-#include "shell/UserInteraction.h"
+#include "base/Settings.h"
+#include "support/SettingsSandbox.h"
+#include "base/UserInteraction.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMain.h"
 

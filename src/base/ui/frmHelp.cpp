@@ -1,8 +1,8 @@
 #include "frmHelp.h"
 
-#include "shell/AppInfo.h"
-#include "shell/HelpTopics.h"
-#include "shell/UserInteraction.h"
+#include "base/AppInfo.h"
+#include "base/HelpTopics.h"
+#include "base/UserInteraction.h"
 
 #include <QTextBrowser>
 #include <QUrl>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/UserInteraction.h"
+#include "base/UserInteraction.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
-#include "shell/AppFolder.h"
-#include "shell/Settings.h"
-#include "shell/SettingsSandbox.h"
+#include "base/AppFolder.h"
+#include "base/Settings.h"
+#include "support/SettingsSandbox.h"
 
 #include <gtest/gtest.h>
 
