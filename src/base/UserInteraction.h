@@ -22,12 +22,27 @@ public:
                            Buttons buttons = Buttons::Ok) = 0;
     // A one-line input box; nullopt when cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
-                                          const QString& defaultText = QString()) = 0;
+                                         const QString& defaultText = QString()) = 0;
     // File dialogs; an empty string when cancelled.
     virtual QString openFileName(const QString& caption, const QString& filter,
                                  const QString& folder = QString()) = 0;
     virtual QString saveFileName(const QString& caption, const QString& filter,
                                  const QString& suggested = QString()) = 0;
+    // Several files to open at once; empty when cancelled. Without an implementation of
+    // its own, the single-file dialog.
+    virtual QStringList openFileNames(const QString& caption, const QString& filter,
+                                      const QString& folder = QString())
+    {
+        const QString file = openFileName(caption, filter, folder);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
+    // An existing folder (or one the dialog made); empty when cancelled.
+    virtual QString folderName(const QString& caption, const QString& folder = QString())
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(folder);
+        return {};
+    }
     // A refused keystroke.
     virtual void beep() {}
 
@@ -38,7 +53,8 @@ public:
 class ScriptedInteraction : public UserInteraction
 {
 public:
-    struct Shown {
+    struct Shown
+    {
         QString text;
         Icon icon;
         Buttons buttons;
@@ -47,6 +63,8 @@ public:
     std::deque<Answer> answers;                // default: Ok / Yes
     std::deque<std::optional<QString>> inputs; // default: cancelled
     std::deque<QString> fileNames;             // default: cancelled
+    std::deque<QStringList> fileLists;         // openFileNames; default: cancelled
+    std::deque<QString> folders;               // folderName; default: cancelled
     int beeps = 0;
 
     Answer message(const QString& text, Icon icon, Buttons buttons) override
@@ -70,11 +88,30 @@ public:
             return std::nullopt;
         return text;
     }
-    QString openFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString openFileName(const QString&, const QString&, const QString&) override
+    {
+        return nextFile();
+    }
+    QString saveFileName(const QString&, const QString&, const QString&) override
+    {
+        return nextFile();
+    }
+    QStringList openFileNames(const QString&, const QString&, const QString&) override
+    {
+        return pop(fileLists);
+    }
+    QString folderName(const QString&, const QString&) override { return pop(folders); }
     void beep() override { ++beeps; }
 
 private:
+    template <typename T> static T pop(std::deque<T>& queue)
+    {
+        if (queue.empty())
+            return {};
+        T front = queue.front();
+        queue.pop_front();
+        return front;
+    }
     QString nextFile()
     {
         if (fileNames.empty())

@@ -15,6 +15,9 @@ public:
                          const QString& folder) override;
     QString saveFileName(const QString& caption, const QString& filter,
                          const QString& suggested) override;
+    QStringList openFileNames(const QString& caption, const QString& filter,
+                              const QString& folder) override;
+    QString folderName(const QString& caption, const QString& folder) override;
     void beep() override;
 
 private:
