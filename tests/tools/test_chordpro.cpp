@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"UnknownDirectiveKeptItalic", u"{capo: 2}\n{Tempo 90}", u"/capo: 2/|/Tempo 90/"},
         ParseCase{"MetadataDrawsNoLine", u"{title: T}\n{artist: A}\n{year: 1900}\nx", u"x"},
         ParseCase{"LineEnds", u"a\r\nb\rc\n\nd\n", u"a|b|c||d"}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ParseCase>& row) { return std::string(row.param.name); });
 
 // Malformed input never fails the parse and never drops what the file holds.
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"ChorusNeverEnded", u"{soc}\na\nb", u"> a|> b"},
                       ParseCase{"DirectiveWithoutName", u"{}\n{: x}\n{ }", u"/{}/|/{: x}/|/{ }/"},
                       ParseCase{"EndWithoutStart", u"{eoc}\n{end_of_tab}\na", u"a"}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ParseCase>& row) { return std::string(row.param.name); });
 
 TEST(ChordProParse, TitleCopyrightAndSongs)
 {

@@ -2,7 +2,6 @@
 // round trip over the sample songbook and the generated corpus, chordii's acceptance
 // of what is written, the batch verbs and the two menu commands.
 #include "base/UserInteraction.h"
-#include "cli/SongText.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
@@ -14,12 +13,20 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace chordpro;
 using namespace testsupport;
 
 namespace {
+
+// A song's plain text as `info --text` shows it: paragraphs joined by "\n", markers as
+// their characters.
+QString plainText(const SbSong& song)
+{
+    return committedSongText(song).plainText;
+}
 
 QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -61,7 +68,7 @@ void expectRoundTrip(const SbProject& book)
         fillDocument(&doc, again.songs[0], book.DefaultSongFont);
         SbSong imported;
         imported.setText(rtf::songTextFromDocument(&doc));
-        EXPECT_EQ(songPlainText(imported), songPlainText(*song)) << song->Title().toStdString();
+        EXPECT_EQ(plainText(imported), plainText(*song)) << song->Title().toStdString();
         EXPECT_EQ(again.songs[0].title, song->Title());
         EXPECT_EQ(again.songs[0].copyright, song->Copyright());
     }
@@ -134,7 +141,7 @@ TEST(ChordProImport, AddsSongsWithUniqueTitlesAndTheFileNameForUntitled)
     EXPECT_EQ(book.Song(3)->Title(), QStringLiteral("Untitled tune"));
     EXPECT_EQ(book.Song(3)->SongIndex(), 4);
     EXPECT_EQ(book.Song(1)->Copyright(), QStringLiteral("Someone"));
-    EXPECT_EQ(songPlainText(*book.Song(1)), QStringLiteral("«D  Minor key»‹D›Line"));
+    EXPECT_EQ(plainText(*book.Song(1)), QStringLiteral("«D  Minor key»‹D›Line"));
     EXPECT_TRUE(book.Changed);
     EXPECT_EQ(r.notes.size(), 2);
     EXPECT_TRUE(r.summary().startsWith(
@@ -259,7 +266,7 @@ TEST(ChordProRoundTrip, Corpus)
             dir.filePath(QStringLiteral("rtf/%1.rtf").arg(i + 1, 4, 10, QLatin1Char('0')));
         SbSong fromRtf;
         fromRtf.setText(win1252::toUnicode(readFile(rtfPath)));
-        ASSERT_EQ(songPlainText(*book.Song(i)), songPlainText(fromRtf)) << rtfPath.toStdString();
+        ASSERT_EQ(plainText(*book.Song(i)), plainText(fromRtf)) << rtfPath.toStdString();
     }
 
     // The same songs from the one-file book, in Latin-1 as 8-bit tools read it.
@@ -270,7 +277,7 @@ TEST(ChordProRoundTrip, Corpus)
     ASSERT_TRUE(fromBook.ok) << fromBook.error.toStdString();
     ASSERT_EQ(latin.SongCount(), 1000);
     for (int i = 0; i < 1000; i += 97)
-        EXPECT_EQ(songPlainText(*latin.Song(i)), songPlainText(*book.Song(i)));
+        EXPECT_EQ(plainText(*latin.Song(i)), plainText(*book.Song(i)));
 
     expectRoundTrip(book);
 
