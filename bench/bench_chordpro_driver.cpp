@@ -7,6 +7,7 @@
 //   import     parse + coloured song document + stored song text (what import makes)
 //   write      chordpro::write of every song from its plain text (the formatter)
 //   export     the song's stored text read back + write (what export does)
+//   (a third argument "parse" runs the parser alone, for profiling)
 //   memory     importFiles of songbook.cho into an empty book: peak memory beyond the
 //              songbook itself, against the input size
 // Prints one JSON line per round and a summary line with the best round of each step.
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -65,6 +67,8 @@ int main(int argc, char** argv)
     const QDir corpus(QString::fromLocal8Bit(argv[1]));
     const QDir dir(corpus.filePath(QStringLiteral("chordpro")));
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    // "parse" as a third argument times the parser alone (for profiling).
+    const bool parseOnly = argc > 3 && std::strcmp(argv[3], "parse") == 0;
     std::vector<QByteArray> files;
     qsizetype bytesIn = 0;
     for (const QString& name : dir.entryList({QStringLiteral("*.cho")}, QDir::Files, QDir::Name)) {
@@ -96,6 +100,10 @@ int main(int argc, char** argv)
             songs.push_back(std::move(r.songs[0]));
         }
         const double parse = seconds(t);
+        if (parseOnly) {
+            std::printf("{\"round\": %d, \"parse_songs_per_s\": %.0f}\n", round, n / parse);
+            continue;
+        }
 
         t.restart();
         std::vector<QString> stored;
@@ -141,6 +149,8 @@ int main(int argc, char** argv)
             best[i] = std::min(best[i], times[i]);
     }
 
+    if (parseOnly)
+        return 0;
     // Memory of a whole-book import, after the timing rounds have freed their data.
     const QString book = corpus.filePath(QStringLiteral("songbook.cho"));
     const qint64 bookBytes = QFileInfo(book).size();

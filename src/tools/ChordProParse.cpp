@@ -13,6 +13,14 @@ namespace {
 
 constexpr int kChorusIndent = 720;
 
+bool isPlainAscii(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
+            return false;
+    return true;
+}
+
 QString hex4(QChar c)
 {
     return QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
@@ -182,6 +190,9 @@ private:
     bool checkText(QStringView text)
     {
         for (const QChar c : text) {
+            // Printable ASCII is most of any text and never refused.
+            if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+                continue;
             if (markup::isMarker(c))
                 return fail(QStringLiteral("the character '%1' (U+%2) marks chords and layouts in "
                                            "a song and cannot stand in its text")
@@ -196,6 +207,8 @@ private:
 
     bool checkField(const QString& text, const char* field)
     {
+        if (isPlainAscii(text))
+            return true;
         const QString bad = win1252::describeUnencodable(text);
         if (!bad.isEmpty())
             return fail(QStringLiteral("the %1 cannot hold %2: the songbook file cannot hold it")
@@ -236,6 +249,8 @@ private:
     // [X] becomes ‹X›; an unclosed [ and a lone ] stay as they are.
     bool lyrics(QStringView line, QString& out)
     {
+        if (!checkText(line))
+            return false;
         out.reserve(line.size());
         qsizetype pos = 0;
         while (pos < line.size()) {
@@ -246,15 +261,15 @@ private:
                 break;
             }
             out += line.mid(pos, open - pos);
-            const QString chord = line.mid(open + 1, close - open - 1).toString();
-            if (!checkField(chord, "chord name"))
+            const QStringView chord = line.mid(open + 1, close - open - 1);
+            if (!isPlainAscii(chord) && !checkField(chord.toString(), "chord name"))
                 return false;
             out += QChar(markup::ChordOpen);
             out += chord;
             out += QChar(markup::ChordClose);
             pos = close + 1;
         }
-        return checkText(line);
+        return true;
     }
 
     QString takePending()
@@ -270,7 +285,7 @@ private:
     void addLine(const QString& text, bool italic = false)
     {
         Line line;
-        line.text = takePending() + text;
+        line.text = m_pending.empty() ? text : takePending() + text;
         line.italic = italic;
         line.indentTwips = m_section == Section::Chorus ? kChorusIndent : 0;
         line.monospace = m_section == Section::Tab;

@@ -8,7 +8,8 @@ namespace {
 // Writes one paragraph. Layout markers and page breaks are directives, which stand on
 // lines of their own: the text before one ends a line, the text after it starts the
 // next. A paragraph that is nothing but markers writes no text line, so that reading
-// it back does not gain an empty line.
+// it back does not gain an empty line. Text goes straight into the output; lineOpen
+// says whether the current line has text that a directive must end first.
 class ParagraphWriter
 {
 public:
@@ -19,65 +20,69 @@ public:
 
     void write(QStringView p)
     {
-        m_text.clear();
+        m_lineOpen = false;
         bool directiveWritten = false;
+        const QChar* const data = p.data();
+        const qsizetype size = p.size();
         qsizetype pos = 0;
-        while (pos < p.size()) {
-            const QChar c = p[pos];
+        while (pos < size) {
+            const qsizetype start = pos;
+            while (pos < size && !isSpecial(data[pos]))
+                ++pos;
+            if (pos > start) {
+                m_out.append(data + start, pos - start);
+                m_lineOpen = true;
+            }
+            if (pos >= size)
+                break;
+            const char16_t c = data[pos].unicode();
             if (c == markup::ChordOpen) {
                 const qsizetype close = p.indexOf(QChar(markup::ChordClose), pos + 1);
-                if (close < 0) { // a damaged song: keep what it holds
-                    m_text += u'[';
-                    m_text += p.mid(pos + 1);
-                    break;
-                }
-                m_text += u'[';
-                m_text += p.mid(pos + 1, close - pos - 1);
-                m_text += u']';
-                pos = close + 1;
+                m_out += u'['; // an unclosed marker (a damaged song) keeps what it holds
+                const qsizetype end = close < 0 ? size : close;
+                m_out.append(data + pos + 1, end - pos - 1);
+                if (close >= 0)
+                    m_out += u']';
+                m_lineOpen = true;
+                pos = close < 0 ? size : close + 1;
             } else if (c == markup::LayoutOpen) {
                 const qsizetype close = p.indexOf(QChar(markup::LayoutClose), pos + 1);
                 if (close < 0) {
-                    m_text += p.mid(pos);
+                    m_out.append(data + pos, size - pos);
+                    m_lineOpen = true;
                     break;
                 }
-                flushText();
+                endLine();
                 key(p.mid(pos + 1, close - pos - 1));
                 directiveWritten = true;
                 pos = close + 1;
-            } else if (c == markup::PageBreak) {
-                flushText();
+            } else {
+                endLine();
                 m_out += QStringLiteral("{new_page}\n");
                 directiveWritten = true;
                 ++pos;
-            } else {
-                const qsizetype start = pos;
-                while (pos < p.size() && !isSpecial(p[pos]))
-                    ++pos;
-                m_text += p.mid(start, pos - start);
             }
         }
-        if (!m_text.isEmpty() || !directiveWritten)
-            flushText(true);
+        if (m_lineOpen || !directiveWritten)
+            m_out += u'\n';
     }
 
 private:
     QString& m_out;
     const QString& m_defaultLayout;
-    QString m_text;
+    bool m_lineOpen = false;
 
     static bool isSpecial(QChar c)
     {
-        return c == markup::ChordOpen || c == markup::LayoutOpen || c == markup::PageBreak;
+        const char16_t u = c.unicode();
+        return u == markup::ChordOpen || u == markup::LayoutOpen || u == markup::PageBreak;
     }
 
-    void flushText(bool always = false)
+    void endLine()
     {
-        if (m_text.isEmpty() && !always)
-            return;
-        m_out += m_text;
-        m_out += u'\n';
-        m_text.clear();
+        if (m_lineOpen)
+            m_out += u'\n';
+        m_lineOpen = false;
     }
 
     // The marker's content: a two-character key field, a space, the layout title.
@@ -112,8 +117,15 @@ void appendSong(QString& out, const SongText& song, const QString& defaultLayout
         }
     }
     ParagraphWriter paragraphs(out, defaultLayout);
-    for (QStringView p : QStringView(song.plainText).split(u'\n'))
-        paragraphs.write(p);
+    const QStringView text(song.plainText);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(u'\n', from);
+        paragraphs.write(text.mid(from, (end < 0 ? text.size() : end) - from));
+        if (end < 0)
+            break;
+        from = end + 1;
+    }
 }
 
 } // namespace
