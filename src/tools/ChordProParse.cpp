@@ -372,10 +372,28 @@ private:
         }
     }
 
+    // Every song starts with a layout marker, as a new song does, so that the chord
+    // grid and the transpose tool know its layout and key from the first character on.
+    // A song that names no key there is in C.
+    void startWithLayoutMarker()
+    {
+        const bool hasContent = !m_song.lines.empty() || !m_song.title.isEmpty();
+        if (!hasContent || (!m_song.lines.empty() &&
+                            m_song.lines.front().text.startsWith(QChar(markup::LayoutOpen))))
+            return;
+        const QString marker = QChar(markup::LayoutOpen) + QStringLiteral("C  ") +
+                               m_options.defaultLayout + QChar(markup::LayoutClose);
+        if (m_song.lines.empty())
+            m_song.lines.push_back(Line{marker, 0, false, false});
+        else
+            m_song.lines.front().text.prepend(marker);
+    }
+
     void endSong()
     {
         if (!m_pending.empty())
             addLine(QString());
+        startWithLayoutMarker();
         QStringList copyright;
         for (const QStringList& lines : m_metadata)
             copyright += lines;

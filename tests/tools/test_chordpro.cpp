@@ -15,13 +15,18 @@ using namespace chordpro;
 
 namespace {
 
-// The lines of the first song as one text, "|" between lines; italic lines in
-// /slashes/, indented ones with "> ", tab lines with "= ".
+// The lines of a song as one text, "|" between lines; italic lines in /slashes/,
+// indented ones with "> ", tab lines with "= ". The layout marker in C that a song
+// without a key at its start gets is left out (NoKeyAtTheStartIsC checks it).
 QString shape(const Song& song)
 {
     QStringList out;
     for (const Line& l : song.lines) {
-        QString t = l.italic ? QLatin1Char('/') + l.text + QLatin1Char('/') : l.text;
+        QString text = l.text;
+        if (out.isEmpty() && text.startsWith(QStringLiteral("«C  ")) &&
+            song.lines.front().text == l.text)
+            text.remove(0, text.indexOf(QChar(markup::LayoutClose)) + 1);
+        QString t = l.italic ? QLatin1Char('/') + text + QLatin1Char('/') : text;
         if (l.indentTwips == 720)
             t.prepend(QStringLiteral("> "));
         if (l.monospace)
@@ -125,6 +130,18 @@ TEST(ChordProParse, TitleCopyrightAndSongs)
     EXPECT_EQ(r.songs[1].firstLine, 11);
 }
 
+TEST(ChordProParse, NoKeyAtTheStartIsC)
+{
+    const ParseResult r =
+        parse(u"{t: A}\n[G]x\n{key: G}\ny\n{ns}\n{t: B}\n{ns}\n{key: D}\nz", bookLayouts());
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.songs.size(), 3u);
+    EXPECT_EQ(r.songs[0].lines[0].text, QStringLiteral("«C  Major key»‹G›x"));
+    EXPECT_EQ(r.songs[0].lines[1].text, QStringLiteral("«G  Major key»y"));
+    EXPECT_EQ(r.songs[1].lines[0].text, QStringLiteral("«C  Major key»"));
+    EXPECT_EQ(r.songs[2].lines[0].text, QStringLiteral("«D  Major key»z"));
+}
+
 TEST(ChordProParse, RefusesWhatASongCannotHold)
 {
     struct Case
@@ -151,18 +168,19 @@ TEST(ChordProParse, RefusesWhatASongCannotHold)
     // Lyrics keep any character the rich text can hold.
     const ParseResult wide = parse(u"Snow \u2603 and \U0001F600");
     ASSERT_TRUE(wide.ok);
-    EXPECT_EQ(wide.songs[0].lines[0].text, QStringLiteral("Snow \u2603 and \U0001F600"));
+    EXPECT_EQ(wide.songs[0].lines[0].text,
+              QStringLiteral("«C  Layout1»Snow \u2603 and \U0001F600"));
 }
 
 TEST(ChordProParse, LongLineIsReadInLinearTime)
 {
     QString line;
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 175000; ++i) // over a million characters
         line += QStringLiteral("[C]ab ");
     line += QStringLiteral("[unclosed");
     const ParseResult r = parse(line);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.songs[0].lines[0].text.count(QChar(markup::ChordOpen)), 100000);
+    EXPECT_EQ(r.songs[0].lines[0].text.count(QChar(markup::ChordOpen)), 175000);
     EXPECT_TRUE(r.songs[0].lines[0].text.endsWith(QStringLiteral("[unclosed")));
 }
 
