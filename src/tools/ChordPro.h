@@ -50,7 +50,8 @@ struct ParseOptions
 struct ParseResult
 {
     bool ok = true;
-    // "song N, line L: ..." naming the character that cannot be taken in.
+    // "song N ('Title'), line L: ..." naming the character that cannot be taken in
+    // (the title when the song has named it already).
     QString error;
     std::vector<Song> songs;
 };

@@ -180,8 +180,11 @@ private:
     bool fail(const QString& what)
     {
         m_result.ok = false;
-        m_result.error =
-            QStringLiteral("song %1, line %2: %3").arg(m_songNumber).arg(m_lineNumber).arg(what);
+        const QString song =
+            m_song.title.isEmpty()
+                ? QStringLiteral("song %1").arg(m_songNumber)
+                : QStringLiteral("song %1 ('%2')").arg(m_songNumber).arg(m_song.title);
+        m_result.error = QStringLiteral("%1, line %2: %3").arg(song).arg(m_lineNumber).arg(what);
         return false;
     }
 
