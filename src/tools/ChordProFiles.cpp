@@ -91,7 +91,7 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
             const QString wanted = song.title.isEmpty() ? fallbackTitle(path) : song.title;
             QString title = wanted;
             for (int n = 2; titleTaken(title, project, songs); ++n)
-                title = QStringLiteral("%1 (%2)").arg(wanted).arg(n);
+                title = wanted + QStringLiteral(" (%1)").arg(n);
             if (title != wanted)
                 report.notes << QStringLiteral("'%1' was imported as '%2': the songbook already "
                                                "has a song of that title.")

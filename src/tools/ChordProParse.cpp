@@ -184,7 +184,9 @@ private:
             m_song.title.isEmpty()
                 ? QStringLiteral("song %1").arg(m_songNumber)
                 : QStringLiteral("song %1 ('%2')").arg(m_songNumber).arg(m_song.title);
-        m_result.error = QStringLiteral("%1, line %2: %3").arg(song).arg(m_lineNumber).arg(what);
+        // One arg() call, so that a "%2" in a title stays as it is.
+        m_result.error =
+            QStringLiteral("%1, line %2: %3").arg(song, QString::number(m_lineNumber), what);
         return false;
     }
 

@@ -132,10 +132,13 @@ TEST(ChordProImport, AddsSongsWithUniqueTitlesAndTheFileNameForUntitled)
               "{title: grace}\n{artist: Someone}\n{key: D}\n"
               "{x_cantorelle_layout: Minor key}\n[D]Line\n{new_song}\n{title: Grace}\nx\n");
     const QString b = write(dir, QStringLiteral("Untitled tune.cho"), "[C]only lyrics\n");
-    const ImportReport r = importFiles(book, {a, b});
+    const QString c = write(dir, QStringLiteral("c.cho"),
+                            "{title: 100%2}\n{ns}\n{title: 100%2}\n{c: \xE2\x98\x83}\n");
+    const ImportReport r = importFiles(book, {a, b, c});
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    ASSERT_EQ(book.SongCount(), 4);
-    ASSERT_EQ(r.added.size(), 3u);
+    ASSERT_EQ(book.SongCount(), 6);
+    ASSERT_EQ(r.added.size(), 5u);
+    EXPECT_EQ(book.Song(5)->Title(), QStringLiteral("100%2 (2)"));
     EXPECT_EQ(book.Song(1)->Title(), QStringLiteral("grace (2)"));
     EXPECT_EQ(book.Song(2)->Title(), QStringLiteral("Grace (3)"));
     EXPECT_EQ(book.Song(3)->Title(), QStringLiteral("Untitled tune"));
@@ -143,9 +146,9 @@ TEST(ChordProImport, AddsSongsWithUniqueTitlesAndTheFileNameForUntitled)
     EXPECT_EQ(book.Song(1)->Copyright(), QStringLiteral("Someone"));
     EXPECT_EQ(plainText(*book.Song(1)), QStringLiteral("«D  Minor key»‹D›Line"));
     EXPECT_TRUE(book.Changed);
-    EXPECT_EQ(r.notes.size(), 2);
+    EXPECT_EQ(r.notes.size(), 3);
     EXPECT_TRUE(r.summary().startsWith(
-        QStringLiteral("3 songs were imported.\n\n'grace' was imported as 'grace (2)'")));
+        QStringLiteral("5 songs were imported.\n\n'grace' was imported as 'grace (2)'")));
 }
 
 TEST(ChordProImport, AFailingFileAddsNothing)
