@@ -99,6 +99,23 @@ TEST_P(HitTests, FindTheFirstButton)
 INSTANTIATE_TEST_SUITE_P(Grid, HitTests, ::testing::ValuesIn(Hits),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST(GridGeometry, NeighboursFollowTheRowsOnScreen)
+{
+    const struct
+    {
+        int from, dx, dy, to;
+    } cases[] = {
+        {0, 1, 0, 1},    {1, -1, 0, 0},  {0, -1, 0, 0},  {4, 1, 0, 4},
+        {0, 0, 1, 5},    {0, 0, -1, 0},  {32, 0, 1, 37}, // across the gap, into the middle wide
+                                                         // column
+        {30, 0, 1, 36},  {36, 1, 0, 37}, {37, 1, 0, 35}, {35, 1, 0, 35}, // 36 37 35 on screen
+        {35, 0, -1, 34}, {36, 0, 1, 39}, {45, 0, 1, 45}, {-1, 1, 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(neighbour(c.from, c.dx, c.dy, Odd), c.to)
+            << c.from << " by " << c.dx << "," << c.dy;
+}
+
 TEST(GridGeometry, LabelsAreCutAtTheRight)
 {
     const auto tenEach = [](const QString& s) { return 10.0 * s.size(); };

@@ -52,7 +52,9 @@ frmContents::frmContents(SbProject& project, UserInteraction& ui, QWidget* paren
     tlbOrder = new QToolBar(this);
     tlbOrder->setObjectName(QStringLiteral("tlbOrder"));
     tlbOrder->setOrientation(Qt::Vertical);
-    tlbOrder->setToolButtonStyle(Qt::ToolButtonFollowStyle);
+    // Text beside the picture: the commands read plainly whether or not the icon theme
+    // has arrows and sort pictures.
+    tlbOrder->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(orderAction(tlbOrder, "Up", tr("Move up"), "go-up", Qt::ALT | Qt::Key_Up),
             &QAction::triggered, this, &frmContents::moveUp);
     connect(orderAction(tlbOrder, "Down", tr("Move down"), "go-down", Qt::ALT | Qt::Key_Down),
