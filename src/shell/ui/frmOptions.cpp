@@ -147,3 +147,10 @@ void frmOptions::browse()
     if (!folder.isEmpty())
         txtSaveTo->setText(folder);
 }
+
+void ReportAutosaveFailure(QWidget* parent, const QString& message, Settings& settings,
+                           UserInteraction& ui)
+{
+    ui.message(message, UserInteraction::Icon::Warning);
+    frmOptions::run(parent, settings, ui);
+}

@@ -38,3 +38,9 @@ private:
     QCheckBox* chkTips;
     QPushButton* cmdApply;
 };
+
+// After a failed autosave: warns with the message (Autosave::Result::message), then
+// opens the Options dialog so that the user can pick another folder or turn autosave
+// off. The main window connects AutosaveTimer::failed to this.
+void ReportAutosaveFailure(QWidget* parent, const QString& message, Settings& settings,
+                           UserInteraction& ui);

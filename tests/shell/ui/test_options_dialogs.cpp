@@ -6,12 +6,14 @@
 #include "support/SettingsSandbox.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +102,32 @@ TEST_F(Options, BrowseFillsTheFolderUnlessCancelled)
     EXPECT_TRUE(apply()->isEnabled());
     click("cmdBrowse");
     EXPECT_EQ(child<QLineEdit>(dialog, "txtSaveTo")->text(), QStringLiteral("/chosen/folder"));
+}
+
+TEST_F(Options, AutosaveFailureWarnsThenOpensOptions)
+{
+    // Answers the modal dialog by turning autosave off and pressing Ok.
+    bool answered = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* options = qobject_cast<frmOptions*>(w);
+            if (options && options != &dialog && options->isVisible()) {
+                ASSERT_EQ(ui.messages.size(), 1u);
+                child<QCheckBox>(*options, "chkAutoSave")->click();
+                child<QPushButton>(*options, "cmdOk")->click();
+                answered = true;
+            }
+        }
+    });
+    answer.start(10);
+    ReportAutosaveFailure(nullptr, QStringLiteral("no copy"), settings, ui);
+    EXPECT_TRUE(answered);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("no copy"));
+    EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+    EXPECT_FALSE(settings.Autosave);
+    EXPECT_FALSE(stored().Autosave);
 }
 
 class Tip : public ::testing::Test
