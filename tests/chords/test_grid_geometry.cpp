@@ -105,11 +105,25 @@ TEST(GridGeometry, NeighboursFollowTheRowsOnScreen)
     {
         int from, dx, dy, to;
     } cases[] = {
-        {0, 1, 0, 1},    {1, -1, 0, 0},  {0, -1, 0, 0},  {4, 1, 0, 4},
-        {0, 0, 1, 5},    {0, 0, -1, 0},  {32, 0, 1, 37}, // across the gap, into the middle wide
-                                                         // column
-        {30, 0, 1, 36},  {36, 1, 0, 37}, {37, 1, 0, 35}, {35, 1, 0, 35}, // 36 37 35 on screen
-        {35, 0, -1, 34}, {36, 0, 1, 39}, {45, 0, 1, 45}, {-1, 1, 0, -1},
+        // Along the narrow rows, stopping at the edges.
+        {0, 1, 0, 1},
+        {1, -1, 0, 0},
+        {0, -1, 0, 0},
+        {4, 1, 0, 4},
+        {0, 0, 1, 5},
+        {0, 0, -1, 0},
+        // Across the gap into the wide rows and back.
+        {32, 0, 1, 37},
+        {30, 0, 1, 36},
+        {35, 0, -1, 34},
+        // A wide row reads 36 37 35 on screen.
+        {36, 1, 0, 37},
+        {37, 1, 0, 35},
+        {35, 1, 0, 35},
+        // Down to the last drawn row and no further; no button, no move.
+        {36, 0, 1, 39},
+        {45, 0, 1, 45},
+        {-1, 1, 0, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(neighbour(c.from, c.dx, c.dy, Odd), c.to)
