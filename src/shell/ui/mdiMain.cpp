@@ -1,11 +1,11 @@
 #include "mdiMain.h"
 
-#include "base/ui/frmHelp.h"
-#include "frmSplash.h"
 #include "base/AppFolder.h"
 #include "base/AppInfo.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
+#include "base/ui/frmHelp.h"
+#include "frmSplash.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
+#include "base/Settings.h"
 #include "model/SbProject.h"
 #include "shell/OlRecent.h"
-#include "base/Settings.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "base/HelpTopics.h"
 #include "base/Settings.h"
-#include "support/SettingsSandbox.h"
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
 #include "shell/ui/mdiMain.h"
+#include "support/SettingsSandbox.h"
 
 #include <QAction>
 #include <QTest>
