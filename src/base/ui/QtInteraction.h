@@ -16,6 +16,7 @@ public:
     QString saveFileName(const QString& caption, const QString& filter,
                          const QString& suggested) override;
     void beep() override;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
 
 private:
     static QWidget* owner();
