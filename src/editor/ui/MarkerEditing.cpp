@@ -298,6 +298,14 @@ void MarkerEditing::setTypingColor()
         m_edit->setTextColor(colorFromBgr(m_defaultColor));
 }
 
+void MarkerEditing::cut()
+{
+    if (m_locked || !m_edit->textCursor().hasSelection())
+        return;
+    storeChange(UndoHistory::Always);
+    m_edit->cut();
+}
+
 void MarkerEditing::paste()
 {
     if (m_locked)
@@ -582,6 +590,12 @@ void MarkerEditing::selectionChanged()
         format.underline = f.fontUnderline();
     }
     Q_EMIT selectionFormatChanged(format);
+}
+
+void MarkerEditing::runSelectionRules()
+{
+    m_lastStale = true;
+    selectionChanged();
 }
 
 UndoHistory::Snapshot MarkerEditing::capture() const

@@ -73,8 +73,16 @@ public:
     void storeCurrentFont();
     void restoreCurrentFont();
 
-    // Runs the selection-change rules now (a window runs them on activation).
+    // The selection-change rules, run by the editor's notifications; they do
+    // nothing when the selection has not moved since they last ran.
     void selectionChanged();
+    // Runs them in any case (a window does on activation).
+    void runSelectionRules();
+
+    // The Edit menu's Cut and Paste: a kind-0 undo step first; pasted text keeps
+    // only whole markers. Cut and paste do nothing inside a layout marker.
+    void cut();
+    void paste();
 
     // Set while the program itself moves the selection or edits; the selection
     // rules do nothing meanwhile. Held through a Guard, so it is always cleared.
@@ -111,7 +119,6 @@ private:
     bool shortcutOverride(QKeyEvent* e);
     bool deletionKey(bool backspace);
     bool wordDeletion(QKeyEvent* e);
-    void paste();
     bool drop(QDropEvent* e);
     void mouseRelease(QMouseEvent* e);
     void setTypingColor();
