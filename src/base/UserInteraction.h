@@ -66,9 +66,9 @@ public:
         Buttons buttons;
     };
     std::vector<Shown> messages;
-    std::deque<Answer> answers;                // default: Ok / Yes
-    std::deque<std::optional<QString>> inputs; // default: cancelled
-    std::deque<QString> fileNames;             // default: cancelled
+    std::deque<Answer> answers;                  // default: Ok / Yes
+    std::deque<std::optional<QString>> inputs;   // default: cancelled
+    std::deque<QString> fileNames;               // default: cancelled
     std::deque<std::optional<FontChoice>> fonts; // default: cancelled
     std::vector<FontChoice> fontPresets;         // what each font dialog was preset with
     int beeps = 0;

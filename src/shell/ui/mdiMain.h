@@ -114,7 +114,8 @@ public:
     void songWindowActivated(frmSong* window) override;
     void songWindowClosed(frmSong* window) override;
     std::optional<QString> selectedChord() const override;
-    void layoutInForce(frmSong* window, const QString& layoutTitle, const QString& keyName) override;
+    void layoutInForce(frmSong* window, const QString& layoutTitle,
+                       const QString& keyName) override;
     void selectionFormatChanged(frmSong* window, const SelectionFormat& format) override;
     void undoStateChanged(frmSong* window) override;
 
