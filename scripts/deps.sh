@@ -17,10 +17,10 @@ case "$kind" in
         fi ;;
     test)
         # chordii checks that exported ChordPro files are read without complaint.
-        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii) ;;
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth clang-format chordii) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii
-               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool) ;;
+               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format) ;;
     *)
         echo "usage: $0 [run|test|dev]" >&2
         exit 2 ;;

@@ -362,7 +362,7 @@ TEST(ChordProCommands, ExportToAFolderOrOneFile)
     makeBook(book);
     ScriptedInteraction ui;
     ui.answers = {UserInteraction::Answer::Yes};
-    ui.folders.push_back(dir.filePath(QStringLiteral("f")));
+    ui.fileNames.push_back(dir.filePath(QStringLiteral("f"))); // the folder chooser
     EXPECT_TRUE(runExportCommand(book, ui));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("f/0001-Grace.cho"))));
 

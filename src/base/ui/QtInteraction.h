@@ -19,6 +19,7 @@ public:
                               const QString& folder) override;
     QString folderName(const QString& caption, const QString& folder) override;
     void beep() override;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
 
 private:
     static QWidget* owner();
