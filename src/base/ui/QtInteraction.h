@@ -17,6 +17,7 @@ public:
                          const QString& suggested) override;
     QString folderName(const QString& caption, const QString& folder) override;
     void beep() override;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
 
 private:
     static QWidget* owner();
