@@ -141,10 +141,35 @@ int linked(const QString& corpus, const QString& work, int n, int sources, int r
     open(linkedBook.Path, true);
     const long long readOnce = bytesRead() - before;
     const double linkedMs = medianMs(runs, [&] { open(linkedBook.Path, true); });
+    // Where the linked open's time goes: reading the book, and resolving its links
+    // (reading the sources and putting their songs in place).
+    SbProject held;
+    const double loadOnlyMs = medianMs(runs, [&] {
+        held = SbProject();
+        held.Path = linkedBook.Path;
+        held.Load();
+    });
+    double linkOnlyMs = 0;
+    {
+        std::vector<double> t;
+        for (int i = 0; i < runs; ++i) {
+            SbProject p;
+            p.Path = linkedBook.Path;
+            p.Load();
+            QElapsedTimer timer;
+            timer.start();
+            p.Link();
+            t.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(t.begin(), t.end());
+        linkOnlyMs = t[t.size() / 2];
+    }
     const long long bookBytes = QFile(linkedBook.Path).size();
     std::printf(
         "open %d songs linked into %d books: %.1f ms; unlinked: %.1f ms; ratio %.2fx (goal < 2x)\n",
         n, sources, linkedMs, plainMs, linkedMs / plainMs);
+    std::printf("  of which: load %.1f ms, Link() %.1f ms (reads and parses %d source books)\n",
+                loadOnlyMs, linkOnlyMs, sources);
     std::printf(
         "bytes read by one linked open: %lld; book %lld + sources %lld = %lld (each source once)\n",
         readOnce, bookBytes, sourceBytes, bookBytes + sourceBytes);
@@ -153,10 +178,12 @@ int linked(const QString& corpus, const QString& work, int n, int sources, int r
 
 } // namespace
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     ensureGuiApplication("bench_links_tools_driver");
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(QString::fromLocal8Bit(argv[i]));
     if (args.size() >= 2 && args[0] == QLatin1String("adjust"))
         return adjust(args[1], args.value(2, QStringLiteral("1000")).toInt(),
                       args.value(3, QStringLiteral("5")).toInt());

@@ -2,6 +2,7 @@
 
 #include "base/UserInteraction.h"
 #include "model/LinkInfo.h"
+#include "model/Paths.h"
 #include "model/ui/frmLink.h"
 #include "model/ui/frmSelectObjects.h"
 

@@ -3,6 +3,7 @@
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
+#include "model/Paths.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -25,7 +26,8 @@ template <typename W> W* named(W* widget, const char* name)
 
 frmLink::frmLink(SbProject& project, SbProject::LinkKind kind, int position, bool fCancel,
                  UserInteraction& ui, QWidget* parent)
-    : QDialog(parent), m_info(project, kind, position, fCancel), m_ui(ui), m_fCancel(fCancel)
+    : QDialog(parent), m_project(project), m_info(project, kind, position, fCancel), m_ui(ui),
+      m_fCancel(fCancel)
 {
     setObjectName(QStringLiteral("frmLink"));
     lblInfo = named(new QLabel(this), "lblInfo");
@@ -68,6 +70,7 @@ frmLink::frmLink(SbProject& project, SbProject::LinkKind kind, int position, boo
     cmdCancel->setText(m_info.cancelCaption());
     fillList();
     refresh();
+    lstObjects->setFocus();
 
     connect(cmdBrowse, &QPushButton::clicked, this, &frmLink::browse);
     connect(cmdRelink, &QPushButton::clicked, this, &frmLink::relink);
@@ -100,7 +103,10 @@ void frmLink::fillList()
 
 void frmLink::browse()
 {
-    const QString path = m_ui.openFileName(tr("Link to"), tr("Cantorelle Projects (*.sgb)"));
+    // The dialog starts where the linked file was, else beside the open project.
+    const QString from = m_info.projectPath().isEmpty() ? m_project.Path : m_info.projectPath();
+    const QString path =
+        m_ui.openFileName(tr("Link to"), tr("Cantorelle Projects (*.sgb)"), FolderOfPath(from));
     const QString refusal = m_info.browse(path);
     if (!refusal.isEmpty()) {
         m_ui.message(refusal, UserInteraction::Icon::Warning);

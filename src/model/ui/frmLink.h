@@ -41,6 +41,7 @@ private:
     void relink();
     void breakLink();
 
+    const SbProject& m_project;
     LinkInfo m_info;
     UserInteraction& m_ui;
     bool m_fCancel;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -44,7 +45,11 @@ frmImportSong::frmImportSong(SbProject& project, UserInteraction& ui, QWidget* p
 {
     setObjectName(QStringLiteral("frmImportSong"));
     setWindowTitle(tr("Import song"));
+    // Maximised; the size is set as well for desktops whose window manager does
+    // not act on the maximised state.
     setWindowState(Qt::WindowMaximized);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
 
     tabMain = named(new QTabWidget(this), "tabMain");
     auto* imported = new QWidget;
