@@ -6,8 +6,11 @@
 #include "mdiMain.h"
 #include "model/ui/LinkCommands.h"
 #include "shell/ProjectTree.h"
+#include "tools/ui/frmAdjustFonts.h"
 #include "tools/ui/frmImportSong.h"
 
+#include <QComboBox>
+#include <QTextEdit>
 #include <algorithm>
 
 namespace pt = projecttree;
@@ -102,8 +105,39 @@ void mdiMain::LayoutsLinkInformation()
 void mdiMain::LayoutDeselectChord() {}
 // Songs > Add new, the Edit menu's Undo and Redo, the Format and Insert menus,
 // the formatting toolbar and Tools > Transpose are in mdiMainEditing.cpp.
-// Tools > Adjust Fonts (font adjustment).
-void mdiMain::ToolsAdjustFonts() {}
+// Tools > Adjust Fonts: offers to save first (the changes cannot be undone), then
+// the dialog over the main window's font lists and the active window's selection.
+void mdiMain::ToolsAdjustFonts()
+{
+    if (!CurrentProject)
+        return;
+    bool unsaved = CurrentProject->Changed;
+    for (frmSong* w : ChildWindows.windows())
+        unsaved = unsaved || w->fChanged;
+    if (!confirmAdjustFonts(unsaved, m_ui, [this] { return SaveProject(); }))
+        return;
+    AdjustFontsSetup setup;
+    for (int i = 0; i < cmbFontName->count(); ++i)
+        setup.fontNames << cmbFontName->itemText(i);
+    for (int i = 0; i < cmbSize->count(); ++i)
+        setup.sizes << cmbSize->itemText(i);
+    if (frmSong* active = activeSongWindow()) {
+        setup.activeSong = active->Song;
+        setup.activeDocument = active->rtfText()->document();
+        setup.selectionStart = active->rtfText()->textCursor().selectionStart();
+        setup.selectionEnd = active->rtfText()->textCursor().selectionEnd();
+    }
+    setup.openDocument = [this](const QString& title) -> QTextDocument* {
+        for (frmSong* w : ChildWindows.windows())
+            if (w->Song->Title() == title)
+                return w->rtfText()->document();
+        return nullptr;
+    };
+    frmAdjustFonts dialog(*CurrentProject, std::move(setup), m_ui, this);
+    runDialog(dialog);
+    UpdateMenus();
+    UpdateToolbars();
+}
 // Tools > Contents (song order).
 void mdiMain::ToolsContents() {}
 // Tools > Import song from word processor.

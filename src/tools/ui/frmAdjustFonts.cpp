@@ -4,12 +4,16 @@
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
 #include "editor/DocumentFormat.h"
+#include "editor/ui/frmColor.h"
+#include "model/BgrColor.h"
 #include "tools/ui/frmAdjustProgress.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,19 +26,10 @@ enum Side { Find = 0, Change = 1 };
 
 const char* const kAttributeNames[] = {"Name", "Size", "Bold", "Italic", "Underline", "Color"};
 
-QString swatchStyle(uint32_t bgr)
+// The caption stays readable: white on middle grey, else the opposite colour.
+uint32_t captionColor(uint32_t bgr)
 {
-    // The caption stays readable: white on middle grey, else the opposite colour.
-    const uint32_t text = bgr == 0x808080 ? 0xFFFFFF : 0xFFFFFF - bgr;
-    auto css = [](uint32_t c) {
-        return QStringLiteral("#%1%2%3")
-            .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
-            .arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-            .arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
-    };
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: %2; border: 1px solid gray; }")
-        .arg(css(bgr), css(text));
+    return bgr == 0x808080 ? 0xFFFFFF : 0xFFFFFF - bgr;
 }
 
 } // namespace
@@ -98,8 +93,8 @@ frmAdjustFonts::frmAdjustFonts(SbProject& project, AdjustFontsSetup setup, UserI
     // Search criteria start ticked, changes unticked.
     for (int a = 0; a < 6; ++a)
         m_rows[Find][a].check->setChecked(true);
-    setSwatch(static_cast<QPushButton*>(m_rows[Find][Color].value), 0);
-    setSwatch(static_cast<QPushButton*>(m_rows[Change][Color].value), 0);
+    setSwatch(static_cast<QLabel*>(m_rows[Find][Color].value), 0);
+    setSwatch(static_cast<QLabel*>(m_rows[Change][Color].value), 0);
     cmdChangeOne->setEnabled(m_setup.activeDocument != nullptr);
     presetFromSelection();
     updateEnabling();
@@ -120,10 +115,15 @@ void frmAdjustFonts::buildColumn(int side, const char* prefix, const QStringList
                                                            QLatin1String(kAttributeNames[a])));
         QWidget* value;
         if (a == Color) {
-            auto* swatch = new QPushButton(this);
-            swatch->setAutoDefault(false);
-            swatch->setObjectName(QStringLiteral("cmd%1Color").arg(QLatin1String(prefix)));
-            connect(swatch, &QPushButton::clicked, this, [this, swatch] { pickColor(swatch); });
+            // A box showing the colour as its background, as the colour palette
+            // gives it to the control it was opened for.
+            auto* swatch = new QLabel(this);
+            swatch->setObjectName(QStringLiteral("lbl%1Color").arg(QLatin1String(prefix)));
+            swatch->setAlignment(Qt::AlignCenter);
+            swatch->setFrameShape(QFrame::Box);
+            swatch->setMinimumHeight(24);
+            swatch->setAutoFillBackground(true);
+            swatch->installEventFilter(this);
             value = swatch;
         } else {
             auto* combo = new QComboBox(this);
@@ -166,7 +166,7 @@ void frmAdjustFonts::presetFromSelection()
     if (const auto on = docformat::underline(*doc, a, b))
         combo(Underline)->setCurrentIndex(*on ? 1 : 0);
     if (const auto color = docformat::color(*doc, a, b))
-        setSwatch(static_cast<QPushButton*>(m_rows[Find][Color].value), *color);
+        setSwatch(static_cast<QLabel*>(m_rows[Find][Color].value), *color);
 }
 
 void frmAdjustFonts::updateEnabling()
@@ -176,24 +176,48 @@ void frmAdjustFonts::updateEnabling()
             const bool on = m_rows[side][a].check->isChecked();
             m_rows[side][a].value->setEnabled(on);
             if (a == Color)
-                static_cast<QPushButton*>(m_rows[side][a].value)
+                static_cast<QLabel*>(m_rows[side][a].value)
                     ->setText(on ? tr("Click to change") : QString());
         }
 }
 
-void frmAdjustFonts::setSwatch(QPushButton* swatch, uint32_t color)
+int frmAdjustFonts::sideOf(const QObject* swatch) const
 {
-    m_colors[swatch == m_rows[Find][Color].value ? Find : Change] = color;
-    swatch->setStyleSheet(swatchStyle(color));
+    return swatch == m_rows[Find][Color].value ? Find : Change;
 }
 
-void frmAdjustFonts::pickColor(QPushButton* swatch)
+void frmAdjustFonts::setSwatch(QLabel* swatch, uint32_t color)
 {
-    if (!m_setup.pickColor)
-        return;
-    const int side = swatch == m_rows[Find][Color].value ? Find : Change;
-    if (const auto chosen = m_setup.pickColor(swatch, m_colors[side]))
-        setSwatch(swatch, *chosen);
+    m_colors[sideOf(swatch)] = color;
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, colorFromBgr(color));
+    p.setColor(QPalette::WindowText, colorFromBgr(captionColor(color)));
+    swatch->setPalette(p);
+}
+
+void frmAdjustFonts::openPalette(QLabel* swatch)
+{
+    // The palette's second mode: a click only colours the swatch, which tells this
+    // dialog through its palette change.
+    auto* palette = new frmColor(this);
+    palette->UseControl = true;
+    palette->ActiveColorControl = swatch;
+    palette->popUp(swatch->mapToGlobal(QPoint(0, swatch->height())));
+}
+
+bool frmAdjustFonts::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* swatch = qobject_cast<QLabel*>(watched);
+    if (swatch && (swatch == m_rows[Find][Color].value || swatch == m_rows[Change][Color].value)) {
+        if (event->type() == QEvent::MouseButtonRelease && swatch->isEnabled())
+            openPalette(swatch);
+        if (event->type() == QEvent::PaletteChange) {
+            const uint32_t chosen = bgrFromColor(swatch->palette().color(QPalette::Window));
+            if (chosen != m_colors[sideOf(swatch)])
+                setSwatch(swatch, chosen);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 Choices frmAdjustFonts::values() const
@@ -229,7 +253,7 @@ void frmAdjustFonts::setValues(const Choices& c)
         combo(Bold)->setCurrentIndex(col.bold.index);
         combo(Italic)->setCurrentIndex(col.italic.index);
         combo(Underline)->setCurrentIndex(col.underline.index);
-        setSwatch(static_cast<QPushButton*>(m_rows[side][Color].value), col.color.color);
+        setSwatch(static_cast<QLabel*>(m_rows[side][Color].value), col.color.color);
     }
     updateEnabling();
 }

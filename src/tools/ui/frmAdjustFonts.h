@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTextDocument;
 class UserInteraction;
@@ -23,8 +24,6 @@ struct AdjustFontsSetup
     int selectionStart = 0;
     int selectionEnd = 0;
     fontadjust::OpenDocumentLookup openDocument;
-    // The colour palette placed below the swatch; nothing when the user closed it.
-    std::function<std::optional<uint32_t>(QWidget* swatch, uint32_t current)> pickColor;
 };
 
 // Tools > Adjust fonts: the question first. When the project or a song window has
@@ -48,6 +47,9 @@ public:
     // The outcome of the last run, for tests and the caller.
     const fontadjust::RunResult& lastRun() const { return m_lastRun; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Row
     {
@@ -57,8 +59,9 @@ private:
     void buildColumn(int column, const char* prefix, const QStringList& captions);
     void presetFromSelection();
     void updateEnabling();
-    void pickColor(QPushButton* swatch);
-    void setSwatch(QPushButton* swatch, uint32_t color);
+    void openPalette(QLabel* swatch);
+    void setSwatch(QLabel* swatch, uint32_t color);
+    int sideOf(const QObject* swatch) const;
     void change(bool allSongs);
     QWidget* fieldWidget(fontadjust::Field field) const;
 

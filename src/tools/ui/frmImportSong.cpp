@@ -45,11 +45,11 @@ frmImportSong::frmImportSong(SbProject& project, UserInteraction& ui, QWidget* p
 {
     setObjectName(QStringLiteral("frmImportSong"));
     setWindowTitle(tr("Import song"));
-    // Maximised; the size is set as well for desktops whose window manager does
-    // not act on the maximised state.
-    setWindowState(Qt::WindowMaximized);
+    // Maximised; the screen's size is set first for desktops whose window manager
+    // does not act on the maximised state.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size());
+    setWindowState(Qt::WindowMaximized);
 
     tabMain = named(new QTabWidget(this), "tabMain");
     auto* imported = new QWidget;

@@ -3,10 +3,12 @@
 // copy and breaking the links. The files on disk are checked after every step.
 #include "MainWindowFixture.h"
 
+#include "editor/DocumentFormat.h"
 #include "editor/Rtf.h"
 #include "editor/ui/SongTextEdit.h"
 #include "model/Paths.h"
 #include "shell/ui/AppIcons.h"
+#include "tools/ui/frmAdjustFonts.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -220,4 +222,39 @@ TEST_F(LinkScenario, ImportedSongGetsItsNodeAndWindow)
     EXPECT_EQ(w->Song->Title(), q("Song1"));
     EXPECT_EQ(w->rtfText()->toPlainText(), q("\u2039G\u203aHere I am\n"));
     EXPECT_TRUE(main.CurrentProject->Changed);
+}
+
+TEST_F(LinkScenario, AdjustFontsAsksToSaveFirstAndChangesTheOpenWindow)
+{
+    showWithoutProject();
+    main.OpenProject(b);
+    frmSong* w = main.OpenSongWindow(q("Local"));
+    ASSERT_NE(w, nullptr);
+    w->songEditor()->setFocus();
+    QTest::keyClicks(w->songEditor(), q(" edited"));
+    const QString committed = main.CurrentProject->Song(q("Local"))->Text();
+
+    // Cancel at the question opens nothing.
+    ui.answers.push_back(UserInteraction::Answer::Cancel);
+    trigger("mnuToolsReformatFonts");
+    EXPECT_EQ(ui.messages.back().buttons, UserInteraction::Buttons::YesNoCancel);
+    EXPECT_EQ(dialogsRun, 0);
+
+    // No goes on without saving; "Change this song" makes the window's text bold.
+    ui.answers.push_back(UserInteraction::Answer::No);
+    dialogAnswer = [](QDialog& d) {
+        auto& dialog = dynamic_cast<frmAdjustFonts&>(d);
+        fontadjust::Choices c;
+        c.change.bold = {true, 1};
+        dialog.setValues(c);
+        d.findChild<QPushButton*>(q("cmdChangeOne"))->click();
+        d.findChild<QPushButton*>(q("cmdClose"))->click();
+    };
+    trigger("mnuToolsReformatFonts");
+    EXPECT_EQ(dialogsRun, 1);
+    QTextDocument* doc = w->rtfText()->document();
+    EXPECT_EQ(docformat::bold(*doc, 0, doc->characterCount() - 1), true);
+    EXPECT_TRUE(w->fChanged);
+    EXPECT_EQ(main.CurrentProject->Song(q("Local"))->Text(), committed);
+    EXPECT_TRUE(words(onDisk(b).Song(q("Local"))).startsWith(q("our own")));
 }

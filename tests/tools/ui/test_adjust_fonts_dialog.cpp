@@ -2,12 +2,14 @@
 #include "base/UserInteraction.h"
 #include "editor/DocumentFormat.h"
 #include "editor/Rtf.h"
+#include "editor/ui/frmColor.h"
 #include "model/SbProject.h"
 #include "support/TestSupport.h"
 #include "tools/ui/frmAdjustFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -86,12 +88,12 @@ TEST_F(AdjustFontsDialog, OpensWithSearchTickedAndValuesFollowTheirBoxes)
     EXPECT_EQ(child<QComboBox>(*d, "cmbFindName")->itemText(0), q("Arial")); // sorted
     EXPECT_FALSE(child<QCheckBox>(*d, "chkChangeSize")->isChecked());
     EXPECT_FALSE(child<QComboBox>(*d, "cmbChangeSize")->isEnabled());
-    EXPECT_EQ(child<QPushButton>(*d, "cmdFindColor")->text(), q("Click to change"));
-    EXPECT_TRUE(child<QPushButton>(*d, "cmdChangeColor")->text().isEmpty());
+    EXPECT_EQ(child<QLabel>(*d, "lblFindColor")->text(), q("Click to change"));
+    EXPECT_TRUE(child<QLabel>(*d, "lblChangeColor")->text().isEmpty());
     findName->setChecked(false);
     EXPECT_FALSE(child<QComboBox>(*d, "cmbFindName")->isEnabled());
     child<QCheckBox>(*d, "chkChangeColor")->setChecked(true);
-    EXPECT_EQ(child<QPushButton>(*d, "cmdChangeColor")->text(), q("Click to change"));
+    EXPECT_EQ(child<QLabel>(*d, "lblChangeColor")->text(), q("Click to change"));
 }
 
 TEST_F(AdjustFontsDialog, PresetFromTheActiveWindowsSelection)
@@ -174,17 +176,26 @@ TEST_F(AdjustFontsDialog, ChangeThisSongAdjustsTheWindowNotTheCommittedText)
 
 TEST_F(AdjustFontsDialog, ColourSwatchesThroughThePalette)
 {
-    std::vector<uint32_t> offered;
-    setup.pickColor = [&](QWidget*, uint32_t current) -> std::optional<uint32_t> {
-        offered.push_back(current);
-        return 0x00FF00u;
-    };
     auto d = open();
-    child<QPushButton>(*d, "cmdFindColor")->click();
+    auto* swatch = child<QLabel>(*d, "lblFindColor");
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    frmColor* palette = d->findChild<frmColor*>();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->UseControl);
+    EXPECT_EQ(palette->ActiveColorControl, swatch);
+    // What a click on a square of the palette does to the swatch.
+    frmColor::setControlColor(swatch, 0x808080);
+    EXPECT_EQ(d->values().find.color.color, 0x808080u);
+    EXPECT_EQ(swatch->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    frmColor::setControlColor(swatch, 0x00FF00);
     EXPECT_EQ(d->values().find.color.color, 0x00FF00u);
-    EXPECT_EQ(offered, std::vector<uint32_t>{0u});
-    child<QPushButton>(*d, "cmdChangeColor")->click(); // disabled while unticked
-    EXPECT_EQ(offered.size(), 1u);
+    EXPECT_EQ(swatch->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    palette->close();
+    QTRY_VERIFY(d->findChildren<frmColor*>().isEmpty());
+
+    // A disabled swatch opens nothing.
+    QTest::mouseClick(child<QLabel>(*d, "lblChangeColor"), Qt::LeftButton);
+    EXPECT_TRUE(d->findChildren<frmColor*>().isEmpty());
 }
 
 TEST(AdjustFontsQuestion, SaveFirstWhenThereAreUnsavedChanges)
