@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 shots=false
 [ "${1:-}" = "--shots" ] && shots=true
-cmake --build build --target cantorelle cantorelle-cli >/dev/null
+[ -n "${NO_BUILD:-}" ] || cmake --build build --target cantorelle cantorelle-cli >/dev/null
 work="$(mktemp -d /tmp/cantorelle-editor.XXXXXX)"
 display=":$((110 + RANDOM % 80))"
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
@@ -33,14 +33,19 @@ app=$!
 sleep 3
 keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
 typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
+# Without a window manager nobody gives the main window the focus back when a
+# dialog closes; this does what clicking its title bar would.
+refocus() { xdotool windowfocus --sync "$main"; sleep 0.3; }
 
 keys Return # the start-up dialog: a new project
 sleep 2
+main="$(xdotool getwindowfocus)"
 keys ctrl+n
 $shots && import -window root docs/screenshot-new-song.png
 typed "Morning Song"
 keys Return # layout: the first; key: C
 sleep 1
+refocus
 keys Return
 typed "Sing "
 keys ctrl+y
@@ -52,6 +57,8 @@ sleep 1
 keys Tab
 typed "F"
 keys Return
+sleep 1
+refocus
 typed " and "
 keys ctrl+y
 typed "Bb"
@@ -59,14 +66,14 @@ keys End
 typed "home again"
 $shots && import -window root docs/screenshot-song.png
 if $shots; then
-    # The colour swatch sits at the left of the formatting boxes.
-    eval "$(xdotool search --sync --onlyvisible --name 'Cantorelle' getwindowgeometry --shell | head -6)"
-    xdotool mousemove "${SWATCH_X:-352}" "${SWATCH_Y:-62}" click 1
+    # The colour swatch at the left of the formatting boxes, on a 1280 pixel screen.
+    xdotool mousemove 697 34 click 1
     sleep 1
-    xdotool mousemove_relative 10 30
-    sleep 0.3
+    xdotool mousemove 740 75
+    sleep 0.5
     import -window root docs/screenshot-palette.png
     keys Escape
+    refocus
 fi
 keys ctrl+a
 keys alt+t
@@ -75,6 +82,7 @@ sleep 1
 typed "2"
 keys Return
 sleep 1
+refocus
 keys ctrl+s
 sleep 2
 typed "$work/book.sgb"

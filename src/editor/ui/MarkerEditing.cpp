@@ -145,6 +145,9 @@ bool MarkerEditing::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_forwarding)
         return false;
+    // Drops reach the viewport, or the editor itself when the viewport takes none.
+    if (event->type() == QEvent::Drop && (watched == m_edit || watched == m_edit->viewport()))
+        return drop(static_cast<QWidget*>(watched), static_cast<QDropEvent*>(event));
     if (watched == m_edit) {
         if (event->type() == QEvent::KeyPress)
             return keyPress(static_cast<QKeyEvent*>(event));
@@ -171,8 +174,6 @@ bool MarkerEditing::eventFilter(QObject* watched, QEvent* event)
         mouseRelease(e);
         return true;
     }
-    case QEvent::Drop:
-        return drop(static_cast<QDropEvent*>(event));
     default:
         return false;
     }
@@ -319,9 +320,10 @@ void MarkerEditing::paste()
     sanitizeInserted(insideChord);
 }
 
-bool MarkerEditing::drop(QDropEvent* e)
+bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
 {
-    const int pos = m_edit->cursorForPosition(e->position().toPoint()).position();
+    const QPoint at = m_edit->viewport()->mapFrom(target, e->position().toPoint());
+    const int pos = m_edit->cursorForPosition(at).position();
     if (markup::isInKey(plainText(), pos)) {
         m_ui.beep();
         e->setDropAction(Qt::IgnoreAction);
@@ -333,7 +335,7 @@ bool MarkerEditing::drop(QDropEvent* e)
     m_insertFrom = m_insertTo = -1;
     m_watchInsert = true;
     m_forwarding = true;
-    QCoreApplication::sendEvent(m_edit->viewport(), e);
+    QCoreApplication::sendEvent(target, e);
     m_forwarding = false;
     m_watchInsert = false;
     sanitizeInserted(insideChord);

@@ -73,7 +73,9 @@ TEST_F(SongWindowEditing, TransposeAndMarkerCommands)
         keys->setCurrentIndex(keys->findText(QStringLiteral("F")));
         d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
     };
-    trigger("mnuInsertLayoutMarker");
+    const int dialogsBefore = dialogsRun;
+    QTest::keyClick(w->songEditor(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(dialogsRun, dialogsBefore + 1);
     QTest::keyClick(w->songEditor(), Qt::Key_Y, Qt::ControlModifier);
     QTest::keyClicks(w->songEditor(), QStringLiteral("Bb"));
     EXPECT_EQ(main.projectPane()->shownLayout()->Key(), QStringLiteral("F"));
@@ -103,6 +105,10 @@ TEST_F(SongWindowEditing, ToolbarMirrorsTheCaretAndFormats)
     EXPECT_EQ(docformat::bold(*w->songEditor()->document(), 0, int(text(w).size())), true);
     QTest::keyClick(w->songEditor(), Qt::Key_End);
     EXPECT_TRUE(bold->isChecked());
+
+    // The colour swatch shows the colour at the caret.
+    auto* swatch = main.findChild<QFrame*>(QStringLiteral("fraColor"));
+    EXPECT_EQ(swatch->grab().toImage().pixelColor(11, 11), QColor(Qt::black));
 
     trigger("mnuFormatCenter");
     EXPECT_TRUE(main.action(QStringLiteral("mnuFormatCenter"))->isChecked());
