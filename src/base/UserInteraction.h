@@ -43,6 +43,13 @@ public:
                                  const QString& folder = QString()) = 0;
     virtual QString saveFileName(const QString& caption, const QString& filter,
                                  const QString& suggested = QString()) = 0;
+    // A folder chooser; an empty string when cancelled.
+    virtual QString folderName(const QString& caption, const QString& folder = QString())
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(folder);
+        return {};
+    }
     // A refused keystroke.
     virtual void beep() {}
     // The font dialog; nullopt when cancelled.
@@ -102,6 +109,7 @@ public:
     {
         return nextFile();
     }
+    QString folderName(const QString&, const QString&) override { return nextFile(); }
     void beep() override { ++beeps; }
     std::optional<FontChoice> chooseFont(const FontChoice& preset) override
     {

@@ -87,6 +87,12 @@ QString QtInteraction::saveFileName(const QString& caption_, const QString& filt
                                         suggested, filter);
 }
 
+QString QtInteraction::folderName(const QString& caption_, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(owner(), caption_.isEmpty() ? caption() : caption_,
+                                             folder);
+}
+
 void QtInteraction::beep()
 {
     QApplication::beep();
