@@ -169,6 +169,8 @@ bool MarkerEditing::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::MiddleButton)
+            return middleClickPaste(e);
         if (e->button() != Qt::LeftButton)
             return false;
         mouseRelease(e);
@@ -336,6 +338,25 @@ bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
     m_watchInsert = true;
     m_forwarding = true;
     QCoreApplication::sendEvent(target, e);
+    m_forwarding = false;
+    m_watchInsert = false;
+    sanitizeInserted(insideChord);
+    return true;
+}
+
+// The middle button pastes the X11 selection where it is clicked: the same undo
+// step and whole-marker rule as any paste.
+bool MarkerEditing::middleClickPaste(QMouseEvent* e)
+{
+    const int pos = m_edit->cursorForPosition(e->position().toPoint()).position();
+    if (m_locked || markup::isInKey(plainText(), pos))
+        return true;
+    storeChange(UndoHistory::Always);
+    const bool insideChord = markup::isInChord(plainText(), pos);
+    m_insertFrom = m_insertTo = -1;
+    m_watchInsert = true;
+    m_forwarding = true;
+    QCoreApplication::sendEvent(m_edit->viewport(), e);
     m_forwarding = false;
     m_watchInsert = false;
     sanitizeInserted(insideChord);

@@ -122,6 +122,7 @@ private:
     bool wordDeletion(QKeyEvent* e);
     bool drop(QWidget* target, QDropEvent* e);
     void mouseRelease(QMouseEvent* e);
+    bool middleClickPaste(QMouseEvent* e);
     void setTypingColor();
     void replaceSelection(const QString& text, uint32_t color);
     void sanitizeInserted(bool insideChord);
