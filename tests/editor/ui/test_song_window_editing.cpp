@@ -59,6 +59,16 @@ TEST_F(SongWindowEditing, UndoCommandsFollowTheHistory)
     EXPECT_TRUE(enabled("mnuEditRedo"));
     trigger("mnuEditRedo");
     EXPECT_TRUE(text(w).endsWith(QStringLiteral("hello")));
+
+    // Another window has a history of its own; closing it gives the first one's back.
+    frmSong* other = newSong(QStringLiteral("Other"), QStringLiteral("C"));
+    EXPECT_FALSE(enabled("mnuEditUndo"));
+    other->close();
+    QTRY_COMPARE(main.activeSongWindow(), w);
+    EXPECT_TRUE(enabled("mnuEditUndo"));
+    main.UpdateMenus();
+    EXPECT_TRUE(enabled("mnuEditUndo"));
+    EXPECT_FALSE(enabled("mnuEditRedo"));
 }
 
 TEST_F(SongWindowEditing, TransposeAndMarkerCommands)
