@@ -204,3 +204,27 @@ TEST_F(CliSafeFiles, AFullDiskStopsAtTheFirstFailureNamingTheCause)
         QFile::remove(filler);
     }
 }
+
+TEST_F(CliSafeFiles, ASongTooLargeToLayOutIsNamedAndTheRestIsPrinted)
+{
+    SbProject p;
+    p.Path = path("big.sgb");
+    auto song = [&](const QString& title, const QString& rtf) {
+        auto s = std::make_shared<SbSong>();
+        s->setTitle(title);
+        s->setText(rtf);
+        p.AddNewSong(s);
+    };
+    song(QStringLiteral("Before"), QStringLiteral("{\\rtf1 Before\\par}"));
+    song(QStringLiteral("Huge"),
+         QStringLiteral("{\\rtf1 ") + QString(17 << 20, QLatin1Char('x')) + QLatin1Char('}'));
+    song(QStringLiteral("After"), QStringLiteral("{\\rtf1 After\\par}"));
+    ASSERT_TRUE(p.Save(false, false)) << p.FileError.toStdString();
+
+    const CliRun r = runCli({QStringLiteral("pdf"), p.Path, path("big.pdf"),
+                             QStringLiteral("--no-contents"), QStringLiteral("--no-index")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QLatin1String("song 'Huge'"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QLatin1String("'Before'")));
+    EXPECT_TRUE(readFile(path("big.pdf")).startsWith("%PDF"));
+}
