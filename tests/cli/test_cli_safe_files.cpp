@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace testsupport;
 
@@ -113,32 +114,48 @@ TEST_F(CliSafeFiles, AnInputLargerThanItsKindIsRefusedNamingTheBound)
 TEST_F(CliSafeFiles, OutputsThatAreNotRegularFilesAreLeftAlone)
 {
     const QString pipe = fifo("pipe.out");
+    // A private copy of /dev/null goes first, where it can be made: the real one is
+    // tried only when the copy survived, so a broken build never replaces it.
+    const QString node = path("null");
+    const bool haveNode =
+        ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     struct Case
     {
         const char* name;
         QStringList args;
         QString message;
     } cases[] = {
-        {"text to /dev/null",
-         {QStringLiteral("text"), sampleBook(), QStringLiteral("/dev/null")},
-         QStringLiteral("'/dev/null' is a character device, not a regular file.")},
-        {"pdf to /dev/null",
-         {QStringLiteral("pdf"), sampleBook(), QStringLiteral("/dev/null")},
-         QStringLiteral("'/dev/null' is a character device, not a regular file.")},
         {"resave to a FIFO",
          {QStringLiteral("resave"), sampleBook(), pipe},
          QStringLiteral("'%1' is a FIFO").arg(pipe)},
+        {"text to a device node",
+         {QStringLiteral("text"), sampleBook(), node},
+         QStringLiteral("'%1' is a character device, not a regular file.").arg(node)},
+        {"pdf to a device node",
+         {QStringLiteral("pdf"), sampleBook(), node},
+         QStringLiteral("'%1' is a character device, not a regular file.").arg(node)},
     };
     for (const Case& c : cases) {
+        if (c.args[2] == node && !haveNode)
+            continue;
         const CliRun r = runCli(c.args);
         EXPECT_EQ(r.exitCode, 1) << c.name;
         EXPECT_TRUE(r.err.contains(c.message)) << c.name << ": " << r.err.toStdString();
     }
-    EXPECT_TRUE(isCharDevice("/dev/null"));
     struct stat st
     {
     };
     EXPECT_TRUE(::stat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    if (haveNode && !isCharDevice(QFile::encodeName(node).constData())) {
+        ADD_FAILURE() << "the device node was replaced; /dev/null not tried";
+        return;
+    }
+    const CliRun r = runCli({QStringLiteral("text"), sampleBook(), QStringLiteral("/dev/null")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(
+        r.err.contains(QLatin1String("'/dev/null' is a character device, not a regular file.")))
+        << r.err.toStdString();
+    EXPECT_TRUE(isCharDevice("/dev/null"));
 }
 
 TEST_F(CliSafeFiles, AFullDiskStopsAtTheFirstFailureNamingTheCause)
