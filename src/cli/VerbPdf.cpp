@@ -15,7 +15,8 @@ class CliInteraction : public ScriptedInteraction
 public:
     Answer message(const QString& text, Icon icon, Buttons buttons) override
     {
-        cliErr(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")) + QLatin1Char('\n'));
+        cliErr(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")) +
+               QLatin1Char('\n'));
         return ScriptedInteraction::message(text, icon, buttons);
     }
 };
@@ -69,7 +70,8 @@ int runPdf(const QStringList& args)
         } else if (a == QLatin1String("--no-index")) {
             options.index = false;
         } else if (a.startsWith(QLatin1String("--"))) {
-            return fail(QStringLiteral("unknown option %1\nusage: cantorelle-cli %2").arg(a, QLatin1String(Usage)));
+            return fail(QStringLiteral("unknown option %1\nusage: cantorelle-cli %2")
+                            .arg(a, QLatin1String(Usage)));
         } else {
             positional.append(a);
         }
@@ -93,7 +95,9 @@ int runPdf(const QStringList& args)
         return 1;
     }
     for (const QString& title : result.songsWithErrors)
-        cliErr(QStringLiteral("cantorelle-cli pdf: song '%1' was printed as far as it could be laid out\n").arg(title));
+        cliErr(QStringLiteral(
+                   "cantorelle-cli pdf: song '%1' was printed as far as it could be laid out\n")
+                   .arg(title));
     return result.songsWithErrors.isEmpty() && result.error.isEmpty() ? 0 : 1;
 }
 
