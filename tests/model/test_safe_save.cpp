@@ -154,6 +154,23 @@ TEST_F(SafeSave, LoadRefusesWhatIsNotARegularFileWithoutBlocking)
     EXPECT_EQ(p.FileError, QStringLiteral("'%1' is a FIFO, not a regular file.").arg(p.Path));
 }
 
+TEST_F(SafeSave, AProjectFileAboveTheBoundIsRefusedBeforeReading)
+{
+    const QString sparse = path(QStringLiteral("huge.sgb"));
+    {
+        QFile f(sparse);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize((qint64(1) << 30) + 1)); // sparse: no disk is used
+    }
+    SbProject p;
+    p.Path = sparse;
+    EXPECT_FALSE(p.Load());
+    EXPECT_EQ(p.FileError,
+              QStringLiteral("'%1' is 1073741825 bytes long; Cantorelle reads at most 1 GB from a "
+                             "project file.")
+                  .arg(sparse));
+}
+
 TEST_F(SafeSave, ASecondSaveOfTheSameFileWaitsForTheFirst)
 {
     const QString target = path(QStringLiteral("book.sgb"));
