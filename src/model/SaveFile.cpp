@@ -185,6 +185,10 @@ bool SaveFile::checkTarget()
     }
     if (errno != ENOENT)
         return failErrno(QStringLiteral("save to"), m_targetBytes, errno);
+    // A new file: its folder must be there, or the message would be about the lock file.
+    const QByteArray folder = QFile::encodeName(FolderOfPath(m_target));
+    if (!folder.isEmpty() && ::stat(folder.constData(), &st) != 0)
+        return failErrno(QStringLiteral("save to"), m_targetBytes, errno);
     m_targetExists = false;
     return true;
 }
