@@ -327,6 +327,14 @@ bool SaveFile::commit()
     if (!m_device->closeFd())
         return fail(
             QStringLiteral("Cannot write '%1': %2.").arg(m_target, m_device->errorString()));
+    // Checked again right before the rename: the target may have changed while the
+    // save waited for the lock or wrote.
+    struct stat target
+    {
+    };
+    if (::stat(m_targetBytes.constData(), &target) == 0 && !S_ISREG(target.st_mode))
+        return fail(inputfile::notRegularMessage(m_target, target.st_mode) +
+                    QStringLiteral(" Cantorelle saves only to regular files."));
     if (::rename(m_tempBytes.constData(), m_targetBytes.constData()) != 0)
         return failErrno(QStringLiteral("replace"), m_targetBytes, errno);
     m_committed = true;

@@ -197,6 +197,22 @@ TEST_F(SafeSave, ASecondSaveOfTheSameFileWaitsForTheFirst)
     EXPECT_EQ(othersThan({QStringLiteral("book.sgb")}), QStringList());
 }
 
+TEST_F(SafeSave, ATargetTurnedIntoAFifoDuringTheSaveIsLeftAlone)
+{
+    const QString target = path(QStringLiteral("book.sgb"));
+    writeFile(target, "old");
+    SaveFile file(target);
+    ASSERT_TRUE(file.open());
+    file.device().write("new");
+    QFile::remove(target);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    EXPECT_FALSE(file.commit());
+    EXPECT_TRUE(file.errorString().contains(QLatin1String("is a FIFO")))
+        << file.errorString().toStdString();
+    EXPECT_EQ(kindOf(QFile::encodeName(target)), mode_t(S_IFIFO));
+    EXPECT_EQ(othersThan({QStringLiteral("book.sgb")}), QStringList());
+}
+
 TEST_F(SafeSave, ATemporaryFileOverAPrivateBookIsPrivateWhileWritten)
 {
     const QString target = path(QStringLiteral("book.sgb"));
