@@ -62,9 +62,7 @@ static int openRegular(const QString& path, qint64 limit, const QString& what, q
         *error = systemError(path, errno);
         return -1;
     }
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::fstat(fd, &st) != 0) {
         *error = systemError(path, errno);
         ::close(fd);

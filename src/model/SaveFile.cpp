@@ -169,9 +169,7 @@ void SaveFile::discard()
 // plain file in its place (as root, in place of the real device).
 bool SaveFile::checkTarget()
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::stat(m_targetBytes.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
             return fail(inputfile::notRegularMessage(m_target, st.st_mode) +
@@ -209,9 +207,7 @@ bool SaveFile::lock()
                    O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0)
             return failErrno(QStringLiteral("create the lock file"), m_lockBytes, errno);
-        struct stat held
-        {
-        };
+        struct stat held = {};
         if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
             const int err = errno;
             ::close(fd);
@@ -221,9 +217,7 @@ bool SaveFile::lock()
             return failErrno(QStringLiteral("use the lock file"), m_lockBytes, err);
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            struct stat now
-            {
-            };
+            struct stat now = {};
             if (::lstat(m_lockBytes.constData(), &now) == 0 && sameFile(now, held)) {
                 m_lockFd = fd;
                 return true;
@@ -249,9 +243,8 @@ void SaveFile::unlock()
 {
     if (m_lockFd < 0)
         return;
-    struct stat held
-    {
-    }, now{};
+    struct stat held = {};
+    struct stat now = {};
     if (::fstat(m_lockFd, &held) == 0 && ::lstat(m_lockBytes.constData(), &now) == 0 &&
         sameFile(held, now))
         ::unlink(m_lockBytes.constData());
@@ -302,9 +295,7 @@ bool SaveFile::commit()
     const int fd = m_device->fd();
 
     // The new file keeps the old one's permissions (and, where allowed, its owner).
-    struct stat old
-    {
-    };
+    struct stat old = {};
     if (m_targetExists && ::stat(m_targetBytes.constData(), &old) == 0) {
         if (::fchmod(fd, old.st_mode & 07777) != 0)
             return failErrno(QStringLiteral("set the permissions of"), m_tempBytes, errno);
@@ -317,9 +308,8 @@ bool SaveFile::commit()
         return failErrno(QStringLiteral("write"), m_targetBytes, errno);
     // The name must still be this save's file: a link put in its place is never
     // renamed over the target.
-    struct stat mine
-    {
-    }, named{};
+    struct stat mine = {};
+    struct stat named = {};
     if (::fstat(fd, &mine) != 0 || ::lstat(m_tempBytes.constData(), &named) != 0 ||
         !sameFile(mine, named))
         return fail(QStringLiteral("The temporary file '%1' was replaced while it was written.")
@@ -329,9 +319,7 @@ bool SaveFile::commit()
             QStringLiteral("Cannot write '%1': %2.").arg(m_target, m_device->errorString()));
     // Checked again right before the rename: the target may have changed while the
     // save waited for the lock or wrote.
-    struct stat target
-    {
-    };
+    struct stat target = {};
     if (::stat(m_targetBytes.constData(), &target) == 0 && !S_ISREG(target.st_mode))
         return fail(inputfile::notRegularMessage(m_target, target.st_mode) +
                     QStringLiteral(" Cantorelle saves only to regular files."));

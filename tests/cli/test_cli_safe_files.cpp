@@ -41,9 +41,7 @@ protected:
 
 bool isCharDevice(const char* p)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     return ::stat(p, &st) == 0 && S_ISCHR(st.st_mode);
 }
 
@@ -145,9 +143,7 @@ TEST_F(CliSafeFiles, OutputsThatAreNotRegularFilesAreLeftAlone)
         EXPECT_EQ(r.exitCode, 1) << c.name;
         EXPECT_TRUE(r.err.contains(c.message)) << c.name << ": " << r.err.toStdString();
     }
-    struct stat st
-    {
-    };
+    struct stat st = {};
     EXPECT_TRUE(::stat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     if (haveNode && !isCharDevice(QFile::encodeName(node).constData())) {
         ADD_FAILURE() << "the device node was replaced; /dev/null not tried";

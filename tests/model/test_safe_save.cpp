@@ -47,9 +47,7 @@ public:
 
 mode_t kindOf(const QByteArray& path)
 {
-    struct stat st
-    {
-    };
+    struct stat st = {};
     return ::lstat(path.constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
 }
 
@@ -220,9 +218,7 @@ TEST_F(SafeSave, ATemporaryFileOverAPrivateBookIsPrivateWhileWritten)
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     SaveFile file(target);
     ASSERT_TRUE(file.open());
-    struct stat st
-    {
-    };
+    struct stat st = {};
     ASSERT_EQ(::stat(QFile::encodeName(file.tempPath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_TRUE(FileNameOfPath(file.tempPath()).startsWith(QLatin1String("~book.sgb.")));
