@@ -3,10 +3,9 @@
 #include "CliVerb.h"
 
 #include "base/UserInteraction.h"
+#include "model/InputFile.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
-
-#include <QFile>
 
 namespace {
 
@@ -47,12 +46,12 @@ int runPdf(const QStringList& args)
             if (a == QLatin1String("--songs")) {
                 options.songTitles = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
             } else {
-                QFile f(value);
-                if (!f.open(QIODevice::ReadOnly))
-                    return fail(QStringLiteral("cannot read %1: %2").arg(value, f.errorString()));
+                const inputfile::ReadResult f = inputfile::read(value, inputfile::kTextLimit,
+                                                                QStringLiteral("a list of songs"));
+                if (!f.ok)
+                    return fail(f.error);
                 QStringList titles;
-                for (const QString& line :
-                     QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+                for (const QString& line : QString::fromUtf8(f.bytes).split(QLatin1Char('\n'))) {
                     QString t = line;
                     if (t.endsWith(QLatin1Char('\r')))
                         t.chop(1);

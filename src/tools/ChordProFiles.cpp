@@ -2,6 +2,7 @@
 
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
+#include "model/InputFile.h"
 #include "model/SaveFile.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
@@ -72,14 +73,14 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
 
     std::vector<SongPtr> songs;
     for (const QString& path : files) {
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) {
+        const inputfile::ReadResult in =
+            inputfile::read(path, inputfile::kTextLimit, QStringLiteral("a ChordPro file"));
+        if (!in.ok) {
             report.ok = false;
-            report.error =
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), in.errorString());
+            report.error = in.error;
             return report;
         }
-        const ParseResult parsed = parse(decode(in.readAll()), options);
+        const ParseResult parsed = parse(decode(in.bytes), options);
         if (!parsed.ok) {
             report.ok = false;
             report.error =
