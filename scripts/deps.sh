@@ -16,9 +16,13 @@ case "$kind" in
             pkgs+=(qt6-wayland)
         fi ;;
     test)
-        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth) ;;
+        # cups, cups-bsd and printer-driver-cups-pdf: the printing test runs a
+        # private CUPS server with a PDF printer (scripts/cups-sandbox.sh).
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth
+               cups cups-bsd printer-driver-cups-pdf) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth
+               cups cups-bsd printer-driver-cups-pdf
                libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool) ;;
     *)
         echo "usage: $0 [run|test|dev]" >&2

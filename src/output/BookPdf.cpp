@@ -6,9 +6,9 @@
 #include "SongLists.h"
 #include "model/SbProject.h"
 
-#include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -49,20 +49,20 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
     return chosen;
 }
 
-BookPdfResult writeBookPdf(const SbProject& project, const QString& path, const BookPdfOptions& options,
-                           UserInteraction* ui)
+BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
+                           const BookPdfOptions& options, UserInteraction* ui)
 {
     BookPdfResult result;
     keepFreedMemoryForReuse();
-    {
-        // QPdfWriter says nothing when it cannot create the file; find out first.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            result.error = QStringLiteral("Cannot write %1: %2").arg(path, probe.errorString());
-            return result;
-        }
+    // QPdfWriter says nothing when it cannot write; the temporary file tells first.
+    // QSaveFile buffers the PDF engine's many small writes, syncs the file and renames
+    // it over the target on commit; a cancelled or failed export leaves no file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return result;
     }
-    QPdfWriter writer(path);
+    QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(1200);
@@ -78,11 +78,22 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path, const 
     };
     QString message;
 
-    if (options.contents && !PrintContents(project, surface, ui, &message))
-        note(message);
     const std::vector<SongPtr> songs = chooseSongs(project, options.songTitles);
+    const int total = int(options.contents) + int(options.index) +
+                      int(songs.size()) * (int(options.songSheets) + int(options.overheads));
+    int done = 0;
+    auto goOn = [&](const QString& song) {
+        if (!result.cancelled && options.progress && !options.progress(done++, total, song))
+            result.cancelled = true;
+        return !result.cancelled;
+    };
+
+    if (options.contents && goOn(QString()) && !PrintContents(project, surface, ui, &message))
+        note(message);
     auto renderAll = [&](bool noChords) {
         for (const SongPtr& song : songs) {
+            if (!goOn(song->Title()))
+                return;
             const SongLayout layout = LayoutSong(project, *song, surface, noChords, ui);
             if (!layout.ok() && !result.songsWithErrors.contains(song->Title()))
                 result.songsWithErrors.append(song->Title());
@@ -91,14 +102,22 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path, const 
                 note(message);
         }
     };
-    if (options.songSheets)
+    if (options.songSheets && !result.cancelled)
         renderAll(false);
-    if (options.overheads)
+    if (options.overheads && !result.cancelled)
         renderAll(true);
-    if (options.index && !PrintIndex(project, surface, ui, &message))
+    if (options.index && goOn(QString()) && !PrintIndex(project, surface, ui, &message))
         note(message);
     surface.finish();
     result.pages = surface.pageCount();
-    result.ok = surface.error().isEmpty();
+    if (result.cancelled || !surface.error().isEmpty()) {
+        file.cancelWriting();
+        return result;
+    }
+    if (!file.commit()) {
+        result.error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    result.ok = true;
     return result;
 }
