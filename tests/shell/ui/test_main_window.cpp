@@ -1,9 +1,9 @@
 #include "base/HelpTopics.h"
 #include "base/Settings.h"
-#include "support/SettingsSandbox.h"
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
 #include "shell/ui/mdiMain.h"
+#include "support/SettingsSandbox.h"
 
 #include <QAction>
 #include <QTest>
@@ -31,7 +31,13 @@ protected:
 
     SettingsSandbox sandbox;
     ScriptedInteraction ui;
-    mdiMain main{Settings{}, ui};
+    static Settings quietSettings()
+    {
+        Settings s;
+        s.StartupShowTips = false;
+        return s;
+    }
+    mdiMain main{quietSettings(), ui};
 };
 
 TEST_F(MainWindow, FrameAndStartToolbar)
