@@ -279,8 +279,12 @@ void frmBookSetup::ok()
         accept();
 }
 
-void bookSetupCommand(QWidget* parent, SbProject& project, UserInteraction& ui)
+void bookSetupCommand(QWidget* parent, SbProject& project, UserInteraction& ui,
+                      const std::function<int(QDialog&)>& run)
 {
     frmBookSetup dialog(project, ui, parent);
-    dialog.exec();
+    if (run)
+        run(dialog);
+    else
+        dialog.exec();
 }

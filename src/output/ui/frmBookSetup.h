@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -74,5 +75,7 @@ private:
     QPushButton* cmdApply;
 };
 
-// File > Book setup...: the dialog on the open project.
-void bookSetupCommand(QWidget* parent, SbProject& project, UserInteraction& ui);
+// File > Book setup...: the dialog on the open project. run shows it modally
+// (QDialog::exec when not given).
+void bookSetupCommand(QWidget* parent, SbProject& project, UserInteraction& ui,
+                      const std::function<int(QDialog&)>& run = {});

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 // The scale survives closing and reopening the preview within one run.
@@ -32,8 +33,9 @@ QAction* toolButton(QToolBar* bar, const char* key, const QString& text, const Q
 }
 } // namespace
 
-frmPreview::frmPreview(SbProject& project, UserInteraction& ui, QWidget* parent)
-    : QWidget(parent), m_project(project), m_ui(ui),
+frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteraction& ui,
+                       QWidget* parent)
+    : QWidget(parent), m_project(std::move(projectSource)), m_ui(ui),
       m_surface(std::make_unique<PainterSurface>(this))
 {
     setObjectName(QStringLiteral("frmPreview"));
@@ -84,9 +86,13 @@ frmPreview::frmPreview(SbProject& project, UserInteraction& ui, QWidget* parent)
     connect(m_edit, &QAction::triggered, this, [this] {
         window()->raise();
         window()->activateWindow();
-        Q_EMIT editRequested();
+        if (Song)
+            Q_EMIT editRequested(Song);
     });
-    connect(m_print, &QAction::triggered, this, [this] { runPrintCommand(this, m_project, m_ui); });
+    connect(m_print, &QAction::triggered, this, [this] {
+        if (SbProject* p = project())
+            runPrintCommand(this, *p, m_ui);
+    });
     connect(m_overhead, &QAction::toggled, this, &frmPreview::overheadToggled);
     connect(m_export, &QAction::triggered, this, &frmPreview::exportPdf);
     connect(m_help, &QAction::triggered, this,
@@ -104,11 +110,29 @@ float frmPreview::scale() const
     return parsePreviewScale(cmbScale->currentText()).value_or(0.75f);
 }
 
+SbProject* frmPreview::project()
+{
+    SbProject* p = m_project ? m_project() : nullptr;
+    if (p && Song) {
+        const auto& songs = p->Songs();
+        if (std::find(songs.begin(), songs.end(), Song) != songs.end())
+            return p;
+    }
+    if (p && !Song)
+        return p;
+    // The song is no longer in an open project: nothing left to preview.
+    QTimer::singleShot(0, this, [this] { Q_EMIT closeRequested(); });
+    return nullptr;
+}
+
 void frmPreview::FillPreviewList()
 {
+    SbProject* p = project();
+    if (!p)
+        return;
     const QSignalBlocker block(cmbSong);
     cmbSong->clear();
-    cmbSong->addItems(sortedSongTitles(m_project));
+    cmbSong->addItems(sortedSongTitles(*p));
     if (Song) {
         cmbSong->setCurrentIndex(cmbSong->findText(Song->Title()));
         setWindowTitle(Song->Title() + tr(" - Cantorelle Preview"));
@@ -138,9 +162,10 @@ void frmPreview::showEvent(QShowEvent* event)
 
 void frmPreview::songChosen(int index)
 {
-    if (index < 0)
+    SbProject* p = project();
+    if (index < 0 || !p)
         return;
-    if (SongPtr s = m_project.Song(cmbSong->itemText(index)))
+    if (SongPtr s = p->Song(cmbSong->itemText(index)))
         Song = s;
     setWindowTitle(cmbSong->itemText(index) + tr(" - Cantorelle Preview"));
     if (m_ready) {
@@ -196,11 +221,12 @@ void frmPreview::resizeEvent(QResizeEvent* event)
 void frmPreview::Redraw(bool newLayout)
 {
     m_ready = true;
-    if (!Song)
+    SbProject* p = project();
+    if (!Song || !p)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (newLayout) {
-        m_layout = LayoutSong(m_project, *Song, *m_surface, fOverhead, &m_ui);
+        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, &m_ui);
         ++m_layoutCount;
     }
     const float s = scale();
@@ -225,7 +251,10 @@ void frmPreview::paintEvent(QPaintEvent*)
         QPainter workspace(this);
         workspace.fillRect(rect(), palette().brush(QPalette::Dark));
     }
-    if (!m_ready || !Song)
+    // The project is checked on every paint: a preview left open must never draw
+    // from a project that has been closed.
+    SbProject* p = m_ready && Song ? project() : nullptr;
+    if (!p)
         return;
     RenderPlacement placement;
     placement.printer = false;
@@ -233,12 +262,12 @@ void frmPreview::paintEvent(QPaintEvent*)
     placement.verticalOffset = m_geometry.verticalOffset;
     placement.scale = scale();
     // No message box from a paint event; a screen that cannot be drawn on shows nothing.
-    RenderSong(m_layout, m_project, *m_surface, placement, nullptr);
+    RenderSong(m_layout, *p, *m_surface, placement, nullptr);
     m_surface->finish();
 }
 
 void frmPreview::exportPdf()
 {
-    if (Song)
-        exportSongPdfCommand(this, m_project, Song, fOverhead, m_ui);
+    if (SbProject* p = project(); p && Song)
+        exportSongPdfCommand(this, *p, Song, fOverhead, m_ui);
 }

@@ -4,6 +4,7 @@
 #include "output/SongLayout.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -25,7 +26,9 @@ class frmPreview : public QWidget
 {
     Q_OBJECT
 public:
-    frmPreview(SbProject& project, UserInteraction& ui, QWidget* parent = nullptr);
+    // project gives the open project each time it is needed: the preview outlives
+    // commands, and closes itself once its song's project is no longer open.
+    frmPreview(std::function<SbProject*()> project, UserInteraction& ui, QWidget* parent = nullptr);
     ~frmPreview() override;
 
     // The song shown. Setting it while the window is up lays it out and draws it.
@@ -44,8 +47,10 @@ public:
     bool isReady() const { return m_ready; }
 
 Q_SIGNALS:
-    // The Edit button: the user wants to go back to editing.
-    void editRequested();
+    // The Edit button: the user wants to go back to editing the song shown.
+    void editRequested(const SongPtr& song);
+    // The window has closed itself (its project was closed or replaced).
+    void closeRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,8 +65,10 @@ private:
     void scaleChosen(int index);
     void overheadToggled(bool on);
     void exportPdf();
+    // The open project while it still holds the song shown; else asks to close.
+    SbProject* project();
 
-    SbProject& m_project;
+    std::function<SbProject*()> m_project;
     UserInteraction& m_ui;
     std::unique_ptr<PainterSurface> m_surface;
     SongLayout m_layout;

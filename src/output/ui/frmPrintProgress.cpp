@@ -125,19 +125,21 @@ void frmPrintProgress::closeEvent(QCloseEvent* event)
 }
 
 void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& printers,
-                     PrintSession& session, UserInteraction& ui)
+                     PrintSession& session, UserInteraction& ui, const DialogRunner& run)
 {
+    const auto show = [&](QDialog& d) { return run ? run(d) : d.exec(); };
     frmPrint dialog(project, printers, session, ui, parent);
-    if (!dialog.SelectPrinter())
+    if (!dialog.prepare() || show(dialog) != QDialog::Accepted)
         return;
     frmPrintProgress progress(project, dialog.choices(), printers, session, ui, parent);
-    progress.exec();
+    show(progress);
 }
 
-void runPrintCommand(QWidget* parent, const SbProject& project, UserInteraction& ui)
+void runPrintCommand(QWidget* parent, const SbProject& project, UserInteraction& ui,
+                     const DialogRunner& run)
 {
     // The printer in use stays chosen from one job to the next for the rest of the run.
     static QtPrinterSystem printers;
     static PrintSession session;
-    runPrintCommand(parent, project, printers, session, ui);
+    runPrintCommand(parent, project, printers, session, ui, run);
 }

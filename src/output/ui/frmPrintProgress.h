@@ -2,6 +2,7 @@
 #include "output/PrintJob.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -52,9 +53,14 @@ private:
     QPushButton* cmdCancel;
 };
 
+// Shows a modal dialog and returns its result (QDialog::exec unless a caller, such
+// as a test, answers dialogs another way).
+using DialogRunner = std::function<int(QDialog&)>;
+
 // File > Print and the preview's Print button: the print dialog, then, when the
 // user confirms, the printing window. The printer chosen is remembered for the run.
-void runPrintCommand(QWidget* parent, const SbProject& project, UserInteraction& ui);
+void runPrintCommand(QWidget* parent, const SbProject& project, UserInteraction& ui,
+                     const DialogRunner& run = {});
 // The same with a given printer system and session (tests, other callers).
 void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& printers,
-                     PrintSession& session, UserInteraction& ui);
+                     PrintSession& session, UserInteraction& ui, const DialogRunner& run = {});

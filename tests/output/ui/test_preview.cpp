@@ -2,11 +2,14 @@
 // the song out again and which only draw again.
 #include "BookFixture.h"
 #include "base/UserInteraction.h"
+#include "output/ui/PreviewCommand.h"
 #include "output/ui/frmPreview.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,7 +26,7 @@ struct Preview : ::testing::Test
 
     frmPreview& open(const QString& title, int w = 1000, int h = 700)
     {
-        preview = std::make_unique<frmPreview>(*project, ui);
+        preview = std::make_unique<frmPreview>([this] { return project.get(); }, ui);
         preview->Song = project->Song(title);
         preview->resize(w, h);
         preview->show();
@@ -116,6 +119,32 @@ TEST_F(Preview, TheScaleIsRememberedForTheNextPreview)
     open(QStringLiteral("Zion"));
     EXPECT_EQ(child<QComboBox>("cmbScale")->currentText(), QStringLiteral("150%"));
     child<QComboBox>("cmbScale")->setCurrentText(QStringLiteral("75%"));
+}
+
+TEST_F(Preview, OneMaximisedPreviewPerFrameThatClosesWithItsProject)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto source = [this] { return project.get(); };
+    frmPreview* first =
+        showPreviewCommand(&area, source, project->Song(QStringLiteral("Zion")), ui);
+    ASSERT_TRUE(first);
+    QTRY_COMPARE(first->layoutCount(), 1);
+    EXPECT_TRUE(area.subWindowList().front()->isMaximized());
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Zion - Cantorelle Preview"));
+
+    frmPreview* again =
+        showPreviewCommand(&area, source, project->Song(QStringLiteral("Abide With Me")), ui);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(first->layoutCount(), 2);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Abide With Me - Cantorelle Preview"));
+
+    // The project closes: the preview must not draw from it, and goes away.
+    project.reset();
+    first->update();
+    QTRY_VERIFY(area.subWindowList().isEmpty());
 }
 
 } // namespace
