@@ -18,12 +18,12 @@
 
 namespace {
 
-// About 90 lines with three chords each: three pages in 18 point Times New Roman.
+// 45 lines with three chords each: three pages in 18 point Times New Roman.
 SbProject threePageBook(SongPtr* out)
 {
     QString text =
         QString(QChar(0xAB)) + QStringLiteral("G  Layout1") + QChar(0xBB) + QLatin1Char('\n');
-    for (int i = 0; i < 90; ++i)
+    for (int i = 0; i < 45; ++i)
         text += QString(QChar(0x2039)) + QStringLiteral("G") + QChar(0x203A) +
                 QStringLiteral("Amazing grace how ") + QChar(0x2039) + QStringLiteral("C/G") +
                 QChar(0x203A) + QStringLiteral("sweet the sound that ") + QChar(0x2039) +
@@ -97,5 +97,20 @@ void BM_PreviewLayoutThreePages(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PreviewLayoutThreePages)->Unit(benchmark::kMillisecond);
+
+// The same with a fresh surface each time: no font or width measured before.
+void BM_PreviewLayoutThreePagesFreshSurface(benchmark::State& state)
+{
+    ensureGuiApplication("bench_preview");
+    SongPtr song;
+    const SbProject project = threePageBook(&song);
+    QImage image = windowImage();
+    for (auto _ : state) {
+        PainterSurface surface(&image);
+        const SongLayout layout = LayoutSong(project, *song, surface, false);
+        benchmark::DoNotOptimize(layout.lines.data());
+    }
+}
+BENCHMARK(BM_PreviewLayoutThreePagesFreshSurface)->Unit(benchmark::kMillisecond);
 
 } // namespace

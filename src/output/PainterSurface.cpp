@@ -11,14 +11,15 @@
 #include <cmath>
 
 PainterSurface::PainterSurface(QPaintDevice* device)
-    : m_device(device),
-      m_paged(dynamic_cast<QPagedPaintDevice*>(device)),
-      m_tppX(1440.0f / float(device->logicalDpiX())),
-      m_tppY(1440.0f / float(device->logicalDpiY()))
+    : m_device(device), m_paged(dynamic_cast<QPagedPaintDevice*>(device)),
+      m_tppX(1440.0f / float(device->logicalDpiX())), m_tppY(1440.0f / float(device->logicalDpiY()))
 {
 }
 
-PainterSurface::~PainterSurface() { finish(); }
+PainterSurface::~PainterSurface()
+{
+    finish();
+}
 
 bool PainterSurface::finish()
 {
@@ -47,20 +48,31 @@ void PainterSurface::fontChanged()
     qf.setKerning(false);
     qf.setStyleStrategy(QFont::PreferNoShaping);
     QFontMetricsF fm(qf, m_device);
-    auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, qf, fm, 0, 0, {}, {}, QRawFont::fromFont(qf), {}});
+    auto entry = std::unique_ptr<FontEntry>(
+        new FontEntry{f, qf, fm, 0, 0, {}, {}, QRawFont::fromFont(qf), {}});
     entry->latinWidths.fill(-1.0f);
     if (entry->raw.isValid())
-        entry->raw.setPixelSize(double(f.size > 0 ? f.size : 1.0f) * m_device->logicalDpiY() / 72.0);
+        entry->raw.setPixelSize(double(f.size > 0 ? f.size : 1.0f) * m_device->logicalDpiY() /
+                                72.0);
     entry->pixelDescent = int(std::lround(fm.descent()));
     entry->pixelHeight = int(std::lround(fm.ascent())) + entry->pixelDescent;
     m_fonts.push_back(std::move(entry));
     m_entry = m_fonts.back().get();
 }
 
-int PainterSurface::fontPixelHeight() { return m_entry ? m_entry->pixelHeight : 0; }
-int PainterSurface::fontPixelDescent() { return m_entry ? m_entry->pixelDescent : 0; }
+int PainterSurface::fontPixelHeight()
+{
+    return m_entry ? m_entry->pixelHeight : 0;
+}
+int PainterSurface::fontPixelDescent()
+{
+    return m_entry ? m_entry->pixelDescent : 0;
+}
 
-float PainterSurface::drawableHeight() const { return float(m_device->height()) * m_tppY; }
+float PainterSurface::drawableHeight() const
+{
+    return float(m_device->height()) * m_tppY;
+}
 
 float PainterSurface::charWidth(char16_t c)
 {
@@ -207,8 +219,18 @@ bool PainterSurface::drawGlyphs(const Pending& p, double x, double baseline)
     run.setRawFont(e->raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(e->font.underline());
     m_painter->drawGlyphRun(QPointF(x, baseline), run);
+    // The underline is drawn here rather than by the glyph run: the raster engine
+    // puts a glyph run's underline in the wrong place (a bar across the page in the
+    // preview), while a line at the font's own underline position is right on
+    // every device.
+    if (e->font.underline()) {
+        const double y = baseline + e->metrics.underlinePos();
+        m_painter->save();
+        m_painter->setPen(QPen(m_painter->pen().color(), std::max(1.0, e->metrics.lineWidth())));
+        m_painter->drawLine(QPointF(x, y), QPointF(x + advance, y));
+        m_painter->restore();
+    }
     return true;
 }
 

@@ -34,6 +34,8 @@ void BookFontChooser::showFont()
         style += tr(" bold");
     if (m_font.Italic)
         style += tr(" italic");
+    if (m_font.Underline)
+        style += tr(" underlined");
     setText(
         QStringLiteral("%1: %2 %3%4").arg(m_caption, m_font.FontName).arg(m_font.Size).arg(style));
 }

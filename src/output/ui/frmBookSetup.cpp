@@ -136,6 +136,7 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     auto* all = new QVBoxLayout(this);
     all->addWidget(tabSetup);
     all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
 
     bind({txtColumns, udColumns, &ColumnsField});
     for (size_t i = 0; i < 4; ++i)

@@ -156,6 +156,8 @@ void frmPreview::showEvent(QShowEvent* event)
     m_activated = true;
     FillPreviewList();
     placeScrollBars();
+    // The keyboard changes the scale, as the scroll bars pass the focus there too.
+    cmbScale->setFocus();
     // The window is painted before a long layout.
     QTimer::singleShot(0, this, [this] { Redraw(true); });
 }

@@ -86,6 +86,7 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     all->addLayout(grid);
     all->addLayout(middle, 1);
     all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
 
     connect(cmbPrinters, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &frmPrint::printerChanged);
