@@ -18,12 +18,12 @@ case "$kind" in
     test)
         # cups, cups-bsd and printer-driver-cups-pdf: the printing test runs a
         # private CUPS server with a PDF printer (scripts/cups-sandbox.sh).
-        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth clang-format
                cups cups-bsd printer-driver-cups-pdf) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth
                cups cups-bsd printer-driver-cups-pdf
-               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool) ;;
+               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format) ;;
     *)
         echo "usage: $0 [run|test|dev]" >&2
         exit 2 ;;
