@@ -140,6 +140,23 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
     if (auto f =
             storable(v.footerText, BookSetupField::FooterText, 2, QStringLiteral("footer text")))
         return *f;
+    const struct
+    {
+        const SbFont& font;
+        BookSetupField field;
+        int tab;
+        const char* what;
+    } fonts[] = {
+        {v.contentsHeadingFont, BookSetupField::ContentsHeadingFont, 0,
+         "name of the contents heading font"},
+        {v.contentsFont, BookSetupField::ContentsFont, 0, "name of the contents font"},
+        {v.chordFont, BookSetupField::ChordFont, 1, "name of the chord font"},
+        {v.titleFont, BookSetupField::TitleFont, 2, "name of the song title font"},
+        {v.defaultSongFont, BookSetupField::DefaultSongFont, 3, "name of the default song font"},
+    };
+    for (const auto& f : fonts)
+        if (auto bad = storable(f.font.FontName, f.field, f.tab, QString::fromLatin1(f.what)))
+            return *bad;
     return {};
 }
 

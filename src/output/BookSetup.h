@@ -31,7 +31,12 @@ enum class BookSetupField {
     LineBreak,
     ChordSpace,
     ContentsHeading,
-    FooterText
+    FooterText,
+    ContentsHeadingFont,
+    ContentsFont,
+    ChordFont,
+    TitleFont,
+    DefaultSongFont
 };
 
 struct BookSetupCheck
@@ -67,8 +72,8 @@ extern const SteppedField ColumnsField, MarginField, LineBreakField, ChordSpaceF
 BookSetupValues bookSetupValues(const SbProject& project);
 
 // The checks, in order: margins left to bottom, columns, line break, chord space;
-// the first failure wins. Bounds are inclusive. Last, the heading and the footer
-// must be storable in the project file's code page.
+// the first failure wins. Bounds are inclusive. Last, the heading, the footer and
+// the fonts' names must be storable in the project file's code page.
 BookSetupCheck checkBookSetup(const BookSetupValues& values);
 
 // Writes checked values into the project and marks it changed.

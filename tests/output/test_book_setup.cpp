@@ -77,6 +77,9 @@ TEST(BookSetupCheck, FirstFailureWithItsTabAndMessage)
          "The table of contents heading cannot hold the character 'Ω' (U+03A9)."},
         {"footer outside the code page", [&](V& v) { v.footerText = text("© 2024 ✓"); },
          BookSetupField::FooterText, 2, "The footer text cannot hold the character '✓' (U+2713)."},
+        {"a font name outside the code page",
+         [&](V& v) { v.titleFont.FontName = text("Noto Sans 中文"); }, BookSetupField::TitleFont, 2,
+         "The name of the song title font cannot hold the character '中' (U+4E2D)."},
     };
     for (const Row& r : rows) {
         BookSetupValues v = good();

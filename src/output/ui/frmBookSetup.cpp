@@ -1,10 +1,10 @@
 #include "frmBookSetup.h"
 
-#include "BookFontChooser.h"
 #include "UpDown.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
+#include "editor/ui/FontChooser.h"
 #include "model/SbProject.h"
 
 #include <QCheckBox>
@@ -40,6 +40,13 @@ QHBoxLayout* row(QWidget* a, QWidget* b = nullptr)
 }
 } // namespace
 
+FontChooser* frmBookSetup::fontChooser()
+{
+    auto* chooser = new FontChooser;
+    chooser->setInteraction(&m_ui);
+    return chooser;
+}
+
 frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -53,12 +60,11 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     auto* contents = new QWidget;
     txtContentsHeading = named(new QLineEdit, QStringLiteral("txtContentsHeading"));
     txtContentsHeading->setMinimumWidth(260);
-    FCContentsHeading =
-        named(new BookFontChooser(tr("Heading font")), QStringLiteral("FCContentsHeading"));
+    FCContentsHeading = named(fontChooser(), QStringLiteral("FCContentsHeading"));
     txtColumns = named(new QLineEdit, QStringLiteral("txtColumns"));
     txtColumns->setMaximumWidth(60);
     udColumns = named(new UpDown, QStringLiteral("udColumns"));
-    FCContents = named(new BookFontChooser(tr("Contents font")), QStringLiteral("FCContents"));
+    FCContents = named(fontChooser(), QStringLiteral("FCContents"));
     auto* contentsForm = new QFormLayout(contents);
     contentsForm->addRow(
         named(new QLabel(tr("Table Of Contents Heading")), QStringLiteral("lblContentsHeader")),
@@ -91,7 +97,7 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     pageForm->addRow(
         named(new QLabel(tr("Minimum chord spacing")), QStringLiteral("lblChordSpace")),
         row(txtChordSpace, udChordSpace));
-    FCChord = named(new BookFontChooser(tr("Chord font")), QStringLiteral("FCChord"));
+    FCChord = named(fontChooser(), QStringLiteral("FCChord"));
     pageForm->addRow(QString(), FCChord);
     tabSetup->addTab(page, tr("Page setup"));
 
@@ -100,7 +106,7 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     auto* footerBox = new QVBoxLayout(footer);
     chkSongNumber =
         named(new QCheckBox(tr("Display song number")), QStringLiteral("chkSongNumber"));
-    FCSongTitle = named(new BookFontChooser(tr("Song title font")), QStringLiteral("FCSongTitle"));
+    FCSongTitle = named(fontChooser(), QStringLiteral("FCSongTitle"));
     txtGlobalText = named(new QLineEdit, QStringLiteral("txtGlobalText"));
     chkDisplayZelvo =
         named(new QCheckBox(tr("Display Cantorelle text")), QStringLiteral("chkDisplayZelvo"));
@@ -116,8 +122,7 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     // Tab 3: defaults.
     auto* defaults = new QWidget;
     auto* defaultsBox = new QVBoxLayout(defaults);
-    FCDefaultSongFont =
-        named(new BookFontChooser(tr("Default song font")), QStringLiteral("FCDefaultSongFont"));
+    FCDefaultSongFont = named(fontChooser(), QStringLiteral("FCDefaultSongFont"));
     defaultsBox->addWidget(FCDefaultSongFont);
     defaultsBox->addStretch();
     tabSetup->addTab(defaults, tr("Defaults"));
@@ -147,9 +152,8 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
         connect(e, &QLineEdit::textChanged, this, &frmBookSetup::changed);
     for (QCheckBox* c : {chkSongNumber, chkDisplayZelvo})
         connect(c, &QCheckBox::clicked, this, &frmBookSetup::changed);
-    for (BookFontChooser* f :
-         {FCContentsHeading, FCContents, FCChord, FCSongTitle, FCDefaultSongFont})
-        connect(f, &BookFontChooser::FontChanged, this, &frmBookSetup::changed);
+    for (FontChooser* f : {FCContentsHeading, FCContents, FCChord, FCSongTitle, FCDefaultSongFont})
+        connect(f, &FontChooser::FontChanged, this, &frmBookSetup::changed);
     connect(cmdOk, &QPushButton::clicked, this, &frmBookSetup::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdApply, &QPushButton::clicked, this, &frmBookSetup::apply);
@@ -252,6 +256,16 @@ QWidget* frmBookSetup::fieldOf(BookSetupField field) const
         return txtContentsHeading;
     case BookSetupField::FooterText:
         return txtGlobalText;
+    case BookSetupField::ContentsHeadingFont:
+        return FCContentsHeading;
+    case BookSetupField::ContentsFont:
+        return FCContents;
+    case BookSetupField::ChordFont:
+        return FCChord;
+    case BookSetupField::TitleFont:
+        return FCSongTitle;
+    case BookSetupField::DefaultSongFont:
+        return FCDefaultSongFont;
     case BookSetupField::None:
         break;
     }

@@ -1,6 +1,7 @@
 // The book setup dialog driven as a user would: loading, up-downs in step with
 // their boxes, the checks' tab and focus, Apply, Ok and Cancel.
 #include "base/UserInteraction.h"
+#include "editor/ui/FontChooser.h"
 #include "model/SbProject.h"
 #include "output/ui/UpDown.h"
 #include "output/ui/frmBookSetup.h"
@@ -134,6 +135,28 @@ TEST_F(BookSetupDialog, ApplyThenCancelKeepsTheAppliedValues)
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_FLOAT_EQ(project.sLineBreak, 0.45f);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(BookSetupDialog, AFontPickedInAChooserIsWrittenByOk)
+{
+    project.ChordFont.Description = QStringLiteral("Chord font");
+    open();
+    auto* chord = child<FontChooser>(QStringLiteral("FCChord"));
+    EXPECT_EQ(chord->FontName(), project.ChordFont.FontName);
+    FontChoice picked;
+    picked.name = QStringLiteral("Courier New");
+    picked.size = 16;
+    picked.bold = true;
+    picked.italic = false;
+    picked.underline = false;
+    ui.fonts.push_back(picked);
+    chord->chooseFont();
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("cmdApply"))->isEnabled());
+    click("cmdOk");
+    EXPECT_EQ(project.ChordFont.FontName, QStringLiteral("Courier New"));
+    EXPECT_EQ(project.ChordFont.Size, 16);
+    EXPECT_TRUE(project.ChordFont.Bold);
+    EXPECT_EQ(project.ChordFont.Description, QStringLiteral("Chord font"));
 }
 
 } // namespace
