@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -266,6 +267,13 @@ void frmPreview::paintEvent(QPaintEvent*)
     // No message box from a paint event; a screen that cannot be drawn on shows nothing.
     RenderSong(m_layout, *p, *m_surface, placement, nullptr);
     m_surface->finish();
+}
+
+void frmPreview::wheelEvent(QWheelEvent* event)
+{
+    // The wheel scrolls the pages as it would any document; with Shift, sideways.
+    QScrollBar* bar = event->modifiers() & Qt::ShiftModifier ? hscPreview : vscPreview;
+    QCoreApplication::sendEvent(bar, event);
 }
 
 void frmPreview::exportPdf()

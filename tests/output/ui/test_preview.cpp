@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace outputuitest;
@@ -94,6 +95,11 @@ TEST_F(Preview, ALongSongAt200PercentScrollsOverAllItsPages)
     EXPECT_EQ(bar->maximum(), top.vertical.maximum);
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_GT(child<QScrollBar>("hscPreview")->maximum(), 0);
+    // The wheel scrolls down the pages.
+    QWheelEvent wheel(QPointF(400, 300), p.mapToGlobal(QPointF(400, 300)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&p, &wheel);
+    EXPECT_GT(bar->value(), 0);
     bar->setValue(bar->maximum());
     EXPECT_LT(p.geometry().verticalOffset, top.verticalOffset);
     EXPECT_EQ(p.layoutCount(), 1);
