@@ -126,6 +126,8 @@ protected:
 
 private:
     friend struct MainMenuTable;
+    // mdiMainCommands.cpp: whether a song is shown in a song window.
+    std::function<bool(const SbSong&)> songWindowIsOpen() const;
     // mdiMainActions.cpp
     void createActions();
     void createMenus();
