@@ -16,7 +16,7 @@ case "$kind" in
             pkgs+=(qt6-wayland)
         fi ;;
     test)
-        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth) ;;
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth
                libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool) ;;

@@ -3,6 +3,7 @@
 #include "AppIcons.h"
 #include "base/Settings.h"
 #include "base/UserInteraction.h"
+#include "chords/Keys.h"
 #include "model/SbProject.h"
 #include "shell/ProjectTree.h"
 
@@ -57,12 +58,7 @@ public:
 
 CaptionBar::CaptionBar(QWidget* parent) : QLabel(parent)
 {
-    setAutoFillBackground(true);
-    setMargin(3);
     setTextFormat(Qt::PlainText);
-    QFont f = font();
-    f.setBold(true);
-    setFont(f);
     setMinimumWidth(1);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setActive(false);
@@ -70,16 +66,17 @@ CaptionBar::CaptionBar(QWidget* parent) : QLabel(parent)
 
 void CaptionBar::setActive(bool active)
 {
-    QPalette pal = QApplication::palette();
-    const QPalette::ColorGroup g = active ? QPalette::Active : QPalette::Inactive;
-    if (active) {
-        pal.setColor(QPalette::Window, pal.color(g, QPalette::Highlight));
-        pal.setColor(QPalette::WindowText, pal.color(g, QPalette::HighlightedText));
-    } else {
-        pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Mid));
-        pal.setColor(QPalette::WindowText, pal.color(QPalette::Active, QPalette::Window));
-    }
-    setPalette(pal);
+    // The desktop's title-bar colours: the selection colours while the part has the
+    // focus, a muted grey with dark text otherwise.
+    const QPalette pal = QApplication::palette();
+    const QColor back = active ? pal.color(QPalette::Active, QPalette::Highlight)
+                               : pal.color(QPalette::Active, QPalette::Midlight);
+    const QColor text = active ? pal.color(QPalette::Active, QPalette::HighlightedText)
+                               : pal.color(QPalette::Active, QPalette::WindowText);
+    setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; font-weight: bold; "
+                                 "padding: 2px 4px; }")
+                      .arg(back.name(), text.name()));
+    m_active = active;
 }
 
 void CaptionBar::mousePressEvent(QMouseEvent* event)
@@ -128,7 +125,8 @@ void ProjectPane::buildControls()
     tvwProject->setItemDelegate(new LabelDelegate(this, tvwProject));
     connect(tvwProject, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { currentChanged(item); });
-    connect(tvwProject, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    // Double-click, or Enter for keyboard users.
+    connect(tvwProject, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const QString key = item->data(0, KeyRole).toString();
         if (nodeKindOfKey(key) == NodeKind::Song)
             Q_EMIT openSongRequested(pt::titleOfKey(key));
@@ -200,7 +198,12 @@ int ProjectPane::twipsPerPixel() const
 
 QString ProjectPane::layoutCaption(const SbLayout& layout)
 {
-    return layout.Title + QStringLiteral(" (") + layout.Key() + QLatin1Char(')');
+    // A layout whose key was never set is in C, spelled as its key index says.
+    QString key = layout.Key();
+    if (key.isEmpty())
+        key =
+            (layout.UseSharps() ? keys::sharpNames() : keys::flatNames()).value(layout.KeyIndex());
+    return layout.Title + QStringLiteral(" (") + key + QLatin1Char(')');
 }
 
 void ProjectPane::applySplitterSettings()
@@ -269,6 +272,7 @@ void ProjectPane::ShowProject()
     tvwProject->setUpdatesEnabled(true);
     applySplitterSettings();
     tvwProject->setCurrentItem(root);
+    tvwProject->setFocus();
 }
 
 void ProjectPane::ShowLayout(const LayoutPtr& layout)

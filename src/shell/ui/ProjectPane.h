@@ -23,6 +23,7 @@ public:
     explicit CaptionBar(QWidget* parent = nullptr);
     // Active or inactive title-bar colours.
     void setActive(bool active);
+    bool isActive() const { return m_active; }
 
 Q_SIGNALS:
     void clicked();
@@ -31,6 +32,9 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_active = false;
 };
 
 // The project pane at the main window's left edge: caption bar with the close

@@ -1,8 +1,8 @@
 #include "frmSplash.h"
 
-#include "mdiMain.h"
 #include "base/AppFolder.h"
 #include "base/AppInfo.h"
+#include "mdiMain.h"
 #include "shell/CommandLine.h"
 #include "shell/ContactLinks.h"
 #include "shell/OlRecent.h"

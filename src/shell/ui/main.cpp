@@ -1,11 +1,11 @@
 // The desktop program: load the settings, show the start-up dialog and leave
 // the rest to it and to the main window.
+#include "base/AppFolder.h"
+#include "base/Settings.h"
 #include "base/ui/QtInteraction.h"
 #include "frmSplash.h"
 #include "mdiMain.h"
-#include "base/AppFolder.h"
 #include "shell/CommandLine.h"
-#include "base/Settings.h"
 
 #include <QApplication>
 #include <QIcon>

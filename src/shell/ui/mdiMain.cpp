@@ -214,6 +214,18 @@ void mdiMain::ShowAbout()
     runDialog(about);
 }
 
+bool mdiMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // The colour box shows flat while the mouse is over it, framed otherwise.
+    if (watched == fraColor) {
+        if (event->type() == QEvent::Enter)
+            fraColor->setFrameShape(QFrame::NoFrame);
+        else if (event->type() == QEvent::Leave)
+            fraColor->setFrameShape(QFrame::Box);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void mdiMain::closeEvent(QCloseEvent* event)
 {
     if (fProjectOpen && !CloseProject()) {

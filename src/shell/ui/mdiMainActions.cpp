@@ -371,6 +371,7 @@ void mdiMain::createFormatBoxes()
     row->addWidget(cmbFontName);
     row->addSpacing(4);
     row->addWidget(cmbSize);
+    fraColor->installEventFilter(this);
     connect(cmbFontName, &QComboBox::textActivated, this, &mdiMain::FontNameChosen);
     connect(cmbSize, &QComboBox::textActivated, this, &mdiMain::FontSizeChosen);
 }

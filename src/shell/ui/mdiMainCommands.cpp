@@ -2,9 +2,15 @@
 // One slot per command: each is filled in where its dialog or tool lands.
 #include "ProjectPane.h"
 #include "base/UserInteraction.h"
+#include "chords/Keys.h"
+#include "chords/Markup.h"
+#include "editor/Rtf.h"
 #include "editor/ui/frmSong.h"
 #include "mdiMain.h"
 #include "shell/ProjectTree.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace pt = projecttree;
 
@@ -26,19 +32,19 @@ void mdiMain::SongAddNew()
     }
     auto song = std::make_shared<SbSong>();
     song->setTitle(*typed);
-    const LayoutPtr layout = CurrentProject->Layout(0);
-    const QString marker =
-        layout ? QStringLiteral("\u00ABC  ") + layout->Title + QStringLiteral("\u00BB") : QString();
-    QString rtfText = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 ") +
-                      CurrentProject->DefaultSongFont.FontName +
-                      QStringLiteral(";}}{\\colortbl ;\\red0\\green0\\blue255;}\\f0\\fs") +
-                      QString::number(CurrentProject->DefaultSongFont.Size * 2) +
-                      QStringLiteral(" ");
-    if (!marker.isEmpty())
-        rtfText += QStringLiteral("\\cf1\\'ab") + marker.mid(1, marker.size() - 2) +
-                   QStringLiteral("\\'bb\\cf0");
-    rtfText += QStringLiteral("\\par }");
-    song->setText(rtfText);
+    // A layout marker for the first layout in C on the first line; the caret
+    // starts on the empty line below it.
+    QTextDocument doc;
+    const SbFont& f = CurrentProject->DefaultSongFont;
+    doc.setDefaultFont(QFont(f.FontName, f.Size > 0 ? f.Size : 10));
+    QTextCursor cursor(&doc);
+    if (const LayoutPtr layout = CurrentProject->Layout(0)) {
+        cursor.insertText(QChar(0x00AB) + keys::keyFieldFromKeyText(QStringLiteral("C")) +
+                          QLatin1Char(' ') + layout->Title + QChar(0x00BB));
+        cursor.insertBlock();
+    }
+    markup::colorMarkers(&doc);
+    song->setText(rtf::songTextFromDocument(&doc));
     CurrentProject->AddNewSong(song);
     CurrentProject->Changed = true;
     m_pane->addSongNode(*typed);

@@ -34,6 +34,10 @@ frmSong* mdiMain::OpenSongWindow(const QString& title)
     m_mdiArea->addSubWindow(w);
     w->show();
     m_mdiArea->setActiveSubWindow(w);
+    // After an input box (the new-song question) some window managers, or none,
+    // leave no window active, and the menu shortcuts would not reach this one.
+    if (isVisible())
+        activateWindow();
     w->songEditor()->setFocus();
     // Offscreen and before the frame is shown no activation arrives; the window's
     // first activation must still run once.
