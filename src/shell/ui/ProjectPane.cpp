@@ -3,7 +3,7 @@
 #include "AppIcons.h"
 #include "base/Settings.h"
 #include "base/UserInteraction.h"
-#include "chords/Keys.h"
+#include "chords/ui/ChordLayout.h"
 #include "model/SbProject.h"
 #include "shell/ProjectTree.h"
 
@@ -157,10 +157,14 @@ void ProjectPane::buildControls()
     auto* gridPart = new QWidget;
     lblLayout = new CaptionBar(gridPart);
     lblLayout->setObjectName(QStringLiteral("lblLayout"));
-    // The chord grid widget takes this place; until then an empty area of its name.
-    CLayout = new QWidget(gridPart);
-    CLayout->setObjectName(QStringLiteral("CLayout"));
-    CLayout->setFocusPolicy(Qt::StrongFocus);
+    CLayout = new ChordLayout(m_ui, gridPart);
+    connect(CLayout, &ChordLayout::CaptionChange, lblLayout, &QLabel::setText);
+    connect(CLayout, &ChordLayout::FocusChanged, lblLayout, &CaptionBar::setActive);
+    // A chord typed into the grid changes the layout and so the project.
+    connect(CLayout, &ChordLayout::LayoutEdited, this, [this] {
+        if (SbProject* project = m_project())
+            project->Changed = true;
+    });
     auto* gridLayout = new QVBoxLayout(gridPart);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
@@ -194,16 +198,6 @@ int ProjectPane::twipsPerPixel() const
 {
     const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
     return std::max(1, 1440 / dpi);
-}
-
-QString ProjectPane::layoutCaption(const SbLayout& layout)
-{
-    // A layout whose key was never set is in C, spelled as its key index says.
-    QString key = layout.Key();
-    if (key.isEmpty())
-        key =
-            (layout.UseSharps() ? keys::sharpNames() : keys::flatNames()).value(layout.KeyIndex());
-    return layout.Title + QStringLiteral(" (") + key + QLatin1Char(')');
 }
 
 void ProjectPane::applySplitterSettings()
@@ -277,8 +271,14 @@ void ProjectPane::ShowProject()
 
 void ProjectPane::ShowLayout(const LayoutPtr& layout)
 {
-    m_layout = layout;
-    lblLayout->setText(layout ? layoutCaption(*layout) : QString());
+    // Setting the grid's layout announces the caption lblLayout shows.
+    CLayout->setLayout(layout);
+    CLayout->Refresh();
+}
+
+LayoutPtr ProjectPane::shownLayout() const
+{
+    return CLayout->Layout();
 }
 
 QString ProjectPane::selectedKey() const
@@ -298,7 +298,7 @@ QTreeWidgetItem* ProjectPane::groupItem(const QString& key) const
     return nullptr;
 }
 
-QTreeWidgetItem* ProjectPane::findChild(QTreeWidgetItem* group, const QString& key) const
+QTreeWidgetItem* ProjectPane::childNode(QTreeWidgetItem* group, const QString& key) const
 {
     if (!group)
         return nullptr;
@@ -340,12 +340,12 @@ void ProjectPane::addLayoutNode(const QString& title, bool select)
 
 void ProjectPane::removeSongNode(const QString& title)
 {
-    delete findChild(groupItem(pt::songsKey()), pt::songKey(title));
+    delete childNode(groupItem(pt::songsKey()), pt::songKey(title));
 }
 
 void ProjectPane::removeLayoutNode(const QString& title)
 {
-    delete findChild(groupItem(pt::layoutsKey()), pt::layoutKey(title));
+    delete childNode(groupItem(pt::layoutsKey()), pt::layoutKey(title));
 }
 
 void ProjectPane::editSelectedLabel()
@@ -382,7 +382,7 @@ void ProjectPane::labelEdited(QTreeWidgetItem* item, const QString& text)
             tvwProject->setCurrentItem(item);
     }
     if (kind == NodeKind::Layout)
-        ShowLayout(m_layout);
+        lblLayout->setText(CLayout->caption());
     else if (kind == NodeKind::Song)
         Q_EMIT songRenamed();
     else
@@ -416,7 +416,7 @@ void ProjectPane::showContextMenu(const QPoint& pos)
 
 void ProjectPane::focusChanged()
 {
+    // The grid reports its own focus (with its chord editor) through FocusChanged.
     const QWidget* f = QApplication::focusWidget();
     lblProject->setActive(f && (f == tvwProject || tvwProject->isAncestorOf(f)));
-    lblLayout->setActive(f && (f == CLayout || CLayout->isAncestorOf(f)));
 }

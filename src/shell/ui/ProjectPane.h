@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class ChordLayout;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
@@ -52,7 +53,8 @@ public:
     void ShowProject();
     // Shows layout in the chord grid and its title and key in lblLayout.
     void ShowLayout(const LayoutPtr& layout);
-    LayoutPtr shownLayout() const { return m_layout; }
+    // The layout the chord grid shows.
+    LayoutPtr shownLayout() const;
 
     // The selected node's key and kind ("" and None without a selection).
     QString selectedKey() const;
@@ -71,9 +73,7 @@ public:
     bool fTreePopup = false;
 
     QTreeWidget* tree() const { return tvwProject; }
-    QWidget* chordGrid() const { return CLayout; }
-    // Layout caption text: title, " (", key, ")".
-    static QString layoutCaption(const SbLayout& layout);
+    ChordLayout* chordGrid() const { return CLayout; }
 
     // Screen twips per pixel (15 at 96 dots per inch).
     int twipsPerPixel() const;
@@ -96,7 +96,7 @@ Q_SIGNALS:
 private:
     void buildControls();
     QTreeWidgetItem* groupItem(const QString& key) const;
-    QTreeWidgetItem* findChild(QTreeWidgetItem* group, const QString& key) const;
+    QTreeWidgetItem* childNode(QTreeWidgetItem* group, const QString& key) const;
     QTreeWidgetItem* makeNode(const QString& key, const QString& text, const QString& image);
     void insertSorted(QTreeWidgetItem* group, QTreeWidgetItem* node);
     void currentChanged(QTreeWidgetItem* item);
@@ -106,11 +106,10 @@ private:
     std::function<SbProject*()> m_project;
     UserInteraction& m_ui;
     Settings& m_settings;
-    LayoutPtr m_layout;
     QSplitter* m_split = nullptr;
     CaptionBar* lblProject = nullptr;
     QToolBar* Toolbar3 = nullptr;
     QTreeWidget* tvwProject = nullptr;
     CaptionBar* lblLayout = nullptr;
-    QWidget* CLayout = nullptr;
+    ChordLayout* CLayout = nullptr;
 };

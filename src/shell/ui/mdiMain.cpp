@@ -189,13 +189,14 @@ void mdiMain::UpdateToolbars()
 
 void mdiMain::ShowProject()
 {
+    // The splitter sizes only a shown pane, so it is shown before its width is set.
+    m_pane->show();
     m_pane->ShowProject();
     const int paneWidth = int(AppSettings.HSCX) / m_pane->twipsPerPixel();
     m_split->setSizes({paneWidth, std::max(1, m_split->width() - paneWidth)});
     fProjectOpen = true;
     UpdateMenus();
     UpdateToolbars();
-    m_pane->show();
 }
 
 void mdiMain::ShowLayout(const LayoutPtr& layout)

@@ -4,6 +4,7 @@
 #include "base/UserInteraction.h"
 #include "chords/Keys.h"
 #include "chords/Markup.h"
+#include "chords/ui/ChordLayout.h"
 #include "editor/Rtf.h"
 #include "editor/ui/frmSong.h"
 #include "mdiMain.h"
@@ -71,8 +72,11 @@ void mdiMain::SongPreview() {}
 void mdiMain::LayoutsLoadFromFile() {}
 // Layouts > Link information (link dialog for the layout).
 void mdiMain::LayoutsLinkInformation() {}
-// Layouts > Deselect chord (the chord grid's Deselect).
-void mdiMain::LayoutDeselectChord() {}
+// Layouts > Deselect chord.
+void mdiMain::LayoutDeselectChord()
+{
+    m_pane->chordGrid()->Deselect();
+}
 // Edit > Undo and the "Undo" button (undo list).
 void mdiMain::EditUndo() {}
 // Edit > Redo and the "Redo" button (undo list).

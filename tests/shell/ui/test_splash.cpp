@@ -1,8 +1,8 @@
 #include "base/Settings.h"
-#include "support/SettingsSandbox.h"
 #include "base/UserInteraction.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMain.h"
+#include "support/SettingsSandbox.h"
 
 #include <QApplication>
 #include <QComboBox>
