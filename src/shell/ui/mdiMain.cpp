@@ -98,8 +98,9 @@ void mdiMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // Some window managers do not activate a newly shown window (focus-stealing
-    // prevention); the start request must not wait for the user to click it.
-    QTimer::singleShot(300, this, &mdiMain::scheduleFirstActivation);
+    // prevention), and without one nothing does; the start request must not wait
+    // for the user to click it. A short delay lets the window be mapped first.
+    QTimer::singleShot(50, this, &mdiMain::scheduleFirstActivation);
 }
 
 void mdiMain::scheduleFirstActivation()
