@@ -7,11 +7,11 @@
 // The songs are read from rtf/NNNN.rtf; when the RTF reader in the build keeps
 // only plain text, from chordpro/NNNN.cho turned into the same song text (chord
 // markers, a layout marker, Times New Roman 18 point). Prints one JSON line.
+#include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 #include "output/BookPdf.h"
-#include "base/UserInteraction.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -76,14 +76,17 @@ int main(int argc, char** argv)
         }
     }
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: bench_book_pdf_driver CORPUS_DIR OUT.pdf [--runs N] [--form rtf|cho]\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_book_pdf_driver CORPUS_DIR OUT.pdf [--runs N] [--form rtf|cho]\n");
         return 2;
     }
     const QString dir = args[0];
     if (form.isEmpty()) {
         QTextDocument probe;
         rtf::read(QByteArrayLiteral("{\\rtf1 x}"), &probe);
-        form = probe.toPlainText() == QLatin1String("x") ? QStringLiteral("rtf") : QStringLiteral("cho");
+        form = probe.toPlainText() == QLatin1String("x") ? QStringLiteral("rtf")
+                                                         : QStringLiteral("cho");
     }
 
     QElapsedTimer build;
@@ -96,7 +99,8 @@ int main(int argc, char** argv)
     project.ChordFont.Bold = true;
     project.DefaultSongFont.FontName = QStringLiteral("Times New Roman");
     project.DefaultSongFont.Size = 18;
-    const QStringList rows = QString::fromUtf8(readAll(dir + QStringLiteral("/songs.tsv"))).split(QLatin1Char('\n'));
+    const QStringList rows =
+        QString::fromUtf8(readAll(dir + QStringLiteral("/songs.tsv"))).split(QLatin1Char('\n'));
     for (int i = 1; i < rows.size(); ++i) {
         const QStringList cols = rows[i].split(QLatin1Char('\t'));
         if (cols.size() < 2)
@@ -104,7 +108,8 @@ int main(int argc, char** argv)
         auto song = std::make_shared<SbSong>();
         song->setTitle(cols[1]);
         if (form == QLatin1String("rtf")) {
-            song->setText(win1252::toUnicode(readAll(dir + QStringLiteral("/rtf/%1.rtf").arg(cols[0]))));
+            song->setText(
+                win1252::toUnicode(readAll(dir + QStringLiteral("/rtf/%1.rtf").arg(cols[0]))));
         } else {
             QTextDocument doc;
             doc.setPlainText(songTextFromChordPro(
@@ -117,7 +122,8 @@ int main(int argc, char** argv)
     if (!sgb.isEmpty()) {
         project.Path = sgb;
         if (!project.Save(false, false)) {
-            std::fprintf(stderr, "cannot save %s: %s\n", qPrintable(sgb), qPrintable(project.FileError));
+            std::fprintf(stderr, "cannot save %s: %s\n", qPrintable(sgb),
+                         qPrintable(project.FileError));
             return 1;
         }
     }
@@ -136,10 +142,11 @@ int main(int argc, char** argv)
         }
     }
     std::sort(times.begin(), times.end());
-    std::printf("{\"songs\": %d, \"form\": \"%s\", \"build_s\": %.3f, \"pdf_s_median\": %.3f, \"pdf_s_min\": %.3f, "
+    std::printf("{\"songs\": %d, \"form\": \"%s\", \"build_s\": %.3f, \"pdf_s_median\": %.3f, "
+                "\"pdf_s_min\": %.3f, "
                 "\"pages\": %d, \"pdf_bytes\": %lld, \"song_errors\": %d}\n",
-                project.SongCount(), qPrintable(form), buildSeconds, times[times.size() / 2], times.front(),
-                result.pages, static_cast<long long>(QFileInfo(args[1]).size()),
+                project.SongCount(), qPrintable(form), buildSeconds, times[times.size() / 2],
+                times.front(), result.pages, static_cast<long long>(QFileInfo(args[1]).size()),
                 int(result.songsWithErrors.size()));
     return 0;
 }

@@ -1,7 +1,7 @@
 // Transposing and recolouring songs of typical and very large size.
+#include "HeadlessGuiApp.h"
 #include "chords/Markup.h"
 #include "chords/Transpose.h"
-#include "HeadlessGuiApp.h"
 
 #include <QTextDocument>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Song sheet layout alone: one corpus-sized song (30 lines, 90 chords) measured on a
 // PainterSurface at printer resolution, every character with its own font set.
+#include "HeadlessGuiApp.h"
 #include "model/SbProject.h"
 #include "output/PainterSurface.h"
 #include "output/SongLayout.h"
-#include "HeadlessGuiApp.h"
 
 #include <QImage>
 #include <QTextDocument>
@@ -13,11 +13,13 @@ namespace {
 
 QString songText()
 {
-    QString text = QString(QChar(0xAB)) + QStringLiteral("G  Layout1") + QChar(0xBB) + QLatin1Char('\n');
+    QString text =
+        QString(QChar(0xAB)) + QStringLiteral("G  Layout1") + QChar(0xBB) + QLatin1Char('\n');
     for (int i = 0; i < 30; ++i)
-        text += QString(QChar(0x2039)) + QStringLiteral("G") + QChar(0x203A) + QStringLiteral("Amazing grace how ") +
-                QChar(0x2039) + QStringLiteral("C/G") + QChar(0x203A) + QStringLiteral("sweet the sound that ") +
-                QChar(0x2039) + QStringLiteral("D7") + QChar(0x203A) + QStringLiteral("saved a wretch\n");
+        text += QString(QChar(0x2039)) + QStringLiteral("G") + QChar(0x203A) +
+                QStringLiteral("Amazing grace how ") + QChar(0x2039) + QStringLiteral("C/G") +
+                QChar(0x203A) + QStringLiteral("sweet the sound that ") + QChar(0x2039) +
+                QStringLiteral("D7") + QChar(0x203A) + QStringLiteral("saved a wretch\n");
     return text;
 }
 

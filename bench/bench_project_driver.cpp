@@ -145,7 +145,8 @@ int measure(const QString& file, const QString& work, int runs)
     });
     std::unique_ptr<char[]> reused(new char[size_t(size)]);
     std::fill_n(reused.get(), size, 0);
-    const double readReusedMs = medianMs(runs, [&] { checksum += readInto(file, reused.get(), size); });
+    const double readReusedMs =
+        medianMs(runs, [&] { checksum += readInto(file, reused.get(), size); });
     reused.reset();
     const QString copyPath = QDir(work).filePath(QStringLiteral("copy.sgb"));
     const double copyMs = medianMs(runs, [&] { copyFile(file, copyPath, false); });
@@ -178,19 +179,24 @@ int measure(const QString& file, const QString& work, int runs)
     auto row = [mb](const char* step, double ms, const QString& note = QString()) {
         std::printf("%-28s %9.1f %9.0f  %s\n", step, ms, mb / ms * 1e3, qPrintable(note));
     };
-    auto ratio = [](double a, double b, const char* of) { return QStringLiteral("%1x of %2").arg(a / b, 0, 'f', 2).arg(QLatin1String(of)); };
-    std::printf("file: %lld bytes, %d songs; median of %d runs; %s\n", size, project.SongCount(), runs,
-                same ? "saved file identical" : "SAVED FILE DIFFERS");
+    auto ratio = [](double a, double b, const char* of) {
+        return QStringLiteral("%1x of %2").arg(a / b, 0, 'f', 2).arg(QLatin1String(of));
+    };
+    std::printf("file: %lld bytes, %d songs; median of %d runs; %s\n", size, project.SongCount(),
+                runs, same ? "saved file identical" : "SAVED FILE DIFFERS");
     std::printf("%-28s %9s %9s\n", "step", "ms", "MB/s");
     row("read, fresh buffer", readFreshMs);
     row("read, reused buffer", readReusedMs);
     row("copy", copyMs);
     row("copy + fsync", copySyncMs);
-    row("load, first in process", firstLoadMs, ratio(firstLoadMs, readFreshMs, "read, fresh buffer"));
+    row("load, first in process", firstLoadMs,
+        ratio(firstLoadMs, readFreshMs, "read, fresh buffer"));
     row("load, later runs", loadMs, ratio(loadMs, readReusedMs, "read, reused buffer"));
     row("save (atomic, fsync)", saveMs,
-        ratio(saveMs, copySyncMs, "copy + fsync") + QStringLiteral(", ") + ratio(saveMs, copyMs, "copy"));
-    std::printf("peak RSS: %ld KiB at start, %ld after reading and copying, %ld after the first load, %ld at "
+        ratio(saveMs, copySyncMs, "copy + fsync") + QStringLiteral(", ") +
+            ratio(saveMs, copyMs, "copy"));
+    std::printf("peak RSS: %ld KiB at start, %ld after reading and copying, %ld after the first "
+                "load, %ld at "
                 "the end = %.2fx the file size\n",
                 baseKiB, afterRawKiB, afterLoadKiB, peakKiB, double(peakKiB) * 1024 / double(size));
     return checksum > 0 && same ? 0 : 1;
@@ -206,6 +212,8 @@ int main(int argc, char** argv)
         return generate(a[2], a[3].toInt(), a[4]);
     if (a.size() >= 4 && a[1] == QLatin1String("measure"))
         return measure(a[2], a[3], a.size() > 4 ? a[4].toInt() : 5);
-    std::fprintf(stderr, "usage: %s generate CORPUS_DIR N OUT.sgb | measure FILE.sgb WORK_DIR [RUNS]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s generate CORPUS_DIR N OUT.sgb | measure FILE.sgb WORK_DIR [RUNS]\n",
+                 argv[0]);
     return 2;
 }

@@ -1,11 +1,11 @@
 // Coded chord strings come from project files, and songs from anywhere: rendering,
 // encoding, the marker rules and transposition must take any text. The first byte
 // picks the key and the amount; the rest is Windows-1252 text.
+#include "HeadlessGuiApp.h"
 #include "chords/Markup.h"
 #include "chords/Transpose.h"
 #include "model/SbLayout.h"
 #include "model/Win1252.h"
-#include "HeadlessGuiApp.h"
 
 #include <QTextDocument>
 #include <cstdint>

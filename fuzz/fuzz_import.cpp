@@ -1,9 +1,9 @@
 // Import of chords-over-words text: decoding, pairing of lines, conversion to chord
 // markers and the coloured song document.
+#include "HeadlessGuiApp.h"
 #include "editor/Rtf.h"
 #include "model/SbFont.h"
 #include "tools/ImportText.h"
-#include "HeadlessGuiApp.h"
 
 #include <QTextDocument>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Any bytes read as RTF must not crash, and what the writer makes of the result must
 // read back to the same RTF (write(read(write(d))) == write(d)).
-#include "editor/Rtf.h"
 #include "HeadlessGuiApp.h"
+#include "editor/Rtf.h"
 
 #include <QTextDocument>
 

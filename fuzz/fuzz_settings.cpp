@@ -1,9 +1,9 @@
 // The settings store is a text file the user may edit by hand: any content must
 // load without crashing, give sane values and a recent list whose captions fit.
+#include "HeadlessGuiApp.h"
+#include "base/Settings.h"
 #include "shell/CommandLine.h"
 #include "shell/OlRecent.h"
-#include "base/Settings.h"
-#include "HeadlessGuiApp.h"
 
 #include <QDir>
 #include <QFile>

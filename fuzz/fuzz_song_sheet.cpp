@@ -2,13 +2,13 @@
 // song sheet layout and rendering must take any of them without crashing or
 // hanging. The first byte picks the mode (chords or not, printer or preview, narrow
 // or wide margins); the rest is the song's RTF as Windows-1252 bytes.
+#include "HeadlessGuiApp.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 #include "output/FixedMetricsSurface.h"
 #include "output/RenderSong.h"
 #include "output/SongLayout.h"
 #include "output/SongLists.h"
-#include "HeadlessGuiApp.h"
 
 #include <cstdint>
 

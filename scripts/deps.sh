@@ -16,10 +16,10 @@ case "$kind" in
             pkgs+=(qt6-wayland)
         fi ;;
     test)
-        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool) ;;
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool clang-format) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth
-               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool) ;;
+               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format) ;;
     *)
         echo "usage: $0 [run|test|dev]" >&2
         exit 2 ;;

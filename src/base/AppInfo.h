@@ -10,8 +10,8 @@ int VersionMajor();
 int VersionMinor();
 int VersionRevision();
 QString VersionText(); // "2.1.6"
-QString WebAddress(); // the maker's address as printed: "www.zelvo-software.example"
-QString WebSite();   // the same as a link the browser opens
+QString WebAddress();  // the maker's address as printed: "www.zelvo-software.example"
+QString WebSite();     // the same as a link the browser opens
 QString SupportMail();
 QString PostalContact(); // several lines
 

@@ -22,7 +22,7 @@ public:
                            Buttons buttons = Buttons::Ok) = 0;
     // A one-line input box; nullopt when cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
-                                          const QString& defaultText = QString()) = 0;
+                                         const QString& defaultText = QString()) = 0;
     // File dialogs; an empty string when cancelled.
     virtual QString openFileName(const QString& caption, const QString& filter,
                                  const QString& folder = QString()) = 0;
@@ -38,7 +38,8 @@ public:
 class ScriptedInteraction : public UserInteraction
 {
 public:
-    struct Shown {
+    struct Shown
+    {
         QString text;
         Icon icon;
         Buttons buttons;
@@ -70,8 +71,14 @@ public:
             return std::nullopt;
         return text;
     }
-    QString openFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString openFileName(const QString&, const QString&, const QString&) override
+    {
+        return nextFile();
+    }
+    QString saveFileName(const QString&, const QString&, const QString&) override
+    {
+        return nextFile();
+    }
     void beep() override { ++beeps; }
 
 private:

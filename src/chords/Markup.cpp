@@ -165,8 +165,9 @@ bool isValidChordName(const QString& name, QString* why)
     const QString bad = win1252::describeUnencodable(name);
     if (!bad.isEmpty()) {
         if (why)
-            *why = QStringLiteral("A chord name cannot contain %1: the songbook file cannot hold it.")
-                       .arg(bad);
+            *why =
+                QStringLiteral("A chord name cannot contain %1: the songbook file cannot hold it.")
+                    .arg(bad);
         return false;
     }
     return true;

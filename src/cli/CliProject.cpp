@@ -13,7 +13,8 @@ bool load(SbProject& project, const QString& path)
     project.Path = QFileInfo(path).absoluteFilePath();
     if (project.Load())
         return true;
-    cliErr(QStringLiteral("Cantorelle could not open the project file.\n\n%1\n").arg(project.FileError));
+    cliErr(QStringLiteral("Cantorelle could not open the project file.\n\n%1\n")
+               .arg(project.FileError));
     return false;
 }
 
@@ -43,7 +44,8 @@ bool save(SbProject& project, const QString& path)
     // back into the files they come from.
     if (project.Save(false, false))
         return true;
-    cliErr(QStringLiteral("Cantorelle could not save the project file.\n\n%1\n").arg(project.FileError));
+    cliErr(QStringLiteral("Cantorelle could not save the project file.\n\n%1\n")
+               .arg(project.FileError));
     return false;
 }
 

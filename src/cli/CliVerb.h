@@ -9,14 +9,16 @@
 // A verb gets the arguments after its name and returns the process exit code.
 using CliVerbFunction = std::function<int(const QStringList& args)>;
 
-struct CliVerbInfo {
+struct CliVerbInfo
+{
     QString usage;
     CliVerbFunction run;
 };
 
 std::map<QString, CliVerbInfo>& cliVerbs();
 
-struct CliVerb {
+struct CliVerb
+{
     CliVerb(const char* name, const char* usage, CliVerbFunction run)
     {
         cliVerbs()[QString::fromLatin1(name)] = {QString::fromUtf8(usage), std::move(run)};

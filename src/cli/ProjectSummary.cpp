@@ -7,7 +7,10 @@
 #include <QJsonArray>
 
 // Settings are single-precision; print them as the short decimal they were typed as.
-static double shortDecimal(float v) { return QString::number(double(v), 'g', 7).toDouble(); }
+static double shortDecimal(float v)
+{
+    return QString::number(double(v), 'g', 7).toDouble();
+}
 
 static QJsonValue linkSummary(const QString& sharePath)
 {
@@ -75,7 +78,9 @@ QJsonObject projectSummary(const SbProject& p, const InfoOptions& options)
         layouts.append(layoutSummary(*l, options));
     for (const SongPtr& s : p.Songs())
         songs.append(songSummary(*s, options));
-    return {{QStringLiteral("title"), p.Title()}, {QStringLiteral("settings"), settings},
-            {QStringLiteral("fonts"), fonts},     {QStringLiteral("layouts"), layouts},
+    return {{QStringLiteral("title"), p.Title()},
+            {QStringLiteral("settings"), settings},
+            {QStringLiteral("fonts"), fonts},
+            {QStringLiteral("layouts"), layouts},
             {QStringLiteral("songs"), songs}};
 }

@@ -8,7 +8,8 @@ class SbFont;
 
 // What `info` adds to its summary beyond the fixed fields; each option of the
 // verb sets one member (see the option table in VerbInfo.cpp).
-struct InfoOptions {
+struct InfoOptions
+{
     bool text = false; // --text: each song's plain text
 };
 

@@ -1,7 +1,7 @@
 #include "CliProject.h"
 #include "CliVerb.h"
-#include "model/SbProject.h"
 #include "ProjectSummary.h"
+#include "model/SbProject.h"
 
 #include <QJsonDocument>
 #include <vector>
@@ -9,7 +9,8 @@
 namespace {
 
 // Options of `info`: each sets one member of InfoOptions.
-struct InfoOption {
+struct InfoOption
+{
     const char* flag;
     bool InfoOptions::*member;
 };
@@ -43,10 +44,12 @@ int runInfo(const QStringList& args)
     SbProject project;
     if (!cliproject::load(project, file))
         return 1;
-    cliOut(QString::fromUtf8(QJsonDocument(projectSummary(project, options)).toJson(QJsonDocument::Indented)));
+    cliOut(QString::fromUtf8(
+        QJsonDocument(projectSummary(project, options)).toJson(QJsonDocument::Indented)));
     return 0;
 }
 
 } // namespace
 
-static const CliVerb infoVerb("info", "info [--text] FILE      print a JSON summary of a songbook", runInfo);
+static const CliVerb infoVerb("info", "info [--text] FILE      print a JSON summary of a songbook",
+                              runInfo);

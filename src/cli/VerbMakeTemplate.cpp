@@ -1,7 +1,7 @@
 #include "CliProject.h"
 #include "CliVerb.h"
-#include "model/SbProject.h"
 #include "model/LayoutTemplate.h"
+#include "model/SbProject.h"
 
 #include <QFile>
 
@@ -26,5 +26,7 @@ static int runMakeTemplate(const QStringList& args)
     return cliproject::save(project, args[1]) ? 0 : 1;
 }
 
-static const CliVerb makeTemplateVerb("make-template", "make-template SRC OUT   build layout.tpl from its text source",
-                                      runMakeTemplate);
+static const CliVerb
+    makeTemplateVerb("make-template",
+                     "make-template SRC OUT   build layout.tpl from its text source",
+                     runMakeTemplate);

@@ -2,9 +2,9 @@
 #include "CliProject.h"
 #include "CliVerb.h"
 
+#include "base/UserInteraction.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
-#include "base/UserInteraction.h"
 
 #include <QFile>
 
@@ -16,7 +16,8 @@ class CliInteraction : public ScriptedInteraction
 public:
     Answer message(const QString& text, Icon icon, Buttons buttons) override
     {
-        cliErr(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")) + QLatin1Char('\n'));
+        cliErr(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")) +
+               QLatin1Char('\n'));
         return ScriptedInteraction::message(text, icon, buttons);
     }
 };
@@ -50,7 +51,8 @@ int runPdf(const QStringList& args)
                 if (!f.open(QIODevice::ReadOnly))
                     return fail(QStringLiteral("cannot read %1: %2").arg(value, f.errorString()));
                 QStringList titles;
-                for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+                for (const QString& line :
+                     QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
                     QString t = line;
                     if (t.endsWith(QLatin1Char('\r')))
                         t.chop(1);
@@ -69,7 +71,8 @@ int runPdf(const QStringList& args)
         } else if (a == QLatin1String("--no-index")) {
             options.index = false;
         } else if (a.startsWith(QLatin1String("--"))) {
-            return fail(QStringLiteral("unknown option %1\nusage: cantorelle-cli %2").arg(a, QLatin1String(Usage)));
+            return fail(QStringLiteral("unknown option %1\nusage: cantorelle-cli %2")
+                            .arg(a, QLatin1String(Usage)));
         } else {
             positional.append(a);
         }
@@ -93,7 +96,9 @@ int runPdf(const QStringList& args)
         return 1;
     }
     for (const QString& title : result.songsWithErrors)
-        cliErr(QStringLiteral("cantorelle-cli pdf: song '%1' was printed as far as it could be laid out\n").arg(title));
+        cliErr(QStringLiteral(
+                   "cantorelle-cli pdf: song '%1' was printed as far as it could be laid out\n")
+                   .arg(title));
     return result.songsWithErrors.isEmpty() && result.error.isEmpty() ? 0 : 1;
 }
 

@@ -12,4 +12,5 @@ static int runResave(const QStringList& args)
     return cliproject::load(project, args[0]) && cliproject::save(project, args[1]) ? 0 : 1;
 }
 
-static const CliVerb resaveVerb("resave", "resave IN OUT           load a songbook and save it again", runResave);
+static const CliVerb
+    resaveVerb("resave", "resave IN OUT           load a songbook and save it again", runResave);

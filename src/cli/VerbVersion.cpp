@@ -6,4 +6,5 @@ static int runVersion(const QStringList&)
     return 0;
 }
 
-static const CliVerb versionVerb("version", "version                 print the version", runVersion);
+static const CliVerb versionVerb("version", "version                 print the version",
+                                 runVersion);

@@ -36,7 +36,8 @@ static QtMessageHandler defaultHandler = nullptr;
 
 static void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
         return;
     defaultHandler(type, context, message);
 }
@@ -52,7 +53,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Cantorelle"));
 
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+    if (args.isEmpty() || args.first() == QLatin1String("--help") ||
+        args.first() == QLatin1String("-h")) {
         usage();
         return args.isEmpty() ? 2 : 0;
     }

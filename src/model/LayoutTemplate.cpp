@@ -35,7 +35,8 @@ bool ReadLayoutTemplateSource(const QString& source, SbProject& project, QString
             if (title.isEmpty())
                 return fail(lineNo, QStringLiteral("a layout needs a title"));
             if (project.LayoutExists(title))
-                return fail(lineNo, QStringLiteral("the layout '%1' is already defined").arg(title));
+                return fail(lineNo,
+                            QStringLiteral("the layout '%1' is already defined").arg(title));
             project.AddLayout(title);
             layout = project.Layout(project.LayoutCount() - 1);
             layout->setKey(QStringLiteral("C"));
@@ -45,7 +46,8 @@ bool ReadLayoutTemplateSource(const QString& source, SbProject& project, QString
         QStringList words = line.split(spaces, Qt::SkipEmptyParts);
         const QString keyword = words.takeFirst();
         if (!layout)
-            return fail(lineNo, QStringLiteral("'%1' before the first [layout title]").arg(keyword));
+            return fail(lineNo,
+                        QStringLiteral("'%1' before the first [layout title]").arg(keyword));
         if (keyword == QLatin1String("key")) {
             if (words.size() != 1)
                 return fail(lineNo, QStringLiteral("'key' takes one key name"));

@@ -7,10 +7,19 @@
 
 using namespace objectaccess;
 
-LinkPush::LinkPush(const QString& savingPath, UserInteraction* ui) : m_savingPath(savingPath), m_ui(ui) {}
+LinkPush::LinkPush(const QString& savingPath, UserInteraction* ui)
+    : m_savingPath(savingPath), m_ui(ui)
+{
+}
 
-void LinkPush::pushLayout(const LayoutPtr& layout) { push(layout); }
-void LinkPush::pushSong(const SongPtr& song) { push(song); }
+void LinkPush::pushLayout(const LayoutPtr& layout)
+{
+    push(layout);
+}
+void LinkPush::pushSong(const SongPtr& song)
+{
+    push(song);
+}
 
 bool LinkPush::loadSource(const QString& sharePath, SbProject& source, QString& remoteTitle)
 {
@@ -31,8 +40,7 @@ bool LinkPush::loadSource(const QString& sharePath, SbProject& source, QString& 
     return false;
 }
 
-template <typename Ptr>
-void LinkPush::push(const Ptr& object)
+template <typename Ptr> void LinkPush::push(const Ptr& object)
 {
     SbProject source;
     QString remoteTitle;

@@ -21,8 +21,7 @@ public:
     void pushSong(const SongPtr& song);
 
 private:
-    template <typename Ptr>
-    void push(const Ptr& object);
+    template <typename Ptr> void push(const Ptr& object);
     bool loadSource(const QString& sharePath, SbProject& source, QString& remoteTitle);
 
     QString m_savingPath;

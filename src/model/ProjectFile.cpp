@@ -61,7 +61,10 @@ bool SbProject::Load()
     return true;
 }
 
-void SbProject::CreateEmpty() { CreateEmpty(AppFile(QStringLiteral("layout.tpl"))); }
+void SbProject::CreateEmpty()
+{
+    CreateEmpty(AppFile(QStringLiteral("layout.tpl")));
+}
 
 void SbProject::CreateEmpty(const QString& templatePath)
 {
@@ -83,8 +86,8 @@ void SbProject::CreateEmpty(const QString& templatePath)
     if (m_layouts.empty())
         AddLayout(QStringLiteral("Layout1"));
 
-    auto setFont = [](SbFont& f, const char* name, int16_t size, bool bold, bool underline, uint32_t color,
-                      const char* description) {
+    auto setFont = [](SbFont& f, const char* name, int16_t size, bool bold, bool underline,
+                      uint32_t color, const char* description) {
         f.FontName = QLatin1String(name);
         f.Size = size;
         f.Bold = bold;

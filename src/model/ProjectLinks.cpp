@@ -32,8 +32,7 @@ private:
     std::map<QString, std::unique_ptr<SbProject>> m_projects;
 };
 
-template <typename Ptr>
-Ptr sourceObject(SourceCache& cache, const Ptr& linked, QString& sourcePath)
+template <typename Ptr> Ptr sourceObject(SourceCache& cache, const Ptr& linked, QString& sourcePath)
 {
     QString remoteTitle;
     if (!SplitSharePath(linked->SharePath, &sourcePath, &remoteTitle))

@@ -19,8 +19,9 @@ QString ProjectReader::describe(const char* field) const
     if (m_chord >= 0)
         d += QStringLiteral(" of chord %1").arg(m_chord);
     if (m_recordKind)
-        d += m_recordNumber > 0 ? QStringLiteral(" of %1 %2").arg(QLatin1String(m_recordKind)).arg(m_recordNumber)
-                                : QStringLiteral(" of the %1").arg(QLatin1String(m_recordKind));
+        d += m_recordNumber > 0
+                 ? QStringLiteral(" of %1 %2").arg(QLatin1String(m_recordKind)).arg(m_recordNumber)
+                 : QStringLiteral(" of the %1").arg(QLatin1String(m_recordKind));
     return d;
 }
 
@@ -35,7 +36,8 @@ bool ProjectReader::fail(const QString& message)
 bool ProjectReader::readRaw(char* dst, qint64 size, const char* field)
 {
     if (size > remaining())
-        return fail(QStringLiteral("The file ends early: %1 at byte %2 needs %3 bytes, but only %4 are left.")
+        return fail(QStringLiteral(
+                        "The file ends early: %1 at byte %2 needs %3 bytes, but only %4 are left.")
                         .arg(describe(field))
                         .arg(m_pos)
                         .arg(size)
@@ -63,12 +65,14 @@ bool ProjectReader::readRaw(char* dst, qint64 size, const char* field)
         if (got < 0)
             return fail(m_in.errorString());
         if (got == 0)
-            return fail(QStringLiteral("The file ends early: %1 at byte %2 needs %3 bytes, but only %4 could be "
-                                       "read.")
-                            .arg(describe(field))
-                            .arg(start)
-                            .arg(size)
-                            .arg(done));
+            return fail(
+                QStringLiteral(
+                    "The file ends early: %1 at byte %2 needs %3 bytes, but only %4 could be "
+                    "read.")
+                    .arg(describe(field))
+                    .arg(start)
+                    .arg(size)
+                    .arg(done));
         done += got;
     }
     m_pos += size;
@@ -91,7 +95,8 @@ bool ProjectReader::readInt32(int32_t& value, const char* field)
     unsigned char b[4];
     if (!readRaw(reinterpret_cast<char*>(b), 4, field))
         return false;
-    value = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    value =
+        int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
     return true;
 }
 
@@ -143,12 +148,13 @@ bool ProjectReader::readLength(qint64& length, bool shortLength, const char* fie
                         .arg(at)
                         .arg(length));
     if (length > remaining())
-        return fail(QStringLiteral("The project file is damaged: %1 at byte %2 is %3, but only %4 bytes "
-                                   "are left in the file.")
-                        .arg(describe(field))
-                        .arg(at)
-                        .arg(length)
-                        .arg(remaining()));
+        return fail(
+            QStringLiteral("The project file is damaged: %1 at byte %2 is %3, but only %4 bytes "
+                           "are left in the file.")
+                .arg(describe(field))
+                .arg(at)
+                .arg(length)
+                .arg(remaining()));
     return true;
 }
 
@@ -164,7 +170,8 @@ bool ProjectReader::readText(QString& text, const char* field, bool shortLength)
     return true;
 }
 
-bool ProjectReader::readCount(qint64& count, qint64 minRecordSize, const char* field, const char* what)
+bool ProjectReader::readCount(qint64& count, qint64 minRecordSize, const char* field,
+                              const char* what)
 {
     const qint64 at = m_pos;
     int32_t v = 0;
@@ -177,14 +184,15 @@ bool ProjectReader::readCount(qint64& count, qint64 minRecordSize, const char* f
                         .arg(at)
                         .arg(count));
     if (count > remaining() / minRecordSize)
-        return fail(QStringLiteral("The project file is damaged: %1 at byte %2 is %3, but the %4 bytes "
-                                   "left in the file can hold at most %5 %6.")
-                        .arg(describe(field))
-                        .arg(at)
-                        .arg(count)
-                        .arg(remaining())
-                        .arg(remaining() / minRecordSize)
-                        .arg(QLatin1String(what)));
+        return fail(
+            QStringLiteral("The project file is damaged: %1 at byte %2 is %3, but the %4 bytes "
+                           "left in the file can hold at most %5 %6.")
+                .arg(describe(field))
+                .arg(at)
+                .arg(count)
+                .arg(remaining())
+                .arg(remaining() / minRecordSize)
+                .arg(QLatin1String(what)));
     return true;
 }
 
@@ -216,8 +224,8 @@ bool ProjectReader::readSong(SbSong& song)
         text = QByteArray(textLength, Qt::Uninitialized);
         ok = readRaw(text.data(), textLength, "text");
     }
-    ok = ok && readText(copyright, "copyright length") && readText(song.SharePath, "share path length") &&
-         readDouble(song.ShareDate, "share date");
+    ok = ok && readText(copyright, "copyright length") &&
+         readText(song.SharePath, "share path length") && readDouble(song.ShareDate, "share date");
     if (!ok) {
         song.FileError = m_error;
         return false;
@@ -235,9 +243,10 @@ bool ProjectReader::readFont(SbFont& font)
 {
     int32_t color = 0;
     const bool ok = readText(font.FontName, "font name length") &&
-                    readText(font.Description, "description length") && readBool(font.Bold, "bold flag") &&
-                    readBool(font.Italic, "italic flag") && readBool(font.Underline, "underline flag") &&
-                    readInt16(font.Size, "size") && readInt32(color, "colour");
+                    readText(font.Description, "description length") &&
+                    readBool(font.Bold, "bold flag") && readBool(font.Italic, "italic flag") &&
+                    readBool(font.Underline, "underline flag") && readInt16(font.Size, "size") &&
+                    readInt32(color, "colour");
     if (!ok) {
         font.FileError = m_error;
         return false;
@@ -248,11 +257,13 @@ bool ProjectReader::readFont(SbFont& font)
 
 bool ProjectReader::readSettings(SbProject& p)
 {
-    return readText(p.tTOCHeading, "contents heading length") && readInt16(p.iTOCColumns, "contents columns") &&
+    return readText(p.tTOCHeading, "contents heading length") &&
+           readInt16(p.iTOCColumns, "contents columns") &&
            readFloat(p.sLeftMargin, "left margin") && readFloat(p.sRightMargin, "right margin") &&
            readFloat(p.sTopMargin, "top margin") && readFloat(p.sBottomMargin, "bottom margin") &&
            readFloat(p.sLineBreak, "line break") && readFloat(p.sChordSpace, "chord space") &&
-           readBool(p.fDisplaySongNumber, "song number flag") && readText(p.tFooterText, "footer length") &&
+           readBool(p.fDisplaySongNumber, "song number flag") &&
+           readText(p.tFooterText, "footer length") &&
            readBool(p.fCantorelleText, "credit line flag");
 }
 
@@ -298,10 +309,10 @@ bool ProjectReader::read(SbProject& project)
 
     if (!readSettings(project))
         return false;
-    SbFont* fonts[] = {&project.DefaultSongFont, &project.ContentsHeadingFont, &project.ContentsFont,
-                       &project.TitleFont, &project.ChordFont};
-    const char* names[] = {"default song font", "contents heading font", "contents font", "song title font",
-                           "chord font"};
+    SbFont* fonts[] = {&project.DefaultSongFont, &project.ContentsHeadingFont,
+                       &project.ContentsFont, &project.TitleFont, &project.ChordFont};
+    const char* names[] = {"default song font", "contents heading font", "contents font",
+                           "song title font", "chord font"};
     for (int i = 0; i < 5; ++i) {
         setRecord(names[i], 0);
         if (!readFont(*fonts[i]))

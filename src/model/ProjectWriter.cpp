@@ -10,7 +10,8 @@
 
 using namespace projectformat;
 
-ProjectWriter::ProjectWriter(QIODevice& out, bool saveChanges) : m_out(out), m_saveChanges(saveChanges)
+ProjectWriter::ProjectWriter(QIODevice& out, bool saveChanges)
+    : m_out(out), m_saveChanges(saveChanges)
 {
     m_buffer.reserve(kBufferSize);
 }
@@ -62,7 +63,8 @@ bool ProjectWriter::writeInt16(int16_t value)
 bool ProjectWriter::writeInt32(int32_t value)
 {
     const uint32_t v = uint32_t(value);
-    const char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+    const char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
+                       char(v >> 24)};
     return writeRaw(b, 4);
 }
 
@@ -80,17 +82,23 @@ bool ProjectWriter::writeDouble(double value)
     return writeInt32(int32_t(uint32_t(bits))) && writeInt32(int32_t(uint32_t(bits >> 32)));
 }
 
-bool ProjectWriter::writeBool(bool value) { return writeInt16(value ? kTrue : 0); }
+bool ProjectWriter::writeBool(bool value)
+{
+    return writeInt16(value ? kTrue : 0);
+}
 
 bool ProjectWriter::writeBytes(const QByteArray& bytes, bool shortLength, const char* field)
 {
-    const qint64 limit = shortLength ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int32_t>::max();
+    const qint64 limit =
+        shortLength ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int32_t>::max();
     if (bytes.size() > limit)
-        return fail(QStringLiteral("%1 is %2 characters long; the project file holds at most %3 there.")
-                        .arg(describe(field).replace(0, 1, QLatin1Char('T')))
-                        .arg(bytes.size())
-                        .arg(limit));
-    const bool ok = shortLength ? writeInt16(int16_t(bytes.size())) : writeInt32(int32_t(bytes.size()));
+        return fail(
+            QStringLiteral("%1 is %2 characters long; the project file holds at most %3 there.")
+                .arg(describe(field).replace(0, 1, QLatin1Char('T')))
+                .arg(bytes.size())
+                .arg(limit));
+    const bool ok =
+        shortLength ? writeInt16(int16_t(bytes.size())) : writeInt32(int32_t(bytes.size()));
     return ok && writeRaw(bytes.constData(), bytes.size());
 }
 
@@ -143,9 +151,10 @@ bool ProjectWriter::writeSong(SbSong& song)
 
 bool ProjectWriter::writeFont(SbFont& font)
 {
-    const bool ok = writeText(font.FontName, "font name") && writeText(font.Description, "description") &&
-                    writeBool(font.Bold) && writeBool(font.Italic) && writeBool(font.Underline) &&
-                    writeInt16(font.Size) && writeInt32(int32_t(font.Color));
+    const bool ok = writeText(font.FontName, "font name") &&
+                    writeText(font.Description, "description") && writeBool(font.Bold) &&
+                    writeBool(font.Italic) && writeBool(font.Underline) && writeInt16(font.Size) &&
+                    writeInt32(int32_t(font.Color));
     if (!ok)
         font.FileError = m_error;
     return ok;
@@ -156,13 +165,15 @@ bool ProjectWriter::writeSettings(const SbProject& p)
     return writeText(p.tTOCHeading, "contents heading") && writeInt16(p.iTOCColumns) &&
            writeFloat(p.sLeftMargin) && writeFloat(p.sRightMargin) && writeFloat(p.sTopMargin) &&
            writeFloat(p.sBottomMargin) && writeFloat(p.sLineBreak) && writeFloat(p.sChordSpace) &&
-           writeBool(p.fDisplaySongNumber) && writeText(p.tFooterText, "footer") && writeBool(p.fCantorelleText);
+           writeBool(p.fDisplaySongNumber) && writeText(p.tFooterText, "footer") &&
+           writeBool(p.fCantorelleText);
 }
 
 bool ProjectWriter::write(SbProject& project, const Hooks& hooks)
 {
     m_record.clear();
-    if (!writeRaw(kMagic, kMagicSize) || !writeInt32(kVersion) || !writeText(project.Title(), "title"))
+    if (!writeRaw(kMagic, kMagicSize) || !writeInt32(kVersion) ||
+        !writeText(project.Title(), "title"))
         return false;
 
     if (!writeInt32(int32_t(project.LayoutCount())))
@@ -189,8 +200,8 @@ bool ProjectWriter::write(SbProject& project, const Hooks& hooks)
 
     if (!writeSettings(project))
         return false;
-    SbFont* fonts[] = {&project.DefaultSongFont, &project.ContentsHeadingFont, &project.ContentsFont,
-                       &project.TitleFont, &project.ChordFont};
+    SbFont* fonts[] = {&project.DefaultSongFont, &project.ContentsHeadingFont,
+                       &project.ContentsFont, &project.TitleFont, &project.ChordFont};
     for (SbFont* font : fonts) {
         m_record = QStringLiteral("font '%1'").arg(font->Description);
         if (!writeFont(*font))

@@ -16,7 +16,8 @@ class ProjectWriter
 {
 public:
     // Called right after a layout's or song's record is written (the link push).
-    struct Hooks {
+    struct Hooks
+    {
         std::function<void(const LayoutPtr&)> afterLayout;
         std::function<void(const SongPtr&)> afterSong;
     };

@@ -9,7 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static QString systemError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+static QString systemError(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 static QString resolvedTarget(const QString& path)
 {
@@ -74,7 +77,9 @@ bool SaveFile::commit()
     const int fd = m_temp.handle();
 
     // The new file keeps the old one's permissions (and, where allowed, its owner).
-    struct stat old {};
+    struct stat old
+    {
+    };
     const QByteArray target = QFile::encodeName(m_target);
     if (::stat(target.constData(), &old) == 0) {
         if (::fchmod(fd, old.st_mode & 07777) != 0)
@@ -96,8 +101,8 @@ bool SaveFile::commit()
     m_committed = true;
 
     // Make the rename itself durable; a failure here no longer endangers either file.
-    const QByteArray folder = QFile::encodeName(FolderOfPath(m_target).isEmpty() ? QStringLiteral(".")
-                                                                                   : FolderOfPath(m_target));
+    const QByteArray folder = QFile::encodeName(
+        FolderOfPath(m_target).isEmpty() ? QStringLiteral(".") : FolderOfPath(m_target));
     const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
     if (dirFd >= 0) {
         ::fsync(dirFd);

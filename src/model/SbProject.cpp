@@ -18,8 +18,7 @@ void SbProject::setTitle(const QString& title)
     m_title = title;
 }
 
-template <typename Ptr>
-static Ptr findByTitle(const std::vector<Ptr>& list, const QString& title)
+template <typename Ptr> static Ptr findByTitle(const std::vector<Ptr>& list, const QString& title)
 {
     for (const Ptr& p : list)
         if (p->Title == title)
@@ -27,7 +26,10 @@ static Ptr findByTitle(const std::vector<Ptr>& list, const QString& title)
     return nullptr;
 }
 
-SongPtr SbProject::Song(int position) const { return m_songs.at(size_t(position)); }
+SongPtr SbProject::Song(int position) const
+{
+    return m_songs.at(size_t(position));
+}
 
 SongPtr SbProject::Song(const QString& title) const
 {
@@ -37,7 +39,10 @@ SongPtr SbProject::Song(const QString& title) const
     return nullptr;
 }
 
-void SbProject::setSong(int position, SongPtr song) { m_songs.at(size_t(position)) = std::move(song); }
+void SbProject::setSong(int position, SongPtr song)
+{
+    m_songs.at(size_t(position)) = std::move(song);
+}
 
 void SbProject::setSong(const QString& title, SongPtr song)
 {
@@ -48,8 +53,14 @@ void SbProject::setSong(const QString& title, SongPtr song)
         }
 }
 
-LayoutPtr SbProject::Layout(int position) const { return m_layouts.at(size_t(position)); }
-LayoutPtr SbProject::Layout(const QString& title) const { return findByTitle(m_layouts, title); }
+LayoutPtr SbProject::Layout(int position) const
+{
+    return m_layouts.at(size_t(position));
+}
+LayoutPtr SbProject::Layout(const QString& title) const
+{
+    return findByTitle(m_layouts, title);
+}
 
 void SbProject::setLayout(int position, LayoutPtr layout)
 {
@@ -65,10 +76,19 @@ void SbProject::setLayout(const QString& title, LayoutPtr layout)
         }
 }
 
-QString SbProject::LayoutTitle(int position) const { return Layout(position)->Title; }
+QString SbProject::LayoutTitle(int position) const
+{
+    return Layout(position)->Title;
+}
 
-bool SbProject::SongExists(const QString& title) const { return Song(title) != nullptr; }
-bool SbProject::LayoutExists(const QString& title) const { return Layout(title) != nullptr; }
+bool SbProject::SongExists(const QString& title) const
+{
+    return Song(title) != nullptr;
+}
+bool SbProject::LayoutExists(const QString& title) const
+{
+    return Layout(title) != nullptr;
+}
 
 void SbProject::AddNewSong(SongPtr song)
 {
@@ -76,7 +96,10 @@ void SbProject::AddNewSong(SongPtr song)
     m_songs.back()->setSongIndex(int16_t(m_songs.size()));
 }
 
-void SbProject::AddNewLayout(LayoutPtr layout) { m_layouts.push_back(std::move(layout)); }
+void SbProject::AddNewLayout(LayoutPtr layout)
+{
+    m_layouts.push_back(std::move(layout));
+}
 
 void SbProject::AddLayout(const QString& title)
 {

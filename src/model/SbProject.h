@@ -96,7 +96,8 @@ public:
     // Link() at once, leaving the objects not yet reached with their stored copies.
     enum class LinkKind { Song = 0, Layout = 1 };
     enum class LinkRepair { Continue, Cancel };
-    using UnresolvedLinkHandler = std::function<LinkRepair(SbProject& project, LinkKind kind, int position)>;
+    using UnresolvedLinkHandler =
+        std::function<LinkRepair(SbProject& project, LinkKind kind, int position)>;
     // Refreshes every linked layout, then every linked song, from its source file.
     // Without a handler unresolved links are left as they are. Returns false when
     // the handler cancelled.

@@ -21,7 +21,10 @@ StoredText StoredText::fromBytes(QByteArray bytes)
     return t;
 }
 
-QString StoredText::toString() const { return m_wideForm ? m_wide : win1252::toUnicode(m_bytes); }
+QString StoredText::toString() const
+{
+    return m_wideForm ? m_wide : win1252::toUnicode(m_bytes);
+}
 
 bool StoredText::toBytes(QByteArray& out) const
 {

@@ -41,7 +41,10 @@ QString toUnicode(const char* data, qsizetype size)
     return out;
 }
 
-QString toUnicode(const QByteArray& bytes) { return toUnicode(bytes.constData(), bytes.size()); }
+QString toUnicode(const QByteArray& bytes)
+{
+    return toUnicode(bytes.constData(), bytes.size());
+}
 
 QChar firstUnencodable(const QString& text)
 {
@@ -51,7 +54,10 @@ QChar firstUnencodable(const QString& text)
     return QChar();
 }
 
-bool canEncode(const QString& text) { return firstUnencodable(text).isNull(); }
+bool canEncode(const QString& text)
+{
+    return firstUnencodable(text).isNull();
+}
 
 QString describeUnencodable(const QString& text)
 {

@@ -49,8 +49,8 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
     return chosen;
 }
 
-BookPdfResult writeBookPdf(const SbProject& project, const QString& path, const BookPdfOptions& options,
-                           UserInteraction* ui)
+BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
+                           const BookPdfOptions& options, UserInteraction* ui)
 {
     BookPdfResult result;
     keepFreedMemoryForReuse();

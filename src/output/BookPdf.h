@@ -11,7 +11,8 @@ class UserInteraction;
 
 // What goes into a book PDF. The songs appear in book order whatever order they
 // are chosen in.
-struct BookPdfOptions {
+struct BookPdfOptions
+{
     std::optional<QStringList> songTitles; // unset: every song of the book
     bool songSheets = true;
     bool overheads = false; // the same songs again without chords, after the song sheets
@@ -19,9 +20,10 @@ struct BookPdfOptions {
     bool index = true;
 };
 
-struct BookPdfResult {
-    bool ok = false;      // the PDF was written
-    QString error;        // why it was not, or the first failure inside it
+struct BookPdfResult
+{
+    bool ok = false; // the PDF was written
+    QString error;   // why it was not, or the first failure inside it
     int pages = 0;
     QStringList songsWithErrors; // songs that could not be laid out in full
 };
@@ -33,5 +35,5 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
 // Writes one PDF of 8.5 x 11 inch pages in book form: the table of contents, the
 // song sheets, the overheads, then the index, each song starting on a new page.
 // Messages the engine shows (a song that cannot be laid out) go through ui.
-BookPdfResult writeBookPdf(const SbProject& project, const QString& path, const BookPdfOptions& options,
-                           UserInteraction* ui = nullptr);
+BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
+                           const BookPdfOptions& options, UserInteraction* ui = nullptr);

@@ -11,7 +11,8 @@ void DrawingSurface::setFont(const Font& font)
     fontChanged();
 }
 
-void DrawingSurface::setFont(const QString& name, float size, bool bold, bool italic, bool underline)
+void DrawingSurface::setFont(const QString& name, float size, bool bold, bool italic,
+                             bool underline)
 {
     Font f;
     f.name = name;

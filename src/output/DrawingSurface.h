@@ -14,7 +14,8 @@ class SbFont;
 class DrawingSurface
 {
 public:
-    struct Font {
+    struct Font
+    {
         QString name = QStringLiteral("Arial");
         float size = 10.0f;
         bool bold = false;

@@ -2,8 +2,14 @@
 
 #include <cmath>
 
-int FixedMetricsSurface::fontPixelHeight() { return int(std::lround(font().size * 2)); }
-int FixedMetricsSurface::fontPixelDescent() { return int(std::lround(font().size / 2)); }
+int FixedMetricsSurface::fontPixelHeight()
+{
+    return int(std::lround(font().size * 2));
+}
+int FixedMetricsSurface::fontPixelDescent()
+{
+    return int(std::lround(font().size / 2));
+}
 
 float FixedMetricsSurface::measureWidth(QStringView text)
 {
@@ -25,8 +31,14 @@ void FixedMetricsSurface::drawText(float x, float y, QStringView text)
     drawn.push_back(d);
 }
 
-void FixedMetricsSurface::newPage() { record(Drawn::NewPage); }
-void FixedMetricsSurface::endDocument() { record(Drawn::EndDocument); }
+void FixedMetricsSurface::newPage()
+{
+    record(Drawn::NewPage);
+}
+void FixedMetricsSurface::endDocument()
+{
+    record(Drawn::EndDocument);
+}
 
 void FixedMetricsSurface::record(Drawn::Kind kind)
 {

@@ -13,7 +13,8 @@
 class FixedMetricsSurface : public DrawingSurface
 {
 public:
-    struct Drawn {
+    struct Drawn
+    {
         enum Kind { Text, Line, Frame, NewPage, EndDocument };
         Kind kind = Text;
         float x = 0, y = 0, x2 = 0, y2 = 0;

@@ -5,18 +5,19 @@
 
 #include "DrawingSurface.h"
 #include "SongText.h"
+#include "base/UserInteraction.h"
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
-#include "base/UserInteraction.h"
 
 #include <QTextDocument>
 
 QString songErrorMessage()
 {
-    return QStringLiteral("An unexpected error occurred while processing the song.  The song may have "
-                          "become corrupted, or you may have mismatched chord markers.\r\n"
-                          "Please review the song, then try again.");
+    return QStringLiteral(
+        "An unexpected error occurred while processing the song.  The song may have "
+        "become corrupted, or you may have mismatched chord markers.\r\n"
+        "Please review the song, then try again.");
 }
 
 namespace {
@@ -36,7 +37,8 @@ bool isAsciiLetter(QStringView text)
 class SongLayouter
 {
 public:
-    SongLayouter(SongLayout& out, const SongText& text, DrawingSurface& surface, const SbFont& chordFont)
+    SongLayouter(SongLayout& out, const SongText& text, DrawingSurface& surface,
+                 const SbFont& chordFont)
         : m_out(out), m_text(text), m_surface(surface), m_chordFont(chordFont), m_y(out.titleHeight)
     {
     }
@@ -66,7 +68,10 @@ private:
     {
         return l.chords.empty() ? m_indent : l.chords.back().x + l.chords.back().width;
     }
-    static float lastChordX(const LayoutLine& l) { return l.chords.empty() ? 0 : l.chords.back().x; }
+    static float lastChordX(const LayoutLine& l)
+    {
+        return l.chords.empty() ? 0 : l.chords.back().x;
+    }
 
     bool layoutParagraph()
     {
@@ -97,7 +102,8 @@ private:
                 ++k;
             } else {
                 // A character outside the basic plane is one run, not two halves.
-                const int len = c.isHighSurrogate() && k + 1 < end && t.at(k + 1).isLowSurrogate() ? 2 : 1;
+                const int len =
+                    c.isHighSurrogate() && k + 1 < end && t.at(k + 1).isLowSurrogate() ? 2 : 1;
                 if (!addLyricRun(k, QStringView(t).mid(k, len), false))
                     return false;
                 k += len;
@@ -263,15 +269,15 @@ private:
     DrawingSurface& m_surface;
     const SbFont m_chordFont;
     int m_fontOnSurface = -1; // index of the run font last set on the surface
-    float m_y; // the first line begins below the title
+    float m_y;                // the first line begins below the title
     int m_page = 0;
     int m_alignment = 0;
     float m_indent = 0;
     int m_pos = 0;
 };
 
-void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song, DrawingSurface& surface,
-                   bool noChords)
+void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song,
+                   DrawingSurface& surface, bool noChords)
 {
     out.noChords = noChords;
     out.title = song.Title();
@@ -283,7 +289,8 @@ void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song
     out.bottomMargin = project.sBottomMargin * 1440;
     out.printableWidth = PageWidth - out.leftMargin - out.rightMargin;
     surface.setFont(QStringLiteral("Times New Roman"), 10);
-    const int footerLines = (project.fCantorelleText ? 3 : 0) + (song.EditCopyright().isEmpty() ? 0 : 1) +
+    const int footerLines = (project.fCantorelleText ? 3 : 0) +
+                            (song.EditCopyright().isEmpty() ? 0 : 1) +
                             (project.tFooterText.isEmpty() ? 0 : 1);
     out.footerReserve = float(footerLines) * surface.textHeight(QString());
     out.availableHeight = PageHeight - out.topMargin - out.bottomMargin - out.footerReserve;
@@ -317,8 +324,8 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextD
     return ok ? out : failed(std::move(out), ui);
 }
 
-SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface, bool noChords,
-                      UserInteraction* ui)
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
+                      bool noChords, UserInteraction* ui)
 {
     QTextDocument doc;
     QFont base(project.DefaultSongFont.FontName);

@@ -11,14 +11,15 @@
 #include <cmath>
 
 PainterSurface::PainterSurface(QPaintDevice* device)
-    : m_device(device),
-      m_paged(dynamic_cast<QPagedPaintDevice*>(device)),
-      m_tppX(1440.0f / float(device->logicalDpiX())),
-      m_tppY(1440.0f / float(device->logicalDpiY()))
+    : m_device(device), m_paged(dynamic_cast<QPagedPaintDevice*>(device)),
+      m_tppX(1440.0f / float(device->logicalDpiX())), m_tppY(1440.0f / float(device->logicalDpiY()))
 {
 }
 
-PainterSurface::~PainterSurface() { finish(); }
+PainterSurface::~PainterSurface()
+{
+    finish();
+}
 
 bool PainterSurface::finish()
 {
@@ -47,20 +48,31 @@ void PainterSurface::fontChanged()
     qf.setKerning(false);
     qf.setStyleStrategy(QFont::PreferNoShaping);
     QFontMetricsF fm(qf, m_device);
-    auto entry = std::unique_ptr<FontEntry>(new FontEntry{f, qf, fm, 0, 0, {}, {}, QRawFont::fromFont(qf), {}});
+    auto entry = std::unique_ptr<FontEntry>(
+        new FontEntry{f, qf, fm, 0, 0, {}, {}, QRawFont::fromFont(qf), {}});
     entry->latinWidths.fill(-1.0f);
     if (entry->raw.isValid())
-        entry->raw.setPixelSize(double(f.size > 0 ? f.size : 1.0f) * m_device->logicalDpiY() / 72.0);
+        entry->raw.setPixelSize(double(f.size > 0 ? f.size : 1.0f) * m_device->logicalDpiY() /
+                                72.0);
     entry->pixelDescent = int(std::lround(fm.descent()));
     entry->pixelHeight = int(std::lround(fm.ascent())) + entry->pixelDescent;
     m_fonts.push_back(std::move(entry));
     m_entry = m_fonts.back().get();
 }
 
-int PainterSurface::fontPixelHeight() { return m_entry ? m_entry->pixelHeight : 0; }
-int PainterSurface::fontPixelDescent() { return m_entry ? m_entry->pixelDescent : 0; }
+int PainterSurface::fontPixelHeight()
+{
+    return m_entry ? m_entry->pixelHeight : 0;
+}
+int PainterSurface::fontPixelDescent()
+{
+    return m_entry ? m_entry->pixelDescent : 0;
+}
 
-float PainterSurface::drawableHeight() const { return float(m_device->height()) * m_tppY; }
+float PainterSurface::drawableHeight() const
+{
+    return float(m_device->height()) * m_tppY;
+}
 
 float PainterSurface::charWidth(char16_t c)
 {

@@ -6,8 +6,8 @@
 #include <QHash>
 #include <QRawFont>
 #include <array>
-#include <vector>
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -61,7 +61,8 @@ protected:
     void drawText(float x, float y, QStringView text) override;
 
 private:
-    struct FontEntry {
+    struct FontEntry
+    {
         Font key;
         QFont font;
         QFontMetricsF metrics;
@@ -72,7 +73,8 @@ private:
         QRawFont raw;                       // at the device's pixel size
         QHash<char16_t, quint32> glyphs;
     };
-    struct Pending {
+    struct Pending
+    {
         const FontEntry* entry = nullptr;
         uint32_t color = 0;
         float x = 0, y = 0; // twips, cell top-left

@@ -2,9 +2,9 @@
 
 #include "DrawingSurface.h"
 #include "SongLayout.h"
-#include "model/SbProject.h"
 #include "base/AppInfo.h"
 #include "base/UserInteraction.h"
+#include "model/SbProject.h"
 
 #include <cmath>
 
@@ -20,7 +20,10 @@ void setScaledFont(DrawingSurface& surface, const SbFont& font, float scale)
         surface.setFontSize(surface.fontSize() * scale);
 }
 
-bool isParagraphEnd(QStringView text) { return text.isEmpty() || text == u"\r"; }
+bool isParagraphEnd(QStringView text)
+{
+    return text.isEmpty() || text == u"\r";
+}
 
 // Where text of the given width starts between the margins for an alignment (0 left,
 // 1 right, 2 centred); the title and the footer lines follow the song's alignment.
@@ -35,8 +38,14 @@ float alignedX(const SongLayout& layout, int alignment, float width, float scale
 }
 } // namespace
 
-QString creditLine() { return QStringLiteral("Document created with Cantorelle by Zelvo Software"); }
-QString makerWebAddress() { return AppInfo::WebAddress(); }
+QString creditLine()
+{
+    return QStringLiteral("Document created with Cantorelle by Zelvo Software");
+}
+QString makerWebAddress()
+{
+    return AppInfo::WebAddress();
+}
 
 QString printErrorMessage(const QString& detail)
 {
@@ -105,9 +114,9 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
     }
 
     setScaledFont(surface, project.TitleFont, scale);
-    const QString title = project.fDisplaySongNumber
-                              ? QString::number(layout.songIndex) + QStringLiteral(". ") + layout.title
-                              : layout.title;
+    const QString title = project.fDisplaySongNumber ? QString::number(layout.songIndex) +
+                                                           QStringLiteral(". ") + layout.title
+                                                     : layout.title;
     const int titleAlignment = layout.lines.empty() ? 0 : layout.lines.front().alignment;
     surface.setPosition(alignedX(layout, titleAlignment, surface.textWidth(title), scale, h),
                         layout.topMargin * scale + v);

@@ -15,7 +15,8 @@ QString printErrorMessage(const QString& detail);
 // failure message through ui (when given), stores it in error and returns false.
 bool reportSurfaceFailure(const DrawingSurface& surface, UserInteraction* ui, QString* error);
 
-struct RenderPlacement {
+struct RenderPlacement
+{
     bool printer = true;
     float horizontalOffset = 0; // twips
     float verticalOffset = 0;   // twips; in the preview it grows by one page pitch per page
@@ -28,7 +29,8 @@ struct RenderPlacement {
 // other on white page frames. A failure of the surface shows the print error
 // message through ui and returns false with the message in error.
 bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
-                RenderPlacement& placement, UserInteraction* ui = nullptr, QString* error = nullptr);
+                RenderPlacement& placement, UserInteraction* ui = nullptr,
+                QString* error = nullptr);
 
 // The footer of one page: the book's footer text, the song's copyright and the
 // credit lines, aligned as a song line (0 left, 1 right, 2 centred).

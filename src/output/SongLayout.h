@@ -19,7 +19,8 @@ constexpr float PageHeight = 15840; // 11 inches
 // One character of lyrics on a laid-out line (or a paragraph end: the line-end
 // character, or the empty text at the end of the text; zero wide, drawing nothing,
 // but carrying its paragraph end's formatting and so its height).
-struct LyricRun {
+struct LyricRun
+{
     // The character (two code units outside the basic plane), "\r" for a line end,
     // or nothing at the end of the text; held inline, since a song has thousands.
     char16_t chars[2] = {0, 0};
@@ -33,7 +34,8 @@ struct LyricRun {
     float descent = 0;
 };
 
-struct ChordPlacement {
+struct ChordPlacement
+{
     QString name;
     float x = 0;
     float width = 0;
@@ -41,7 +43,8 @@ struct ChordPlacement {
 
 // Horizontal positions from the left margin, vertical ones from the top margin of
 // the line's own page.
-struct LayoutLine {
+struct LayoutLine
+{
     std::vector<LyricRun> runs;
     std::vector<ChordPlacement> chords;
     float maxHeight = 0;
@@ -54,7 +57,8 @@ struct LayoutLine {
 };
 
 // A song laid out for one surface, split into lines and pages (numbered from 0).
-struct SongLayout {
+struct SongLayout
+{
     std::vector<LayoutLine> lines;
     int lastPage = 0;
     bool noChords = false;

@@ -2,16 +2,16 @@
 
 #include "DrawingSurface.h"
 #include "RenderSong.h"
+#include "base/UserInteraction.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
-#include "base/UserInteraction.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
 namespace {
-constexpr float NumberSpace = 360;    // between a number's right end and its column's edge
+constexpr float NumberSpace = 360;     // between a number's right end and its column's edge
 constexpr float SeparatorOffset = 180; // a column's separator stands this far left of it
 
 bool printList(const SbProject& project, const std::vector<int>& order, bool letterGroups,
@@ -55,7 +55,8 @@ bool printList(const SbProject& project, const std::vector<int>& order, bool let
         const float room = std::round(w - ellipsisWidth - numberWidth - NumberSpace);
         while (surface.textWidth(title) > room && title.size() > 1)
             title.chop(1);
-        if (letterGroups && hasPrevious && (previous.isEmpty() || title.isEmpty() || previous.at(0) != title.at(0)))
+        if (letterGroups && hasPrevious &&
+            (previous.isEmpty() || title.isEmpty() || previous.at(0) != title.at(0)))
             surface.print(QString(), true);
         previous = title;
         hasPrevious = true;
@@ -90,14 +91,16 @@ std::vector<int> indexOrder(const SbProject& project)
     return order;
 }
 
-bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui, QString* error)
+bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
+                   QString* error)
 {
     std::vector<int> order(size_t(project.SongCount()));
     std::iota(order.begin(), order.end(), 0);
     return printList(project, order, false, surface, ui, error);
 }
 
-bool PrintIndex(const SbProject& project, DrawingSurface& surface, UserInteraction* ui, QString* error)
+bool PrintIndex(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
+                QString* error)
 {
     return printList(project, indexOrder(project), true, surface, ui, error);
 }

@@ -33,7 +33,10 @@ int SongText::alignmentOf(const QTextBlockFormat& format)
 
 // Indents live in the document in its own pixels, 96 to the inch (as the editor
 // shows them): 15 twips each.
-float SongText::indentTwips(const QTextBlockFormat& format) { return float(format.leftMargin() * 15.0); }
+float SongText::indentTwips(const QTextBlockFormat& format)
+{
+    return float(format.leftMargin() * 15.0);
+}
 
 int SongText::addFont(const SbFont& font)
 {
@@ -56,7 +59,8 @@ SongText::SongText(const QTextDocument& doc)
         if (block != doc.begin())
             m_text += QLatin1Char('\n');
         const int start = int(m_text.size());
-        m_paragraphs.push_back({start, alignmentOf(block.blockFormat()), indentTwips(block.blockFormat())});
+        m_paragraphs.push_back(
+            {start, alignmentOf(block.blockFormat()), indentTwips(block.blockFormat())});
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             if (!frag.isValid())

@@ -14,7 +14,8 @@ class QTextBlockFormat;
 class SongText
 {
 public:
-    struct Paragraph {
+    struct Paragraph
+    {
         int start = 0;
         int alignment = 0;
         float indent = 0;
@@ -37,7 +38,8 @@ public:
     static float indentTwips(const QTextBlockFormat& format);
 
 private:
-    struct Span {
+    struct Span
+    {
         int start;
         int font;
     };

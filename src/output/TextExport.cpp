@@ -56,7 +56,10 @@ struct LinePair
 
 // Describes the first character of text that the document cannot hold, or returns
 // an empty string.
-QString unencodable(const QString& text) { return win1252::describeUnencodable(text); }
+QString unencodable(const QString& text)
+{
+    return win1252::describeUnencodable(text);
+}
 
 Result failed(const QString& error)
 {
@@ -119,7 +122,10 @@ QString convertBody(const QString& text, Mode mode, const std::function<bool(qsi
 
 } // namespace
 
-QString documentPlainText(const QTextDocument& doc) { return markup::plainText(&doc); }
+QString documentPlainText(const QTextDocument& doc)
+{
+    return markup::plainText(&doc);
+}
 
 bool committedSongText(const SbSong& song, QString* plainText, QString* error)
 {

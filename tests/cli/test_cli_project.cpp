@@ -13,7 +13,10 @@ using namespace testsupport;
 
 namespace {
 
-QString sample() { return testDataPath(QStringLiteral("model/sample.sgb")); }
+QString sample()
+{
+    return testDataPath(QStringLiteral("model/sample.sgb"));
+}
 
 } // namespace
 
@@ -25,24 +28,31 @@ TEST(CliProject, InfoSummarisesTheSongbook)
     EXPECT_EQ(o[QStringLiteral("title")].toString(), QStringLiteral("Hymns & Carols"));
     EXPECT_EQ(o[QStringLiteral("settings")][QStringLiteral("leftMargin")].toDouble(), 0.75);
     EXPECT_EQ(o[QStringLiteral("settings")][QStringLiteral("chordSpace")].toDouble(), 0.2);
-    EXPECT_EQ(o[QStringLiteral("fonts")][QStringLiteral("contentsHeading")][QStringLiteral("name")].toString(),
+    EXPECT_EQ(o[QStringLiteral("fonts")][QStringLiteral("contentsHeading")][QStringLiteral("name")]
+                  .toString(),
               QStringLiteral("Georgia"));
 
     const QJsonArray layouts = o[QStringLiteral("layouts")].toArray();
     ASSERT_EQ(layouts.size(), 3);
     EXPECT_EQ(layouts[0][QStringLiteral("chords")].toArray().size(), 51);
-    EXPECT_EQ(layouts[0][QStringLiteral("chords")][1].toString(), QStringLiteral("\u2039~102\u203Am"));
-    EXPECT_EQ(layouts[1][QStringLiteral("link")][QStringLiteral("title")].toString(), QStringLiteral("Minor master"));
+    EXPECT_EQ(layouts[0][QStringLiteral("chords")][1].toString(),
+              QStringLiteral("\u2039~102\u203Am"));
+    EXPECT_EQ(layouts[1][QStringLiteral("link")][QStringLiteral("title")].toString(),
+              QStringLiteral("Minor master"));
     EXPECT_TRUE(layouts[0][QStringLiteral("link")].isNull());
 
     const QJsonArray songs = o[QStringLiteral("songs")].toArray();
     ASSERT_EQ(songs.size(), 3);
     const QJsonObject psalm = songs[1].toObject();
     EXPECT_EQ(psalm[QStringLiteral("number")].toInt(), 2);
-    EXPECT_EQ(psalm[QStringLiteral("title")].toString(), QStringLiteral("K\u00f6nig \u2013 Psalm 23"));
-    EXPECT_EQ(psalm[QStringLiteral("rtfSize")].toInt(), readFile(testDataPath(QStringLiteral("model/song-b.rtf"))).size());
-    EXPECT_EQ(psalm[QStringLiteral("link")][QStringLiteral("project")].toString(), QStringLiteral("/srv/songs/master.sgb"));
-    EXPECT_EQ(songs[0][QStringLiteral("copyright")].toString(), QStringLiteral("\u00a9 1998 Mara Voss"));
+    EXPECT_EQ(psalm[QStringLiteral("title")].toString(),
+              QStringLiteral("K\u00f6nig \u2013 Psalm 23"));
+    EXPECT_EQ(psalm[QStringLiteral("rtfSize")].toInt(),
+              readFile(testDataPath(QStringLiteral("model/song-b.rtf"))).size());
+    EXPECT_EQ(psalm[QStringLiteral("link")][QStringLiteral("project")].toString(),
+              QStringLiteral("/srv/songs/master.sgb"));
+    EXPECT_EQ(songs[0][QStringLiteral("copyright")].toString(),
+              QStringLiteral("\u00a9 1998 Mara Voss"));
 }
 
 TEST(CliProject, ResaveGivesTheSameBytes)
@@ -60,14 +70,17 @@ TEST(CliProject, BadFilesExitWithTheReason)
     const QString bad = dir.filePath(QStringLiteral("bad.sgb"));
     writeFile(bad, "/zelvo Software/Cantorelle/ and more");
     const QString missing = dir.filePath(QStringLiteral("missing.sgb"));
-    struct Case {
+    struct Case
+    {
         QStringList args;
         const char* error;
     } cases[] = {
         {{QStringLiteral("info"), bad}, "Invalid file format."},
         {{QStringLiteral("info"), missing}, "File does not exist."},
-        {{QStringLiteral("resave"), missing, dir.filePath(QStringLiteral("x.sgb"))}, "File does not exist."},
-        {{QStringLiteral("resave"), sample(), dir.filePath(QStringLiteral("no/such/folder.sgb"))}, "No such file or directory"},
+        {{QStringLiteral("resave"), missing, dir.filePath(QStringLiteral("x.sgb"))},
+         "File does not exist."},
+        {{QStringLiteral("resave"), sample(), dir.filePath(QStringLiteral("no/such/folder.sgb"))},
+         "No such file or directory"},
     };
     for (const Case& c : cases) {
         const CliRun r = runCli(c.args);
@@ -82,7 +95,8 @@ TEST(CliProject, MakeTemplateBuildsLayoutsFromText)
     QTemporaryDir dir;
     const QString src = dir.filePath(QStringLiteral("t.txt"));
     const QString out = dir.filePath(QStringLiteral("t.tpl"));
-    writeFile(src, "# two layouts\n[First]\nkey C\nnarrow C - Em\nwide Am7/G Fmaj7/A G7sus4 Dm9\n\n[Second]\n");
+    writeFile(src, "# two layouts\n[First]\nkey C\nnarrow C - Em\nwide Am7/G Fmaj7/A G7sus4 "
+                   "Dm9\n\n[Second]\n");
     const CliRun r = runCli({QStringLiteral("make-template"), src, out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     SbProject p;

@@ -177,7 +177,10 @@ struct CodePageCase
 };
 
 // ctest shows the case by its name, not as a byte dump.
-void PrintTo(const CodePageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CodePageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RtfCodePage : public ::testing::TestWithParam<CodePageCase>
 {
@@ -230,7 +233,10 @@ struct MalformedCase
 };
 
 // ctest shows the case by its name, not as a byte dump.
-void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RtfMalformed : public ::testing::TestWithParam<MalformedCase>
 {

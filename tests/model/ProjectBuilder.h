@@ -8,7 +8,8 @@
 
 namespace testsupport {
 
-inline SongPtr makeSong(const QString& title, const QString& text = QString(), const QString& sharePath = QString())
+inline SongPtr makeSong(const QString& title, const QString& text = QString(),
+                        const QString& sharePath = QString())
 {
     auto song = std::make_shared<SbSong>();
     song->setTitle(title);
@@ -28,7 +29,8 @@ inline LayoutPtr makeLayout(const QString& title, const QString& firstChord = QS
 }
 
 // Saves a project holding songs with these titles (and text "{\rtf1 <title>}").
-inline void writeProject(const QString& path, const QStringList& songTitles, const QStringList& layoutTitles = {})
+inline void writeProject(const QString& path, const QStringList& songTitles,
+                         const QStringList& layoutTitles = {})
 {
     SbProject p;
     p.Path = path;

@@ -14,13 +14,39 @@ using namespace testsupport;
 namespace {
 
 // Little-endian bytes built by hand, to check the writer against the file layout.
-struct Bytes {
+struct Bytes
+{
     QByteArray b;
-    Bytes& raw(const QByteArray& x) { b += x; return *this; }
-    Bytes& i16(int v) { b += char(v & 0xFF); b += char((v >> 8) & 0xFF); return *this; }
-    Bytes& i32(qint64 v) { for (int i = 0; i < 4; ++i) b += char((v >> (8 * i)) & 0xFF); return *this; }
-    Bytes& f32(float v) { quint32 x; memcpy(&x, &v, 4); return i32(x); }
-    Bytes& f64(double v) { quint64 x; memcpy(&x, &v, 8); i32(x & 0xFFFFFFFF); return i32(x >> 32); }
+    Bytes& raw(const QByteArray& x)
+    {
+        b += x;
+        return *this;
+    }
+    Bytes& i16(int v)
+    {
+        b += char(v & 0xFF);
+        b += char((v >> 8) & 0xFF);
+        return *this;
+    }
+    Bytes& i32(qint64 v)
+    {
+        for (int i = 0; i < 4; ++i)
+            b += char((v >> (8 * i)) & 0xFF);
+        return *this;
+    }
+    Bytes& f32(float v)
+    {
+        quint32 x;
+        memcpy(&x, &v, 4);
+        return i32(x);
+    }
+    Bytes& f64(double v)
+    {
+        quint64 x;
+        memcpy(&x, &v, 8);
+        i32(x & 0xFFFFFFFF);
+        return i32(x >> 32);
+    }
     Bytes& boolean(bool v) { return i16(v ? -1 : 0); }
     Bytes& text32(const QByteArray& s) { return i32(s.size()).raw(s); }
     Bytes& text16(const QByteArray& s) { return i16(int(s.size())).raw(s); }
@@ -30,7 +56,10 @@ struct Bytes {
     }
 };
 
-QString samplePath() { return testDataPath(QStringLiteral("model/sample.sgb")); }
+QString samplePath()
+{
+    return testDataPath(QStringLiteral("model/sample.sgb"));
+}
 
 bool loadBytes(const QByteArray& bytes, SbProject& project, QString* error = nullptr)
 {
@@ -89,7 +118,8 @@ TEST_F(ProjectFile, SampleLoadsEveryField)
     const SongPtr psalm = p.Song(1);
     EXPECT_EQ(psalm->Title(), QStringLiteral("K\u00f6nig \u2013 Psalm 23"));
     EXPECT_EQ(psalm->SongIndex(), 2);
-    EXPECT_EQ(psalm->Text(), win1252::toUnicode(readFile(testDataPath(QStringLiteral("model/song-b.rtf")))));
+    EXPECT_EQ(psalm->Text(),
+              win1252::toUnicode(readFile(testDataPath(QStringLiteral("model/song-b.rtf")))));
     EXPECT_EQ(psalm->EditText(), psalm->Text()); // a loaded song is committed
     EXPECT_EQ(p.Song(0)->Copyright(), QStringLiteral("\u00a9 1998 Mara Voss"));
     EXPECT_EQ(p.Song(0)->EditCopyright(), p.Song(0)->Copyright());
@@ -162,8 +192,11 @@ TEST_F(ProjectFile, EmptyNewSongbookRoundTrip)
     ASSERT_EQ(q.LayoutCount(), 1);
     EXPECT_EQ(q.LayoutTitle(0), QStringLiteral("Layout1"));
     EXPECT_EQ(q.SongCount(), 0);
-    for (auto [a, b] : {std::pair{&p.DefaultSongFont, &q.DefaultSongFont}, {&p.ContentsHeadingFont, &q.ContentsHeadingFont},
-                        {&p.ContentsFont, &q.ContentsFont}, {&p.TitleFont, &q.TitleFont}, {&p.ChordFont, &q.ChordFont}})
+    for (auto [a, b] : {std::pair{&p.DefaultSongFont, &q.DefaultSongFont},
+                        {&p.ContentsHeadingFont, &q.ContentsHeadingFont},
+                        {&p.ContentsFont, &q.ContentsFont},
+                        {&p.TitleFont, &q.TitleFont},
+                        {&p.ChordFont, &q.ChordFont}})
         EXPECT_EQ(*a, *b) << a->Description.toStdString();
     EXPECT_EQ(q.iTOCColumns, 2);
     EXPECT_EQ(q.sLineBreak, 0.05f);
@@ -187,8 +220,10 @@ TEST_F(ProjectFile, SaveChangesWritesWorkingCopies)
         SbProject q;
         q.Path = p.Path;
         ASSERT_TRUE(q.Load());
-        EXPECT_EQ(q.Song(0)->Text(), saveChanges ? QStringLiteral("being edited") : QStringLiteral("committed"));
-        EXPECT_EQ(q.Song(0)->Copyright(), saveChanges ? QStringLiteral("new") : QStringLiteral("old"));
+        EXPECT_EQ(q.Song(0)->Text(),
+                  saveChanges ? QStringLiteral("being edited") : QStringLiteral("committed"));
+        EXPECT_EQ(q.Song(0)->Copyright(),
+                  saveChanges ? QStringLiteral("new") : QStringLiteral("old"));
     }
     EXPECT_EQ(song->Text(), QStringLiteral("committed")); // saving commits nothing
 }
@@ -221,7 +256,8 @@ TEST_F(ProjectFile, DamagedFilesFailWithADescription)
         return b;
     };
     const qsizetype titleLength = 31, layoutCount = 35 + 14;
-    struct Case {
+    struct Case
+    {
         const char* name;
         QByteArray bytes;
         const char* error; // expected text, or a part of it
@@ -230,20 +266,30 @@ TEST_F(ProjectFile, DamagedFilesFailWithADescription)
         {"shorter than the magic", good.left(26), "Invalid file format."},
         {"one character differs", at(5, "X"), "Invalid file format."},
         {"letter case differs", at(1, "z"), "Invalid file format."},
-        {"only the magic", good.left(27), "The file ends early: the version at byte 27 needs 4 bytes, but only 0"},
-        {"negative title length", at(titleLength, QByteArray::fromHex("FFFFFFFF")), "title length at byte 31 is negative (-1)"},
-        {"title past the end", at(titleLength, QByteArray::fromHex("FFFFFF7F")), "title length at byte 31 is 2147483647, but only"},
-        {"layout count beyond the file", at(layoutCount, QByteArray::fromHex("00000100")), "layout count at byte 49 is 65536, but the 5723 bytes left in the file can hold at most 50 layouts."},
-        {"negative layout count", at(layoutCount, QByteArray::fromHex("FEFFFFFF")), "layout count at byte 49 is negative"},
-        {"layout title length negative", at(layoutCount + 4, QByteArray::fromHex("FFFF")), "title length of layout 1 at byte 53 is negative"},
+        {"only the magic", good.left(27),
+         "The file ends early: the version at byte 27 needs 4 bytes, but only 0"},
+        {"negative title length", at(titleLength, QByteArray::fromHex("FFFFFFFF")),
+         "title length at byte 31 is negative (-1)"},
+        {"title past the end", at(titleLength, QByteArray::fromHex("FFFFFF7F")),
+         "title length at byte 31 is 2147483647, but only"},
+        {"layout count beyond the file", at(layoutCount, QByteArray::fromHex("00000100")),
+         "layout count at byte 49 is 65536, but the 5723 bytes left in the file can hold at most "
+         "50 layouts."},
+        {"negative layout count", at(layoutCount, QByteArray::fromHex("FEFFFFFF")),
+         "layout count at byte 49 is negative"},
+        {"layout title length negative", at(layoutCount + 4, QByteArray::fromHex("FFFF")),
+         "title length of layout 1 at byte 53 is negative"},
         {"ends inside a song", good.left(good.size() / 2), "song 1"},
-        {"ends inside the last font", good.left(good.size() - 1), "The file ends early: the colour of the chord font at byte 5772 needs 4 bytes, but only 3 are left."},
+        {"ends inside the last font", good.left(good.size() - 1),
+         "The file ends early: the colour of the chord font at byte 5772 needs 4 bytes, but only 3 "
+         "are left."},
     };
     for (const Case& c : cases) {
         SbProject p;
         QString error;
         EXPECT_FALSE(loadBytes(c.bytes, p, &error)) << c.name;
-        EXPECT_TRUE(error.contains(QLatin1String(c.error))) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.error)))
+            << c.name << ": " << error.toStdString();
     }
 }
 
@@ -271,8 +317,9 @@ TEST_F(ProjectFile, TextsOutsideTheCodePageAreRefusedNotReplaced)
     p.AddNewSong(song);
     p.Changed = true;
     EXPECT_FALSE(p.Save(false, false));
-    EXPECT_EQ(p.FileError, QStringLiteral("The title of song '\u4e2d' holds the character '\u4e2d' (U+4E2D), "
-                                          "which a project file cannot store."));
+    EXPECT_EQ(p.FileError,
+              QStringLiteral("The title of song '\u4e2d' holds the character '\u4e2d' (U+4E2D), "
+                             "which a project file cannot store."));
     EXPECT_EQ(song->FileError, p.FileError);
     EXPECT_TRUE(p.Changed);
     EXPECT_EQ(readFile(p.Path), before);

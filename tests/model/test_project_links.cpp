@@ -24,8 +24,8 @@ protected:
 TEST_F(ProjectLinks, LinkedSongTakesTheSourceVersionButKeepsItsPlace)
 {
     const QString source = path(QStringLiteral("master.sgb"));
-    writeProject(source, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                          QStringLiteral("Remote")});
+    writeProject(source, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                          QStringLiteral("D"), QStringLiteral("Remote")});
     SbProject p;
     for (const char* t : {"one", "two", "three"})
         p.AddNewSong(makeSong(QLatin1String(t)));
@@ -50,12 +50,17 @@ TEST_F(ProjectLinks, LayoutsFirstThenSongsAndCancelStops)
     const QString gone = path(QStringLiteral("gone.sgb"));
 
     SbProject p;
-    p.AddNewSong(makeSong(QStringLiteral("s0"), QString(), JoinSharePath(gone, QStringLiteral("x"))));
-    p.AddNewSong(makeSong(QStringLiteral("s1"), QString(), JoinSharePath(source, QStringLiteral("Good"))));
-    p.AddNewSong(makeSong(QStringLiteral("s2"), QString(), JoinSharePath(source, QStringLiteral("Not there"))));
-    p.AddNewSong(makeSong(QStringLiteral("s3"), QString(), JoinSharePath(source, QStringLiteral("Good"))));
+    p.AddNewSong(
+        makeSong(QStringLiteral("s0"), QString(), JoinSharePath(gone, QStringLiteral("x"))));
+    p.AddNewSong(
+        makeSong(QStringLiteral("s1"), QString(), JoinSharePath(source, QStringLiteral("Good"))));
+    p.AddNewSong(makeSong(QStringLiteral("s2"), QString(),
+                          JoinSharePath(source, QStringLiteral("Not there"))));
+    p.AddNewSong(
+        makeSong(QStringLiteral("s3"), QString(), JoinSharePath(source, QStringLiteral("Good"))));
     p.AddNewLayout(makeLayout(QStringLiteral("l0"), QString(), QStringLiteral("no separator")));
-    p.AddNewLayout(makeLayout(QStringLiteral("l1"), QString(), JoinSharePath(source, QStringLiteral("Grid"))));
+    p.AddNewLayout(
+        makeLayout(QStringLiteral("l1"), QString(), JoinSharePath(source, QStringLiteral("Grid"))));
 
     std::vector<std::pair<Kind, int>> asked;
     auto record = [&](SbProject&, Kind kind, int position) {
@@ -63,15 +68,18 @@ TEST_F(ProjectLinks, LayoutsFirstThenSongsAndCancelStops)
         return Repair::Continue;
     };
     EXPECT_TRUE(p.Link(record));
-    const std::vector<std::pair<Kind, int>> expected{{Kind::Layout, 0}, {Kind::Song, 0}, {Kind::Song, 2}};
+    const std::vector<std::pair<Kind, int>> expected{
+        {Kind::Layout, 0}, {Kind::Song, 0}, {Kind::Song, 2}};
     EXPECT_EQ(asked, expected);
     EXPECT_EQ(p.Layout(1)->CodedChord(0), QStringLiteral("chord of Grid"));
     EXPECT_EQ(p.Layout(1)->Title, QStringLiteral("l1"));
 
     // Cancelling at song 2 leaves song 3 with its stored copy.
     SbProject q;
-    q.AddNewSong(makeSong(QStringLiteral("s2"), QString(), JoinSharePath(gone, QStringLiteral("x"))));
-    const SongPtr later = makeSong(QStringLiteral("s3"), QStringLiteral("stored"), JoinSharePath(source, QStringLiteral("Good")));
+    q.AddNewSong(
+        makeSong(QStringLiteral("s2"), QString(), JoinSharePath(gone, QStringLiteral("x"))));
+    const SongPtr later = makeSong(QStringLiteral("s3"), QStringLiteral("stored"),
+                                   JoinSharePath(source, QStringLiteral("Good")));
     q.AddNewSong(later);
     EXPECT_FALSE(q.Link([](SbProject&, Kind, int) { return Repair::Cancel; }));
     EXPECT_EQ(q.Song(1), later);
@@ -83,8 +91,10 @@ TEST_F(ProjectLinks, HandlerCanRelinkOrBreak)
     const QString moved = path(QStringLiteral("moved.sgb"));
     writeProject(moved, {QStringLiteral("Other"), QStringLiteral("Hymn")});
     SbProject p;
-    p.AddNewSong(makeSong(QStringLiteral("Local hymn"), QString(), JoinSharePath(path(QStringLiteral("old.sgb")), QStringLiteral("Hymn"))));
-    p.AddNewSong(makeSong(QStringLiteral("Unlinked"), QStringLiteral("kept"), QStringLiteral("broken")));
+    p.AddNewSong(makeSong(QStringLiteral("Local hymn"), QString(),
+                          JoinSharePath(path(QStringLiteral("old.sgb")), QStringLiteral("Hymn"))));
+    p.AddNewSong(
+        makeSong(QStringLiteral("Unlinked"), QStringLiteral("kept"), QStringLiteral("broken")));
     p.Link([&](SbProject& project, Kind, int position) {
         if (position == 0) {
             SbProject source = loaded(moved);
@@ -107,8 +117,10 @@ TEST_F(ProjectLinks, TwoLinksToOneSourceObjectGetTheirOwnCopies)
     const QString source = path(QStringLiteral("master.sgb"));
     writeProject(source, {QStringLiteral("Shared")});
     SbProject p;
-    p.AddNewSong(makeSong(QStringLiteral("first"), QString(), JoinSharePath(source, QStringLiteral("Shared"))));
-    p.AddNewSong(makeSong(QStringLiteral("second"), QString(), JoinSharePath(source, QStringLiteral("Shared"))));
+    p.AddNewSong(makeSong(QStringLiteral("first"), QString(),
+                          JoinSharePath(source, QStringLiteral("Shared"))));
+    p.AddNewSong(makeSong(QStringLiteral("second"), QString(),
+                          JoinSharePath(source, QStringLiteral("Shared"))));
     ASSERT_TRUE(p.Link());
     EXPECT_NE(p.Song(0), p.Song(1));
     EXPECT_EQ(p.Song(0)->Title(), QStringLiteral("first"));
@@ -129,7 +141,8 @@ TEST_F(ProjectLinks, CreateEmptyWithoutTemplate)
     EXPECT_FALSE(p.Changed);
     EXPECT_TRUE(p.Path.isEmpty());
 
-    struct Font {
+    struct Font
+    {
         const SbFont& font;
         const char* name;
         int size;
@@ -157,12 +170,14 @@ TEST_F(ProjectLinks, CreateEmptyWithoutTemplate)
 TEST_F(ProjectLinks, CreateEmptyLinksEveryTemplateLayout)
 {
     const QString tpl = path(QStringLiteral("layout.tpl"));
-    writeProject(tpl, {}, {QStringLiteral("Major"), QStringLiteral("Minor"), QStringLiteral("Sevenths")});
+    writeProject(tpl, {},
+                 {QStringLiteral("Major"), QStringLiteral("Minor"), QStringLiteral("Sevenths")});
     SbProject p;
     p.CreateEmpty(tpl);
     ASSERT_EQ(p.LayoutCount(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(p.Layout(i)->SharePath, JoinSharePath(QFileInfo(tpl).absoluteFilePath(), p.LayoutTitle(i)));
+        EXPECT_EQ(p.Layout(i)->SharePath,
+                  JoinSharePath(QFileInfo(tpl).absoluteFilePath(), p.LayoutTitle(i)));
     EXPECT_EQ(p.Layout(2)->CodedChord(0), QStringLiteral("chord of Sevenths"));
 }
 

@@ -36,7 +36,7 @@ TEST(ProjectModel, LookupByTitleAndPosition)
         s->setTitle(QString::fromLatin1(t));
         p.AddNewSong(s);
     }
-    EXPECT_EQ(p.Song(QStringLiteral("12"))->SongIndex(), 1); // digits are a title
+    EXPECT_EQ(p.Song(QStringLiteral("12"))->SongIndex(), 1);      // digits are a title
     EXPECT_EQ(p.Song(QStringLiteral("Amazing"))->SongIndex(), 2); // first of two
     EXPECT_FALSE(p.SongExists(QStringLiteral("amazing")));
     p.RemoveSong(QStringLiteral("Amazing"));
@@ -78,6 +78,7 @@ TEST(ProjectModel, NewProjectDefaults)
     EXPECT_FALSE(l->Changed);
     EXPECT_TRUE(l->CodedChord(50).isEmpty());
     EXPECT_FALSE(p.LayoutExists(QStringLiteral("l")));
-    p.setSong(QStringLiteral("nobody"), std::make_shared<SbSong>()); // no such title: nothing happens
+    p.setSong(QStringLiteral("nobody"),
+              std::make_shared<SbSong>()); // no such title: nothing happens
     EXPECT_EQ(p.SongCount(), 0);
 }

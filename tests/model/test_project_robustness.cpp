@@ -26,7 +26,8 @@ bool readsBack(const QByteArray& bytes, QString* error)
 
 // The offsets of every length and count field of a well-formed project file,
 // found by walking its records.
-struct Field {
+struct Field
+{
     qsizetype offset;
     int width;
 };
@@ -58,9 +59,9 @@ std::vector<Field> lengthFields(const QByteArray& f)
             skipText(4);
         at += 8;
     }
-    skipText(4);          // contents heading
-    at += 2 + 6 * 4 + 2;  // columns, margins, line break, chord space, song numbers
-    skipText(4);          // footer
+    skipText(4);         // contents heading
+    at += 2 + 6 * 4 + 2; // columns, margins, line break, chord space, song numbers
+    skipText(4);         // footer
     at += 2;
     for (int font = 0; font < 5; ++font) {
         skipText(4);

@@ -1,8 +1,8 @@
 // Saving: the atomic replace, failures that must keep the old file, and the push
 // of linked songs and layouts into their source files.
 #include "ProjectBuilder.h"
-#include "model/SaveFile.h"
 #include "base/UserInteraction.h"
+#include "model/SaveFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -39,11 +39,12 @@ public:
 TEST_F(ProjectSave, ReplacesTheFileKeepingItsPermissions)
 {
     SbProject p = savedBook();
-    ASSERT_TRUE(QFile::setPermissions(p.Path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(
+        QFile::setPermissions(p.Path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     ASSERT_TRUE(p.Save(false, false)) << p.FileError.toStdString();
     EXPECT_FALSE(p.Changed);
-    EXPECT_EQ(QFile::permissions(p.Path),
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_EQ(QFile::permissions(p.Path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                              QFile::WriteUser | QFile::ReadGroup);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("~book.sgb"))));
     EXPECT_EQ(loaded(p.Path).SongCount(), 2);
 }
@@ -60,7 +61,8 @@ TEST_F(ProjectSave, SavingThroughASymbolicLinkKeepsTheLink)
 
 TEST_F(ProjectSave, FailureLeavesTheOldFileAndChanged)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<QString(ProjectSave&)> prepare; // returns the path to save to
         const char* error;
@@ -79,13 +81,15 @@ TEST_F(ProjectSave, FailureLeavesTheOldFileAndChanged)
          "Not a directory"},
         {"read-only folder",
          [](ProjectSave& t) {
-             QFile::setPermissions(t.dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+             QFile::setPermissions(t.dir.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                     QFile::ReadUser | QFile::ExeUser);
              return t.path(QStringLiteral("book.sgb"));
          },
          "Permission denied"},
         {"read-only file",
          [](ProjectSave& t) {
-             QFile::setPermissions(t.path(QStringLiteral("book.sgb")), QFile::ReadOwner | QFile::ReadUser);
+             QFile::setPermissions(t.path(QStringLiteral("book.sgb")),
+                                   QFile::ReadOwner | QFile::ReadUser);
              return t.path(QStringLiteral("book.sgb"));
          },
          "Permission denied"},
@@ -101,7 +105,8 @@ TEST_F(ProjectSave, FailureLeavesTheOldFileAndChanged)
         const QByteArray before = readFile(p.Path);
         p.Path = c.prepare(*this);
         EXPECT_FALSE(p.Save(false, false)) << c.name;
-        EXPECT_TRUE(p.FileError.contains(QLatin1String(c.error))) << c.name << ": " << p.FileError.toStdString();
+        EXPECT_TRUE(p.FileError.contains(QLatin1String(c.error)))
+            << c.name << ": " << p.FileError.toStdString();
         EXPECT_TRUE(p.Changed) << c.name;
         EXPECT_EQ(readFile(path(QStringLiteral("book.sgb"))), before) << c.name;
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -125,15 +130,19 @@ TEST_F(ProjectSave, LinkToADeletedSourceWarnsOncePerObjectAndStillSaves)
     const QString gone = path(QStringLiteral("gone.sgb"));
     SbProject p;
     p.Path = path(QStringLiteral("book.sgb"));
-    p.AddNewLayout(makeLayout(QStringLiteral("L"), QString(), JoinSharePath(gone, QStringLiteral("L"))));
-    p.AddNewSong(makeSong(QStringLiteral("A"), QString(), JoinSharePath(gone, QStringLiteral("A"))));
-    p.AddNewSong(makeSong(QStringLiteral("B"), QString(), JoinSharePath(gone, QStringLiteral("Bee"))));
+    p.AddNewLayout(
+        makeLayout(QStringLiteral("L"), QString(), JoinSharePath(gone, QStringLiteral("L"))));
+    p.AddNewSong(
+        makeSong(QStringLiteral("A"), QString(), JoinSharePath(gone, QStringLiteral("A"))));
+    p.AddNewSong(
+        makeSong(QStringLiteral("B"), QString(), JoinSharePath(gone, QStringLiteral("Bee"))));
     p.AddNewSong(makeSong(QStringLiteral("C"), QString(), QStringLiteral("no separator")));
     ScriptedInteraction ui;
     ASSERT_TRUE(p.Save(true, false, &ui)) << p.FileError.toStdString();
     ASSERT_EQ(ui.messages.size(), 3u);
-    EXPECT_EQ(ui.messages[2].text, QStringLiteral("Cantorelle could not open the linked project '") + gone +
-                                       QChar(0x20AC) + QStringLiteral("Bee'.\n\nFile does not exist."));
+    EXPECT_EQ(ui.messages[2].text,
+              QStringLiteral("Cantorelle could not open the linked project '") + gone +
+                  QChar(0x20AC) + QStringLiteral("Bee'.\n\nFile does not exist."));
     EXPECT_EQ(ui.messages[2].icon, UserInteraction::Icon::Warning);
     EXPECT_EQ(loaded(p.Path).SongCount(), 3);
     EXPECT_FALSE(QFile::exists(gone));
@@ -142,14 +151,16 @@ TEST_F(ProjectSave, LinkToADeletedSourceWarnsOncePerObjectAndStillSaves)
 TEST_F(ProjectSave, LinkedObjectsArePushedUnderTheSourceTitles)
 {
     const QString source = path(QStringLiteral("master.sgb"));
-    writeProject(source, {QStringLiteral("Intro"), QStringLiteral("Psalm 23 (master)")}, {QStringLiteral("Basic")});
+    writeProject(source, {QStringLiteral("Intro"), QStringLiteral("Psalm 23 (master)")},
+                 {QStringLiteral("Basic")});
     const QString sourceSongLink = JoinSharePath(source, QStringLiteral("Psalm 23 (master)"));
     const QString sourceLayoutLink = JoinSharePath(source, QStringLiteral("Basic"));
 
     SbProject p;
     p.Path = path(QStringLiteral("book.sgb"));
     p.AddNewLayout(makeLayout(QStringLiteral("My chords"), QStringLiteral("G7"), sourceLayoutLink));
-    const SongPtr song = makeSong(QStringLiteral("Psalm 23"), QStringLiteral("{\\rtf1 new words}"), sourceSongLink);
+    const SongPtr song =
+        makeSong(QStringLiteral("Psalm 23"), QStringLiteral("{\\rtf1 new words}"), sourceSongLink);
     song->setEditText(QStringLiteral("{\\rtf1 still being typed}"));
     p.AddNewSong(song);
     ScriptedInteraction ui;
@@ -185,7 +196,8 @@ TEST_F(ProjectSave, NothingIsPushedWithoutSaveLinksOrTheRemoteTitle)
         SbProject p;
         p.Path = path(QStringLiteral("book.sgb"));
         p.AddNewSong(makeSong(QStringLiteral("Intro"), QStringLiteral("x"),
-                              JoinSharePath(source, saveLinks ? QStringLiteral("Missing") : QStringLiteral("Intro"))));
+                              JoinSharePath(source, saveLinks ? QStringLiteral("Missing")
+                                                              : QStringLiteral("Intro"))));
         ScriptedInteraction ui;
         ASSERT_TRUE(p.Save(saveLinks, false, &ui));
         EXPECT_TRUE(ui.messages.empty());

@@ -32,5 +32,6 @@ TEST(Win1252, DescribesTheFirstUnencodableCharacterWhole)
     // A character outside the basic plane is named whole, not by half of its pair.
     EXPECT_EQ(win1252::describeUnencodable(QStringLiteral("x\U0001F3B8")),
               QStringLiteral("the character '\U0001F3B8' (U+1F3B8)"));
-    EXPECT_EQ(win1252::describeUnencodable(QStringLiteral("\u2028")), QStringLiteral("the character U+2028"));
+    EXPECT_EQ(win1252::describeUnencodable(QStringLiteral("\u2028")),
+              QStringLiteral("the character U+2028"));
 }

@@ -25,7 +25,8 @@ inline QString song(const QString& readable)
     return s;
 }
 
-struct Para {
+struct Para
+{
     QString text; // readable form
     int alignment = 0;
     float indentTwips = 0;
@@ -44,8 +45,9 @@ inline std::unique_ptr<QTextDocument> document(const std::vector<Para>& paras)
         if (i > 0)
             c.insertBlock();
         QTextBlockFormat bf;
-        bf.setAlignment(paras[i].alignment == 2 ? Qt::AlignHCenter
-                                                : paras[i].alignment == 1 ? Qt::AlignRight : Qt::AlignLeft);
+        bf.setAlignment(paras[i].alignment == 2   ? Qt::AlignHCenter
+                        : paras[i].alignment == 1 ? Qt::AlignRight
+                                                  : Qt::AlignLeft);
         bf.setLeftMargin(double(paras[i].indentTwips) / 15.0);
         c.setBlockFormat(bf);
         c.insertText(song(paras[i].text));

@@ -1,8 +1,8 @@
 // The book PDF read back with pdftotext -bbox: where the words really landed.
-#include "editor/Rtf.h"
-#include "output/BookPdf.h"
-#include "model/SbProject.h"
 #include "base/UserInteraction.h"
+#include "editor/Rtf.h"
+#include "model/SbProject.h"
+#include "output/BookPdf.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,7 +12,8 @@
 
 namespace {
 
-struct Word {
+struct Word
+{
     double xMin, yMin, xMax, yMax;
     QString text;
 };
@@ -33,8 +34,8 @@ std::vector<Page> readWords(const QString& pdf)
             pages.emplace_back();
             continue;
         }
-        pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                                m.captured(4).toDouble(), m.captured(5)});
+        pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5)});
     }
     return pages;
 }
@@ -50,7 +51,8 @@ SongPtr makeSong(const QString& title, const QString& plain)
     return s;
 }
 
-struct BookPdfTest : ::testing::Test {
+struct BookPdfTest : ::testing::Test
+{
     QTemporaryDir dir;
     SbProject proj;
     ScriptedInteraction ui;
@@ -60,8 +62,11 @@ struct BookPdfTest : ::testing::Test {
         proj.ChordFont.Bold = true;
         QString verses;
         for (int i = 0; i < 60; ++i)
-            verses += QString::fromUtf8("\xe2\x80\xb9G\xe2\x80\xba" "Amazing \xe2\x80\xb9" "C7\xe2\x80\xba"
-                                        "grace, how \xe2\x80\xb9" "D\xe2\x80\xbasweet the sound\n");
+            verses += QString::fromUtf8("\xe2\x80\xb9G\xe2\x80\xba"
+                                        "Amazing \xe2\x80\xb9"
+                                        "C7\xe2\x80\xba"
+                                        "grace, how \xe2\x80\xb9"
+                                        "D\xe2\x80\xbasweet the sound\n");
         proj.AddNewSong(makeSong(QStringLiteral("Amazing Grace"), verses));
         proj.AddNewSong(makeSong(QStringLiteral("Abide"), QStringLiteral("Abide with me")));
     }
@@ -89,19 +94,20 @@ TEST_F(BookPdfTest, ChordsStandAboveTheirLettersAndFootersLineUp)
         for (const Word& lyric : pages[p]) {
             if (std::abs(lyric.yMin - titleY) < 1)
                 continue;
-            const char* chord = lyric.text == QLatin1String("Amazing") ? "G"
+            const char* chord = lyric.text == QLatin1String("Amazing")  ? "G"
                                 : lyric.text == QLatin1String("grace,") ? "C7"
-                                : lyric.text == QLatin1String("sweet") ? "D" : nullptr;
+                                : lyric.text == QLatin1String("sweet")  ? "D"
+                                                                        : nullptr;
             if (!chord)
                 continue;
             // The chord's word starts where the lyric word starts, one row higher.
             const Word* above = nullptr;
             for (const Word& w : pages[p])
-                if (w.text == QLatin1String(chord) && w.yMax <= lyric.yMin + 1 && lyric.yMin - w.yMax < 12 &&
-                    std::abs(w.xMin - lyric.xMin) < 0.5)
+                if (w.text == QLatin1String(chord) && w.yMax <= lyric.yMin + 1 &&
+                    lyric.yMin - w.yMax < 12 && std::abs(w.xMin - lyric.xMin) < 0.5)
                     above = &w;
-            EXPECT_TRUE(above) << "page " << p << " " << lyric.text.toStdString() << " at " << lyric.xMin << ","
-                               << lyric.yMin;
+            EXPECT_TRUE(above) << "page " << p << " " << lyric.text.toStdString() << " at "
+                               << lyric.xMin << "," << lyric.yMin;
             ++checked;
         }
         for (const Word& w : pages[p])
@@ -132,10 +138,14 @@ TEST_F(BookPdfTest, OptionsChooseSongsOverheadsAndLists)
     EXPECT_EQ(pages[0][0].text, QStringLiteral("2."));
 
     QStringList unknown;
-    EXPECT_EQ(chooseSongs(proj, QStringList{QStringLiteral("Nope"), QStringLiteral("Abide")}, &unknown).size(), 1u);
+    EXPECT_EQ(
+        chooseSongs(proj, QStringList{QStringLiteral("Nope"), QStringLiteral("Abide")}, &unknown)
+            .size(),
+        1u);
     EXPECT_EQ(unknown, QStringList{QStringLiteral("Nope")});
 
-    const BookPdfResult bad = writeBookPdf(proj, dir.filePath(QStringLiteral("no/such/dir.pdf")), o, &ui);
+    const BookPdfResult bad =
+        writeBookPdf(proj, dir.filePath(QStringLiteral("no/such/dir.pdf")), o, &ui);
     EXPECT_FALSE(bad.ok);
     EXPECT_FALSE(bad.error.isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "OutputFixtures.h"
-#include "output/SongLayout.h"
 #include "base/UserInteraction.h"
+#include "output/SongLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@ using namespace outputtest;
 
 namespace {
 
-struct LayoutTest : ::testing::Test {
+struct LayoutTest : ::testing::Test
+{
     SbProject proj = project();
     SbSong songObj;
     FixedMetricsSurface surface;
@@ -72,7 +73,8 @@ TEST_F(LayoutTest, ChordAtParagraphStartStandsAtTheIndentAboveTheFirstLetter)
 
 // Chord placement cases: each row is the song text, the expected chord x values and
 // the expected x of every lyric character, to the twip.
-struct PlacementCase {
+struct PlacementCase
+{
     const char* text;
     bool noChords;
     std::vector<float> chordX;
@@ -80,7 +82,10 @@ struct PlacementCase {
 };
 
 // ctest shows the case by its text, not as a byte dump.
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const PlacementCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
 
 class ChordPlacementTest : public LayoutTest, public ::testing::WithParamInterface<PlacementCase>
 {
@@ -115,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"<Gmaj7>a<C>b", true, {0, 500 + S}, {0, 120}},
         // Layout markers leave no trace.
         PlacementCase{"{C  Layout1}He<C>l{D  Layout1}lo", false, {240}, {0, 120, 240, 360, 480}}),
-    [](const ::testing::TestParamInfo<PlacementCase>& row) { return "case" + std::to_string(row.index); });
+    [](const ::testing::TestParamInfo<PlacementCase>& row) {
+        return "case" + std::to_string(row.index);
+    });
 
 TEST_F(LayoutTest, LongParagraphBreaksAfterTheLastNonLetterThatFits)
 {
@@ -251,10 +258,11 @@ TEST_F(LayoutTest, BrokenSongsShowTheSongErrorAndKeepWhatWasLaidOut)
         EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
         EXPECT_FALSE(l.lines.empty());
     }
-    EXPECT_EQ(songErrorMessage(),
-              QStringLiteral("An unexpected error occurred while processing the song.  The song may have "
-                             "become corrupted, or you may have mismatched chord markers.\r\n"
-                             "Please review the song, then try again."));
+    EXPECT_EQ(
+        songErrorMessage(),
+        QStringLiteral("An unexpected error occurred while processing the song.  The song may have "
+                       "become corrupted, or you may have mismatched chord markers.\r\n"
+                       "Please review the song, then try again."));
 }
 
 TEST_F(LayoutTest, LineHoldsAtMost257RunsAnd257Chords)

@@ -42,7 +42,7 @@ TEST(PainterSurface, MeasuresInTwipsAndDrawsTextBelowItsTop)
     EXPECT_GT(sum, 0);
 
     surface.setPosition(1500, 1500); // 100 pixels in
-    for (QChar c : word)              // drawn one character at a time, as a song line is
+    for (QChar c : word)             // drawn one character at a time, as a song line is
         surface.print(QString(c), false);
     EXPECT_FLOAT_EQ(surface.currentX(), 1500 + sum);
     surface.print(QString(), true);

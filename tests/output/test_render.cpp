@@ -1,7 +1,7 @@
 #include "OutputFixtures.h"
+#include "base/UserInteraction.h"
 #include "output/RenderSong.h"
 #include "output/SongLayout.h"
-#include "base/UserInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@ using Drawn = FixedMetricsSurface::Drawn;
 
 namespace {
 
-struct RenderTest : ::testing::Test {
+struct RenderTest : ::testing::Test
+{
     SbProject proj = project();
     SbSong songObj;
     FixedMetricsSurface surface;
@@ -224,8 +225,9 @@ TEST_F(RenderTest, SurfaceFailureShowsThePrintError)
     QString error;
     EXPECT_FALSE(RenderSong(l, proj, failing, placement, &ui, &error));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
-              QStringLiteral("Cantorelle could not print the document.\r\n\r\nPrinter out of paper."));
+    EXPECT_EQ(
+        ui.messages[0].text,
+        QStringLiteral("Cantorelle could not print the document.\r\n\r\nPrinter out of paper."));
     EXPECT_EQ(error, ui.messages[0].text);
 }
 

@@ -1,6 +1,6 @@
 #include "OutputFixtures.h"
-#include "output/SongLists.h"
 #include "base/UserInteraction.h"
+#include "output/SongLists.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ namespace {
 // Two columns of w = 4680 on the fixed surface: contents font 10 point (100 twips a
 // character, 300 a line), heading 20 point (600 a line). The heading stands at
 // y 1440, the entries begin at 2340; a column takes 41 entries before passing 14400.
-struct SongListTest : ::testing::Test {
+struct SongListTest : ::testing::Test
+{
     SbProject proj = project();
     FixedMetricsSurface surface;
 
@@ -41,7 +42,8 @@ struct SongListTest : ::testing::Test {
     {
         std::vector<Drawn> out;
         for (const Drawn& d : surface.texts())
-            if (d.text != QLatin1String(".") && d.text != proj.tTOCHeading && !d.text.at(0).isDigit())
+            if (d.text != QLatin1String(".") && d.text != proj.tTOCHeading &&
+                !d.text.at(0).isDigit())
                 out.push_back(d);
         return out;
     }
@@ -171,7 +173,8 @@ TEST_F(SongListTest, SurfaceFailureShowsThePrintError)
     ScriptedInteraction ui;
     EXPECT_FALSE(PrintContents(proj, failing, &ui));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, QStringLiteral("Cantorelle could not print the document.\r\n\r\nDisk full."));
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("Cantorelle could not print the document.\r\n\r\nDisk full."));
     EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
 }
 

@@ -21,7 +21,10 @@ struct BodyCase
 };
 
 // ctest shows the case by its name, not as a byte dump.
-void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BodyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Song bodies as the plain text of a document: '\n' per line, markers as characters.
 const BodyCase kBodyCases[] = {

@@ -1,5 +1,5 @@
-#include "shell/OlRecent.h"
 #include "base/Settings.h"
+#include "shell/OlRecent.h"
 #include "support/SettingsSandbox.h"
 
 #include <QAction>
@@ -16,7 +16,10 @@ struct AbbreviateCase
 };
 
 // ctest shows the case by its name, not as a byte dump.
-void PrintTo(const AbbreviateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AbbreviateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const AbbreviateCase kAbbreviate[] = {
     {"ShortStaysWhole", R"(D:\Songbooks\Christmas.sgb)", R"(D:\Songbooks\Christmas.sgb)"},

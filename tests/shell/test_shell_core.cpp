@@ -1,9 +1,9 @@
 // Command line, mail link, contact links and help topic lookup.
 #include "base/AppInfo.h"
-#include "shell/CommandLine.h"
-#include "shell/ContactLinks.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
+#include "shell/CommandLine.h"
+#include "shell/ContactLinks.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -21,7 +21,10 @@ struct CommandLineCase
 };
 
 // ctest shows the case by its name, not as a byte dump.
-void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CommandLineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const CommandLineCase kCommandLines[] = {
     {"None", {}, "", ""},

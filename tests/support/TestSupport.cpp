@@ -20,7 +20,10 @@ QString appDataPath(const QString& relative)
 {
     return joined("CANTORELLE_DATA_DIR", CANTORELLE_DATA_DIR_DEFAULT, relative);
 }
-QString cliPath() { return qEnvironmentVariable("CANTORELLE_CLI", QStringLiteral(CANTORELLE_CLI_DEFAULT)); }
+QString cliPath()
+{
+    return qEnvironmentVariable("CANTORELLE_CLI", QStringLiteral(CANTORELLE_CLI_DEFAULT));
+}
 
 CliRun runCli(const QStringList& args)
 {

@@ -29,4 +29,7 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 
 #include <ostream>
 // GoogleTest prints QStrings as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

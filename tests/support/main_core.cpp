@@ -1,5 +1,5 @@
-#include <QGuiApplication>
 #include "support/TestSupport.h"
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 

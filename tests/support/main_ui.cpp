@@ -1,5 +1,5 @@
-#include <QApplication>
 #include "support/TestSupport.h"
+#include <QApplication>
 
 #include <gtest/gtest.h>
 

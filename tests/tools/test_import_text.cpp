@@ -19,7 +19,10 @@ struct PairCase
 };
 
 // ctest shows the case by its name, not as a byte dump.
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PairCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const PairCase kPairCases[] = {
     {"ChordsBeforeTheCharacterUnderThem", u"C     G", u"Hello my friend", u"‹C›Hello ‹G›my friend"},
@@ -54,7 +57,10 @@ struct LineEndCase
 };
 
 // ctest shows the case by its name, not as a byte dump.
-void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Every line-end convention reads as the same two pairs; a lost first letter of a
 // lyric line would show here.
