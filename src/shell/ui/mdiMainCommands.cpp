@@ -39,7 +39,7 @@ void mdiMain::SongAddNew()
     const SbFont& f = CurrentProject->DefaultSongFont;
     doc.setDefaultFont(QFont(f.FontName, f.Size > 0 ? f.Size : 10));
     QTextCursor cursor(&doc);
-    if (const LayoutPtr layout = CurrentProject->Layout(0)) {
+    if (const LayoutPtr layout = projecttree::firstLayout(*CurrentProject)) {
         cursor.insertText(QChar(0x00AB) + keys::keyFieldFromKeyText(QStringLiteral("C")) +
                           QLatin1Char(' ') + layout->Title + QChar(0x00BB));
         cursor.insertBlock();

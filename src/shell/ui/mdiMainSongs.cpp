@@ -277,7 +277,7 @@ void mdiMain::LayoutDelete()
         return;
     CurrentProject->RemoveLayout(title);
     m_pane->removeLayoutNode(title);
-    ShowLayout(CurrentProject->Layout(0));
+    ShowLayout(projecttree::firstLayout(*CurrentProject));
     CurrentProject->Changed = true;
     UpdateMenus();
 }
