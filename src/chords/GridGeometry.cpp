@@ -54,6 +54,27 @@ int hitTestPixel(const QPoint& p, const Metrics& m)
     return hitTest(double(p.x()) * TwipsPerPixel, double(p.y()) * TwipsPerPixel, m);
 }
 
+int neighbour(int index, int dx, int dy, const Metrics& m)
+{
+    if (index < 0 || index >= DrawnButtons || (dx == 0 && dy == 0))
+        return index;
+    const TwipRect r = buttonRect(index, m);
+    const TwipRect last = buttonRect(DrawnButtons - 1, m);
+    const double bottom = last.top + last.height;
+    double x = r.left + r.width / 2;
+    double y = r.top + r.height / 2;
+    // One pixel at a time, so that no button is stepped over, until another button
+    // is met or the grid ends.
+    while (x >= 0 && x <= m.W && y >= 0 && y <= bottom) {
+        x += dx * TwipsPerPixel;
+        y += dy * TwipsPerPixel;
+        const int hit = hitTest(x, y, m);
+        if (hit >= 0 && hit != index)
+            return hit;
+    }
+    return index;
+}
+
 QString fitLabel(const QString& text, double maxWidth,
                  const std::function<double(const QString&)>& widthOf)
 {

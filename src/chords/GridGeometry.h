@@ -45,6 +45,11 @@ QRect pixelRect(const TwipRect& r);
 int hitTest(double xTwips, double yTwips, const Metrics& m);
 int hitTestPixel(const QPoint& p, const Metrics& m);
 
+// The drawn button next to index in a direction (dx, dy each -1, 0 or 1), found by
+// stepping from the button's centre across its edge; index itself when there is none
+// that way. Up from a wide button reaches the narrow rows across the gap.
+int neighbour(int index, int dx, int dy, const Metrics& m);
+
 // The label as it fits: whole characters dropped from the end while its width
 // exceeds maxWidth. A surrogate pair is dropped as one character.
 QString fitLabel(const QString& text, double maxWidth,

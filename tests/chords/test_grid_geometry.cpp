@@ -99,6 +99,37 @@ TEST_P(HitTests, FindTheFirstButton)
 INSTANTIATE_TEST_SUITE_P(Grid, HitTests, ::testing::ValuesIn(Hits),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST(GridGeometry, NeighboursFollowTheRowsOnScreen)
+{
+    const struct
+    {
+        int from, dx, dy, to;
+    } cases[] = {
+        // Along the narrow rows, stopping at the edges.
+        {0, 1, 0, 1},
+        {1, -1, 0, 0},
+        {0, -1, 0, 0},
+        {4, 1, 0, 4},
+        {0, 0, 1, 5},
+        {0, 0, -1, 0},
+        // Across the gap into the wide rows and back.
+        {32, 0, 1, 37},
+        {30, 0, 1, 36},
+        {35, 0, -1, 34},
+        // A wide row reads 36 37 35 on screen.
+        {36, 1, 0, 37},
+        {37, 1, 0, 35},
+        {35, 1, 0, 35},
+        // Down to the last drawn row and no further; no button, no move.
+        {36, 0, 1, 39},
+        {45, 0, 1, 45},
+        {-1, 1, 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(neighbour(c.from, c.dx, c.dy, Odd), c.to)
+            << c.from << " by " << c.dx << "," << c.dy;
+}
+
 TEST(GridGeometry, LabelsAreCutAtTheRight)
 {
     const auto tenEach = [](const QString& s) { return 10.0 * s.size(); };

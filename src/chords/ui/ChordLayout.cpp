@@ -18,7 +18,7 @@ ChordLayout::ChordLayout(UserInteraction& ui, QWidget* parent)
       m_key(keys::displayNames().first())
 {
     setObjectName(QStringLiteral("CLayout"));
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     applyKey();
@@ -157,6 +157,18 @@ void ChordLayout::paintButton(QPainter& painter, int index) const
         painter.fillRect(rect.adjusted(1, 1, -1, -1), wash);
     }
 
+    if (index == m_cursor && hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        // Styles frame the focus only once the keyboard is in use; arrow keys in the
+        // grid count as that even when the focus came by a click.
+        if (m_keyboardCursor)
+            focus.state |= QStyle::State_KeyboardFocusChange;
+        focus.rect = rect.adjusted(3, 3, -3, -3);
+        focus.backgroundColor = option.palette.color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+
     const QFontMetricsF fm(font());
     const double room = buttonRect(index, metrics()).width / TwipsPerPixel - 4;
     const QString label = fitLabel(m_layout->Chord(index), room,
@@ -198,6 +210,8 @@ void ChordLayout::mouseReleaseEvent(QMouseEvent* event)
     const int index = hitTestPixel(p, metrics());
     if (index < 0)
         return;
+    m_keyboardCursor = false;
+    moveCursor(index);
     if (event->button() == Qt::LeftButton) {
         select(index == m_selected ? -1 : index);
     } else if (event->button() == Qt::RightButton) {
@@ -214,6 +228,57 @@ void ChordLayout::select(int index)
     m_selected = index;
     update();
     Q_EMIT SelChange(Chord());
+}
+
+void ChordLayout::keyPressEvent(QKeyEvent* event)
+{
+    int dx = 0;
+    int dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        select(m_cursor == m_selected ? -1 : m_cursor);
+        return;
+    case Qt::Key_F2:
+    case Qt::Key_Menu:
+        if (m_cursor != m_selected)
+            select(m_cursor);
+        openEditor(m_cursor);
+        return;
+    default:
+        break;
+    }
+    if ((dx != 0 || dy != 0) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        m_keyboardCursor = true;
+        DrawButton(m_cursor);
+        moveCursor(neighbour(m_cursor, dx, dy, metrics()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ChordLayout::moveCursor(int index)
+{
+    if (index == m_cursor || index < 0)
+        return;
+    DrawButton(m_cursor);
+    m_cursor = index;
+    DrawButton(m_cursor);
 }
 
 void ChordLayout::mouseMoveEvent(QMouseEvent* event)
@@ -346,12 +411,14 @@ bool ChordLayout::eventFilter(QObject* watched, QEvent* event)
 void ChordLayout::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    DrawButton(m_cursor);
     announceFocus();
 }
 
 void ChordLayout::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    DrawButton(m_cursor);
     announceFocus();
 }
 

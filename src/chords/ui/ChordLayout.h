@@ -10,8 +10,9 @@ class UserInteraction;
 // The chord grid: one chord layout shown as buttons labelled with its chords in the
 // layout's current key. A left click selects or deselects a chord for insertion into
 // a song; a right click opens an in-place editor (txtChord) to type the button's
-// chord. The geometry and hit test are chordgrid:: functions; this class paints,
-// tracks the selection and runs the editor.
+// chord. From the keyboard, the arrows move between buttons, Space or Enter act as a
+// left click and F2 or the menu key as a right click. The geometry and hit test are chordgrid::
+// functions; this class paints, tracks the selection and runs the editor.
 class ChordLayout : public QWidget
 {
     Q_OBJECT
@@ -59,6 +60,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -76,6 +78,7 @@ private:
     void paintButton(QPainter& painter, int index) const;
     void applyKey();
     void select(int index);
+    void moveCursor(int index);
     void openEditor(int index);
     void placeEditor();
     void commitEdit(CommitBy by);
@@ -88,6 +91,8 @@ private:
     QString m_key;
     int m_selected = -1;
     int m_hover = -1;
+    int m_cursor = 0; // the button the keyboard acts on, framed while the grid has focus
+    bool m_keyboardCursor = false;
     QLineEdit* txtChord = nullptr;
     int m_editIndex = -1;
     bool m_inCommit = false;

@@ -1,4 +1,8 @@
 #pragma once
+#include "editor/SelectionFormat.h"
+
+#include <QString>
+#include <optional>
 
 class SbProject;
 class UserInteraction;
@@ -17,4 +21,19 @@ public:
     virtual void setSongWindowsMaximized(bool maximized) = 0;
     virtual void songWindowActivated(frmSong* window) = 0;
     virtual void songWindowClosed(frmSong* window) = 0;
+
+    // The chord grid's selected chord; none while no chord button is selected.
+    virtual std::optional<QString> selectedChord() const { return std::nullopt; }
+    // From a window's editing rules: the layout marker in force at its caret (the
+    // grid follows it), the format to mirror in the toolbar, and a change of its
+    // undo list (the Undo and Redo commands follow it).
+    virtual void layoutInForce(frmSong* window, const QString& layoutTitle, const QString& keyName)
+    {
+        (void)window, (void)layoutTitle, (void)keyName;
+    }
+    virtual void selectionFormatChanged(frmSong* window, const SelectionFormat& format)
+    {
+        (void)window, (void)format;
+    }
+    virtual void undoStateChanged(frmSong* window) { (void)window; }
 };

@@ -1,5 +1,6 @@
 #include "frmSong.h"
 
+#include "MarkerEditing.h"
 #include "SongTextEdit.h"
 #include "SongWindowHost.h"
 #include "base/UserInteraction.h"
@@ -38,6 +39,15 @@ void frmSong::buildControls()
     rtfSong->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(rtfSong, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { Q_EMIT contextMenuRequested(rtfSong->mapToGlobal(p)); });
+    m_rules = new MarkerEditing(rtfSong, m_host.ui(), this);
+    connect(m_rules, &MarkerEditing::layoutInForce, this,
+            [this](const QString& title, const QString& key) {
+                m_host.layoutInForce(this, title, key);
+            });
+    connect(m_rules, &MarkerEditing::selectionFormatChanged, this,
+            [this](const SelectionFormat& f) { m_host.selectionFormatChanged(this, f); });
+    connect(m_rules, &MarkerEditing::undoButtonsChanged, this,
+            [this] { m_host.undoStateChanged(this); });
 
     auto* grid = new QGridLayout(m_content);
     grid->setContentsMargins(1, 2, 1, 1);
@@ -95,6 +105,7 @@ void frmSong::applyBaseFont()
     pal.setColor(QPalette::Text, QColor(int(f.Color & 0xFF), int((f.Color >> 8) & 0xFF),
                                         int((f.Color >> 16) & 0xFF)));
     rtfSong->setPalette(pal);
+    m_rules->setDefaultColor(f.Color);
 }
 
 QTextEdit* frmSong::rtfText() const
@@ -137,6 +148,8 @@ void frmSong::Reset()
     txtCopyright->setCursorPosition(0);
     m_loading = false;
     fChanged = false;
+    // The snapshots belong to the text that was replaced.
+    m_rules->history().clear();
 }
 
 void frmSong::Commit()
@@ -169,7 +182,7 @@ void frmSong::HideCover()
 
 void frmSong::Cut()
 {
-    rtfSong->cut();
+    m_rules->cut();
 }
 void frmSong::Copy()
 {
@@ -177,7 +190,7 @@ void frmSong::Copy()
 }
 void frmSong::Paste()
 {
-    rtfSong->paste();
+    m_rules->paste();
 }
 
 void frmSong::SelectAll()
@@ -190,6 +203,12 @@ void frmSong::SelectAll()
 
 void frmSong::Activate()
 {
+    // The toolbar, the font boxes and the grid come in line with this window's
+    // caret; that is no change of the song.
+    const bool changed = fChanged;
+    m_rules->runSelectionRules();
+    fChanged = changed;
+    m_rules->setSelectedChord(m_host.selectedChord());
     if (!fLoaded) {
         fChanged = false;
         fLoaded = true;

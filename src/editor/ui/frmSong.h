@@ -8,6 +8,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
+class MarkerEditing;
 class SongTextEdit;
 class SongWindowHost;
 
@@ -32,6 +33,8 @@ public:
     QTextEdit* rtfText() const;
     QLineEdit* copyrightBox() const { return txtCopyright; }
     SongTextEdit* songEditor() const { return rtfSong; }
+    // The marker-safe editing rules and the undo list of the editor.
+    MarkerEditing& rules() const { return *m_rules; }
 
     // The window's text as the song keeps it.
     QString editorRtf() const;
@@ -79,6 +82,7 @@ private:
     QLabel* lblCopyright = nullptr;
     QLineEdit* txtCopyright = nullptr;
     SongTextEdit* rtfSong = nullptr;
+    MarkerEditing* m_rules = nullptr;
     QFrame* fraCover = nullptr;
     bool m_loading = false;
 };

@@ -68,6 +68,7 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     createActions();
     createMenus();
     createToolbars();
+    connectEditingTools();
     RecentFiles.setMenuCount(4);
     RecentFiles.setMenuForm(mnuFileRecent);
     UpdateMenus();

@@ -113,6 +113,11 @@ public:
     void setSongWindowsMaximized(bool maximized) override { AppSettings.Maximized = maximized; }
     void songWindowActivated(frmSong* window) override;
     void songWindowClosed(frmSong* window) override;
+    std::optional<QString> selectedChord() const override;
+    void layoutInForce(frmSong* window, const QString& layoutTitle,
+                       const QString& keyName) override;
+    void selectionFormatChanged(frmSong* window, const SelectionFormat& format) override;
+    void undoStateChanged(frmSong* window) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -188,6 +193,11 @@ private:
     void ToolsOptions();
     void HelpTipOfTheDay();
     SbProject::LinkRepair RepairLink(SbProject& project, SbProject::LinkKind kind, int position);
+    // mdiMainEditing.cpp: the colour tool and the alignment checks.
+    void connectEditingTools();
+    void showColorPalette();
+    void applyPaletteColor(uint32_t bgr);
+    void showAlignment(int alignment);
 
     UserInteraction& m_ui;
     bool fActivated = false;

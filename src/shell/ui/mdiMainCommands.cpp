@@ -1,58 +1,8 @@
 // Menu and toolbar commands whose windows are built with their own subsystems.
 // One slot per command: each is filled in where its dialog or tool lands.
 #include "ProjectPane.h"
-#include "base/UserInteraction.h"
-#include "chords/Keys.h"
-#include "chords/Markup.h"
 #include "chords/ui/ChordLayout.h"
-#include "editor/Rtf.h"
-#include "editor/ui/frmSong.h"
 #include "mdiMain.h"
-#include "shell/ProjectTree.h"
-
-#include <QTextCursor>
-#include <QTextDocument>
-
-namespace pt = projecttree;
-
-// Songs > Add new. Until the new-song dialog exists this asks for the title in an
-// input box and starts the song with a layout marker for the first layout in C;
-// the dialog replaces this body.
-void mdiMain::SongAddNew()
-{
-    if (!fProjectOpen || !CurrentProject)
-        return;
-    const std::optional<QString> typed =
-        m_ui.input(tr("Enter the song title."), tr("New song"), pt::nextSongTitle(*CurrentProject));
-    if (!typed || typed->isEmpty())
-        return;
-    const QString problem = pt::checkNewTitle(*CurrentProject, NodeKind::Song, *typed);
-    if (!problem.isEmpty()) {
-        m_ui.message(problem, UserInteraction::Icon::Warning);
-        return;
-    }
-    auto song = std::make_shared<SbSong>();
-    song->setTitle(*typed);
-    // A layout marker for the first layout in C on the first line; the caret
-    // starts on the empty line below it.
-    QTextDocument doc;
-    const SbFont& f = CurrentProject->DefaultSongFont;
-    doc.setDefaultFont(QFont(f.FontName, f.Size > 0 ? f.Size : 10));
-    QTextCursor cursor(&doc);
-    if (const LayoutPtr layout = projecttree::firstLayout(*CurrentProject)) {
-        cursor.insertText(QChar(0x00AB) + keys::keyFieldFromKeyText(QStringLiteral("C")) +
-                          QLatin1Char(' ') + layout->Title + QChar(0x00BB));
-        cursor.insertBlock();
-    }
-    markup::colorMarkers(&doc);
-    song->setText(rtf::songTextFromDocument(&doc));
-    CurrentProject->AddNewSong(song);
-    CurrentProject->Changed = true;
-    m_pane->addSongNode(*typed);
-    UpdateMenus();
-    UpdateToolbars();
-    OpenSongWindow(*typed);
-}
 
 // File > Book setup (book setup dialog).
 void mdiMain::BookSetup() {}
@@ -77,44 +27,8 @@ void mdiMain::LayoutDeselectChord()
 {
     m_pane->chordGrid()->Deselect();
 }
-// Edit > Undo and the "Undo" button (undo list).
-void mdiMain::EditUndo() {}
-// Edit > Redo and the "Redo" button (undo list).
-void mdiMain::EditRedo() {}
-// Refines the Undo and Redo items and buttons from the active window's undo list.
-void mdiMain::SetUndoButtons() {}
-// Format > Font (font chooser).
-void mdiMain::FormatFont() {}
-// Format > Left align and the "left" button.
-void mdiMain::FormatLeft() {}
-// Format > Right align and the "right" button.
-void mdiMain::FormatRight() {}
-// Format > Center and the "center" button.
-void mdiMain::FormatCenter() {}
-// Format > Indent and the "indent" button.
-void mdiMain::FormatIndent() {}
-// Format > Outdent and the "outdent" button.
-void mdiMain::FormatOutdent() {}
-// The "Bold" button.
-void mdiMain::FormatBold() {}
-// The "Italic" button.
-void mdiMain::FormatItalic() {}
-// The "Underline" button.
-void mdiMain::FormatUnderline() {}
-// A font name chosen in cmbFontName.
-void mdiMain::FontNameChosen(const QString&) {}
-// A size chosen or typed in cmbSize.
-void mdiMain::FontSizeChosen(const QString&) {}
-// Insert > Chord (chord insertion rules).
-void mdiMain::InsertChord() {}
-// Insert > Empty chord.
-void mdiMain::InsertEmptyChord() {}
-// Insert > Layout marker and the context menu's item (layout marker dialog).
-void mdiMain::InsertLayoutMarker() {}
-// Insert > Page break and the context menu's item.
-void mdiMain::InsertPageBreak() {}
-// Tools > Transpose and the context menu's "Transpose selection..." (transpose dialog).
-void mdiMain::ToolsTranspose() {}
+// Songs > Add new, the Edit menu's Undo and Redo, the Format and Insert menus,
+// the formatting toolbar and Tools > Transpose are in mdiMainEditing.cpp.
 // Tools > Adjust Fonts (font adjustment).
 void mdiMain::ToolsAdjustFonts() {}
 // Tools > Contents (song order).

@@ -179,6 +179,31 @@ TEST_F(Grid, RefusedNamesAreExplained)
     EXPECT_FALSE(layout->Changed);
 }
 
+TEST_F(Grid, KeyboardMovesSelectsAndEdits)
+{
+    QSignalSpy sel(&grid, &ChordLayout::SelChange);
+    grid.setFocus();
+    QTRY_VERIFY(grid.hasFocus());
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(grid.iSelectedButton(), 1);
+    EXPECT_EQ(sel.last().at(0).toString(), QStringLiteral("G7"));
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.iSelectedButton(), -1);
+
+    // Down from the last narrow row crosses the gap; F2 opens the editor there.
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Left);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(grid.iSelectedButton(), 36);
+    ASSERT_TRUE(editor()->isVisible());
+    EXPECT_EQ(editor()->text(), QStringLiteral("Cm(maj7)"));
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    EXPECT_FALSE(editor()->isVisible());
+    QTRY_VERIFY(grid.hasFocus());
+}
+
 TEST_F(Grid, PaintsCrispAtDoubleScale)
 {
     grid.setSelected(36);

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -66,11 +68,18 @@ protected:
     }
     bool enabled(const char* name) const { return main.action(QLatin1String(name))->isEnabled(); }
 
-    // Songs > Add new with the title typed into the input box.
+    // Songs > Add new with the title typed into the new-song dialog.
     frmSong* addSong(const QString& title)
     {
-        ui.inputs.push_back(title);
+        const auto previous = dialogAnswer;
+        const int runs = dialogsRun;
+        dialogAnswer = [title](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("txtSongName"))->setText(title);
+            d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        };
         main.action(QStringLiteral("mnuSongAddNew"))->trigger();
+        dialogAnswer = previous;
+        dialogsRun = runs;
         return main.activeSongWindow();
     }
 
