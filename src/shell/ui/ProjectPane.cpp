@@ -271,9 +271,13 @@ void ProjectPane::ShowProject()
 
 void ProjectPane::ShowLayout(const LayoutPtr& layout)
 {
-    // Setting the grid's layout announces the caption lblLayout shows.
+    // Setting the grid's layout gives it the grid's key; the heading names the key
+    // by its display name ("Layout1 (B flat)").
+    if (!layout)
+        return;
     CLayout->setLayout(layout);
     CLayout->Refresh();
+    lblLayout->setText(layout->Title + QStringLiteral(" (") + CLayout->Key() + QLatin1Char(')'));
 }
 
 LayoutPtr ProjectPane::shownLayout() const

@@ -6,6 +6,7 @@
 #include "ProjectPane.h"
 #include "base/UserInteraction.h"
 #include "chords/Keys.h"
+#include "chords/ui/ChordLayout.h"
 #include "editor/DocumentFormat.h"
 #include "editor/MarkerRules.h"
 #include "editor/NewSong.h"
@@ -105,10 +106,10 @@ void mdiMain::layoutInForce(frmSong* window, const QString& layoutTitle, const Q
         shown = layout;
     }
     // A marker whose layout the project lacks still sets the key.
-    if (shown && keys::displayNameFromKeyText(shown->Key()) != keyName) {
-        shown->setKey(keys::keyTextFromDisplayName(keyName));
-        m_pane->ShowLayout(shown);
-    }
+    // The grid's key re-keys the layout it shows; putting a layout into the grid
+    // gives it the grid's key, so the key is set on the grid, after the layout.
+    if (shown && m_pane->chordGrid()->Key() != keyName)
+        m_pane->chordGrid()->setKey(keyName);
 }
 
 void mdiMain::selectionFormatChanged(frmSong* window, const SelectionFormat& f)

@@ -107,10 +107,15 @@ TEST_F(Pane, SongsSortRenameThroughTheEditorAndRefuseClashes)
                                               QStringLiteral("Zulu")}));
 
     // Add new offers "Song" + n, comparing without regard to case.
-    ui.inputs.push_back(std::nullopt);
     main.CurrentProject->Song(QStringLiteral("Mike"))->setTitle(QStringLiteral("song1"));
     main.ShowProject();
+    dialogAnswer = [](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("txtSongName"))->text(),
+                  QStringLiteral("Song2"));
+        d.reject();
+    };
     trigger("mnuSongAddNew");
+    dialogAnswer = nullptr;
 
     // Rename through the tree's own editor: the window caption follows.
     select(Songs, QStringLiteral("Zulu"));
