@@ -8,7 +8,9 @@
 #include "base/ui/frmHelp.h"
 #include "editor/ui/frmSong.h"
 #include "frmSplash.h"
+#include "shell/Autosave.h"
 #include "shell/MenuState.h"
+#include "shell/ui/frmOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +73,13 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     connectEditingTools();
     RecentFiles.setMenuCount(4);
     RecentFiles.setMenuForm(mnuFileRecent);
+    // Every minute a copy of the open project with its windows' unsaved edits; a
+    // failure is reported and opens the Options dialog.
+    m_autosave = new AutosaveTimer([this] { return fProjectOpen ? CurrentProject.get() : nullptr; },
+                                   [this]() -> const Settings& { return AppSettings; }, this);
+    connect(m_autosave, &AutosaveTimer::failed, this, [this](const QString& message) {
+        ReportAutosaveFailure(this, message, AppSettings, m_ui);
+    });
     UpdateMenus();
     UpdateToolbars();
     // Maximized; the size also fills the screen where no window manager maximizes.

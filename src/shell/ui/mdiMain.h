@@ -20,6 +20,7 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QToolBar;
+class AutosaveTimer;
 class ProjectPane;
 class UserInteraction;
 class frmSong;
@@ -92,6 +93,8 @@ public:
     void UpdateToolbars();
     ProjectPane* projectPane() const { return m_pane; }
     QMdiArea* mdiArea() const { return m_mdiArea; }
+    // The one-minute autosave timer (its tick is public for tests).
+    AutosaveTimer* autosaveTimer() const { return m_autosave; }
 
     // The action, menu or toolbar of that object name (tests and other windows).
     QAction* action(const QString& name) const { return m_actions.value(name); }
@@ -205,6 +208,7 @@ private:
     int32_t NextChildID = 0;
     QSplitter* m_split = nullptr;
     ProjectPane* m_pane = nullptr;
+    AutosaveTimer* m_autosave = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QToolBar* Toolbar2 = nullptr;

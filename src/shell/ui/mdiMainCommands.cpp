@@ -2,6 +2,8 @@
 // One slot per command: each is filled in where its dialog or tool lands.
 #include "ProjectPane.h"
 #include "chords/ui/ChordLayout.h"
+#include "frmOptions.h"
+#include "frmTip.h"
 #include "mdiMain.h"
 
 // File > Book setup (book setup dialog).
@@ -43,10 +45,18 @@ void mdiMain::ToolsConvertToText() {}
 void mdiMain::ToolsExportChordPro() {}
 // Tools > Break links (link tools).
 void mdiMain::ToolsBreakLinks() {}
-// Tools > Options (options dialog).
-void mdiMain::ToolsOptions() {}
-// Help > Tip of the day, and at start when StartupShowTips is set (tip dialog).
-void mdiMain::HelpTipOfTheDay() {}
+// Tools > Options.
+void mdiMain::ToolsOptions()
+{
+    frmOptions dialog(AppSettings, m_ui, this);
+    runDialog(dialog);
+}
+// Help > Tip of the day, and at start when StartupShowTips is set.
+void mdiMain::HelpTipOfTheDay()
+{
+    frmTip dialog(AppSettings, this);
+    runDialog(dialog);
+}
 
 // A link Link() cannot resolve after opening a project (link information dialog).
 // Until that dialog exists the remaining links keep their stored copies.

@@ -5,6 +5,7 @@
 #include "editor/ui/SongTextEdit.h"
 #include "model/ProjectBuilder.h"
 #include "model/ui/frmSave.h"
+#include "shell/Autosave.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -354,6 +355,53 @@ TEST_F(Scenario, WindowMenuTilesAndListsTheWindows)
     window->actions().last()->trigger();
     Q_EMIT window->aboutToShow();
     EXPECT_EQ(window->actions().size(), 4 + 1 + 2) << "the list is rebuilt, not appended";
+}
+
+TEST_F(Scenario, AutosaveWritesACopyWithTheWindowsEditsThatLoads)
+{
+    main.AppSettings.AutosaveDir = dir.path();
+    main.AppSettings.AutosaveFreq = 2;
+    showWithNewProject();
+    frmSong* w = addSong(QStringLiteral("Amazing"));
+    ui.fileNames.push_back(path("real.sgb"));
+    trigger("mnuFileSave");
+    typeInto(w, QStringLiteral("not yet saved"));
+    main.CurrentProject->Changed = true;
+    const QByteArray real = testsupport::readFile(path("real.sgb"));
+
+    EXPECT_EQ(main.autosaveTimer()->tick().outcome, Autosave::Outcome::Counted);
+    const Autosave::Result r = main.autosaveTimer()->tick();
+    ASSERT_EQ(r.outcome, Autosave::Outcome::Saved) << r.message.toStdString();
+    EXPECT_EQ(r.path, path("Autosave copy of real.sgb"));
+    SbProject copy = testsupport::loaded(r.path);
+    EXPECT_TRUE(
+        copy.Song(QStringLiteral("Amazing"))->Text().contains(QStringLiteral("not yet saved")));
+    // The real file, the path and the changed flag are untouched.
+    EXPECT_EQ(testsupport::readFile(path("real.sgb")), real);
+    EXPECT_EQ(main.CurrentProject->Path, path("real.sgb"));
+    EXPECT_TRUE(main.CurrentProject->Changed);
+    EXPECT_TRUE(w->fChanged);
+
+    // Without a project nothing is counted.
+    answerSavePrompt("cmdNo");
+    trigger("mnuFileCloseProject");
+    EXPECT_EQ(main.autosaveTimer()->tick().outcome, Autosave::Outcome::Idle);
+}
+
+TEST_F(Scenario, TipAtStartAndOptionsRunTheirDialogs)
+{
+    main.AppSettings.StartupShowTips = true;
+    QStringList shown;
+    dialogAnswer = [&](QDialog& d) {
+        shown << d.objectName();
+        d.reject();
+    };
+    showWithNewProject();
+    ASSERT_EQ(shown, QStringList{QStringLiteral("frmTip")}) << "the tip comes before the project";
+    trigger("mnuToolsOptions");
+    trigger("mnuHelpTips");
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("frmTip"), QStringLiteral("frmOptions"),
+                                  QStringLiteral("frmTip")}));
 }
 
 } // namespace
