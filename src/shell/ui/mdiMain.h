@@ -136,6 +136,8 @@ private:
     void createToolbars();
     void createFormatBoxes();
     QAction* makeAction(const QString& name, const QString& caption);
+    // Runs a menu command, turning an unexpected exception into a message.
+    void runGuarded(const QString& command, const std::function<void()>& work);
 
     void scheduleFirstActivation();
     void firstActivation();

@@ -4,6 +4,7 @@
 #include "AppIcons.h"
 #include "ProjectPane.h"
 #include "base/HelpTopics.h"
+#include "base/UserInteraction.h"
 #include "mdiMain.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QWidgetAction>
+#include <exception>
 
 using Handler = void (mdiMain::*)();
 
@@ -162,6 +164,23 @@ std::vector<MenuRows> MainMenuTable::rows()
     };
 }
 
+void mdiMain::runGuarded(const QString& command, const std::function<void()>& work)
+{
+    // No exception may cross the event loop: a command that fails unexpectedly says
+    // so and leaves the project as it is at that moment.
+    try {
+        work();
+    } catch (const std::exception& e) {
+        QString what = command;
+        what.remove(QLatin1Char('&'));
+        what.remove(QStringLiteral("..."));
+        m_ui.message(
+            tr("An unexpected error occurred while running the command \"%1\".").arg(what) +
+                QLatin1Char('\n') + QString::fromLocal8Bit(e.what()),
+            UserInteraction::Icon::Critical);
+    }
+}
+
 QAction* mdiMain::makeAction(const QString& name, const QString& caption)
 {
     auto* a = new QAction(caption, this);
@@ -177,18 +196,22 @@ void mdiMain::createActions()
                 continue;
             QAction* a = makeAction(QLatin1String(row.name), tr(row.caption));
             a->setShortcut(row.shortcut);
-            if (row.handler)
-                connect(a, &QAction::triggered, this, row.handler);
+            if (row.handler) {
+                const Handler handler = row.handler;
+                connect(a, &QAction::triggered, this, [this, a, handler] {
+                    runGuarded(a->text(), [this, handler] { (this->*handler)(); });
+                });
+            }
             m_actions.insert(a->objectName(), a);
         }
     }
     // Commands that take arguments or are not members.
     connect(action(QStringLiteral("mnuFileOpen")), &QAction::triggered, this,
-            [this] { OpenProject(QString()); });
+            [this] { runGuarded(tr("Open"), [this] { OpenProject(QString()); }); });
     connect(action(QStringLiteral("mnuFileSave")), &QAction::triggered, this,
-            [this] { SaveProject(); });
+            [this] { runGuarded(tr("Save"), [this] { SaveProject(); }); });
     connect(action(QStringLiteral("mnuFileSaveAs")), &QAction::triggered, this,
-            [this] { SaveProjectAs(); });
+            [this] { runGuarded(tr("Save as"), [this] { SaveProjectAs(); }); });
     connect(action(QStringLiteral("mnuFileExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("mnuWindowHorizontal")), &QAction::triggered, this,
             [this] { tileWindows(true); });
