@@ -43,6 +43,14 @@ public:
                                  const QString& folder = QString()) = 0;
     virtual QString saveFileName(const QString& caption, const QString& filter,
                                  const QString& suggested = QString()) = 0;
+    // Several files to open at once; empty when cancelled. Without an implementation of
+    // its own, the single-file dialog.
+    virtual QStringList openFileNames(const QString& caption, const QString& filter,
+                                      const QString& folder = QString())
+    {
+        const QString file = openFileName(caption, filter, folder);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
     // A folder chooser; an empty string when cancelled.
     virtual QString folderName(const QString& caption, const QString& folder = QString())
     {
@@ -76,6 +84,7 @@ public:
     std::deque<Answer> answers;                  // default: Ok / Yes
     std::deque<std::optional<QString>> inputs;   // default: cancelled
     std::deque<QString> fileNames;               // default: cancelled
+    std::deque<QStringList> fileLists;           // openFileNames; default: cancelled
     std::deque<std::optional<FontChoice>> fonts; // default: cancelled
     std::vector<FontChoice> fontPresets;         // what each font dialog was preset with
     int beeps = 0;
@@ -108,6 +117,14 @@ public:
     QString saveFileName(const QString&, const QString&, const QString&) override
     {
         return nextFile();
+    }
+    QStringList openFileNames(const QString&, const QString&, const QString&) override
+    {
+        if (fileLists.empty())
+            return {};
+        QStringList files = fileLists.front();
+        fileLists.pop_front();
+        return files;
     }
     QString folderName(const QString&, const QString&) override { return nextFile(); }
     void beep() override { ++beeps; }

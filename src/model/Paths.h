@@ -15,6 +15,6 @@ constexpr char16_t kLinkSeparator = 0x20AC;
 bool SplitSharePath(const QString& sharePath, QString* projectPath, QString* remoteTitle);
 QString JoinSharePath(const QString& projectPath, const QString& remoteTitle);
 
-// Whether two paths name the same file: compared after resolving links when both
-// exist, else as cleaned absolute paths.
+// Whether two paths name the same file: by device and inode when both exist (so a
+// symbolic or hard link to a file is that file), else as cleaned absolute paths.
 bool IsSameFile(const QString& a, const QString& b);

@@ -87,6 +87,13 @@ QString QtInteraction::saveFileName(const QString& caption_, const QString& filt
                                         suggested, filter);
 }
 
+QStringList QtInteraction::openFileNames(const QString& caption_, const QString& filter,
+                                         const QString& folder)
+{
+    return QFileDialog::getOpenFileNames(owner(), caption_.isEmpty() ? caption() : caption_, folder,
+                                         filter);
+}
+
 QString QtInteraction::folderName(const QString& caption_, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(owner(), caption_.isEmpty() ? caption() : caption_,

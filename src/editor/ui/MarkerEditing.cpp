@@ -145,6 +145,9 @@ bool MarkerEditing::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_forwarding)
         return false;
+    // Drops reach the viewport, or the editor itself when the viewport takes none.
+    if (event->type() == QEvent::Drop && (watched == m_edit || watched == m_edit->viewport()))
+        return drop(static_cast<QWidget*>(watched), static_cast<QDropEvent*>(event));
     if (watched == m_edit) {
         if (event->type() == QEvent::KeyPress)
             return keyPress(static_cast<QKeyEvent*>(event));
@@ -166,13 +169,13 @@ bool MarkerEditing::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::MiddleButton)
+            return middleClickPaste(e);
         if (e->button() != Qt::LeftButton)
             return false;
         mouseRelease(e);
         return true;
     }
-    case QEvent::Drop:
-        return drop(static_cast<QDropEvent*>(event));
     default:
         return false;
     }
@@ -319,15 +322,35 @@ void MarkerEditing::paste()
     sanitizeInserted(insideChord);
 }
 
-bool MarkerEditing::drop(QDropEvent* e)
+bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
 {
-    const int pos = m_edit->cursorForPosition(e->position().toPoint()).position();
+    const QPoint at = m_edit->viewport()->mapFrom(target, e->position().toPoint());
+    const int pos = m_edit->cursorForPosition(at).position();
     if (markup::isInKey(plainText(), pos)) {
         m_ui.beep();
         e->setDropAction(Qt::IgnoreAction);
         e->accept();
         return true;
     }
+    storeChange(UndoHistory::Always);
+    const bool insideChord = markup::isInChord(plainText(), pos);
+    m_insertFrom = m_insertTo = -1;
+    m_watchInsert = true;
+    m_forwarding = true;
+    QCoreApplication::sendEvent(target, e);
+    m_forwarding = false;
+    m_watchInsert = false;
+    sanitizeInserted(insideChord);
+    return true;
+}
+
+// The middle button pastes the X11 selection where it is clicked: the same undo
+// step and whole-marker rule as any paste.
+bool MarkerEditing::middleClickPaste(QMouseEvent* e)
+{
+    const int pos = m_edit->cursorForPosition(e->position().toPoint()).position();
+    if (m_locked || markup::isInKey(plainText(), pos))
+        return true;
     storeChange(UndoHistory::Always);
     const bool insideChord = markup::isInChord(plainText(), pos);
     m_insertFrom = m_insertTo = -1;

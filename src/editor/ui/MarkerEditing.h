@@ -16,6 +16,7 @@ class QMouseEvent;
 class QDropEvent;
 class QTextCursor;
 class QTextEdit;
+class QWidget;
 class UserInteraction;
 
 // Makes an ordinary QTextEdit safe for song markup and gives it the song editor's
@@ -119,8 +120,9 @@ private:
     bool shortcutOverride(QKeyEvent* e);
     bool deletionKey(bool backspace);
     bool wordDeletion(QKeyEvent* e);
-    bool drop(QDropEvent* e);
+    bool drop(QWidget* target, QDropEvent* e);
     void mouseRelease(QMouseEvent* e);
+    bool middleClickPaste(QMouseEvent* e);
     void setTypingColor();
     void replaceSelection(const QString& text, uint32_t color);
     void sanitizeInserted(bool insideChord);

@@ -35,8 +35,11 @@ void frmColor::setControlColor(QWidget* control, uint32_t bgr)
 {
     if (!control)
         return;
+    // The role the control paints its background with: inside a toolbar a widget
+    // inherits the toolbar's, which is not Window.
     QPalette p = control->palette();
     p.setColor(QPalette::Window, colorFromBgr(bgr));
+    p.setColor(control->backgroundRole(), colorFromBgr(bgr));
     control->setPalette(p);
     control->setAutoFillBackground(true);
 }

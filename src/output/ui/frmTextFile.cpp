@@ -19,7 +19,7 @@
 namespace {
 
 // Repaints and a Cancel click are looked at this often while converting; once per
-// character, as a slow machine once needed, would spend most of the time on events.
+// character would spend most of the time on events.
 constexpr int EventIntervalMs = 30;
 
 } // namespace

@@ -342,6 +342,21 @@ void ProjectPane::addLayoutNode(const QString& title, bool select)
         tvwProject->setCurrentItem(node);
 }
 
+void ProjectPane::refreshNodeImages()
+{
+    SbProject* project = m_project();
+    if (!project)
+        return;
+    auto apply = [this](const QString& groupKey, const std::vector<pt::Node>& nodes) {
+        QTreeWidgetItem* group = groupItem(groupKey);
+        for (const pt::Node& n : nodes)
+            if (QTreeWidgetItem* item = findChild(group, n.key))
+                item->setIcon(0, bundledIcon(n.image));
+    };
+    apply(pt::songsKey(), pt::songNodes(*project));
+    apply(pt::layoutsKey(), pt::layoutNodes(*project));
+}
+
 void ProjectPane::removeSongNode(const QString& title)
 {
     delete childNode(groupItem(pt::songsKey()), pt::songKey(title));

@@ -64,6 +64,9 @@ public:
     void addLayoutNode(const QString& title, bool select = true);
     void removeSongNode(const QString& title);
     void removeLayoutNode(const QString& title);
+    // Gives every song and layout node the plain or linked image its object's link
+    // calls for now (after links are made or broken).
+    void refreshNodeImages();
     // Starts editing the selected node's label (Songs and Layouts Rename).
     void editSelectedLabel();
     // Applies the rename rules to text typed as the new label of item.

@@ -178,6 +178,8 @@ void mdiMain::UpdateMenus()
                                                 {"mnuPopupTranspose", "mnuToolsTranspose"}};
     for (const auto& pair : popupItems)
         action(QLatin1String(pair[0]))->setEnabled(s.enabled(QLatin1String(pair[1])));
+    // Undo and Redo also follow the active window's undo list.
+    SetUndoButtons();
 }
 
 void mdiMain::UpdateToolbars()

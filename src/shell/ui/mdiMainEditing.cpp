@@ -28,6 +28,9 @@
 
 void mdiMain::connectEditingTools()
 {
+    // In the toolbar the swatch would paint with the toolbar's background role and
+    // never show its colour.
+    fraColor->setBackgroundRole(QPalette::Window);
     auto* tool = new ColorTool(fraColor, lblToolColor, this);
     connect(tool, &ColorTool::clicked, this, &mdiMain::showColorPalette);
     // The toolbar's alignment buttons and the Format menu's items show the

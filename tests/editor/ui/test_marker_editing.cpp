@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "editor/ui/ChordCursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -199,6 +200,41 @@ TEST_F(EditorTest, PasteKeepsOnlyWholeMarkers)
     EXPECT_EQ(text(), QStringLiteral("ab[G] m> x"));
     EXPECT_EQ(colorAt(2), kRed);
     EXPECT_EQ(rules.history().undoCount(), 1);
+}
+
+TEST_F(EditorTest, DropStoresAStepAndKeepsWholeMarkers)
+{
+    edit.show();
+    load("{C  L}ab");
+    auto drop = [&](int pos, const QString& text) {
+        QTextCursor at(edit.document());
+        at.setPosition(pos);
+        QMimeData data;
+        data.setText(text);
+        // A drop is only delivered to a widget the drag has entered.
+        QDragEnterEvent enter(edit.cursorRect(at).center(), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(edit.viewport(), &enter);
+        QDropEvent event(QPointF(edit.cursorRect(at).center()), Qt::CopyAction, &data,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit.viewport(), &event);
+    };
+    drop(7, markers(QStringLiteral("x[G")));
+    EXPECT_EQ(text(), QStringLiteral("{C  L}ax<Gb"));
+    EXPECT_EQ(rules.history().undoCount(), 1);
+    drop(2, QStringLiteral("z")); // inside the layout marker
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(text(), QStringLiteral("{C  L}ax<Gb"));
+}
+
+TEST(ChordCursor, HotSpotAtTheTipAndSharpAtTwiceTheDensity)
+{
+    const QCursor normal = chordCursor(1.0);
+    const QCursor doubled = chordCursor(2.0);
+    EXPECT_EQ(normal.hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(doubled.hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(doubled.pixmap().devicePixelRatio(), 2.0);
+    EXPECT_EQ(doubled.pixmap().width(), 2 * normal.pixmap().width());
 }
 
 TEST_F(EditorTest, ColourLeavesMarkersTheirColours)

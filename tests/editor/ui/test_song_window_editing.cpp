@@ -59,6 +59,16 @@ TEST_F(SongWindowEditing, UndoCommandsFollowTheHistory)
     EXPECT_TRUE(enabled("mnuEditRedo"));
     trigger("mnuEditRedo");
     EXPECT_TRUE(text(w).endsWith(QStringLiteral("hello")));
+
+    // Another window has a history of its own; closing it gives the first one's back.
+    frmSong* other = newSong(QStringLiteral("Other"), QStringLiteral("C"));
+    EXPECT_FALSE(enabled("mnuEditUndo"));
+    other->close();
+    QTRY_COMPARE(main.activeSongWindow(), w);
+    EXPECT_TRUE(enabled("mnuEditUndo"));
+    main.UpdateMenus();
+    EXPECT_TRUE(enabled("mnuEditUndo"));
+    EXPECT_FALSE(enabled("mnuEditRedo"));
 }
 
 TEST_F(SongWindowEditing, TransposeAndMarkerCommands)
@@ -73,7 +83,9 @@ TEST_F(SongWindowEditing, TransposeAndMarkerCommands)
         keys->setCurrentIndex(keys->findText(QStringLiteral("F")));
         d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
     };
-    trigger("mnuInsertLayoutMarker");
+    const int dialogsBefore = dialogsRun;
+    QTest::keyClick(w->songEditor(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(dialogsRun, dialogsBefore + 1);
     QTest::keyClick(w->songEditor(), Qt::Key_Y, Qt::ControlModifier);
     QTest::keyClicks(w->songEditor(), QStringLiteral("Bb"));
     EXPECT_EQ(main.projectPane()->shownLayout()->Key(), QStringLiteral("F"));
@@ -103,6 +115,10 @@ TEST_F(SongWindowEditing, ToolbarMirrorsTheCaretAndFormats)
     EXPECT_EQ(docformat::bold(*w->songEditor()->document(), 0, int(text(w).size())), true);
     QTest::keyClick(w->songEditor(), Qt::Key_End);
     EXPECT_TRUE(bold->isChecked());
+
+    // The colour swatch shows the colour at the caret.
+    auto* swatch = main.findChild<QFrame*>(QStringLiteral("fraColor"));
+    EXPECT_EQ(swatch->grab().toImage().pixelColor(11, 11), QColor(Qt::black));
 
     trigger("mnuFormatCenter");
     EXPECT_TRUE(main.action(QStringLiteral("mnuFormatCenter"))->isChecked());

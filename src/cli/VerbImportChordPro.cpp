@@ -1,0 +1,37 @@
+#include "CliProject.h"
+#include "CliVerb.h"
+#include "model/SbProject.h"
+#include "tools/ChordProFiles.h"
+
+namespace {
+
+int runImportChordPro(const QStringList& args)
+{
+    if (args.size() < 2 || std::any_of(args.begin(), args.end(), [](const QString& a) {
+            return a.startsWith(QLatin1String("--"));
+        })) {
+        cliErr(QStringLiteral("usage: cantorelle-cli import-chordpro BOOK.sgb FILE.cho...\n"));
+        return 2;
+    }
+    const QString book = args.first();
+    SbProject project;
+    if (!cliproject::loadOrCreate(project, book))
+        return 1;
+    const chordpro::ImportReport report = chordpro::importFiles(project, args.mid(1));
+    if (!report.ok) {
+        cliErr(QStringLiteral("import-chordpro: %1\nNo song was added.\n").arg(report.error));
+        return 1;
+    }
+    if (!cliproject::save(project, book))
+        return 1;
+    cliOut(report.summary() + QLatin1Char('\n'));
+    return 0;
+}
+
+} // namespace
+
+static const CliVerb importChordProVerb(
+    "import-chordpro",
+    "import-chordpro BOOK.sgb FILE.cho...   add the songs of ChordPro files (the book is made "
+    "when missing)",
+    runImportChordPro);
