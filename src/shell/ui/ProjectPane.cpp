@@ -350,7 +350,7 @@ void ProjectPane::refreshNodeImages()
     auto apply = [this](const QString& groupKey, const std::vector<pt::Node>& nodes) {
         QTreeWidgetItem* group = groupItem(groupKey);
         for (const pt::Node& n : nodes)
-            if (QTreeWidgetItem* item = findChild(group, n.key))
+            if (QTreeWidgetItem* item = childNode(group, n.key))
                 item->setIcon(0, bundledIcon(n.image));
     };
     apply(pt::songsKey(), pt::songNodes(*project));
