@@ -51,7 +51,8 @@ QKeySequence keys(int k)
 } // namespace
 
 // The menu table. Shortcuts the desktop expects were added where they clash with
-// none of the table's own: Open Ctrl+O, Save as Ctrl+Shift+S, Redo Ctrl+Shift+Z.
+// none of the table's own: Open Ctrl+O, Save as Ctrl+Shift+S, Redo Ctrl+Shift+Z,
+// Select all Ctrl+A.
 struct MainMenuTable
 {
     static std::vector<MenuRows> rows();
@@ -89,7 +90,7 @@ std::vector<MenuRows> MainMenuTable::rows()
           kSeparator,
           {"mnuEditPaste", "&Paste", keys(shift | Qt::Key_Insert), &mdiMain::EditPaste},
           kSeparator,
-          {"mnuEditSelectAll", "&Select all", {}, &mdiMain::EditSelectAll}}},
+          {"mnuEditSelectAll", "&Select all", keys(ctrl | Qt::Key_A), &mdiMain::EditSelectAll}}},
         {"mnuSongs",
          "&Songs",
          {{"mnuSongAddNew", "Add &new", keys(ctrl | Qt::Key_N), &mdiMain::SongAddNew},
