@@ -19,7 +19,7 @@ case "$kind" in
         # chordii checks that exported ChordPro files are read without complaint.
         # cups, cups-bsd and printer-driver-cups-pdf: the printing test runs a
         # private CUPS server with a PDF printer (scripts/cups-sandbox.sh).
-        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth clang-format chordii
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool clang-format chordii
                cups cups-bsd printer-driver-cups-pdf) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii

@@ -3,8 +3,11 @@
 #include "ProjectPane.h"
 #include "base/UserInteraction.h"
 #include "chords/Markup.h"
+#include "chords/ui/ChordLayout.h"
 #include "editor/Rtf.h"
 #include "editor/ui/frmSong.h"
+#include "frmOptions.h"
+#include "frmTip.h"
 #include "mdiMain.h"
 #include "model/ui/LinkCommands.h"
 #include "output/ui/PdfExport.h"
@@ -159,8 +162,11 @@ void mdiMain::LayoutsLinkInformation()
     UpdateMenus();
     UpdateToolbars();
 }
-// Layouts > Deselect chord (the chord grid's Deselect).
-void mdiMain::LayoutDeselectChord() {}
+// Layouts > Deselect chord.
+void mdiMain::LayoutDeselectChord()
+{
+    m_pane->chordGrid()->Deselect();
+}
 // Songs > Add new, the Edit menu's Undo and Redo, the Format and Insert menus,
 // the formatting toolbar and Tools > Transpose are in mdiMainEditing.cpp.
 // Tools > Adjust Fonts: offers to save first (the changes cannot be undone), then
@@ -272,10 +278,18 @@ void mdiMain::ToolsBreakLinks()
     UpdateMenus();
     UpdateToolbars();
 }
-// Tools > Options (options dialog).
-void mdiMain::ToolsOptions() {}
-// Help > Tip of the day, and at start when StartupShowTips is set (tip dialog).
-void mdiMain::HelpTipOfTheDay() {}
+// Tools > Options.
+void mdiMain::ToolsOptions()
+{
+    frmOptions dialog(AppSettings, m_ui, this);
+    runDialog(dialog);
+}
+// Help > Tip of the day, and at start when StartupShowTips is set.
+void mdiMain::HelpTipOfTheDay()
+{
+    frmTip dialog(AppSettings, this);
+    runDialog(dialog);
+}
 
 // A link Link() cannot resolve after opening a project: the link information dialog
 // for it, before the tree exists. Cancel there stops resolving the remaining links.
