@@ -1,7 +1,7 @@
 #include "CliProject.h"
 #include "CliVerb.h"
 
-#include "chords/SongTranspose.h"
+#include "editor/SongTranspose.h"
 #include "model/SbProject.h"
 
 namespace {
