@@ -1,5 +1,7 @@
 #include "RtfDocumentBuilder.h"
 
+#include "base/Units.h"
+
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
@@ -8,7 +10,7 @@ namespace rtf {
 namespace {
 
 // Indents are kept in twips in RTF and in document pixels (96 per inch) in Qt.
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = units::TwipsPerPixel;
 
 QTextBlockFormat blockFormat(const ParaKey& para)
 {

@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "base/Units.h"
 #include "chords/MarkerChars.h"
 #include "model/Win1252.h"
 
@@ -13,7 +14,7 @@
 namespace rtf {
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = units::TwipsPerPixel;
 const char kHex[] = "0123456789abcdef";
 
 int alignCode(Qt::Alignment a)
