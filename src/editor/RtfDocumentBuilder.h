@@ -154,8 +154,7 @@ private:
     struct Paragraph
     {
         ParaKey para;
-        int markKey; // format of the paragraph mark, for empty paragraphs
-        bool empty;
+        int markKey; // format of the paragraph mark (the block's character format)
     };
 
     void closeRun();
@@ -172,7 +171,6 @@ private:
     std::unordered_map<CharKey, int, CharKeyHash> keyIndex_;
     CharKey key_;
     std::size_t runStart_ = 0;
-    std::size_t blockStart_ = 0;
     bool breakPending_ = false;
     bool finished_ = false;
 };

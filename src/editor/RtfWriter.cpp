@@ -279,7 +279,6 @@ QByteArray RtfWriter::write()
             writeParagraph(p);
         para = p;
         first = false;
-        bool empty = true;
         // Fragments follow each other, so their positions add up without asking.
         int pos = block.position();
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
@@ -287,12 +286,16 @@ QByteArray RtfWriter::write()
             const int len = frag.length();
             if (len <= 0)
                 continue;
-            empty = false;
             switchTo(runAttrs(frag.charFormatIndex()));
             text(raw.constData() + pos, len);
             pos += len;
         }
-        if (empty)
+        // The paragraph mark carries the block's own character format, which sets the
+        // height of its line on the song sheet. A block that was never given one (built
+        // in code without a character format) leaves its mark in the text's format.
+        const QTextCharFormat mark = block.charFormat();
+        if (pos == block.position() || mark.hasProperty(QTextFormat::FontPointSize) ||
+            mark.hasProperty(QTextFormat::FontFamilies))
             switchTo(runAttrs(block.charFormatIndex()));
         word("par");
         out_ += "\r\n";
