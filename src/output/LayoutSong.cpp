@@ -47,9 +47,14 @@ public:
     // False when the song cannot be laid out; the lines so far stay in the layout.
     bool run()
     {
-        while (m_pos < m_text.length())
-            if (!layoutParagraph())
+        while (m_pos < m_text.length()) {
+            if (!layoutParagraph()) {
+                // The lines placed so far are kept and shown, so the pages they reached
+                // count: a preview frames every one of them.
+                m_out.lastPage = m_page;
                 return false;
+            }
+        }
         if (m_out.lines.empty())
             return true; // an empty song: nothing below the title
         LayoutLine& last = m_out.lines.back();
