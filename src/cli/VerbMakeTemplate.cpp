@@ -5,12 +5,9 @@
 
 #include <QFile>
 
-static int runMakeTemplate(const QStringList& args)
+static int runMakeTemplate(const QCommandLineParser& parsed)
 {
-    if (args.size() != 2) {
-        cliErr(QStringLiteral("usage: cantorelle-cli make-template SOURCE OUT\n"));
-        return 2;
-    }
+    const QStringList args = parsed.positionalArguments();
     QFile in(args[0]);
     if (!in.open(QIODevice::ReadOnly)) {
         cliErr(QStringLiteral("cantorelle-cli: %1: %2\n").arg(args[0], in.errorString()));
@@ -26,7 +23,6 @@ static int runMakeTemplate(const QStringList& args)
     return cliproject::save(project, args[1]) ? 0 : 1;
 }
 
-static const CliVerb
-    makeTemplateVerb("make-template",
-                     "make-template SRC OUT   build layout.tpl from its text source",
-                     runMakeTemplate);
+static const CliVerb makeTemplateVerb(
+    {"make-template", "SOURCE OUT", 2, 2, "build layout.tpl from its text source", {}},
+    runMakeTemplate);

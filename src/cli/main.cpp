@@ -2,6 +2,7 @@
 #include "CliVerb.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 
 std::map<QString, CliVerbInfo>& cliVerbs()
@@ -22,12 +23,18 @@ void cliErr(const QString& text)
     std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
 }
 
-static void usage()
+static QString usage()
 {
-    QString text = QStringLiteral("usage: cantorelle-cli VERB ARGS...\n\nverbs:\n");
+    QString text = QStringLiteral("usage: cantorelle-cli VERB [OPTIONS] ARGS...\n"
+                                  "       cantorelle-cli VERB --help   the verb's own usage\n\n"
+                                  "verbs:\n");
+    qsizetype width = 0;
     for (const auto& [name, verb] : cliVerbs())
-        text += QStringLiteral("  ") + verb.usage + QLatin1Char('\n');
-    cliErr(text);
+        width = std::max(width, name.size());
+    for (const auto& [name, verb] : cliVerbs())
+        text += QStringLiteral("  ") + name.leftJustified(width + 2) +
+                QString::fromUtf8(verb.spec.summary) + QLatin1Char('\n');
+    return text;
 }
 
 // Qt's offscreen platform warns about a missing XDG_RUNTIME_DIR on machines without a
@@ -55,15 +62,18 @@ int main(int argc, char** argv)
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") ||
         args.first() == QLatin1String("-h")) {
-        usage();
-        return args.isEmpty() ? 2 : 0;
+        if (args.isEmpty()) {
+            cliErr(usage());
+            return 2;
+        }
+        cliOut(usage());
+        return 0;
     }
     const QString verb = args.takeFirst();
     auto it = cliVerbs().find(verb);
     if (it == cliVerbs().end()) {
-        cliErr(QStringLiteral("cantorelle-cli: unknown verb '%1'\n").arg(verb));
-        usage();
+        cliErr(QStringLiteral("cantorelle-cli: unknown verb '%1'\n").arg(verb) + usage());
         return 2;
     }
-    return it->second.run(args);
+    return runCliVerb(it->second, args);
 }
