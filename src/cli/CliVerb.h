@@ -33,6 +33,9 @@ struct CliVerbSpec
     int maxArguments = 0; // -1: any number
     const char* summary = "";
     std::vector<CliOption> options;
+    // Whether the verb needs Qt GUI (fonts, documents, painting); a verb that does not
+    // starts faster without it.
+    bool needsGui = true;
 };
 
 using CliVerbFunction = std::function<int(const QCommandLineParser& args)>;
@@ -62,4 +65,5 @@ int runCliVerb(const CliVerbInfo& verb, const QStringList& args);
 
 // Output helpers: UTF-8 to stdout and stderr.
 void cliOut(const QString& text);
+void cliOutBytes(const QByteArray& utf8); // already UTF-8: written as it is
 void cliErr(const QString& text);

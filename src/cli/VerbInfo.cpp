@@ -15,8 +15,7 @@ int runInfo(const QCommandLineParser& args)
     SbProject project;
     if (!cliproject::load(project, file))
         return 1;
-    cliOut(QString::fromUtf8(
-        QJsonDocument(projectSummary(project, options)).toJson(QJsonDocument::Indented)));
+    cliOutBytes(QJsonDocument(projectSummary(project, options)).toJson(QJsonDocument::Indented));
     return 0;
 }
 
@@ -27,5 +26,6 @@ static const CliVerb infoVerb({"info",
                                1,
                                1,
                                "print a JSON summary of a songbook",
-                               {{"text", "also give each song's plain text"}}},
+                               {{"text", "also give each song's plain text"}},
+                               false},
                               runInfo);

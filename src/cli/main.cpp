@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 std::map<QString, CliVerbInfo>& cliVerbs()
 {
@@ -15,6 +16,11 @@ void cliOut(const QString& text)
 {
     const QByteArray b = text.toUtf8();
     std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
+}
+
+void cliOutBytes(const QByteArray& utf8)
+{
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
 }
 
 void cliErr(const QString& text)
@@ -55,7 +61,12 @@ int main(int argc, char** argv)
     // Font metrics for PDF output need QtGui; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // A verb that needs no fonts or documents starts without the GUI's platform plugin.
+    const auto named =
+        argc > 1 ? cliVerbs().find(QString::fromLocal8Bit(argv[1])) : cliVerbs().end();
+    const bool gui = named == cliVerbs().end() || named->second.spec.needsGui;
+    std::unique_ptr<QCoreApplication> app(gui ? new QGuiApplication(argc, argv)
+                                              : new QCoreApplication(argc, argv));
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvo Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Cantorelle"));
 

@@ -126,6 +126,8 @@ void RtfDocumentBuilder::finish(const ParaKey& para)
 
 void RtfDocumentBuilder::build()
 {
+    if (!doc_)
+        return;
     const bool undo = doc_->isUndoRedoEnabled();
     doc_->setUndoRedoEnabled(false);
     doc_->clear();

@@ -99,7 +99,8 @@ private:
 class RtfDocumentBuilder
 {
 public:
-    // sizeHint: the RTF's size, which bounds the number of characters it holds.
+    // sizeHint: the RTF's size, which bounds the number of characters it holds. With
+    // no document the builder only gathers the text (see text()).
     RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats, std::size_t sizeHint);
     ~RtfDocumentBuilder();
     RtfDocumentBuilder(const RtfDocumentBuilder&) = delete;
@@ -130,6 +131,9 @@ public:
             dst[i] = table[static_cast<unsigned char>(bytes[i])];
     }
     void endParagraph(const ParaKey& para);
+    // The text as the document holds it once finished: paragraphs separated by U+2029,
+    // line breaks inside one as U+2028.
+    const std::u16string& text() const { return text_; }
     // Ends the document: the last paragraph takes para unless a \par already ended it.
     void finish(const ParaKey& para);
 
