@@ -16,9 +16,10 @@ case "$kind" in
             pkgs+=(qt6-wayland)
         fi ;;
     test)
-        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth clang-format) ;;
+        # chordii checks that exported ChordPro files are read without complaint.
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth clang-format chordii) ;;
     dev)
-        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii
                libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format) ;;
     *)
         echo "usage: $0 [run|test|dev]" >&2

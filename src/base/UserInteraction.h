@@ -1,9 +1,24 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
+
+// What a font dialog shows and gives back. Presets left empty (a mixed selection)
+// are not preset; an answer has every value but those the dialog cannot choose,
+// which keep their presets.
+struct FontChoice
+{
+    std::optional<QString> name;
+    std::optional<double> size; // points
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> underline;
+    std::optional<bool> strikeOut;
+    std::optional<uint32_t> color; // 0x00BBGGRR
+};
 
 // The one seam through which core code and windows talk to the user: message
 // boxes, questions, input boxes and file dialogs. The desktop program uses the Qt
@@ -28,8 +43,29 @@ public:
                                  const QString& folder = QString()) = 0;
     virtual QString saveFileName(const QString& caption, const QString& filter,
                                  const QString& suggested = QString()) = 0;
+    // Several files to open at once; empty when cancelled. Without an implementation of
+    // its own, the single-file dialog.
+    virtual QStringList openFileNames(const QString& caption, const QString& filter,
+                                      const QString& folder = QString())
+    {
+        const QString file = openFileName(caption, filter, folder);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
+    // A folder chooser; an empty string when cancelled.
+    virtual QString folderName(const QString& caption, const QString& folder = QString())
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(folder);
+        return {};
+    }
     // A refused keystroke.
     virtual void beep() {}
+    // The font dialog; nullopt when cancelled.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& preset)
+    {
+        (void)preset;
+        return std::nullopt;
+    }
 
     static QString caption() { return QStringLiteral("Cantorelle"); }
 };
@@ -45,9 +81,12 @@ public:
         Buttons buttons;
     };
     std::vector<Shown> messages;
-    std::deque<Answer> answers;                // default: Ok / Yes
-    std::deque<std::optional<QString>> inputs; // default: cancelled
-    std::deque<QString> fileNames;             // default: cancelled
+    std::deque<Answer> answers;                  // default: Ok / Yes
+    std::deque<std::optional<QString>> inputs;   // default: cancelled
+    std::deque<QString> fileNames;               // default: cancelled
+    std::deque<QStringList> fileLists;           // openFileNames; default: cancelled
+    std::deque<std::optional<FontChoice>> fonts; // default: cancelled
+    std::vector<FontChoice> fontPresets;         // what each font dialog was preset with
     int beeps = 0;
 
     Answer message(const QString& text, Icon icon, Buttons buttons) override
@@ -79,7 +118,25 @@ public:
     {
         return nextFile();
     }
+    QStringList openFileNames(const QString&, const QString&, const QString&) override
+    {
+        if (fileLists.empty())
+            return {};
+        QStringList files = fileLists.front();
+        fileLists.pop_front();
+        return files;
+    }
+    QString folderName(const QString&, const QString&) override { return nextFile(); }
     void beep() override { ++beeps; }
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override
+    {
+        fontPresets.push_back(preset);
+        if (fonts.empty())
+            return std::nullopt;
+        std::optional<FontChoice> f = fonts.front();
+        fonts.pop_front();
+        return f;
+    }
 
 private:
     QString nextFile()

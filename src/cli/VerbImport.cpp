@@ -1,10 +1,10 @@
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "model/InputFile.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 #include "tools/ImportText.h"
 
-#include <QFile>
 #include <QTextDocument>
 
 namespace {
@@ -30,13 +30,14 @@ static int runImport(const QCommandLineParser& args)
     }
     a.title = args.value(QStringLiteral("title"));
     a.copyright = args.value(QStringLiteral("copyright"));
-    QFile in(a.source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        cliErr(QStringLiteral("import: cannot read %1: %2\n").arg(a.source, in.errorString()));
+    const inputfile::ReadResult in =
+        inputfile::read(a.source, inputfile::kTextLimit, QStringLiteral("a chord sheet"));
+    if (!in.ok) {
+        cliErr(QStringLiteral("import: %1\n").arg(in.error));
         return 1;
     }
     const importtext::Conversion converted =
-        importtext::convert(importtext::decodeSource(in.readAll()));
+        importtext::convert(importtext::decodeSource(in.bytes));
     if (!converted.ok) {
         cliErr(converted.error + QLatin1Char('\n'));
         return 1;

@@ -2,12 +2,12 @@
 // scripts/make-sample.sh makes the sample songbook with it.
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "model/InputFile.h"
 #include "model/LayoutTemplate.h"
 #include "model/SbProject.h"
 #include "tools/ImportText.h"
 #include "tools/SongSource.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
 
@@ -25,13 +25,14 @@ struct MakeBookArgs
 // Reads one source file into a new song of project; prints the reason on failure.
 bool addSong(SbProject& project, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        cliErr(QStringLiteral("make-book: cannot read %1: %2\n").arg(path, file.errorString()));
+    const inputfile::ReadResult file =
+        inputfile::read(path, inputfile::kTextLimit, QStringLiteral("a song source"));
+    if (!file.ok) {
+        cliErr(QStringLiteral("make-book: %1\n").arg(file.error));
         return false;
     }
     const songsource::ParseResult parsed =
-        songsource::parse(importtext::decodeSource(file.readAll()),
+        songsource::parse(importtext::decodeSource(file.bytes),
                           [&](const QString& t) { return project.LayoutExists(t); });
     if (!parsed.ok) {
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, parsed.error));
@@ -52,15 +53,16 @@ bool addSong(SbProject& project, const QString& path)
 // not linked to any file, so the book stands on its own wherever it is copied.
 bool readLayouts(SbProject& project, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        cliErr(QStringLiteral("make-book: cannot read %1: %2\n").arg(path, file.errorString()));
+    const inputfile::ReadResult file =
+        inputfile::read(path, inputfile::kTextLimit, QStringLiteral("a layout template source"));
+    if (!file.ok) {
+        cliErr(QStringLiteral("make-book: %1\n").arg(file.error));
         return false;
     }
     while (project.LayoutCount() > 0)
         project.RemoveLayout(project.LayoutTitle(0));
     QString error;
-    if (!ReadLayoutTemplateSource(QString::fromUtf8(file.readAll()), project, &error)) {
+    if (!ReadLayoutTemplateSource(QString::fromUtf8(file.bytes), project, &error)) {
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, error));
         return false;
     }

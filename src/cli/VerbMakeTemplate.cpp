@@ -1,22 +1,22 @@
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "model/InputFile.h"
 #include "model/LayoutTemplate.h"
 #include "model/SbProject.h"
-
-#include <QFile>
 
 static int runMakeTemplate(const QCommandLineParser& parsed)
 {
     const QStringList args = parsed.positionalArguments();
-    QFile in(args[0]);
-    if (!in.open(QIODevice::ReadOnly)) {
-        cliErr(QStringLiteral("cantorelle-cli: %1: %2\n").arg(args[0], in.errorString()));
+    const inputfile::ReadResult in =
+        inputfile::read(args[0], inputfile::kTextLimit, QStringLiteral("a layout template source"));
+    if (!in.ok) {
+        cliErr(QStringLiteral("cantorelle-cli: %1\n").arg(in.error));
         return 1;
     }
     SbProject project;
     project.setTitle(QStringLiteral("Layout template"));
     QString error;
-    if (!ReadLayoutTemplateSource(QString::fromUtf8(in.readAll()), project, &error)) {
+    if (!ReadLayoutTemplateSource(QString::fromUtf8(in.bytes), project, &error)) {
         cliErr(QStringLiteral("cantorelle-cli: %1: %2\n").arg(args[0], error));
         return 1;
     }

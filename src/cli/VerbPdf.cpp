@@ -3,10 +3,9 @@
 #include "CliVerb.h"
 
 #include "base/UserInteraction.h"
+#include "model/InputFile.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
-
-#include <QFile>
 
 namespace {
 
@@ -41,12 +40,13 @@ int runPdf(const QCommandLineParser& args)
         options.songTitles =
             args.value(QStringLiteral("songs")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     } else if (songsFile) {
-        const QString value = args.value(QStringLiteral("songs-file"));
-        QFile f(value);
-        if (!f.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot read %1: %2").arg(value, f.errorString()));
+        const inputfile::ReadResult f =
+            inputfile::read(args.value(QStringLiteral("songs-file")), inputfile::kTextLimit,
+                            QStringLiteral("a list of songs"));
+        if (!f.ok)
+            return fail(f.error);
         QStringList titles;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        for (const QString& line : QString::fromUtf8(f.bytes).split(QLatin1Char('\n'))) {
             QString t = line;
             if (t.endsWith(QLatin1Char('\r')))
                 t.chop(1);

@@ -19,6 +19,16 @@ bool looksLikeRtf(const QByteArray& bytes)
 
 bool read(const QByteArray& bytes, QTextDocument* doc, QString* error)
 {
+    if (bytes.size() > kMaxDocumentBytes) {
+        doc->clear();
+        if (error)
+            *error =
+                QStringLiteral("The text is %1 bytes long; Cantorelle reads at most %2 MB of rich "
+                               "text into one document.")
+                    .arg(bytes.size())
+                    .arg(kMaxDocumentBytes >> 20);
+        return false;
+    }
     if (!looksLikeRtf(bytes)) {
         // Keep whatever the text was rather than lose it.
         doc->setPlainText(win1252::toUnicode(bytes));

@@ -8,8 +8,14 @@ class QTextDocument;
 // one-to-one through Windows-1252 (model/Win1252.h), so converting back is lossless.
 namespace rtf {
 
+// The most rich text turned into one document. A song is a few kilobytes; a
+// document and its layout take tens of times the RTF's size in memory, so a song
+// far beyond any real one is refused rather than exhausting the machine.
+constexpr qsizetype kMaxDocumentBytes = qsizetype(16) << 20;
+
 // Replaces doc's content with the RTF. Malformed input gives the text read so far;
-// false (with a description in error) only when nothing could be read as RTF.
+// false (with a description in error) when nothing could be read as RTF or the RTF
+// is longer than kMaxDocumentBytes (doc is then left empty).
 bool read(const QByteArray& rtf, QTextDocument* doc, QString* error = nullptr);
 QByteArray write(const QTextDocument* doc);
 

@@ -15,6 +15,17 @@ constexpr char16_t kLinkSeparator = 0x20AC;
 bool SplitSharePath(const QString& sharePath, QString* projectPath, QString* remoteTitle);
 QString JoinSharePath(const QString& projectPath, const QString& remoteTitle);
 
-// Whether two paths name the same file: compared after resolving links when both
-// exist, else as cleaned absolute paths.
+// A link's bytes in the project file. Paths on this system are UTF-8, but the file
+// holds Windows-1252 text: a link is stored as Windows-1252 when that reads back to
+// the same link (every link written elsewhere does), else its path part is stored as
+// UTF-8 bytes (a Cyrillic folder name, say) with the separator and the title as
+// Windows-1252. ok is false only when the title cannot be stored.
+QByteArray EncodeSharePath(const QString& sharePath, bool* ok = nullptr);
+// Reads a link back: the path part as UTF-8 when it is valid UTF-8 holding non-ASCII
+// bytes and is followed by the separator byte (which UTF-8 never has where a
+// character starts), else the whole as Windows-1252.
+QString DecodeSharePath(const char* data, qsizetype size);
+
+// Whether two paths name the same file: by device and inode when both exist (so a
+// symbolic or hard link to a file is that file), else as cleaned absolute paths.
 bool IsSameFile(const QString& a, const QString& b);

@@ -1,4 +1,5 @@
 // Saving, loading and creating a songbook.
+#include "InputFile.h"
 #include "LinkPush.h"
 #include "Paths.h"
 #include "ProjectReader.h"
@@ -30,7 +31,11 @@ bool SbProject::Save(bool saveLinks, bool saveChanges, UserInteraction* ui)
         hooks.afterSong = [&push](const SongPtr& song) { push.pushSong(song); };
     }
     if (!writer.write(*this, hooks)) {
-        FileError = writer.error();
+        // A failed write is named with its file; a text the file cannot hold is
+        // described by the writer.
+        FileError = file.writeError().isEmpty() ? writer.error()
+                                                : QStringLiteral("Cannot write '%1': %2.")
+                                                      .arg(file.targetPath(), file.writeError());
         return false;
     }
     if (!file.commit()) {
@@ -47,12 +52,11 @@ bool SbProject::Load()
         FileError = QStringLiteral("File does not exist.");
         return false;
     }
-    QFile file(Path);
     // Unbuffered: the reader does its own read-ahead.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        FileError = file.errorString();
+    QFile file;
+    if (!inputfile::open(Path, inputfile::kProjectLimit, QStringLiteral("a project file"), file,
+                         &FileError))
         return false;
-    }
     ProjectReader reader(file);
     if (!reader.read(*this)) {
         FileError = reader.error();

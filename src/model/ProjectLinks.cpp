@@ -1,35 +1,57 @@
 // Resolving the links of a freshly loaded project.
-#include "ObjectAccess.h"
 #include "Paths.h"
 #include "SbProject.h"
 
+#include <QHash>
 #include <map>
 #include <memory>
 
-using namespace objectaccess;
-
 namespace {
+
+// One loaded source file with its songs and layouts found by title, so a book with
+// many links into the same file looks each one up once.
+struct Source
+{
+    SbProject project;
+    QHash<QString, SongPtr> songs;
+    QHash<QString, LayoutPtr> layouts;
+
+    // The first object of a title wins, as SbProject's own lookups do.
+    void index()
+    {
+        for (const SongPtr& s : project.Songs())
+            if (!songs.contains(s->Title()))
+                songs.insert(s->Title(), s);
+        for (const LayoutPtr& l : project.Layouts())
+            if (!layouts.contains(l->Title))
+                layouts.insert(l->Title, l);
+    }
+    SongPtr find(const QString& title, const SongPtr&) const { return songs.value(title); }
+    LayoutPtr find(const QString& title, const LayoutPtr&) const { return layouts.value(title); }
+};
 
 // Each source file is loaded once per Link(); every object taken from it is a
 // copy, so two links to the same object never share one.
 class SourceCache
 {
 public:
-    const SbProject* get(const QString& path)
+    const Source* get(const QString& path)
     {
-        auto it = m_projects.find(path);
-        if (it == m_projects.end()) {
-            auto project = std::make_unique<SbProject>();
-            project->Path = path;
-            if (!project->Load())
-                project.reset();
-            it = m_projects.emplace(path, std::move(project)).first;
+        auto it = m_sources.find(path);
+        if (it == m_sources.end()) {
+            auto source = std::make_unique<Source>();
+            source->project.Path = path;
+            if (source->project.Load())
+                source->index();
+            else
+                source.reset();
+            it = m_sources.emplace(path, std::move(source)).first;
         }
         return it->second.get();
     }
 
 private:
-    std::map<QString, std::unique_ptr<SbProject>> m_projects;
+    std::map<QString, std::unique_ptr<Source>> m_sources;
 };
 
 template <typename Ptr> Ptr sourceObject(SourceCache& cache, const Ptr& linked, QString& sourcePath)
@@ -37,10 +59,10 @@ template <typename Ptr> Ptr sourceObject(SourceCache& cache, const Ptr& linked, 
     QString remoteTitle;
     if (!SplitSharePath(linked->SharePath, &sourcePath, &remoteTitle))
         return nullptr;
-    const SbProject* source = cache.get(sourcePath);
+    const Source* source = cache.get(sourcePath);
     if (!source)
         return nullptr;
-    const Ptr found = find(*source, remoteTitle, linked);
+    const Ptr found = source->find(remoteTitle, linked);
     return found ? std::make_shared<typename Ptr::element_type>(*found) : nullptr;
 }
 

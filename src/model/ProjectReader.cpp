@@ -1,5 +1,6 @@
 #include "ProjectReader.h"
 
+#include "Paths.h"
 #include "ProjectFormat.h"
 #include "SbProject.h"
 #include "Win1252.h"
@@ -170,6 +171,18 @@ bool ProjectReader::readText(QString& text, const char* field, bool shortLength)
     return true;
 }
 
+bool ProjectReader::readSharePath(QString& text, const char* field, bool shortLength)
+{
+    qint64 length = 0;
+    if (!readLength(length, shortLength, field))
+        return false;
+    QVarLengthArray<char, 256> buf(length);
+    if (!readRaw(buf.data(), length, field))
+        return false;
+    text = DecodeSharePath(buf.constData(), length);
+    return true;
+}
+
 bool ProjectReader::readCount(qint64& count, qint64 minRecordSize, const char* field,
                               const char* what)
 {
@@ -207,7 +220,7 @@ bool ProjectReader::readLayout(SbLayout& layout)
             layout.setCodedChord(i, coded);
     }
     m_chord = -1;
-    ok = ok && readText(layout.SharePath, "share path length", true) &&
+    ok = ok && readSharePath(layout.SharePath, "share path length", true) &&
          readDouble(layout.ShareDate, "share date");
     if (!ok)
         layout.FileError = m_error;
@@ -225,7 +238,8 @@ bool ProjectReader::readSong(SbSong& song)
         ok = readRaw(text.data(), textLength, "text");
     }
     ok = ok && readText(copyright, "copyright length") &&
-         readText(song.SharePath, "share path length") && readDouble(song.ShareDate, "share date");
+         readSharePath(song.SharePath, "share path length") &&
+         readDouble(song.ShareDate, "share date");
     if (!ok) {
         song.FileError = m_error;
         return false;

@@ -38,6 +38,8 @@ private:
     // A text: int32 (or int16 when shortLength) length, then that many bytes.
     bool readLength(qint64& length, bool shortLength, const char* field);
     bool readText(QString& text, const char* field, bool shortLength = false);
+    // A link: its path part may be stored as UTF-8 (DecodeSharePath).
+    bool readSharePath(QString& text, const char* field, bool shortLength = false);
     bool readCount(qint64& count, qint64 minRecordSize, const char* field, const char* what);
 
     qint64 remaining() const { return m_size - m_pos; }

@@ -1,5 +1,6 @@
 #include "ProjectWriter.h"
 
+#include "Paths.h"
 #include "ProjectFormat.h"
 #include "SbProject.h"
 #include "Win1252.h"
@@ -119,6 +120,17 @@ bool ProjectWriter::writeText(const QString& text, const char* field, bool short
     return writeBytes(bytes, shortLength, field);
 }
 
+// A path that Windows-1252 cannot hold is stored as UTF-8 (EncodeSharePath), so a
+// link never stops a save; only a title the file cannot hold does.
+bool ProjectWriter::writeSharePath(const QString& sharePath, const char* field, bool shortLength)
+{
+    bool ok = false;
+    const QByteArray bytes = EncodeSharePath(sharePath, &ok);
+    if (!ok)
+        return writeUnencodable(sharePath, field);
+    return writeBytes(bytes, shortLength, field);
+}
+
 bool ProjectWriter::writeLayout(SbLayout& layout)
 {
     const QString record = m_record;
@@ -128,7 +140,8 @@ bool ProjectWriter::writeLayout(SbLayout& layout)
         ok = writeText(layout.CodedChord(i), "text", true);
     }
     m_record = record;
-    ok = ok && writeText(layout.SharePath, "share path", true) && writeDouble(layout.ShareDate);
+    ok =
+        ok && writeSharePath(layout.SharePath, "share path", true) && writeDouble(layout.ShareDate);
     if (!ok)
         layout.FileError = m_error;
     return ok;
@@ -143,7 +156,7 @@ bool ProjectWriter::writeSong(SbSong& song)
     if (ok && !text.toBytes(rtf))
         ok = writeUnencodable(text.toString(), "text");
     ok = ok && writeBytes(rtf, false, "text") && writeText(copyright, "copyright") &&
-         writeText(song.SharePath, "share path") && writeDouble(song.ShareDate);
+         writeSharePath(song.SharePath, "share path") && writeDouble(song.ShareDate);
     if (!ok)
         song.FileError = m_error;
     return ok;

@@ -45,6 +45,7 @@ private:
     bool writeBool(bool value);
     bool writeBytes(const QByteArray& bytes, bool shortLength, const char* field);
     bool writeText(const QString& text, const char* field, bool shortLength = false);
+    bool writeSharePath(const QString& sharePath, const char* field, bool shortLength = false);
     bool writeUnencodable(const QString& text, const char* field);
     QString describe(const char* field) const;
     bool fail(const QString& message);

@@ -1,112 +1,356 @@
 #include "SaveFile.h"
 
+#include "InputFile.h"
 #include "Paths.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
+#include <QRandomGenerator>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-static QString systemError(int err)
+namespace {
+
+QString systemError(int err)
 {
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
-static QString resolvedTarget(const QString& path)
+QString decoded(const QByteArray& path)
 {
-    // Saving over a symbolic link replaces the file it points to, not the link.
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.symLinkTarget();
-        if (!target.isEmpty())
-            return target;
-    }
-    return path;
+    return QFile::decodeName(path);
 }
 
-SaveFile::SaveFile(const QString& path) : m_target(resolvedTarget(path))
+// Saving over a symbolic link replaces the file it points to, not the link.
+QString resolvedTarget(const QString& path)
 {
-    m_temp.setFileName(FolderOfPath(m_target) + QLatin1Char('~') + FileNameOfPath(m_target));
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString target = info.symLinkTarget(); // a dangling link: create what it names
+    return target.isEmpty() ? path : target;
+}
+
+// A file name in the target's folder: "~" + the target's name + suffix, the name
+// shortened where the whole would pass the system's limit for one name.
+QByteArray siblingName(const QByteArray& target, const QByteArray& suffix)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(slash + 1);
+    QByteArray name = target.mid(slash + 1);
+    const qsizetype room = 250 - suffix.size();
+    if (name.size() > room)
+        name.truncate(room);
+    return folder + '~' + name + suffix;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+// Unbuffered writes to the temporary file's descriptor, keeping the system's error text.
+class SaveFile::Device : public QIODevice
+{
+public:
+    explicit Device(int fd) : m_fd(fd)
+    {
+        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    ~Device() override { closeFd(); }
+    int fd() const { return m_fd; }
+    bool isSequential() const override { return true; }
+    // Closes the descriptor; false with the system's error text when that fails.
+    bool closeFd()
+    {
+        if (m_fd < 0)
+            return true;
+        const int rc = ::close(m_fd);
+        m_fd = -1;
+        QIODevice::close();
+        if (rc != 0 && errno != EINTR) {
+            setErrorString(systemError(errno));
+            return false;
+        }
+        return true;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                setErrorString(systemError(n < 0 ? errno : ENOSPC));
+                if (m_firstError.isEmpty())
+                    m_firstError = errorString();
+                return -1;
+            }
+            done += n;
+        }
+        return done;
+    }
+
+public:
+    QString m_firstError;
+
+private:
+    int m_fd;
+};
+
+SaveFile::SaveFile(const QString& path, int lockWaitMs)
+    : m_target(resolvedTarget(path)), m_targetBytes(QFile::encodeName(m_target)),
+      m_lockWaitMs(lockWaitMs)
+{
 }
 
 SaveFile::~SaveFile()
 {
     if (!m_committed)
         discard();
+    unlock();
+}
+
+QIODevice& SaveFile::device()
+{
+    if (!m_device)
+        m_device = std::make_unique<Device>(-1); // writes fail: open() was not called or failed
+    return *m_device;
+}
+
+QString SaveFile::writeError() const
+{
+    return m_device ? m_device->m_firstError : QString();
+}
+
+QString SaveFile::tempPath() const
+{
+    return decoded(m_tempBytes);
 }
 
 bool SaveFile::fail(const QString& message)
 {
     m_error = message;
     discard();
+    unlock();
     return false;
+}
+
+bool SaveFile::failErrno(const QString& what, const QByteArray& path, int err)
+{
+    return fail(QStringLiteral("Cannot %1 '%2': %3.").arg(what, decoded(path), systemError(err)));
 }
 
 void SaveFile::discard()
 {
-    if (m_temp.isOpen())
-        m_temp.close();
-    if (!m_committed && m_temp.exists())
-        QFile::remove(m_temp.fileName());
+    if (m_device)
+        m_device->closeFd();
+    if (!m_committed && !m_tempBytes.isEmpty())
+        ::unlink(m_tempBytes.constData());
+    m_tempBytes.clear();
+}
+
+// Only a regular file is ever replaced: renaming over a device or FIFO would put a
+// plain file in its place (as root, in place of the real device).
+bool SaveFile::checkTarget()
+{
+    struct stat st = {};
+    if (::stat(m_targetBytes.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return fail(inputfile::notRegularMessage(m_target, st.st_mode) +
+                        QStringLiteral(" Cantorelle saves only to regular files."));
+        // Replacing by rename needs only the folder to be writable; a file the user
+        // has made read-only is still refused, as writing into it would be.
+        if (::access(m_targetBytes.constData(), W_OK) != 0)
+            return failErrno(QStringLiteral("write to"), m_targetBytes, errno);
+        m_targetExists = true;
+        return true;
+    }
+    if (errno != ENOENT)
+        return failErrno(QStringLiteral("save to"), m_targetBytes, errno);
+    // A new file: its folder must be there, or the message would be about the lock file.
+    const QByteArray folder = QFile::encodeName(FolderOfPath(m_target));
+    if (!folder.isEmpty() && ::stat(folder.constData(), &st) != 0)
+        return failErrno(QStringLiteral("save to"), m_targetBytes, errno);
+    m_targetExists = false;
+    return true;
+}
+
+// The lock lives on "~name.lock" rather than on the target: the target's inode is
+// replaced by every save (a lock on it would guard a file that is no longer there),
+// and a target that does not exist yet has nothing to lock. The lock file is removed
+// when the save ends; a program that got the lock on a file already removed (or
+// replaced) sees that its inode is no longer at the path and tries again.
+bool SaveFile::lock()
+{
+    m_lockBytes = siblingName(m_targetBytes, ".lock");
+    const qint64 deadline = m_lockWaitMs;
+    qint64 waited = 0;
+    for (;;) {
+        const int fd =
+            ::open(m_lockBytes.constData(),
+                   O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0)
+            return failErrno(QStringLiteral("create the lock file"), m_lockBytes, errno);
+        struct stat held = {};
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            const int err = errno;
+            ::close(fd);
+            if (!S_ISREG(held.st_mode) && held.st_mode != 0)
+                return fail(inputfile::notRegularMessage(decoded(m_lockBytes), held.st_mode) +
+                            QStringLiteral(" Remove it to save '%1'.").arg(m_target));
+            return failErrno(QStringLiteral("use the lock file"), m_lockBytes, err);
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat now = {};
+            if (::lstat(m_lockBytes.constData(), &now) == 0 && sameFile(now, held)) {
+                m_lockFd = fd;
+                return true;
+            }
+            ::close(fd); // the lock file was removed by the save that held it: again
+            continue;
+        }
+        const int err = errno;
+        ::close(fd);
+        if (err != EWOULDBLOCK && err != EINTR)
+            return failErrno(QStringLiteral("lock"), m_lockBytes, err);
+        if (waited >= deadline)
+            return fail(
+                QStringLiteral("Another program is saving '%1' at this moment; try again when it "
+                               "has finished.")
+                    .arg(m_target));
+        QThread::msleep(10);
+        waited += 10;
+    }
+}
+
+void SaveFile::unlock()
+{
+    if (m_lockFd < 0)
+        return;
+    struct stat held = {};
+    struct stat now = {};
+    if (::fstat(m_lockFd, &held) == 0 && ::lstat(m_lockBytes.constData(), &now) == 0 &&
+        sameFile(held, now))
+        ::unlink(m_lockBytes.constData());
+    ::close(m_lockFd);
+    m_lockFd = -1;
+}
+
+// A name of this save's own, created exclusively: O_EXCL never opens an existing
+// path and, with O_NOFOLLOW, never follows a link left under the name.
+bool SaveFile::createTemp()
+{
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    // A new file gets the usual mode (0666 less the umask); over an existing file the
+    // temporary file starts private and takes the old file's mode at commit, so a
+    // private book is never readable by others while it is written.
+    const mode_t mode = m_targetExists ? 0600 : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray suffix(".XXXXXX");
+        for (int i = 1; i < suffix.size(); ++i)
+            suffix[i] = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))];
+        const QByteArray name = siblingName(m_targetBytes, suffix);
+        const int fd =
+            ::open(name.constData(),
+                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+        if (fd >= 0) {
+            m_tempBytes = name;
+            m_device = std::make_unique<Device>(fd);
+            return true;
+        }
+        if (errno != EEXIST)
+            return failErrno(QStringLiteral("create the temporary file"), name, errno);
+    }
+    return fail(
+        QStringLiteral("Cannot create a temporary file beside '%1': every name tried is taken.")
+            .arg(m_target));
 }
 
 bool SaveFile::open()
 {
-    // Replacing a file by rename needs only the folder to be writable; a file the
-    // user has made read-only is still refused, as writing into it would be.
-    const QByteArray target = QFile::encodeName(m_target);
-    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0) {
-        m_error = systemError(errno);
-        return false;
-    }
-    // Unbuffered: the project writer hands over large blocks itself.
-    if (m_temp.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return true;
-    m_error = m_temp.errorString();
-    return false;
+    m_error.clear();
+    return checkTarget() && lock() && createTemp();
 }
 
 bool SaveFile::commit()
 {
-    if (!m_temp.isOpen())
-        return fail(QStringLiteral("The temporary file is not open."));
-    if (!m_temp.flush())
-        return fail(m_temp.errorString());
-    const int fd = m_temp.handle();
+    if (!m_device || m_device->fd() < 0)
+        return fail(QStringLiteral("The temporary file for '%1' is not open.").arg(m_target));
+    const int fd = m_device->fd();
 
     // The new file keeps the old one's permissions (and, where allowed, its owner).
-    struct stat old
-    {
-    };
-    const QByteArray target = QFile::encodeName(m_target);
-    if (::stat(target.constData(), &old) == 0) {
+    struct stat old = {};
+    if (m_targetExists && ::stat(m_targetBytes.constData(), &old) == 0) {
         if (::fchmod(fd, old.st_mode & 07777) != 0)
-            return fail(systemError(errno));
+            return failErrno(QStringLiteral("set the permissions of"), m_tempBytes, errno);
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
             // Only the owner of a file or root can give it away; a file saved by
             // another user becomes theirs, as when saving a copy.
         }
     }
     if (::fsync(fd) != 0)
-        return fail(systemError(errno));
-    m_temp.close();
-    if (m_temp.error() != QFileDevice::NoError)
-        return fail(m_temp.errorString());
-
-    const QByteArray temp = QFile::encodeName(m_temp.fileName());
-    if (::rename(temp.constData(), target.constData()) != 0)
-        return fail(systemError(errno));
+        return failErrno(QStringLiteral("write"), m_targetBytes, errno);
+    // The name must still be this save's file: a link put in its place is never
+    // renamed over the target.
+    struct stat mine = {};
+    struct stat named = {};
+    if (::fstat(fd, &mine) != 0 || ::lstat(m_tempBytes.constData(), &named) != 0 ||
+        !sameFile(mine, named))
+        return fail(QStringLiteral("The temporary file '%1' was replaced while it was written.")
+                        .arg(decoded(m_tempBytes)));
+    if (!m_device->closeFd())
+        return fail(
+            QStringLiteral("Cannot write '%1': %2.").arg(m_target, m_device->errorString()));
+    // Checked again right before the rename: the target may have changed while the
+    // save waited for the lock or wrote.
+    struct stat target = {};
+    if (::stat(m_targetBytes.constData(), &target) == 0 && !S_ISREG(target.st_mode))
+        return fail(inputfile::notRegularMessage(m_target, target.st_mode) +
+                    QStringLiteral(" Cantorelle saves only to regular files."));
+    if (::rename(m_tempBytes.constData(), m_targetBytes.constData()) != 0)
+        return failErrno(QStringLiteral("replace"), m_targetBytes, errno);
     m_committed = true;
+    m_tempBytes.clear();
 
     // Make the rename itself durable; a failure here no longer endangers either file.
-    const QByteArray folder = QFile::encodeName(
-        FolderOfPath(m_target).isEmpty() ? QStringLiteral(".") : FolderOfPath(m_target));
-    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    const QByteArray folder = QFile::encodeName(FolderOfPath(m_target));
+    const int dirFd =
+        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    unlock();
     return true;
+}
+
+bool SaveFile::write(const QString& path, const QByteArray& bytes, QString* error, int lockWaitMs)
+{
+    SaveFile file(path, lockWaitMs);
+    bool ok = file.open();
+    if (ok && file.device().write(bytes) != bytes.size()) {
+        file.fail(QStringLiteral("Cannot write '%1': %2.")
+                      .arg(file.targetPath(), file.device().errorString()));
+        ok = false;
+    }
+    ok = ok && file.commit();
+    if (!ok && error)
+        *error = file.errorString();
+    return ok;
 }

@@ -1,38 +1,78 @@
 #pragma once
-#include <QFile>
+#include <QByteArray>
 #include <QString>
 
-// Writes a file through a temporary "~name" file in the same folder and then
-// replaces the target in one rename, so that the target is always either the old
-// file or the complete new one. A save that fails or is never committed leaves the
-// target untouched and removes the temporary file.
+#include <memory>
+
+class QIODevice;
+
+// Writes a file so that the target is always either the old file or the whole new
+// one, whatever happens during the save (a full disk, a crash, kill -9, a second
+// program saving the same file):
+// - the new contents go into a temporary file of this save's own, "~name.XXXXXX" in
+//   the target's folder, created exclusively (an existing path, a link or a FIFO
+//   left under such a name is never opened);
+// - commit() syncs it, gives it the old file's permissions and renames it over the
+//   target, then syncs the folder;
+// - an advisory lock on the sibling file "~name.lock" is held from open() to the
+//   end, so saves of one file by several programs run one after the other; a save
+//   that cannot get the lock in time fails with a message saying why.
+// Only regular files (or links to one) are replaced: a device, FIFO, socket or
+// folder at the target is refused before anything is opened. Every failure message
+// names the file and carries the system's description of the error.
 class SaveFile
 {
 public:
-    explicit SaveFile(const QString& path);
+    static constexpr int kDefaultLockWaitMs = 20000;
+
+    explicit SaveFile(const QString& path, int lockWaitMs = kDefaultLockWaitMs);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
-    // Creates (or empties) the temporary file.
+    // Checks the target, takes the lock and creates the temporary file.
     bool open();
-    QIODevice& device() { return m_temp; }
-    // Flushes and syncs the temporary file, gives it the target's permissions and
-    // renames it over the target.
+    // Writes go straight to the temporary file (unbuffered); its errorString() is the
+    // system's description of a failed write.
+    QIODevice& device();
+    // Syncs and closes the temporary file, renames it over the target and releases
+    // the lock. Without commit() (or after a failure) the temporary file is removed
+    // and the target stays as it was.
     bool commit();
 
-    // The platform's description of the last failure.
     const QString& errorString() const { return m_error; }
+    // The system's description of the first write to device() that failed; empty
+    // while every write has succeeded. For writers that do not check each write (the
+    // PDF engine), so that they can stop at the first failure.
+    QString writeError() const;
     // The file that is replaced: the path given, or the file it links to.
     const QString& targetPath() const { return m_target; }
-    QString tempPath() const { return m_temp.fileName(); }
+    QString tempPath() const;
+
+    // The whole save in one call: true when bytes are in place at path, else false
+    // with the reason in error.
+    static bool write(const QString& path, const QByteArray& bytes, QString* error,
+                      int lockWaitMs = kDefaultLockWaitMs);
 
 private:
+    class Device;
+
     bool fail(const QString& message);
+    bool failErrno(const QString& what, const QByteArray& path, int err);
+    bool checkTarget();
+    bool lock();
+    void unlock();
+    bool createTemp();
     void discard();
 
     QString m_target;
-    QFile m_temp;
+    QByteArray m_targetBytes;
+    QByteArray m_tempBytes;
+    QByteArray m_lockBytes;
+    int m_lockWaitMs;
+    int m_lockFd = -1;
+    bool m_targetExists = false;
+    std::unique_ptr<Device> m_device;
     QString m_error;
     bool m_committed = false;
 };

@@ -4,9 +4,9 @@
 #include "RenderSong.h"
 #include "SongLayout.h"
 #include "SongLists.h"
+#include "model/SaveFile.h"
 #include "model/SbProject.h"
 
-#include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -54,15 +54,14 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
 {
     BookPdfResult result;
     keepFreedMemoryForReuse();
-    {
-        // QPdfWriter says nothing when it cannot create the file; find out first.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            result.error = QStringLiteral("Cannot write %1: %2").arg(path, probe.errorString());
-            return result;
-        }
+    // The PDF goes into a temporary file that replaces the target only when the whole
+    // book is written: a failed or killed run leaves an older PDF of that name intact.
+    SaveFile file(path);
+    if (!file.open()) {
+        result.error = file.errorString();
+        return result;
     }
-    QPdfWriter writer(path);
+    QPdfWriter writer(&file.device());
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(1200);
@@ -81,8 +80,12 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     if (options.contents && !PrintContents(project, surface, ui, &message))
         note(message);
     const std::vector<SongPtr> songs = chooseSongs(project, options.songTitles);
+    // The first output failure ends the book: every later page would fail the same way.
+    auto failed = [&] { return !surface.error().isEmpty() || !file.writeError().isEmpty(); };
     auto renderAll = [&](bool noChords) {
         for (const SongPtr& song : songs) {
+            if (failed())
+                return;
             const SongLayout layout = LayoutSong(project, *song, surface, noChords, ui);
             if (!layout.ok() && !result.songsWithErrors.contains(song->Title()))
                 result.songsWithErrors.append(song->Title());
@@ -95,10 +98,20 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         renderAll(false);
     if (options.overheads)
         renderAll(true);
-    if (options.index && !PrintIndex(project, surface, ui, &message))
+    if (options.index && !failed() && !PrintIndex(project, surface, ui, &message))
         note(message);
     surface.finish();
     result.pages = surface.pageCount();
-    result.ok = surface.error().isEmpty();
+    if (!file.writeError().isEmpty()) {
+        result.error = QStringLiteral("Cannot write '%1': %2.").arg(path, file.writeError());
+        return result;
+    }
+    if (!surface.error().isEmpty()) {
+        note(surface.error());
+        return result;
+    }
+    result.ok = file.commit();
+    if (!result.ok)
+        result.error = file.errorString();
     return result;
 }

@@ -3,10 +3,10 @@
 #include "chords/MarkerChars.h"
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
+#include "model/SaveFile.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
-#include <QSaveFile>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -220,14 +220,7 @@ Result exportProject(const SbProject& project, Mode mode, const SongTextSource& 
 
 bool writeDocument(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return SaveFile::write(path, bytes, error);
 }
 
 } // namespace textexport

@@ -10,8 +10,10 @@ namespace {
 using testsupport::CliRun;
 using testsupport::runCli;
 
-const char* const kVerbs[] = {"import", "info", "make-book", "make-template", "pdf",
-                              "resave", "text", "transpose", "version"};
+const char* const kVerbs[] = {
+    "adjust-fonts", "export-chordpro", "import", "import-chordpro", "info",
+    "make-book",    "make-template",   "pdf",    "resave",          "text",
+    "transpose",    "version"};
 
 TEST(CliVerbs, EveryVerbHasHelpAndRefusesUnknownOptionsWithItsUsage)
 {

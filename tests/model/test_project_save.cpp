@@ -67,12 +67,6 @@ TEST_F(ProjectSave, FailureLeavesTheOldFileAndChanged)
         std::function<QString(ProjectSave&)> prepare; // returns the path to save to
         const char* error;
     } cases[] = {
-        {"temporary file name taken by a folder",
-         [](ProjectSave& t) {
-             QDir().mkdir(t.path(QStringLiteral("~book.sgb")));
-             return t.path(QStringLiteral("book.sgb"));
-         },
-         "Is a directory"},
         {"folder that is a file",
          [](ProjectSave& t) {
              writeFile(t.path(QStringLiteral("plain")), "x");

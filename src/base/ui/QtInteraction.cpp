@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -86,7 +87,47 @@ QString QtInteraction::saveFileName(const QString& caption_, const QString& filt
                                         suggested, filter);
 }
 
+QStringList QtInteraction::openFileNames(const QString& caption_, const QString& filter,
+                                         const QString& folder)
+{
+    return QFileDialog::getOpenFileNames(owner(), caption_.isEmpty() ? caption() : caption_, folder,
+                                         filter);
+}
+
+QString QtInteraction::folderName(const QString& caption_, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(owner(), caption_.isEmpty() ? caption() : caption_,
+                                             folder);
+}
+
 void QtInteraction::beep()
 {
     QApplication::beep();
+}
+
+// The platform's font dialog has no colour choice; the answer keeps the preset's.
+std::optional<FontChoice> QtInteraction::chooseFont(const FontChoice& preset)
+{
+    QFont font = QApplication::font();
+    if (preset.name)
+        font.setFamily(*preset.name);
+    if (preset.size && *preset.size > 0)
+        font.setPointSizeF(*preset.size);
+    font.setBold(preset.bold.value_or(false));
+    font.setItalic(preset.italic.value_or(false));
+    font.setUnderline(preset.underline.value_or(false));
+    font.setStrikeOut(preset.strikeOut.value_or(false));
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, owner(), caption());
+    if (!ok)
+        return std::nullopt;
+    FontChoice answer;
+    answer.name = chosen.family();
+    answer.size = chosen.pointSizeF();
+    answer.bold = chosen.bold();
+    answer.italic = chosen.italic();
+    answer.underline = chosen.underline();
+    answer.strikeOut = chosen.strikeOut();
+    answer.color = preset.color;
+    return answer;
 }

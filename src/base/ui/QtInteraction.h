@@ -15,7 +15,11 @@ public:
                          const QString& folder) override;
     QString saveFileName(const QString& caption, const QString& filter,
                          const QString& suggested) override;
+    QStringList openFileNames(const QString& caption, const QString& filter,
+                              const QString& folder) override;
+    QString folderName(const QString& caption, const QString& folder) override;
     void beep() override;
+    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
 
 private:
     static QWidget* owner();

@@ -1,26 +1,31 @@
 #include "mdiMain.h"
 
+#include "ProjectPane.h"
 #include "base/AppFolder.h"
 #include "base/AppInfo.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
+#include "editor/ui/frmSong.h"
 #include "frmSplash.h"
+#include "shell/MenuState.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFrame>
 #include <QIcon>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStyle>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
-
-namespace {
-const QString kProjectFilter = QStringLiteral("Cantorelle Projects (*.sgb)");
-}
 
 mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     : QMainWindow(parent), AppSettings(std::move(settings)), m_ui(ui)
@@ -28,93 +33,59 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(AppInfo::Title());
     setWindowIcon(QIcon(AppFile(QStringLiteral("icons/cantorelle.svg"))));
-    m_mdiArea = new QMdiArea(this);
+    runDialog = [](QDialog& d) { return d.exec(); };
+
+    m_mdiArea = new QMdiArea;
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    setCentralWidget(m_mdiArea);
+    m_mdiArea->setMinimumWidth(1440 / 15);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &mdiMain::subWindowActivated);
+    m_pane = new ProjectPane([this] { return CurrentProject.get(); }, m_ui, AppSettings);
+    m_pane->setMinimumWidth(1440 / 15);
+    m_pane->hide();
+    // The pane's right edge is the splitter handle lblHSlide.
+    m_split = new QSplitter(Qt::Horizontal, this);
+    m_split->setObjectName(QStringLiteral("mainSplitter"));
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(m_pane);
+    m_split->addWidget(m_mdiArea);
+    m_split->setStretchFactor(0, 0);
+    m_split->setStretchFactor(1, 1);
+    m_split->handle(1)->setObjectName(QStringLiteral("lblHSlide"));
+    connect(m_split, &QSplitter::splitterMoved, this,
+            [this] { AppSettings.HSCX = float(m_pane->width() * m_pane->twipsPerPixel()); });
+    setCentralWidget(m_split);
+
+    connect(m_pane, &ProjectPane::selectionChangedForMenus, this, &mdiMain::UpdateMenus);
+    connect(m_pane, &ProjectPane::openSongRequested, this,
+            [this](const QString& title) { OpenSongWindow(title); });
+    connect(m_pane, &ProjectPane::closeRequested, this, &mdiMain::CloseProjectCommand);
+    connect(m_pane, &ProjectPane::songRenamed, this, &mdiMain::refreshSongCaptions);
+    connect(m_pane, &ProjectPane::songMenuRequested, this,
+            [this](const QPoint& p) { menu(QStringLiteral("mnuSongs"))->exec(p); });
+    connect(m_pane, &ProjectPane::layoutMenuRequested, this,
+            [this](const QPoint& p) { menu(QStringLiteral("mnuLayoutS"))->exec(p); });
+
     createActions();
     createMenus();
     createToolbars();
+    connectEditingTools();
+    RecentFiles.setMenuCount(4);
+    RecentFiles.setMenuForm(mnuFileRecent);
+    UpdateMenus();
+    UpdateToolbars();
     // Maximized; the size also fills the screen where no window manager maximizes.
     if (const QScreen* s = screen())
         resize(s->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-mdiMain::~mdiMain() = default;
-
-void mdiMain::createActions()
+mdiMain::~mdiMain()
 {
-    auto make = [this](const char* name, const QString& text) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    mnuFileNew = make("mnuFileNew", QStringLiteral("&New..."));
-    connect(mnuFileNew, &QAction::triggered, this, &mdiMain::NewProject);
-    mnuFileOpen = make("mnuFileOpen", QStringLiteral("&Open..."));
-    connect(mnuFileOpen, &QAction::triggered, this, [this] { OpenProject(QString()); });
-    mnuFileExit = make("mnuFileExit", QStringLiteral("E&xit"));
-    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
-
-    // Recent-file items 0..3 and their separator (4), hidden until the list has entries.
-    for (int i = 0; i < 5; ++i) {
-        auto* a = make("mnuFileRecent", QStringLiteral("Recent"));
-        a->setProperty("index", i);
-        a->setSeparator(i == 4);
-        a->setVisible(false);
-        if (i < 4)
-            connect(a, &QAction::triggered, this, [this, i] {
-                const QString path = RecentFiles.FileName(i);
-                if (!path.isEmpty())
-                    OpenProject(path);
-            });
-        mnuFileRecent.append(a);
-    }
-
-    mnuHelpContents = make("mnuHelpContents", QStringLiteral("&Contents..."));
-    mnuHelpContents->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(mnuHelpContents, &QAction::triggered, this,
-            [this] { ShowHelpTopic(HelpContext::Contents); });
-    mnuHelpAbout = make("mnuHelpAbout", QStringLiteral("&About Cantorelle..."));
-    connect(mnuHelpAbout, &QAction::triggered, this, &mdiMain::ShowAbout);
-
-    const QStyle* st = style();
-    tbNew = make("New", QStringLiteral("New"));
-    tbNew->setIcon(st->standardIcon(QStyle::SP_FileIcon));
-    tbNew->setToolTip(QStringLiteral("New project"));
-    connect(tbNew, &QAction::triggered, this, &mdiMain::NewProject);
-    tbOpen = make("Open", QStringLiteral("Open"));
-    tbOpen->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
-    tbOpen->setToolTip(QStringLiteral("Open project"));
-    connect(tbOpen, &QAction::triggered, this, [this] { OpenProject(QString()); });
-}
-
-void mdiMain::createMenus()
-{
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(mnuFileNew);
-    file->addAction(mnuFileOpen);
-    file->addSeparator();
-    file->addActions(mnuFileRecent);
-    file->addAction(mnuFileExit);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(mnuHelpContents);
-    help->addSeparator();
-    help->addAction(mnuHelpAbout);
-}
-
-void mdiMain::createToolbars()
-{
-    Toolbar1 = addToolBar(QStringLiteral("Start"));
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setMovable(false);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Toolbar1->addAction(tbNew);
-    Toolbar1->addAction(tbOpen);
+    // Song windows refer to the project; close them before it goes.
+    for (frmSong* w : ChildWindows.windows())
+        w->fChanged = false;
+    delete m_mdiArea;
+    m_mdiArea = nullptr;
 }
 
 void mdiMain::changeEvent(QEvent* event)
@@ -143,10 +114,15 @@ void mdiMain::scheduleFirstActivation()
 
 void mdiMain::firstActivation()
 {
-    RecentFiles.setMenuCount(4);
-    RecentFiles.setMenuForm(mnuFileRecent);
     RecentFiles.setName(QStringLiteral("Recent songbooks"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    UpdateMenus();
     UpdateToolbars();
+    QCoreApplication::processEvents();
+    fillFontList();
+    QApplication::restoreOverrideCursor();
+    if (AppSettings.StartupShowTips)
+        HelpTipOfTheDay();
     switch (StartMode) {
     case NewEmpty:
         NewProject();
@@ -161,45 +137,73 @@ void mdiMain::firstActivation()
     m_startDone = true;
 }
 
-void mdiMain::NewProject()
+void mdiMain::fillFontList()
 {
-    auto project = std::make_unique<SbProject>();
-    project->CreateEmpty();
-    CurrentProject = std::move(project);
-    ShowProject();
+    QStringList families = QFontDatabase::families();
+    families.sort(Qt::CaseInsensitive);
+    cmbFontName->addItems(families);
 }
 
-void mdiMain::OpenProject(const QString& path)
+void mdiMain::UpdateMenus()
 {
-    QString file = path;
-    if (file.isEmpty()) {
-        file = m_ui.openFileName(QStringLiteral("Open project"), kProjectFilter);
-        if (file.isEmpty())
-            return;
-    }
-    auto project = std::make_unique<SbProject>();
-    project->Path = file;
-    if (!project->Load()) {
-        m_ui.message(QStringLiteral("Cantorelle could not open the project file.\n\n") +
-                         project->FileError,
-                     UserInteraction::Icon::Warning);
-        return;
-    }
-    RecentFiles.AddRecent(project->Path);
-    CurrentProject = std::move(project);
-    CurrentProject->Link();
-    ShowProject();
-}
-
-void mdiMain::ShowProject()
-{
-    fProjectOpen = true;
-    UpdateToolbars();
+    MenuInputs in;
+    in.projectOpen = fProjectOpen && CurrentProject;
+    in.songsExist = CurrentProject && CurrentProject->SongCount() > 0;
+    in.windowsOpen = !ChildWindows.isEmpty();
+    in.paneVisible = fProjectOpen && !m_pane->isHidden();
+    in.selected = m_pane->selectedKind();
+    const CommandStates s = computeCommandStates(in);
+    for (auto it = s.itemEnabled.cbegin(); it != s.itemEnabled.cend(); ++it)
+        if (QAction* a = action(it.key()))
+            a->setEnabled(it.value());
+    for (auto it = s.menuVisible.cbegin(); it != s.menuVisible.cend(); ++it)
+        if (QMenu* m = menu(it.key()))
+            m->menuAction()->setVisible(it.value());
+    // The context menu follows the Edit, Insert and Tools items it stands for.
+    static const char* const popupItems[][2] = {{"mnuPopupCut", "mnuEditCut"},
+                                                {"mnuPopupCopy", "mnuEditCopy"},
+                                                {"mnuPopupPaste", "mnuEditPaste"},
+                                                {"mnuPopupLayoutMarker", "mnuInsertLayoutMarker"},
+                                                {"mnuPopupPageBreak", "mnuInsertPageBreak"},
+                                                {"mnuPopupTranspose", "mnuToolsTranspose"}};
+    for (const auto& pair : popupItems)
+        action(QLatin1String(pair[0]))->setEnabled(s.enabled(QLatin1String(pair[1])));
+    // Undo and Redo also follow the active window's undo list.
+    SetUndoButtons();
 }
 
 void mdiMain::UpdateToolbars()
 {
-    Toolbar1->setVisible(!fProjectOpen);
+    MenuInputs in;
+    in.projectOpen = fProjectOpen && CurrentProject;
+    in.songsExist = CurrentProject && CurrentProject->SongCount() > 0;
+    in.windowsOpen = !ChildWindows.isEmpty();
+    const CommandStates s = computeCommandStates(in);
+    Toolbar1->setVisible(s.toolbar1Visible);
+    Toolbar2->setVisible(s.toolbar2Visible);
+    fraColor->setEnabled(s.formatBoxesEnabled);
+    cmbFontName->setEnabled(s.formatBoxesEnabled);
+    cmbSize->setEnabled(s.formatBoxesEnabled);
+    for (auto it = s.buttonEnabled.cbegin(); it != s.buttonEnabled.cend(); ++it)
+        if (QAction* b = m_buttons.value(it.key()))
+            b->setEnabled(it.value());
+    SetUndoButtons();
+}
+
+void mdiMain::ShowProject()
+{
+    m_pane->ShowProject();
+    const int paneWidth = int(AppSettings.HSCX) / m_pane->twipsPerPixel();
+    m_split->setSizes({paneWidth, std::max(1, m_split->width() - paneWidth)});
+    fProjectOpen = true;
+    UpdateMenus();
+    UpdateToolbars();
+    m_pane->show();
+}
+
+void mdiMain::ShowLayout(const LayoutPtr& layout)
+{
+    m_pane->ShowLayout(layout);
 }
 
 void mdiMain::ShowHelpTopic(int context)
@@ -210,11 +214,15 @@ void mdiMain::ShowHelpTopic(int context)
 void mdiMain::ShowAbout()
 {
     frmSplash about(*this, this);
-    about.exec();
+    runDialog(about);
 }
 
 void mdiMain::closeEvent(QCloseEvent* event)
 {
+    if (fProjectOpen && !CloseProject()) {
+        event->ignore();
+        return;
+    }
     SaveSettings(AppSettings);
     event->accept();
 }

@@ -31,7 +31,13 @@ protected:
 
     SettingsSandbox sandbox;
     ScriptedInteraction ui;
-    mdiMain main{Settings{}, ui};
+    static Settings quietSettings()
+    {
+        Settings s;
+        s.StartupShowTips = false;
+        return s;
+    }
+    mdiMain main{quietSettings(), ui};
 };
 
 TEST_F(MainWindow, FrameAndStartToolbar)

@@ -1,0 +1,47 @@
+// ChordPro import: decoding, the parser, the coloured song document, and the writer
+// over what was read.
+#include "HeadlessGuiApp.h"
+#include "editor/Rtf.h"
+#include "model/SbFont.h"
+#include "tools/ChordPro.h"
+
+#include <QTextDocument>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ensureGuiApplication("fuzz_chordpro");
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = chordpro::decode(bytes);
+    chordpro::ParseOptions options;
+    options.layoutExists = [](const QString& t) { return t == QLatin1String("Minor"); };
+    const chordpro::ParseResult parsed = chordpro::parse(text, options);
+    if (!parsed.ok && (parsed.error.isEmpty() || !parsed.songs.empty()))
+        std::abort();
+    // Every line comes from a line of the file, a marker or a heading a little longer
+    // than the directive it stands for, or a chorus repeated within a budget of four
+    // times the input: the songs stay within a few times the input.
+    qsizetype produced = 0;
+    for (const chordpro::Song& song : parsed.songs)
+        for (const chordpro::Line& line : song.lines)
+            produced += line.text.size() + 1;
+    if (produced > 8 * text.size() + 70000)
+        std::abort();
+    if (text.size() < 20000) {
+        for (const chordpro::Song& song : parsed.songs) {
+            QTextDocument doc;
+            chordpro::fillDocument(&doc, song, SbFont());
+            QTextDocument back;
+            if (!rtf::readSongText(rtf::songTextFromDocument(&doc), &back) ||
+                back.toPlainText() != doc.toPlainText())
+                std::abort();
+            const QString written =
+                chordpro::write(chordpro::SongText{song.title, song.copyright, back.toPlainText()},
+                                QStringLiteral("Layout1"));
+            if (written.isEmpty())
+                std::abort();
+        }
+    }
+    return 0;
+}

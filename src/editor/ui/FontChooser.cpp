@@ -1,0 +1,143 @@
+#include "FontChooser.h"
+
+#include "base/ui/QtInteraction.h"
+#include "model/BgrColor.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+FontChooser::FontChooser(QWidget* parent) : QWidget(parent)
+{
+    lblFontDescription = new QLabel(this);
+    lblFontDescription->setObjectName(QStringLiteral("lblFontDescription"));
+    lblFont = new QLabel(this);
+    lblFont->setObjectName(QStringLiteral("lblFont"));
+    lblFont->setFrameShape(QFrame::Box);
+    lblFont->setAutoFillBackground(true);
+    lblFont->setBackgroundRole(QPalette::Base);
+    lblFont->setMinimumWidth(160);
+    cmdFont = new QPushButton(tr("Font"), this);
+    cmdFont->setObjectName(QStringLiteral("cmdFont"));
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblFont, 1);
+    row->addWidget(cmdFont);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(lblFontDescription);
+    column->addLayout(row);
+
+    connect(cmdFont, &QPushButton::clicked, this, &FontChooser::chooseFont);
+    redraw();
+}
+
+void FontChooser::setFontName(const QString& name)
+{
+    m_font.FontName = name;
+    redraw();
+}
+void FontChooser::setBold(bool on)
+{
+    m_font.Bold = on;
+    redraw();
+}
+void FontChooser::setItalic(bool on)
+{
+    m_font.Italic = on;
+    redraw();
+}
+void FontChooser::setUnderline(bool on)
+{
+    m_font.Underline = on;
+    redraw();
+}
+void FontChooser::setSize(int16_t points)
+{
+    m_font.Size = points;
+    redraw();
+}
+void FontChooser::setColor(uint32_t bgr)
+{
+    m_font.Color = bgr;
+    redraw();
+}
+void FontChooser::setDescription(const QString& text)
+{
+    m_font.Description = text;
+    lblFontDescription->setText(text);
+}
+
+void FontChooser::SetFont(const SbFont& font)
+{
+    m_font.FontName = font.FontName;
+    m_font.Bold = font.Bold;
+    m_font.Italic = font.Italic;
+    m_font.Underline = font.Underline;
+    m_font.Size = font.Size;
+    m_font.Color = font.Color;
+    setDescription(font.Description);
+    redraw();
+}
+
+void FontChooser::GetFont(SbFont& font) const
+{
+    font.FontName = m_font.FontName;
+    font.Bold = m_font.Bold;
+    font.Italic = m_font.Italic;
+    font.Underline = m_font.Underline;
+    font.Size = m_font.Size;
+    font.Color = m_font.Color;
+}
+
+QString FontChooser::sampleText() const
+{
+    return QStringLiteral("%1 pt. %2").arg(m_font.Size).arg(m_font.FontName);
+}
+
+void FontChooser::redraw()
+{
+    QFont f(m_font.FontName);
+    if (m_font.Size > 0)
+        f.setPointSize(m_font.Size);
+    f.setBold(m_font.Bold);
+    f.setItalic(m_font.Italic);
+    f.setUnderline(m_font.Underline);
+    lblFont->setFont(f);
+    QPalette p = lblFont->palette();
+    p.setColor(QPalette::WindowText, colorFromBgr(m_font.Color));
+    lblFont->setPalette(p);
+    lblFont->setText(sampleText());
+}
+
+void FontChooser::chooseFont()
+{
+    static QtInteraction platform;
+    UserInteraction& ui = m_ui ? *m_ui : platform;
+    FontChoice preset;
+    preset.name = m_font.FontName;
+    preset.size = m_font.Size;
+    preset.bold = m_font.Bold;
+    preset.italic = m_font.Italic;
+    preset.underline = m_font.Underline;
+    preset.color = m_font.Color;
+    const std::optional<FontChoice> chosen = ui.chooseFont(preset);
+    // A cancelled dialog leaves the font as it was and raises nothing.
+    if (!chosen)
+        return;
+    m_font.FontName = chosen->name.value_or(m_font.FontName);
+    if (chosen->size) {
+        const double rounded = std::nearbyint(*chosen->size);
+        if (rounded >= 1 && rounded <= 32767)
+            m_font.Size = int16_t(rounded);
+    }
+    m_font.Bold = chosen->bold.value_or(m_font.Bold);
+    m_font.Italic = chosen->italic.value_or(m_font.Italic);
+    m_font.Underline = chosen->underline.value_or(m_font.Underline);
+    m_font.Color = chosen->color.value_or(m_font.Color);
+    redraw();
+    Q_EMIT FontChanged();
+}

@@ -1,0 +1,647 @@
+#include "MarkerEditing.h"
+
+#include "ChordCursor.h"
+#include "base/UserInteraction.h"
+#include "chords/Markup.h"
+#include "editor/DocumentFormat.h"
+#include "editor/MarkerRules.h"
+#include "editor/Rtf.h"
+#include "editor/TransposeCommand.h"
+#include "model/BgrColor.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+using markerrules::KeyKind;
+
+namespace {
+
+constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kBlue = 0xFF0000;
+
+uint32_t colorOf(const QTextCharFormat& f)
+{
+    if (!f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush)
+        return 0;
+    return bgrFromColor(f.foreground().color());
+}
+
+KeyKind classify(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+        return KeyKind::Backspace;
+    case Qt::Key_Delete:
+        return KeyKind::Delete;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyKind::Enter;
+    case Qt::Key_Space:
+        return KeyKind::Space;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return KeyKind::Modifier;
+    default:
+        break;
+    }
+    // Keys that type nothing (arrows, Home, End, Page Up, function keys, Escape)
+    // change nothing and so store nothing.
+    const QString text = e->text();
+    const bool types = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\t'));
+    return types ? KeyKind::Character : KeyKind::Navigation;
+}
+
+Qt::KeyboardModifiers modifiersOf(const QKeyEvent* e)
+{
+    return e->modifiers() &
+           (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+// The keys the controller handles itself, whatever the editor or a menu shortcut
+// would make of them.
+bool isOwnKey(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = modifiersOf(e);
+    if (mods == Qt::ControlModifier &&
+        (e->key() == Qt::Key_Y || e->key() == Qt::Key_B || e->key() == Qt::Key_Insert))
+        return true;
+    return e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Paste);
+}
+
+bool isWordDeletion(const QKeyEvent* e)
+{
+    return e->matches(QKeySequence::DeleteStartOfWord) ||
+           e->matches(QKeySequence::DeleteEndOfWord) || e->matches(QKeySequence::DeleteEndOfLine) ||
+           e->matches(QKeySequence::DeleteCompleteLine);
+}
+
+} // namespace
+
+MarkerEditing::MarkerEditing(QTextEdit* editor, UserInteraction& ui, QObject* parent)
+    : QObject(parent), m_edit(editor), m_ui(ui)
+{
+    // The window keeps its own history of snapshots; the editor's would only grow.
+    m_edit->setUndoRedoEnabled(false);
+    m_history = std::make_unique<UndoHistory>(UndoHistory::Target{
+        [this] { return capture(); }, [this](const UndoHistory::Snapshot& s) { restore(s); }});
+    connect(m_history.get(), &UndoHistory::buttonsChanged, this,
+            &MarkerEditing::undoButtonsChanged);
+
+    connect(m_edit->document(), &QTextDocument::contentsChange, this,
+            [this](int pos, int, int added) {
+                m_textValid = false;
+                m_lastStale = true;
+                if (m_watchInsert && added > 0) {
+                    m_insertFrom = m_insertFrom < 0 ? pos : std::min(m_insertFrom, pos);
+                    m_insertTo = std::max(m_insertTo, pos + added);
+                }
+            });
+    connect(m_edit, &QTextEdit::cursorPositionChanged, this, &MarkerEditing::selectionChanged);
+    connect(m_edit, &QTextEdit::selectionChanged, this, &MarkerEditing::selectionChanged);
+    m_edit->installEventFilter(this);
+    m_edit->viewport()->installEventFilter(this);
+}
+
+MarkerEditing::~MarkerEditing() = default;
+
+const QString& MarkerEditing::plainText() const
+{
+    if (!m_textValid) {
+        m_text = markup::plainText(m_edit->document());
+        m_textValid = true;
+    }
+    return m_text;
+}
+
+bool MarkerEditing::isInChord(int pos) const
+{
+    return markup::isInChord(plainText(), pos > 0 ? pos : m_edit->textCursor().selectionStart());
+}
+
+bool MarkerEditing::isInKey(int pos) const
+{
+    return markup::isInKey(plainText(), pos > 0 ? pos : m_edit->textCursor().selectionStart());
+}
+
+void MarkerEditing::setSelectedChord(std::optional<QString> chord)
+{
+    m_chord = std::move(chord);
+    if (m_chord)
+        m_edit->viewport()->setCursor(chordCursor(m_edit->devicePixelRatioF()));
+    else
+        m_edit->viewport()->setCursor(Qt::IBeamCursor);
+}
+
+bool MarkerEditing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_forwarding)
+        return false;
+    // Drops reach the viewport, or the editor itself when the viewport takes none.
+    if (event->type() == QEvent::Drop && (watched == m_edit || watched == m_edit->viewport()))
+        return drop(static_cast<QWidget*>(watched), static_cast<QDropEvent*>(event));
+    if (watched == m_edit) {
+        if (event->type() == QEvent::KeyPress)
+            return keyPress(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::ShortcutOverride)
+            return shortcutOverride(static_cast<QKeyEvent*>(event));
+        return false;
+    }
+    if (watched != m_edit->viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // A click ends the run of keystrokes that share one snapshot.
+        m_history->saveAnyChange = true;
+        m_doubleClicked = false;
+        m_pressPos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        return false;
+    case QEvent::MouseButtonDblClick:
+        m_doubleClicked = true;
+        return false;
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::MiddleButton)
+            return middleClickPaste(e);
+        if (e->button() != Qt::LeftButton)
+            return false;
+        mouseRelease(e);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool MarkerEditing::shortcutOverride(QKeyEvent* e)
+{
+    // Claim the key, so that it arrives as a key press here rather than as a menu
+    // shortcut or the editor's own binding (Ctrl+Ins copies in a plain editor).
+    if (isOwnKey(e))
+        e->accept();
+    return false;
+}
+
+bool MarkerEditing::keyPress(QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = modifiersOf(e);
+    if (mods == Qt::ControlModifier) {
+        switch (e->key()) {
+        case Qt::Key_Y:
+            insertEmptyChord();
+            return true;
+        case Qt::Key_B:
+            insertPageBreak();
+            return true;
+        case Qt::Key_Insert:
+            insertChord();
+            return true;
+        default:
+            break;
+        }
+    }
+    if (e->matches(QKeySequence::Undo)) {
+        undo();
+        return true;
+    }
+    if (e->matches(QKeySequence::Redo)) {
+        redo();
+        return true;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        paste();
+        return true;
+    }
+    if (e->matches(QKeySequence::Cut)) {
+        if (!m_locked && m_edit->textCursor().hasSelection())
+            storeChange(UndoHistory::Always);
+        return false;
+    }
+    if (isWordDeletion(e))
+        return wordDeletion(e);
+
+    const KeyKind kind = classify(e);
+    // Nothing changes inside a locked layout marker, so nothing is stored there.
+    if (!m_locked) {
+        if (const auto undoKind = markerrules::undoKindForKey(kind, mods == Qt::ControlModifier))
+            storeChange(*undoKind);
+    }
+    if (!m_edit->textCursor().hasSelection()) {
+        if (kind == KeyKind::Backspace && deletionKey(true))
+            return true;
+        if (kind == KeyKind::Delete && deletionKey(false))
+            return true;
+    }
+    setTypingColor();
+    return false;
+}
+
+bool MarkerEditing::deletionKey(bool backspace)
+{
+    const int pos = m_edit->textCursor().position();
+    const markerrules::Deletion d = backspace ? markerrules::backspace(plainText(), pos)
+                                              : markerrules::forwardDelete(plainText(), pos);
+    if (d.refuse) {
+        m_ui.beep();
+        return true;
+    }
+    if (!d.handled())
+        return false;
+    {
+        Guard guard(*this);
+        QTextCursor c = m_edit->textCursor();
+        c.setPosition(d.removeStart);
+        c.setPosition(d.removeEnd, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        m_edit->setTextCursor(c);
+    }
+    selectionChanged();
+    return true;
+}
+
+// Ctrl+Backspace and its kin remove a word or a line at once; they may only when
+// what they take holds whole markers and does not reach into a layout marker.
+bool MarkerEditing::wordDeletion(QKeyEvent* e)
+{
+    QTextCursor c = m_edit->textCursor();
+    if (!c.hasSelection()) {
+        if (e->matches(QKeySequence::DeleteStartOfWord))
+            c.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+        else if (e->matches(QKeySequence::DeleteEndOfWord))
+            c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+        else if (e->matches(QKeySequence::DeleteEndOfLine))
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        else {
+            c.movePosition(QTextCursor::StartOfBlock);
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        }
+    }
+    if (m_locked || !markerrules::mayRemove(plainText(), c.selectionStart(), c.selectionEnd())) {
+        m_ui.beep();
+        return true;
+    }
+    storeChange(UndoHistory::Always);
+    return false;
+}
+
+void MarkerEditing::setTypingColor()
+{
+    const QTextCursor c = m_edit->textCursor();
+    if (c.hasSelection() || !markerrules::typingTakesDefaultColor(plainText(), c.position()))
+        return;
+    if (colorOf(c.charFormat()) != m_defaultColor)
+        m_edit->setTextColor(colorFromBgr(m_defaultColor));
+}
+
+void MarkerEditing::cut()
+{
+    if (m_locked || !m_edit->textCursor().hasSelection())
+        return;
+    storeChange(UndoHistory::Always);
+    m_edit->cut();
+}
+
+void MarkerEditing::paste()
+{
+    if (m_locked)
+        return;
+    storeChange(UndoHistory::Always);
+    const bool insideChord = isInChord(m_edit->textCursor().selectionStart());
+    m_insertFrom = m_insertTo = -1;
+    m_watchInsert = true;
+    m_edit->paste();
+    m_watchInsert = false;
+    sanitizeInserted(insideChord);
+}
+
+bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
+{
+    const QPoint at = m_edit->viewport()->mapFrom(target, e->position().toPoint());
+    const int pos = m_edit->cursorForPosition(at).position();
+    if (markup::isInKey(plainText(), pos)) {
+        m_ui.beep();
+        e->setDropAction(Qt::IgnoreAction);
+        e->accept();
+        return true;
+    }
+    storeChange(UndoHistory::Always);
+    const bool insideChord = markup::isInChord(plainText(), pos);
+    m_insertFrom = m_insertTo = -1;
+    m_watchInsert = true;
+    m_forwarding = true;
+    QCoreApplication::sendEvent(target, e);
+    m_forwarding = false;
+    m_watchInsert = false;
+    sanitizeInserted(insideChord);
+    return true;
+}
+
+// The middle button pastes the X11 selection where it is clicked: the same undo
+// step and whole-marker rule as any paste.
+bool MarkerEditing::middleClickPaste(QMouseEvent* e)
+{
+    const int pos = m_edit->cursorForPosition(e->position().toPoint()).position();
+    if (m_locked || markup::isInKey(plainText(), pos))
+        return true;
+    storeChange(UndoHistory::Always);
+    const bool insideChord = markup::isInChord(plainText(), pos);
+    m_insertFrom = m_insertTo = -1;
+    m_watchInsert = true;
+    m_forwarding = true;
+    QCoreApplication::sendEvent(m_edit->viewport(), e);
+    m_forwarding = false;
+    m_watchInsert = false;
+    sanitizeInserted(insideChord);
+    return true;
+}
+
+// Text from outside keeps only whole markers: a lone bracket would pair up with
+// one already in the song and swallow the lyrics between them.
+void MarkerEditing::sanitizeInserted(bool insideChord)
+{
+    if (m_insertFrom < 0)
+        return;
+    const int from = m_insertFrom;
+    const int to = std::min<int>(m_insertTo, int(plainText().size()));
+    m_insertFrom = m_insertTo = -1;
+    const QString incoming = plainText().mid(from, to - from);
+    const markerrules::Sanitized clean = markerrules::wholeMarkersOnly(incoming, insideChord);
+    {
+        Guard guard(*this);
+        QTextCursor c(m_edit->document());
+        const int caret = m_edit->textCursor().position();
+        c.beginEditBlock();
+        for (int i = 0; clean.changed > 0 && i < incoming.size(); ++i) {
+            if (incoming.at(i) == clean.text.at(i))
+                continue;
+            c.setPosition(from + i + 1);
+            const QTextCharFormat format = c.charFormat();
+            c.setPosition(from + i);
+            c.setPosition(from + i + 1, QTextCursor::KeepAnchor);
+            c.insertText(clean.text.mid(i, 1), format);
+        }
+        c.endEditBlock();
+        markup::colorMarkers(m_edit->document(), from, to);
+        QTextCursor caretCursor = m_edit->textCursor();
+        caretCursor.setPosition(caret);
+        m_edit->setTextCursor(caretCursor);
+    }
+    selectionChanged();
+}
+
+void MarkerEditing::mouseRelease(QMouseEvent* e)
+{
+    // The editor places the caret first; the click rule looks at where it went.
+    m_forwarding = true;
+    QCoreApplication::sendEvent(m_edit->viewport(), e);
+    m_forwarding = false;
+    const bool dragged = (e->position().toPoint() - m_pressPos).manhattanLength() >=
+                         QApplication::startDragDistance();
+    if (!m_chord || m_doubleClicked || dragged)
+        return;
+    const QTextCursor c = m_edit->textCursor();
+    if (c.hasSelection() || !markerrules::mayInsertMarkerAt(plainText(), c.position())) {
+        m_ui.beep();
+        return;
+    }
+    insertChord();
+}
+
+void MarkerEditing::replaceSelection(const QString& text, uint32_t color)
+{
+    QTextCursor c = m_edit->textCursor();
+    QTextCharFormat format = c.charFormat();
+    format.setForeground(colorFromBgr(color));
+    c.insertText(text, format);
+    m_edit->setTextCursor(c);
+}
+
+void MarkerEditing::insertChord()
+{
+    if (!m_chord)
+        return;
+    if (!markerrules::mayInsertMarkerAt(plainText(), m_edit->textCursor().selectionStart())) {
+        m_ui.beep();
+        return;
+    }
+    storeCurrentFont();
+    storeChange(UndoHistory::Always);
+    {
+        Guard guard(*this);
+        replaceSelection(QChar(markup::ChordOpen) + *m_chord + QChar(markup::ChordClose), kRed);
+        if (m_chord->isEmpty()) {
+            // Between the brackets, where the user types the name in red.
+            m_edit->moveCursor(QTextCursor::PreviousCharacter);
+        } else {
+            restoreCurrentFont();
+            m_edit->setTextColor(colorFromBgr(m_defaultColor));
+        }
+    }
+    m_lastStale = true;
+    selectionChanged();
+}
+
+void MarkerEditing::insertEmptyChord()
+{
+    if (!markerrules::mayInsertMarkerAt(plainText(), m_edit->textCursor().selectionStart()))
+        return;
+    {
+        Guard guard(*this);
+        replaceSelection(QString(QChar(markup::ChordOpen)) + QChar(markup::ChordClose), kRed);
+        m_edit->moveCursor(QTextCursor::PreviousCharacter);
+    }
+    m_lastStale = true;
+    selectionChanged();
+}
+
+void MarkerEditing::insertPageBreak()
+{
+    // A page break inside a marker would split it.
+    if (!markerrules::mayInsertMarkerAt(plainText(), m_edit->textCursor().selectionStart())) {
+        m_ui.beep();
+        return;
+    }
+    storeChange(UndoHistory::Always);
+    m_edit->textCursor().insertText(QString(QChar(markup::PageBreak)));
+}
+
+void MarkerEditing::insertLayoutMarker(const QString& markerText)
+{
+    storeCurrentFont();
+    {
+        Guard guard(*this);
+        replaceSelection(markerText, kBlue);
+        restoreCurrentFont();
+        m_edit->setTextColor(colorFromBgr(m_defaultColor));
+    }
+    m_lastStale = true;
+    selectionChanged();
+}
+
+bool MarkerEditing::transposeSelection(const std::function<void(bool)>& cover)
+{
+    QTextCursor c = m_edit->textCursor();
+    const int start = c.selectionStart();
+    bool ran = false;
+    {
+        // The grid is not updated during the work; it catches up at the end.
+        Guard guard(*this);
+        const transposecmd::Hooks hooks{[this] { storeChange(UndoHistory::Always); }, cover};
+        ran = transposecmd::run(m_edit->document(), start, c.selectionEnd() - start, m_ui, hooks);
+        if (ran) {
+            c.setPosition(start);
+            m_edit->setTextCursor(c);
+        }
+    }
+    if (ran) {
+        m_lastStale = true;
+        selectionChanged();
+    }
+    return ran;
+}
+
+void MarkerEditing::applyColor(uint32_t bgr)
+{
+    Guard guard(*this);
+    QTextCursor c = m_edit->textCursor();
+    if (!c.hasSelection()) {
+        m_edit->setTextColor(colorFromBgr(bgr));
+        return;
+    }
+    const int start = c.selectionStart();
+    const int end = c.selectionEnd();
+    docformat::setColor(m_edit->document(), start, end, bgr);
+    markup::colorMarkers(m_edit->document(), start, end);
+    m_edit->setTextCursor(c);
+}
+
+void MarkerEditing::storeCurrentFont()
+{
+    const QTextCursor c = m_edit->textCursor();
+    StoredFont& f = m_storedFont;
+    if (!c.hasSelection()) {
+        const QTextCharFormat format = c.charFormat();
+        const QStringList families = format.fontFamilies().toStringList();
+        f.name = families.isEmpty() ? m_edit->document()->defaultFont().family() : families.first();
+        f.size = format.fontPointSize() > 0 ? format.fontPointSize()
+                                            : m_edit->document()->defaultFont().pointSizeF();
+        f.bold = format.fontWeight() >= QFont::DemiBold;
+        f.italic = format.fontItalic();
+        f.underline = format.fontUnderline();
+        return;
+    }
+    const QTextDocument& doc = *m_edit->document();
+    const int start = c.selectionStart();
+    const int end = c.selectionEnd();
+    f.name = docformat::fontName(doc, start, end);
+    f.size = docformat::fontSize(doc, start, end);
+    f.bold = docformat::bold(doc, start, end);
+    f.italic = docformat::italic(doc, start, end);
+    f.underline = docformat::underline(doc, start, end);
+}
+
+void MarkerEditing::restoreCurrentFont()
+{
+    const StoredFont& f = m_storedFont;
+    QTextCharFormat format;
+    if (f.name)
+        format.setFontFamilies(QStringList(*f.name));
+    if (f.size && *f.size > 0)
+        format.setFontPointSize(*f.size);
+    if (f.bold)
+        format.setFontWeight(*f.bold ? QFont::Bold : QFont::Normal);
+    if (f.italic)
+        format.setFontItalic(*f.italic);
+    if (f.underline)
+        format.setFontUnderline(*f.underline);
+    m_edit->mergeCurrentCharFormat(format);
+}
+
+void MarkerEditing::setLocked(bool on)
+{
+    if (on == m_locked)
+        return;
+    m_locked = on;
+    // Not setReadOnly: that would also stop the arrow keys, and the caret could
+    // never leave the marker by keyboard.
+    m_edit->setTextInteractionFlags(on ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                       : Qt::TextEditorInteraction);
+}
+
+void MarkerEditing::selectionChanged()
+{
+    if (m_changing)
+        return;
+    QTextCursor c = m_edit->textCursor();
+    int start = c.selectionStart();
+    int end = c.selectionEnd();
+    // A move raises two notifications; the rules need to run once.
+    if (!m_lastStale && start == m_lastStart && end == m_lastEnd)
+        return;
+    Guard guard(*this);
+    const QString& text = plainText();
+    setLocked(markup::isInKey(text, start));
+    if (start > 0) {
+        if (const auto marker = markup::layoutMarkerAt(text, start))
+            Q_EMIT layoutInForce(marker->layoutTitle, marker->keyName);
+    }
+    if (start != end && !markerrules::holdsWholeMarkers(text, start, end)) {
+        c.setPosition(start);
+        m_edit->setTextCursor(c);
+        end = start;
+    }
+    m_lastStart = start;
+    m_lastEnd = end;
+    m_lastStale = false;
+
+    SelectionFormat format = readSelectionFormat(*m_edit->document(), start, end);
+    if (start == end) {
+        // The caret reports the format typing would take, which may have been set
+        // since (the typing colour).
+        const QTextCharFormat f = c.charFormat();
+        format.color = colorOf(f);
+        format.bold = f.fontWeight() >= QFont::DemiBold;
+        format.italic = f.fontItalic();
+        format.underline = f.fontUnderline();
+    }
+    Q_EMIT selectionFormatChanged(format);
+}
+
+void MarkerEditing::runSelectionRules()
+{
+    m_lastStale = true;
+    selectionChanged();
+}
+
+UndoHistory::Snapshot MarkerEditing::capture() const
+{
+    UndoHistory::Snapshot s;
+    const QTextCursor c = m_edit->textCursor();
+    s.rtf = rtf::write(m_edit->document());
+    s.selStart = c.selectionStart();
+    s.selLength = c.selectionEnd() - c.selectionStart();
+    return s;
+}
+
+void MarkerEditing::restore(const UndoHistory::Snapshot& s)
+{
+    {
+        Guard guard(*this);
+        rtf::read(s.rtf, m_edit->document());
+        QTextCursor c(m_edit->document());
+        const int last = std::max(0, m_edit->document()->characterCount() - 1);
+        c.setPosition(std::clamp(s.selStart, 0, last));
+        c.setPosition(std::clamp(s.selStart + s.selLength, 0, last), QTextCursor::KeepAnchor);
+        m_edit->setTextCursor(c);
+    }
+    m_lastStale = true;
+    selectionChanged();
+}

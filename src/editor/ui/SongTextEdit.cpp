@@ -1,0 +1,74 @@
+#include "SongTextEdit.h"
+
+#include "chords/Markup.h"
+#include "editor/Rtf.h"
+
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+SongTextEdit::SongTextEdit(QWidget* parent) : QTextEdit(parent)
+{
+    setObjectName(QStringLiteral("rtfSong"));
+    setAcceptRichText(true);
+    setTabChangesFocus(false);
+}
+
+QStringList SongTextEdit::rtfMimeTypes()
+{
+    return {QStringLiteral("text/rtf"), QStringLiteral("application/rtf"),
+            QStringLiteral("text/richtext")};
+}
+
+QMimeData* SongTextEdit::createMimeDataFromSelection() const
+{
+    const QTextDocumentFragment fragment = textCursor().selection();
+    QTextDocument doc;
+    doc.setDefaultFont(document()->defaultFont());
+    QTextCursor(&doc).insertFragment(fragment);
+    const QByteArray rtfBytes = rtf::write(&doc);
+
+    auto* mime = new QMimeData;
+    for (const QString& type : rtfMimeTypes())
+        mime->setData(type, rtfBytes);
+    mime->setHtml(fragment.toHtml());
+    mime->setText(fragment.toPlainText());
+    return mime;
+}
+
+bool SongTextEdit::canInsertFromMimeData(const QMimeData* source) const
+{
+    for (const QString& type : rtfMimeTypes())
+        if (source->hasFormat(type))
+            return true;
+    return source->hasText();
+}
+
+void SongTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    QTextCursor cursor = textCursor();
+    const int from = cursor.selectionStart();
+    bool inserted = false;
+    for (const QString& type : rtfMimeTypes()) {
+        if (!source->hasFormat(type))
+            continue;
+        QTextDocument doc;
+        doc.setDefaultFont(document()->defaultFont());
+        if (rtf::read(source->data(type), &doc)) {
+            cursor.insertFragment(QTextDocumentFragment(&doc));
+            inserted = true;
+        }
+        break;
+    }
+    // HTML from other programs is not taken: its formatting would not survive the
+    // song's RTF. Plain text is inserted as it is, in the format at the caret.
+    if (!inserted && source->hasText())
+        cursor.insertText(source->text());
+    setTextCursor(cursor);
+    const int to = cursor.position();
+    if (to > from) {
+        markup::colorMarkers(document(), from, to);
+        Q_EMIT textInserted(from, to);
+    }
+}

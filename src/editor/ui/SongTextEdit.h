@@ -1,0 +1,25 @@
+#pragma once
+#include <QTextEdit>
+
+// The song editor: a QTextEdit whose clipboard speaks RTF. Copying offers the
+// selection as our RTF, as HTML and as plain text; pasting takes RTF first (read by
+// our RTF reader, so text from other programs keeps its formatting and markers),
+// then plain text. Pasted markers are recoloured.
+class SongTextEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit SongTextEdit(QWidget* parent = nullptr);
+
+    // The MIME types under which RTF is offered and looked for.
+    static QStringList rtfMimeTypes();
+
+Q_SIGNALS:
+    // A paste or drop inserted text between from and to.
+    void textInserted(int from, int to);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};

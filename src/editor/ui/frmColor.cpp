@@ -1,0 +1,127 @@
+#include "frmColor.h"
+
+#include "editor/ColorPalette.h"
+#include "model/BgrColor.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+frmColor::frmColor(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmColor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(colorpalette::windowSize());
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    pointerPosition = [] { return QCursor::pos(); };
+    tmrWatch.setObjectName(QStringLiteral("tmrWatch"));
+    tmrWatch.setInterval(100);
+    connect(&tmrWatch, &QTimer::timeout, this, &frmColor::watchPointer);
+}
+
+void frmColor::popUp(QPoint topLeft)
+{
+    move(topLeft);
+    show();
+    raise();
+    activateWindow();
+    setFocus();
+    tmrWatch.start();
+}
+
+void frmColor::setControlColor(QWidget* control, uint32_t bgr)
+{
+    if (!control)
+        return;
+    // The role the control paints its background with: inside a toolbar a widget
+    // inherits the toolbar's, which is not Window.
+    QPalette p = control->palette();
+    p.setColor(QPalette::Window, colorFromBgr(bgr));
+    p.setColor(control->backgroundRole(), colorFromBgr(bgr));
+    control->setPalette(p);
+    control->setAutoFillBackground(true);
+}
+
+void frmColor::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.setPen(QPen(Qt::black, 1));
+    for (int i = 0; i < colorpalette::Count; ++i) {
+        const QRect r = colorpalette::squareRect(i);
+        p.fillRect(r, colorFromBgr(colorpalette::colors()[size_t(i)]));
+        if (i != m_hover)
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+}
+
+void frmColor::mouseMoveEvent(QMouseEvent* event)
+{
+    // Over the background the last hovered square keeps its border back.
+    const int index = colorpalette::squareAt(event->position().toPoint());
+    if (index != m_hover) {
+        m_hover = index;
+        update();
+    }
+}
+
+void frmColor::leaveEvent(QEvent*)
+{
+    if (m_hover >= 0) {
+        m_hover = -1;
+        update();
+    }
+}
+
+void frmColor::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        choose(colorpalette::squareAt(event->position().toPoint()));
+}
+
+void frmColor::choose(int index)
+{
+    if (index < 0)
+        return;
+    const uint32_t bgr = colorpalette::colors()[size_t(index)];
+    setControlColor(ActiveColorControl, bgr);
+    const bool forControl = UseControl;
+    UseControl = false;
+    close();
+    if (!forControl)
+        Q_EMIT ColorChosen(bgr);
+}
+
+void frmColor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmColor::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    // A pop-up that lost its focus to another window would otherwise linger.
+    if (event->reason() != Qt::PopupFocusReason)
+        close();
+}
+
+void frmColor::hideEvent(QHideEvent* event)
+{
+    tmrWatch.stop();
+    QWidget::hideEvent(event);
+}
+
+void frmColor::watchPointer()
+{
+    int controlTop = geometry().top();
+    if (ActiveColorControl)
+        controlTop = ActiveColorControl->mapToGlobal(QPoint(0, 0)).y();
+    if (!colorpalette::keepsOpen(frameGeometry(), controlTop, pointerPosition()))
+        close();
+}

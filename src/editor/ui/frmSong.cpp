@@ -1,0 +1,250 @@
+#include "frmSong.h"
+
+#include "MarkerEditing.h"
+#include "SongTextEdit.h"
+#include "SongWindowHost.h"
+#include "base/UserInteraction.h"
+#include "editor/Rtf.h"
+#include "model/SbProject.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWindowStateChangeEvent>
+
+frmSong::frmSong(SongWindowHost& host, SongPtr song, int32_t childId, QWidget* parent)
+    : QMdiSubWindow(parent), Song(std::move(song)), ChildID(childId), m_host(host)
+{
+    setObjectName(QStringLiteral("frmSong"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    load();
+}
+
+frmSong::~frmSong() = default;
+
+void frmSong::buildControls()
+{
+    m_content = new QWidget(this);
+    lblCopyright = new QLabel(tr("Copyright:"), m_content);
+    lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
+    txtCopyright = new QLineEdit(m_content);
+    txtCopyright->setObjectName(QStringLiteral("txtCopyright"));
+    lblCopyright->setBuddy(txtCopyright);
+    rtfSong = new SongTextEdit(m_content);
+    rtfSong->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rtfSong, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { Q_EMIT contextMenuRequested(rtfSong->mapToGlobal(p)); });
+    m_rules = new MarkerEditing(rtfSong, m_host.ui(), this);
+    connect(m_rules, &MarkerEditing::layoutInForce, this,
+            [this](const QString& title, const QString& key) {
+                m_host.layoutInForce(this, title, key);
+            });
+    connect(m_rules, &MarkerEditing::selectionFormatChanged, this,
+            [this](const SelectionFormat& f) { m_host.selectionFormatChanged(this, f); });
+    connect(m_rules, &MarkerEditing::undoButtonsChanged, this,
+            [this] { m_host.undoStateChanged(this); });
+
+    auto* grid = new QGridLayout(m_content);
+    grid->setContentsMargins(1, 2, 1, 1);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(lblCopyright, 0, 0);
+    grid->addWidget(txtCopyright, 0, 1);
+    grid->addWidget(rtfSong, 1, 0, 1, 2);
+    setWidget(m_content);
+
+    // The cover lies over the editor only while ShowCover is in force.
+    fraCover = new QFrame(m_content);
+    fraCover->setObjectName(QStringLiteral("fraCover"));
+    fraCover->setFrameShape(QFrame::NoFrame);
+    fraCover->setAutoFillBackground(true);
+    fraCover->hide();
+
+    connect(rtfSong->document(), &QTextDocument::contentsChanged, this, &frmSong::editorChanged);
+    connect(txtCopyright, &QLineEdit::textChanged, this, &frmSong::copyrightChanged);
+}
+
+void frmSong::load()
+{
+    m_loading = true;
+    if (m_host.songWindowsMaximized())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    refreshCaption();
+    applyBaseFont();
+    rtf::readSongText(Song->Text(), rtfSong->document());
+    txtCopyright->setText(Song->Copyright());
+    QTextCursor end(rtfSong->document());
+    end.movePosition(QTextCursor::End);
+    rtfSong->setTextCursor(end);
+    m_loading = false;
+    fChanged = false;
+    fLoaded = false;
+}
+
+void frmSong::applyBaseFont()
+{
+    const SbProject* project = m_host.project();
+    if (!project)
+        return;
+    const SbFont& f = project->DefaultSongFont;
+    QFont font(f.FontName);
+    if (f.Size > 0)
+        font.setPointSize(f.Size);
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
+    font.setUnderline(f.Underline);
+    rtfSong->document()->setDefaultFont(font);
+    QPalette pal = rtfSong->palette();
+    pal.setColor(QPalette::Text, QColor(int(f.Color & 0xFF), int((f.Color >> 8) & 0xFF),
+                                        int((f.Color >> 16) & 0xFF)));
+    rtfSong->setPalette(pal);
+    m_rules->setDefaultColor(f.Color);
+}
+
+QTextEdit* frmSong::rtfText() const
+{
+    return rtfSong;
+}
+
+QString frmSong::editorRtf() const
+{
+    return rtf::songTextFromDocument(rtfSong->document());
+}
+
+void frmSong::refreshCaption()
+{
+    setWindowTitle(Song->Title());
+}
+
+void frmSong::editorChanged()
+{
+    if (m_loading)
+        return;
+    fChanged = true;
+    Song->setEditText(editorRtf());
+}
+
+void frmSong::copyrightChanged()
+{
+    if (m_loading)
+        return;
+    fChanged = true;
+    Song->setEditCopyright(txtCopyright->text());
+}
+
+void frmSong::Reset()
+{
+    m_loading = true;
+    rtf::readSongText(Song->Text(), rtfSong->document());
+    txtCopyright->setText(Song->Copyright());
+    m_loading = false;
+    fChanged = false;
+    // The snapshots belong to the text that was replaced.
+    m_rules->history().clear();
+}
+
+void frmSong::Commit()
+{
+    Song->setEditText(editorRtf());
+    Song->setEditCopyright(txtCopyright->text());
+    Song->Update();
+    fChanged = false;
+}
+
+void frmSong::closeWithoutQuestion()
+{
+    fChanged = false;
+    close();
+}
+
+void frmSong::ShowCover()
+{
+    setCursor(Qt::WaitCursor);
+    fraCover->setGeometry(rtfSong->geometry());
+    fraCover->raise();
+    fraCover->show();
+}
+
+void frmSong::HideCover()
+{
+    fraCover->hide();
+    unsetCursor();
+}
+
+void frmSong::Cut()
+{
+    m_rules->cut();
+}
+void frmSong::Copy()
+{
+    rtfSong->copy();
+}
+void frmSong::Paste()
+{
+    m_rules->paste();
+}
+
+void frmSong::SelectAll()
+{
+    // Caret at 0, the selection over the whole text, as typing then replaces it all.
+    QTextCursor c(rtfSong->document());
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    rtfSong->setTextCursor(c);
+}
+
+void frmSong::Activate()
+{
+    // The toolbar, the font boxes and the grid come in line with this window's
+    // caret; that is no change of the song.
+    const bool changed = fChanged;
+    m_rules->runSelectionRules();
+    fChanged = changed;
+    m_rules->setSelectedChord(m_host.selectedChord());
+    if (!fLoaded) {
+        fChanged = false;
+        fLoaded = true;
+    }
+    m_host.songWindowActivated(this);
+}
+
+void frmSong::closeEvent(QCloseEvent* event)
+{
+    if (fChanged) {
+        const auto answer = m_host.ui().message(
+            QStringLiteral("'") + Song->Title() +
+                tr("' has changed.  Do you want to update these changes in your project?"),
+            UserInteraction::Icon::Information, UserInteraction::Buttons::YesNoCancel);
+        if (answer == UserInteraction::Answer::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == UserInteraction::Answer::Yes) {
+            Commit();
+            if (SbProject* project = m_host.project())
+                project->Changed = true;
+        }
+    }
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_host.songWindowClosed(this);
+}
+
+void frmSong::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !m_loading &&
+        !(windowState() & Qt::WindowMinimized))
+        m_host.setSongWindowsMaximized(windowState() & Qt::WindowMaximized);
+}
+
+void frmSong::resizeEvent(QResizeEvent* event)
+{
+    QMdiSubWindow::resizeEvent(event);
+    if (fraCover->isVisible())
+        fraCover->setGeometry(rtfSong->geometry());
+}

@@ -1,0 +1,150 @@
+#include "InputFile.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace inputfile {
+
+QString nonRegularKind(unsigned mode)
+{
+    switch (mode & S_IFMT) {
+    case S_IFREG:
+        return {};
+    case S_IFDIR:
+        return QStringLiteral("a folder");
+    case S_IFIFO:
+        return QStringLiteral("a FIFO");
+    case S_IFCHR:
+        return QStringLiteral("a character device");
+    case S_IFBLK:
+        return QStringLiteral("a block device");
+    case S_IFSOCK:
+        return QStringLiteral("a socket");
+    case S_IFLNK:
+        return QStringLiteral("a symbolic link");
+    default:
+        return QStringLiteral("a special file");
+    }
+}
+
+QString notRegularMessage(const QString& path, unsigned mode)
+{
+    return QStringLiteral("'%1' is %2, not a regular file.").arg(path, nonRegularKind(mode));
+}
+
+QString describeSize(qint64 bytes)
+{
+    if (bytes >= (qint64(1) << 30) && bytes % (qint64(1) << 30) == 0)
+        return QStringLiteral("%1 GB").arg(bytes >> 30);
+    if (bytes >= (qint64(1) << 20) && bytes % (qint64(1) << 20) == 0)
+        return QStringLiteral("%1 MB").arg(bytes >> 20);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+static QString systemError(const QString& path, int err)
+{
+    return QStringLiteral("Cannot read '%1': %2.")
+        .arg(path, QString::fromLocal8Bit(std::strerror(err)));
+}
+
+// The descriptor of an open regular file of at most limit bytes, or -1.
+static int openRegular(const QString& path, qint64 limit, const QString& what, qint64* size,
+                       QString* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *error = systemError(path, errno);
+        return -1;
+    }
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0) {
+        *error = systemError(path, errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *error = notRegularMessage(path, st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    if (st.st_size > limit) {
+        *error = QStringLiteral("'%1' is %2 bytes long; Cantorelle reads at most %3 from %4.")
+                     .arg(path)
+                     .arg(qint64(st.st_size))
+                     .arg(describeSize(limit), what);
+        ::close(fd);
+        return -1;
+    }
+    // Reads of a regular file never block; clearing the flag keeps them ordinary.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    *size = st.st_size;
+    return fd;
+}
+
+bool open(const QString& path, qint64 limit, const QString& what, QFile& file, QString* error)
+{
+    qint64 size = 0;
+    QString message;
+    const int fd = openRegular(path, limit, what, &size, &message);
+    if (fd < 0) {
+        if (error)
+            *error = message;
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+ReadResult read(const QString& path, qint64 limit, const QString& what)
+{
+    ReadResult r;
+    qint64 size = 0;
+    const int fd = openRegular(path, limit, what, &size, &r.error);
+    if (fd < 0)
+        return r;
+    // The size may change while reading; never take more than the bound.
+    r.bytes.resize(size);
+    qint64 done = 0;
+    for (;;) {
+        if (done == r.bytes.size()) {
+            if (done > limit)
+                break;
+            r.bytes.resize(std::min(limit + 1, done + 65536));
+        }
+        const ssize_t got = ::read(fd, r.bytes.data() + done, size_t(r.bytes.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            r.error = systemError(path, errno);
+            ::close(fd);
+            r.bytes.clear();
+            return r;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    ::close(fd);
+    if (done > limit) {
+        r.bytes.clear();
+        r.error = QStringLiteral("'%1' is longer than %2; Cantorelle reads at most that from %3.")
+                      .arg(path, describeSize(limit), what);
+        return r;
+    }
+    r.bytes.resize(done);
+    r.ok = true;
+    return r;
+}
+
+} // namespace inputfile

@@ -1,0 +1,93 @@
+#include "frmSave.h"
+
+#include "base/UserInteraction.h"
+#include "model/SbProject.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmSave::frmSave(SbProject& project, std::vector<SongPtr> editedSongs, UserInteraction& ui,
+                 SavePromptActions actions, QWidget* parent)
+    : QDialog(parent), m_project(project), m_songs(std::move(editedSongs)), m_ui(ui),
+      m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("frmSave"));
+    setWindowTitle(tr("Save songbook files"));
+    setModal(true);
+
+    auto* question = new QLabel(tr("Do you want to save your changes?"), this);
+    question->setObjectName(QStringLiteral("lblQuestion"));
+    lstFiles = new QListWidget(this);
+    lstFiles->setObjectName(QStringLiteral("lstFiles"));
+    lstFiles->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstFiles->addItem(QStringLiteral("Songbook '") + m_project.Title() + QLatin1Char('\''));
+    for (const SongPtr& s : m_songs)
+        lstFiles->addItem(QStringLiteral("     ") + s->Title());
+    lstFiles->selectAll();
+    connect(lstFiles, &QListWidget::itemSelectionChanged, this, &frmSave::keepSongbookSelected);
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto add = [&](const char* name, const QString& text, void (frmSave::*slot)()) {
+        QPushButton* b = buttons->addButton(text, QDialogButtonBox::ActionRole);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    add("cmdYes", tr("Yes"), &frmSave::Yes)->setDefault(true);
+    add("cmdNo", tr("No"), &frmSave::No);
+    add("cmdCancel", tr("Cancel"), &frmSave::Cancel);
+    QPushButton* help = buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    help->setAutoDefault(false);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_actions.showHelp)
+            m_actions.showHelp();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(question);
+    layout->addWidget(lstFiles);
+    layout->addWidget(buttons);
+}
+
+void frmSave::keepSongbookSelected()
+{
+    if (QListWidgetItem* songbook = lstFiles->item(0); songbook && !songbook->isSelected())
+        songbook->setSelected(true);
+}
+
+void frmSave::Yes()
+{
+    for (size_t i = 0; i < m_songs.size(); ++i)
+        if (lstFiles->item(int(i) + 1)->isSelected())
+            m_songs[i]->Update();
+    if (m_actions.closeSongWindows)
+        m_actions.closeSongWindows();
+    if (m_project.Path.isEmpty() && !(m_actions.setProjectPath && m_actions.setProjectPath()))
+        return;
+    if (!m_project.Save(true, false, &m_ui)) {
+        m_ui.message(tr("Cantorelle could not save the file.") + QStringLiteral("\n\n") +
+                         m_project.FileError,
+                     UserInteraction::Icon::Warning);
+        return;
+    }
+    if (m_actions.addRecent)
+        m_actions.addRecent(m_project.Path);
+    accept();
+}
+
+void frmSave::No()
+{
+    if (m_actions.closeSongWindows)
+        m_actions.closeSongWindows();
+    accept();
+}
+
+void frmSave::Cancel()
+{
+    reject();
+}

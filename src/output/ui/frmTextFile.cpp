@@ -1,0 +1,198 @@
+#include "output/ui/frmTextFile.h"
+
+#include "base/UserInteraction.h"
+#include "editor/Rtf.h"
+#include "model/SbProject.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Repaints and a Cancel click are looked at this often while converting; once per
+// character would spend most of the time on events.
+constexpr int EventIntervalMs = 30;
+
+} // namespace
+
+frmTextFile::frmTextFile(const SbProject& project, UserInteraction& ui, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_project(project), m_ui(ui)
+{
+    setObjectName(QStringLiteral("frmTextFile"));
+    setWindowTitle(tr("Creating text document"));
+
+    auto* icon = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(iconSize));
+    lblSong = new QLabel(tr("Processing text in "), this);
+    lblSong->setObjectName(QStringLiteral("lblSong"));
+    lblSong->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
+    pbSong = new QProgressBar(this);
+    pbSong->setObjectName(QStringLiteral("pbSong"));
+    pbSong->setTextVisible(false);
+    auto* lblProject = new QLabel(tr("Total progress"), this);
+    lblProject->setObjectName(QStringLiteral("lblProject"));
+    pbProject = new QProgressBar(this);
+    pbProject->setObjectName(QStringLiteral("pbProject"));
+    pbProject->setTextVisible(false);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* bars = new QVBoxLayout;
+    bars->addWidget(lblSong);
+    bars->addWidget(pbSong);
+    bars->addWidget(lblProject);
+    bars->addWidget(pbProject);
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addLayout(bars, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTextFile::reject);
+}
+
+void frmTextFile::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    QTimer::singleShot(0, this, [this] {
+        // Closed before the conversion began: nothing to do.
+        if (!isVisible())
+            return;
+        convert();
+        if (m_outcome == Outcome::Cancelled)
+            QDialog::reject();
+        else
+            accept();
+    });
+}
+
+void frmTextFile::reject()
+{
+    // Escape and Cancel during the conversion stop it at the next character; the
+    // window closes once the conversion has unwound.
+    if (m_running) {
+        m_cancel = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+bool frmTextFile::songText(const SbSong& song, QString* plain, QString* error) const
+{
+    // An open song window keeps the song's working copy current, so its unsaved edits
+    // are read from there. Without a way to ask, the working copy is read for every
+    // song: it equals the saved text unless a window holds edits.
+    if (hasOpenWindow && !hasOpenWindow(song))
+        return textexport::committedSongText(song, plain, error);
+    QTextDocument doc;
+    if (!rtf::readSongText(song.EditText(), &doc, error))
+        return false;
+    *plain = textexport::documentPlainText(doc);
+    return true;
+}
+
+bool frmTextFile::progress(int songIndex, int position, int size)
+{
+    if (songIndex != m_lastSong) {
+        m_lastSong = songIndex;
+        pbProject->setValue(songIndex);
+        pbSong->setMaximum(qMax(size, 1));
+        const SongPtr song = m_project.Song(songIndex);
+        lblSong->setText(tr("Processing text in ") + (song ? song->Title() : QString()));
+    }
+    if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= EventIntervalMs) {
+        pbSong->setValue(position);
+        QApplication::processEvents();
+        m_sinceEvents.start();
+    }
+    return !m_cancel;
+}
+
+frmTextFile::Outcome frmTextFile::convert()
+{
+    m_cancel = false;
+    m_running = true;
+    m_lastSong = -1;
+    m_sinceEvents.invalidate();
+    pbProject->setMaximum(qMax(m_project.SongCount(), 1));
+    const textexport::Result result = textexport::exportProject(
+        m_project, UseChords ? textexport::Mode::ChordsOverLyrics : textexport::Mode::Lyrics,
+        [this](const SbSong& song, QString* plain, QString* error) {
+            return songText(song, plain, error);
+        },
+        [this](int songIndex, int position, int size) {
+            return progress(songIndex, position, size);
+        });
+    m_running = false;
+
+    if (result.status == textexport::Result::Status::Cancelled || m_cancel)
+        return m_outcome = Outcome::Cancelled;
+    if (result.status == textexport::Result::Status::Failed) {
+        m_ui.message(tr("An unexpected error occurred while processing the file.") +
+                         QLatin1Char('\n') + result.error,
+                     UserInteraction::Icon::Warning);
+        return m_outcome = Outcome::Failed;
+    }
+    pbProject->setValue(pbProject->maximum());
+    QString error;
+    if (!textexport::writeDocument(TextFile, result.bytes, &error)) {
+        m_ui.message(tr("The text file could not be saved.") + QStringLiteral("\n\n") + error,
+                     UserInteraction::Icon::Warning);
+        return m_outcome = Outcome::Failed;
+    }
+    // The document was written; characters its code page lacks stand as "?" in it.
+    if (!result.warnings.isEmpty())
+        m_ui.message(result.warnings.join(QLatin1Char('\n')), UserInteraction::Icon::Information);
+    return m_outcome = Outcome::Written;
+}
+
+namespace {
+
+void exportText(QWidget* parent, const SbProject& project, UserInteraction& ui, bool useChords,
+                const OpenSongCheck& hasOpenWindow)
+{
+    QString path = ui.saveFileName(QString(), QObject::tr("Text files (*.txt)"),
+                                   project.Title() + QStringLiteral(".txt"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    frmTextFile window(project, ui, parent);
+    window.TextFile = path;
+    window.UseChords = useChords;
+    window.hasOpenWindow = hasOpenWindow;
+    window.exec();
+}
+
+} // namespace
+
+void SaveLyricsToTextDocument(QWidget* parent, const SbProject& project, UserInteraction& ui,
+                              const OpenSongCheck& hasOpenWindow)
+{
+    exportText(parent, project, ui, false, hasOpenWindow);
+}
+
+void ConvertToTextDocument(QWidget* parent, const SbProject& project, UserInteraction& ui,
+                           const OpenSongCheck& hasOpenWindow)
+{
+    exportText(parent, project, ui, true, hasOpenWindow);
+}

@@ -1,0 +1,76 @@
+#include "shell/Autosave.h"
+
+#include "model/Paths.h"
+#include "model/SbProject.h"
+
+#include <QDir>
+
+Autosave::Result Autosave::tick(SbProject* project, const Settings& settings)
+{
+    if (!project || !settings.Autosave)
+        return {};
+    ++AutosaveMinutes;
+    if (AutosaveMinutes < settings.AutosaveFreq)
+        return {Outcome::Counted, {}, {}};
+    AutosaveMinutes = 0;
+
+    Result result;
+    result.path = copyPath(settings.AutosaveDir, project->Path);
+    if (writeCopy(*project, result.path)) {
+        result.outcome = Outcome::Saved;
+        return result;
+    }
+    result.outcome = Outcome::Failed;
+    result.message = QStringLiteral("Cantorelle could not create an Autosave copy of '") +
+                     FileNameOfPath(project->Path) + QStringLiteral("'.\n\n") + project->FileError;
+    return result;
+}
+
+QString Autosave::copyPath(const QString& folder, const QString& projectPath)
+{
+    const QString name = QStringLiteral("Autosave copy of ") + FileNameOfPath(projectPath);
+    // An empty folder would make the copy relative to wherever the program happens
+    // to run; leave the path empty so the save fails with a clear reason instead.
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(name);
+}
+
+bool Autosave::writeCopy(SbProject& project, const QString& path)
+{
+    const QString realPath = project.Path;
+    const bool changed = project.Changed;
+    bool ok = false;
+    if (path.isEmpty()) {
+        project.FileError = QStringLiteral("No autosave folder is set.");
+    } else {
+        project.Path = path;
+        // Links are not pushed, and the songs' working copies are what is written.
+        ok = project.Save(false, true);
+    }
+    project.Path = realPath;
+    project.Changed = changed;
+    return ok;
+}
+
+AutosaveTimer::AutosaveTimer(ProjectSource project, SettingsSource settings, QObject* parent)
+    : QObject(parent), m_project(std::move(project)), m_settings(std::move(settings))
+{
+    m_timer.setInterval(60000);
+    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    m_timer.start();
+}
+
+Autosave::Result AutosaveTimer::tick()
+{
+    if (m_busy)
+        return {};
+    m_busy = true;
+    const Autosave::Result result = m_autosave.tick(m_project(), m_settings());
+    if (result.outcome == Autosave::Outcome::Saved)
+        Q_EMIT saved(result.path);
+    else if (result.outcome == Autosave::Outcome::Failed)
+        Q_EMIT failed(result.message);
+    m_busy = false;
+    return result;
+}

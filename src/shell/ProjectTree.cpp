@@ -1,0 +1,224 @@
+#include "ProjectTree.h"
+
+#include "model/SbProject.h"
+#include "model/Win1252.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <algorithm>
+
+namespace projecttree {
+
+namespace {
+
+const QLatin1String kSongPrefix("SONG_");
+const QLatin1String kLayoutPrefix("LAYOUT_");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ProjectTree", text);
+}
+
+bool songTitleTaken(const SbProject& project, const QString& title)
+{
+    return std::any_of(project.Songs().begin(), project.Songs().end(), [&](const SongPtr& s) {
+        return s->Title().compare(title, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool layoutTitleTaken(const SbProject& project, const QString& title)
+{
+    return std::any_of(project.Layouts().begin(), project.Layouts().end(), [&](const LayoutPtr& l) {
+        return l->Title.compare(title, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void sortNodes(std::vector<Node>& nodes)
+{
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const Node& a, const Node& b) { return textLess(a.text, b.text); });
+}
+
+QString unencodableMessage(const QString& title)
+{
+    const QString what = win1252::describeUnencodable(title);
+    if (what.isEmpty())
+        return {};
+    return tr("The title cannot hold %1, because the songbook file cannot store it.").arg(what);
+}
+
+} // namespace
+
+QString projectKey()
+{
+    return QStringLiteral("Sbproject");
+}
+QString songsKey()
+{
+    return QStringLiteral("Sbsongs");
+}
+QString layoutsKey()
+{
+    return QStringLiteral("Sblayouts");
+}
+QString songKey(const QString& title)
+{
+    return kSongPrefix + title;
+}
+QString layoutKey(const QString& title)
+{
+    return kLayoutPrefix + title;
+}
+
+QString titleOfKey(const QString& key)
+{
+    if (key.startsWith(kSongPrefix))
+        return key.mid(kSongPrefix.size());
+    if (key.startsWith(kLayoutPrefix))
+        return key.mid(kLayoutPrefix.size());
+    return {};
+}
+
+bool textLess(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+std::vector<Node> songNodes(const SbProject& project)
+{
+    std::vector<Node> nodes;
+    nodes.reserve(project.Songs().size());
+    for (const SongPtr& s : project.Songs())
+        nodes.push_back(
+            {songKey(s->Title()), s->Title(),
+             s->SharePath.isEmpty() ? QStringLiteral("song") : QStringLiteral("linksong")});
+    sortNodes(nodes);
+    return nodes;
+}
+
+std::vector<Node> layoutNodes(const SbProject& project)
+{
+    std::vector<Node> nodes;
+    nodes.reserve(project.Layouts().size());
+    for (const LayoutPtr& l : project.Layouts())
+        nodes.push_back(
+            {layoutKey(l->Title), l->Title,
+             l->SharePath.isEmpty() ? QStringLiteral("layout") : QStringLiteral("linklayout")});
+    sortNodes(nodes);
+    return nodes;
+}
+
+QString nextSongTitle(const SbProject& project)
+{
+    for (int n = 1;; ++n) {
+        const QString t = QStringLiteral("Song") + QString::number(n);
+        if (!songTitleTaken(project, t))
+            return t;
+    }
+}
+
+QString nextLayoutTitle(const SbProject& project)
+{
+    for (int n = 1;; ++n) {
+        const QString t = QStringLiteral("Layout") + QString::number(n);
+        if (!project.LayoutExists(t))
+            return t;
+    }
+}
+
+RenameCheck checkRename(const SbProject& project, NodeKind kind, const QString& current,
+                        const QString& typed)
+{
+    if (typed.isEmpty() || kind == NodeKind::SongsGroup || kind == NodeKind::LayoutsGroup ||
+        kind == NodeKind::None)
+        return {RenameOutcome::Refused, {}};
+    if (typed == current)
+        return {RenameOutcome::Unchanged, {}};
+    const QString bad = unencodableMessage(typed);
+    if (!bad.isEmpty())
+        return {RenameOutcome::Rejected, bad};
+    if (kind == NodeKind::Layout && layoutTitleTaken(project, typed))
+        return {RenameOutcome::Rejected, tr("This layout already exists.")};
+    if (kind == NodeKind::Song && songTitleTaken(project, typed))
+        return {RenameOutcome::Rejected, tr("This song already exists.")};
+    return {RenameOutcome::Accepted, {}};
+}
+
+void applyRename(SbProject& project, NodeKind kind, const QString& current, const QString& typed)
+{
+    if (kind == NodeKind::Song) {
+        if (const SongPtr s = project.Song(current))
+            s->setTitle(typed);
+    } else if (kind == NodeKind::Layout) {
+        if (const LayoutPtr l = project.Layout(current))
+            l->Title = typed;
+    } else if (kind == NodeKind::Project) {
+        project.setTitle(typed);
+    }
+    project.Changed = true;
+}
+
+QString checkNewTitle(const SbProject& project, NodeKind kind, const QString& title)
+{
+    if (title.isEmpty())
+        return tr("Please enter a title.");
+    const QString bad = unencodableMessage(title);
+    if (!bad.isEmpty())
+        return bad;
+    if (kind == NodeKind::Layout && layoutTitleTaken(project, title))
+        return tr("This layout already exists.");
+    if (kind == NodeKind::Song && songTitleTaken(project, title))
+        return tr("This song already exists.");
+    return {};
+}
+
+namespace {
+
+// Renames every object after the first whose title matches an earlier one, ignoring
+// case; title and setTitle reach the object's title.
+template <typename List, typename Get, typename Set>
+void uniquify(List& list, Get title, Set setTitle, const QString& kindWord, QStringList& report)
+{
+    QSet<QString> seen;
+    for (auto& obj : list)
+        seen.insert(title(obj).toCaseFolded());
+    QSet<QString> used;
+    for (auto& obj : list) {
+        const QString t = title(obj);
+        if (!used.contains(t.toCaseFolded())) {
+            used.insert(t.toCaseFolded());
+            continue;
+        }
+        QString fresh;
+        for (int n = 2;; ++n) {
+            fresh = t + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')');
+            if (!seen.contains(fresh.toCaseFolded()))
+                break;
+        }
+        seen.insert(fresh.toCaseFolded());
+        used.insert(fresh.toCaseFolded());
+        setTitle(obj, fresh);
+        report << tr("%1 '%2' was renamed to '%3'.").arg(kindWord, t, fresh);
+    }
+}
+
+} // namespace
+
+QStringList makeTitlesUnique(SbProject& project)
+{
+    QStringList report;
+    auto songs = project.Songs();
+    uniquify(
+        songs, [](const SongPtr& s) { return s->Title(); },
+        [](const SongPtr& s, const QString& t) { s->setTitle(t); }, tr("Song"), report);
+    auto layouts = project.Layouts();
+    uniquify(
+        layouts, [](const LayoutPtr& l) { return l->Title; },
+        [](const LayoutPtr& l, const QString& t) { l->Title = t; }, tr("Layout"), report);
+    if (!report.isEmpty())
+        project.Changed = true;
+    return report;
+}
+
+} // namespace projecttree

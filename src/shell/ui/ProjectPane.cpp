@@ -1,0 +1,433 @@
+#include "ProjectPane.h"
+
+#include "AppIcons.h"
+#include "base/Settings.h"
+#include "base/UserInteraction.h"
+#include "model/SbProject.h"
+#include "shell/ProjectTree.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace pt = projecttree;
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+// 720 twips: the least room the tree and the grid each keep.
+constexpr int kMinPartTwips = 720;
+
+// Label edits are checked by the pane before the node's text changes, so a refused
+// name never shows, not even for a moment.
+class LabelDelegate : public QStyledItemDelegate
+{
+public:
+    LabelDelegate(ProjectPane* pane, QTreeWidget* tree)
+        : QStyledItemDelegate(tree), m_pane(pane), m_tree(tree)
+    {
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        const QString text = editor->property("text").toString();
+        if (QTreeWidgetItem* item = m_tree->itemFromIndex(index))
+            m_pane->labelEdited(item, text);
+    }
+
+private:
+    ProjectPane* m_pane;
+    QTreeWidget* m_tree;
+};
+
+// QTreeWidget::itemFromIndex is protected; the delegate needs it.
+class ProjectTreeWidget : public QTreeWidget
+{
+public:
+    using QTreeWidget::itemFromIndex;
+    using QTreeWidget::QTreeWidget;
+};
+
+} // namespace
+
+CaptionBar::CaptionBar(QWidget* parent) : QLabel(parent)
+{
+    setAutoFillBackground(true);
+    setMargin(3);
+    setTextFormat(Qt::PlainText);
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+    setMinimumWidth(1);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setActive(false);
+}
+
+void CaptionBar::setActive(bool active)
+{
+    QPalette pal = QApplication::palette();
+    const QPalette::ColorGroup g = active ? QPalette::Active : QPalette::Inactive;
+    if (active) {
+        pal.setColor(QPalette::Window, pal.color(g, QPalette::Highlight));
+        pal.setColor(QPalette::WindowText, pal.color(g, QPalette::HighlightedText));
+    } else {
+        pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Mid));
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::Active, QPalette::Window));
+    }
+    setPalette(pal);
+}
+
+void CaptionBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+    QLabel::mousePressEvent(event);
+}
+
+void CaptionBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT doubleClicked();
+}
+
+ProjectPane::ProjectPane(std::function<SbProject*()> project, UserInteraction& ui,
+                         Settings& settings, QWidget* parent)
+    : QWidget(parent), m_project(std::move(project)), m_ui(ui), m_settings(settings)
+{
+    setObjectName(QStringLiteral("pctProject"));
+    buildControls();
+    connect(qApp, &QApplication::focusChanged, this, &ProjectPane::focusChanged);
+}
+
+void ProjectPane::buildControls()
+{
+    auto* treePart = new QWidget;
+    lblProject = new CaptionBar(treePart);
+    lblProject->setObjectName(QStringLiteral("lblProject"));
+    Toolbar3 = new QToolBar(treePart);
+    Toolbar3->setObjectName(QStringLiteral("Toolbar3"));
+    Toolbar3->setIconSize(QSize(12, 12));
+    QAction* x = Toolbar3->addAction(
+        appIcon(QStringLiteral("window-close"), QStringLiteral("close")), tr("Close project"));
+    x->setObjectName(QStringLiteral("X"));
+    connect(x, &QAction::triggered, this, &ProjectPane::closeRequested);
+
+    auto* tree = new ProjectTreeWidget(treePart);
+    tvwProject = tree;
+    tvwProject->setObjectName(QStringLiteral("tvwProject"));
+    tvwProject->setHeaderHidden(true);
+    tvwProject->setColumnCount(1);
+    tvwProject->setUniformRowHeights(true);
+    tvwProject->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    tvwProject->setContextMenuPolicy(Qt::CustomContextMenu);
+    tvwProject->setItemDelegate(new LabelDelegate(this, tvwProject));
+    connect(tvwProject, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { currentChanged(item); });
+    connect(tvwProject, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        const QString key = item->data(0, KeyRole).toString();
+        if (nodeKindOfKey(key) == NodeKind::Song)
+            Q_EMIT openSongRequested(pt::titleOfKey(key));
+    });
+    connect(tvwProject, &QTreeWidget::customContextMenuRequested, this,
+            &ProjectPane::showContextMenu);
+    auto setGroupImage = [](QTreeWidgetItem* item, bool open) {
+        const NodeKind k = nodeKindOfKey(item->data(0, KeyRole).toString());
+        if (k == NodeKind::SongsGroup || k == NodeKind::LayoutsGroup)
+            item->setIcon(0, bundledIcon(open ? QStringLiteral("open") : QStringLiteral("closed")));
+    };
+    connect(tvwProject, &QTreeWidget::itemExpanded, this,
+            [setGroupImage](QTreeWidgetItem* i) { setGroupImage(i, true); });
+    connect(tvwProject, &QTreeWidget::itemCollapsed, this,
+            [setGroupImage](QTreeWidgetItem* i) { setGroupImage(i, false); });
+
+    auto* captionRow = new QHBoxLayout;
+    captionRow->setContentsMargins(0, 0, 0, 0);
+    captionRow->setSpacing(0);
+    captionRow->addWidget(lblProject, 1);
+    captionRow->addWidget(Toolbar3);
+    auto* treeLayout = new QVBoxLayout(treePart);
+    treeLayout->setContentsMargins(0, 2, 0, 0);
+    treeLayout->setSpacing(0);
+    treeLayout->addLayout(captionRow);
+    treeLayout->addWidget(tvwProject, 1);
+
+    auto* gridPart = new QWidget;
+    lblLayout = new CaptionBar(gridPart);
+    lblLayout->setObjectName(QStringLiteral("lblLayout"));
+    // The chord grid widget takes this place; until then an empty area of its name.
+    CLayout = new QWidget(gridPart);
+    CLayout->setObjectName(QStringLiteral("CLayout"));
+    CLayout->setFocusPolicy(Qt::StrongFocus);
+    auto* gridLayout = new QVBoxLayout(gridPart);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSpacing(0);
+    gridLayout->addWidget(lblLayout);
+    gridLayout->addWidget(CLayout, 1);
+
+    const int minPart = kMinPartTwips / twipsPerPixel();
+    treePart->setMinimumHeight(minPart);
+    gridPart->setMinimumHeight(minPart);
+    m_split = new QSplitter(Qt::Vertical, this);
+    m_split->setObjectName(QStringLiteral("paneSplitter"));
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(treePart);
+    m_split->addWidget(gridPart);
+    m_split->setStretchFactor(0, 0);
+    m_split->setStretchFactor(1, 1);
+    m_split->handle(1)->setObjectName(QStringLiteral("lblVSlide"));
+    connect(m_split, &QSplitter::splitterMoved, this, &ProjectPane::storeVerticalSplitter);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_split);
+
+    connect(lblProject, &CaptionBar::clicked, this, [this] { tvwProject->setFocus(); });
+    connect(lblLayout, &CaptionBar::clicked, this, [this] { CLayout->setFocus(); });
+    connect(lblProject, &CaptionBar::doubleClicked, this, &ProjectPane::giveTreeRoom);
+    connect(lblLayout, &CaptionBar::doubleClicked, this, &ProjectPane::giveGridRoom);
+}
+
+int ProjectPane::twipsPerPixel() const
+{
+    const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    return std::max(1, 1440 / dpi);
+}
+
+QString ProjectPane::layoutCaption(const SbLayout& layout)
+{
+    return layout.Title + QStringLiteral(" (") + layout.Key() + QLatin1Char(')');
+}
+
+void ProjectPane::applySplitterSettings()
+{
+    const int top = int(m_settings.VSCY) / twipsPerPixel();
+    const int total = std::max(m_split->height(), top + 200);
+    m_split->setSizes({top, total - top});
+}
+
+void ProjectPane::storeVerticalSplitter()
+{
+    m_settings.VSCY = float(m_split->sizes().value(0) * twipsPerPixel());
+}
+
+void ProjectPane::giveTreeRoom()
+{
+    const int total = m_split->height();
+    const int grid = lblLayout->height() + kMinPartTwips / twipsPerPixel();
+    m_split->setSizes({total - grid, grid});
+}
+
+void ProjectPane::giveGridRoom()
+{
+    const int top = lblProject->geometry().bottom() + kMinPartTwips / twipsPerPixel();
+    m_split->setSizes({top, m_split->height() - top});
+}
+
+QTreeWidgetItem* ProjectPane::makeNode(const QString& key, const QString& text,
+                                       const QString& image)
+{
+    auto* item = new QTreeWidgetItem(QStringList{text});
+    item->setData(0, KeyRole, key);
+    item->setIcon(0, bundledIcon(image));
+    const NodeKind kind = nodeKindOfKey(key);
+    if (kind == NodeKind::SongsGroup || kind == NodeKind::LayoutsGroup)
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    else
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    return item;
+}
+
+void ProjectPane::ShowProject()
+{
+    SbProject* project = m_project();
+    if (!project)
+        return;
+    lblProject->setText(project->Title());
+    tvwProject->setUpdatesEnabled(false);
+    tvwProject->clear();
+    QTreeWidgetItem* root = makeNode(pt::projectKey(), project->Title(), QStringLiteral("project"));
+    tvwProject->addTopLevelItem(root);
+    auto addGroup = [&](const QString& key, const QString& text,
+                        const std::vector<pt::Node>& nodes) {
+        QTreeWidgetItem* group = makeNode(key, text, QStringLiteral("open"));
+        QList<QTreeWidgetItem*> children;
+        children.reserve(int(nodes.size()));
+        for (const pt::Node& n : nodes)
+            children.append(makeNode(n.key, n.text, n.image));
+        group->addChildren(children);
+        root->addChild(group);
+        group->setExpanded(true);
+    };
+    addGroup(pt::songsKey(), tr("Songs"), pt::songNodes(*project));
+    addGroup(pt::layoutsKey(), tr("Layouts"), pt::layoutNodes(*project));
+    root->setExpanded(true);
+    tvwProject->setUpdatesEnabled(true);
+    applySplitterSettings();
+    tvwProject->setCurrentItem(root);
+}
+
+void ProjectPane::ShowLayout(const LayoutPtr& layout)
+{
+    m_layout = layout;
+    lblLayout->setText(layout ? layoutCaption(*layout) : QString());
+}
+
+QString ProjectPane::selectedKey() const
+{
+    const QTreeWidgetItem* item = tvwProject->currentItem();
+    return item ? item->data(0, KeyRole).toString() : QString();
+}
+
+QTreeWidgetItem* ProjectPane::groupItem(const QString& key) const
+{
+    const QTreeWidgetItem* root = tvwProject->topLevelItem(0);
+    if (!root)
+        return nullptr;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->data(0, KeyRole).toString() == key)
+            return root->child(i);
+    return nullptr;
+}
+
+QTreeWidgetItem* ProjectPane::findChild(QTreeWidgetItem* group, const QString& key) const
+{
+    if (!group)
+        return nullptr;
+    for (int i = 0; i < group->childCount(); ++i)
+        if (group->child(i)->data(0, KeyRole).toString() == key)
+            return group->child(i);
+    return nullptr;
+}
+
+void ProjectPane::insertSorted(QTreeWidgetItem* group, QTreeWidgetItem* node)
+{
+    int at = 0;
+    while (at < group->childCount() && pt::textLess(group->child(at)->text(0), node->text(0)))
+        ++at;
+    group->insertChild(at, node);
+}
+
+void ProjectPane::addSongNode(const QString& title, bool select)
+{
+    QTreeWidgetItem* group = groupItem(pt::songsKey());
+    if (!group)
+        return;
+    QTreeWidgetItem* node = makeNode(pt::songKey(title), title, QStringLiteral("song"));
+    insertSorted(group, node);
+    if (select)
+        tvwProject->setCurrentItem(node);
+}
+
+void ProjectPane::addLayoutNode(const QString& title, bool select)
+{
+    QTreeWidgetItem* group = groupItem(pt::layoutsKey());
+    if (!group)
+        return;
+    QTreeWidgetItem* node = makeNode(pt::layoutKey(title), title, QStringLiteral("layout"));
+    insertSorted(group, node);
+    if (select)
+        tvwProject->setCurrentItem(node);
+}
+
+void ProjectPane::refreshNodeImages()
+{
+    SbProject* project = m_project();
+    if (!project)
+        return;
+    auto apply = [this](const QString& groupKey, const std::vector<pt::Node>& nodes) {
+        QTreeWidgetItem* group = groupItem(groupKey);
+        for (const pt::Node& n : nodes)
+            if (QTreeWidgetItem* item = findChild(group, n.key))
+                item->setIcon(0, bundledIcon(n.image));
+    };
+    apply(pt::songsKey(), pt::songNodes(*project));
+    apply(pt::layoutsKey(), pt::layoutNodes(*project));
+}
+
+void ProjectPane::removeSongNode(const QString& title)
+{
+    delete findChild(groupItem(pt::songsKey()), pt::songKey(title));
+}
+
+void ProjectPane::removeLayoutNode(const QString& title)
+{
+    delete findChild(groupItem(pt::layoutsKey()), pt::layoutKey(title));
+}
+
+void ProjectPane::editSelectedLabel()
+{
+    if (QTreeWidgetItem* item = tvwProject->currentItem())
+        if (item->flags() & Qt::ItemIsEditable)
+            tvwProject->editItem(item);
+}
+
+void ProjectPane::labelEdited(QTreeWidgetItem* item, const QString& text)
+{
+    SbProject* project = m_project();
+    if (!project || !item)
+        return;
+    const QString key = item->data(0, KeyRole).toString();
+    const NodeKind kind = nodeKindOfKey(key);
+    const QString current = item->text(0);
+    const pt::RenameCheck check = pt::checkRename(*project, kind, current, text);
+    if (check.outcome == pt::RenameOutcome::Rejected)
+        m_ui.message(check.message, UserInteraction::Icon::Warning);
+    if (check.outcome != pt::RenameOutcome::Accepted)
+        return;
+    pt::applyRename(*project, kind, kind == NodeKind::Project ? current : pt::titleOfKey(key),
+                    text);
+    item->setText(0, text);
+    if (kind == NodeKind::Song || kind == NodeKind::Layout) {
+        item->setData(0, KeyRole, kind == NodeKind::Song ? pt::songKey(text) : pt::layoutKey(text));
+        // Keep the group sorted: take the node out and put it back in its place.
+        QTreeWidgetItem* group = item->parent();
+        const bool wasCurrent = tvwProject->currentItem() == item;
+        group->takeChild(group->indexOfChild(item));
+        insertSorted(group, item);
+        if (wasCurrent)
+            tvwProject->setCurrentItem(item);
+    }
+    if (kind == NodeKind::Layout)
+        ShowLayout(m_layout);
+    else if (kind == NodeKind::Song)
+        Q_EMIT songRenamed();
+    else
+        lblProject->setText(text);
+}
+
+void ProjectPane::currentChanged(QTreeWidgetItem* item)
+{
+    Q_EMIT selectionChangedForMenus();
+    if (!item)
+        return;
+    const QString key = item->data(0, KeyRole).toString();
+    if (nodeKindOfKey(key) != NodeKind::Layout)
+        return;
+    if (SbProject* project = m_project())
+        if (LayoutPtr layout = project->Layout(pt::titleOfKey(key)))
+            ShowLayout(layout);
+}
+
+void ProjectPane::showContextMenu(const QPoint& pos)
+{
+    const QPoint global = tvwProject->viewport()->mapToGlobal(pos);
+    const NodeKind kind = selectedKind();
+    fTreePopup = true;
+    if (kind == NodeKind::Song)
+        Q_EMIT songMenuRequested(global);
+    else if (kind == NodeKind::Layout)
+        Q_EMIT layoutMenuRequested(global);
+    fTreePopup = false;
+}
+
+void ProjectPane::focusChanged()
+{
+    const QWidget* f = QApplication::focusWidget();
+    lblProject->setActive(f && (f == tvwProject || tvwProject->isAncestorOf(f)));
+    lblLayout->setActive(f && (f == CLayout || CLayout->isAncestorOf(f)));
+}

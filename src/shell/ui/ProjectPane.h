@@ -1,0 +1,115 @@
+#pragma once
+#include "model/SbLayout.h"
+#include "shell/MenuState.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+class QSplitter;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class SbProject;
+class UserInteraction;
+struct Settings;
+
+// A caption bar over the tree or the grid: clicking gives its part the focus,
+// double-clicking gives its part the most room.
+class CaptionBar : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit CaptionBar(QWidget* parent = nullptr);
+    // Active or inactive title-bar colours.
+    void setActive(bool active);
+
+Q_SIGNALS:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// The project pane at the main window's left edge: caption bar with the close
+// button, the project tree, the layout caption and the chord grid, with splitters
+// between tree and grid and along the pane's right edge (lblHSlide, which the main
+// window's splitter provides). The tree's rules are in shell/ProjectTree.h.
+class ProjectPane : public QWidget
+{
+    Q_OBJECT
+public:
+    ProjectPane(std::function<SbProject*()> project, UserInteraction& ui, Settings& settings,
+                QWidget* parent = nullptr);
+
+    // Fills the tree from the project and selects the project node.
+    void ShowProject();
+    // Shows layout in the chord grid and its title and key in lblLayout.
+    void ShowLayout(const LayoutPtr& layout);
+    LayoutPtr shownLayout() const { return m_layout; }
+
+    // The selected node's key and kind ("" and None without a selection).
+    QString selectedKey() const;
+    NodeKind selectedKind() const { return nodeKindOfKey(selectedKey()); }
+
+    void addSongNode(const QString& title, bool select = true);
+    void addLayoutNode(const QString& title, bool select = true);
+    void removeSongNode(const QString& title);
+    void removeLayoutNode(const QString& title);
+    // Gives every song and layout node the plain or linked image its object's link
+    // calls for now (after links are made or broken).
+    void refreshNodeImages();
+    // Starts editing the selected node's label (Songs and Layouts Rename).
+    void editSelectedLabel();
+    // Applies the rename rules to text typed as the new label of item.
+    void labelEdited(QTreeWidgetItem* item, const QString& text);
+
+    // Set while the Songs or Layouts menu is shown from the tree.
+    bool fTreePopup = false;
+
+    QTreeWidget* tree() const { return tvwProject; }
+    QWidget* chordGrid() const { return CLayout; }
+    // Layout caption text: title, " (", key, ")".
+    static QString layoutCaption(const SbLayout& layout);
+
+    // Screen twips per pixel (15 at 96 dots per inch).
+    int twipsPerPixel() const;
+    // Splitter sizes to and from the settings (twips).
+    void applySplitterSettings();
+    void storeVerticalSplitter();
+    // The most room for the tree or for the grid.
+    void giveTreeRoom();
+    void giveGridRoom();
+
+Q_SIGNALS:
+    void selectionChangedForMenus();
+    void openSongRequested(const QString& title);
+    void songMenuRequested(const QPoint& globalPos);
+    void layoutMenuRequested(const QPoint& globalPos);
+    void closeRequested();
+    // A song was renamed: open windows set their captions again.
+    void songRenamed();
+
+private:
+    void buildControls();
+    QTreeWidgetItem* groupItem(const QString& key) const;
+    QTreeWidgetItem* findChild(QTreeWidgetItem* group, const QString& key) const;
+    QTreeWidgetItem* makeNode(const QString& key, const QString& text, const QString& image);
+    void insertSorted(QTreeWidgetItem* group, QTreeWidgetItem* node);
+    void currentChanged(QTreeWidgetItem* item);
+    void showContextMenu(const QPoint& pos);
+    void focusChanged();
+
+    std::function<SbProject*()> m_project;
+    UserInteraction& m_ui;
+    Settings& m_settings;
+    LayoutPtr m_layout;
+    QSplitter* m_split = nullptr;
+    CaptionBar* lblProject = nullptr;
+    QToolBar* Toolbar3 = nullptr;
+    QTreeWidget* tvwProject = nullptr;
+    CaptionBar* lblLayout = nullptr;
+    QWidget* CLayout = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include "base/Settings.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QLabel;
+
+// Help > Tip of the day, and at start when tips are on. Each opening shows the tip
+// after the one shown last, across runs; the check box writes its setting to the
+// store at once, so unchecking it holds for the next start whatever happens after.
+class frmTip : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmTip(Settings& settings, QWidget* parent = nullptr);
+
+    // Opens the dialog modally over parent; returns once it is closed.
+    static void run(QWidget* parent, Settings& settings);
+
+    void LoadTips();
+    void DisplayCurrentTip();
+    void showNextTip();
+    int CurrentTip = 100;
+
+private:
+    void showTipsChanged(bool show);
+
+    Settings& m_settings;
+    QStringList m_tips;
+    QLabel* lblTipText;
+    QCheckBox* chkLoadTipsAtStartup;
+};

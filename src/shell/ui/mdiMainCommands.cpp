@@ -1,0 +1,184 @@
+// Menu and toolbar commands whose windows are built with their own subsystems.
+// One slot per command: each is filled in where its dialog or tool lands.
+#include "ProjectPane.h"
+#include "base/UserInteraction.h"
+#include "editor/ui/frmSong.h"
+#include "mdiMain.h"
+#include "model/ui/LinkCommands.h"
+#include "shell/ProjectTree.h"
+#include "tools/ui/frmAdjustFonts.h"
+#include "tools/ui/frmImportSong.h"
+
+#include <QComboBox>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace pt = projecttree;
+
+// File > Book setup (book setup dialog).
+void mdiMain::BookSetup() {}
+// File > Print (print dialog).
+void mdiMain::FilePrint() {}
+// File > Export to PDF (PDF export).
+void mdiMain::ExportPdf() {}
+// Songs > Load from file: songs of another project copied or linked into this one.
+void mdiMain::SongsLoadFromFile()
+{
+    if (!CurrentProject)
+        return;
+    const auto added = linkcommands::loadFromFile(this, *CurrentProject, SbProject::LinkKind::Song,
+                                                  m_ui, runDialog);
+    for (const loadfrom::Added& a : added)
+        m_pane->addSongNode(a.title, false);
+    m_pane->refreshNodeImages();
+    UpdateMenus();
+    UpdateToolbars();
+}
+// Songs > Import ChordPro (ChordPro import).
+void mdiMain::SongsImportChordPro() {}
+// Songs > Link information: the song selected in the tree when the command comes
+// from the tree's menu or no song window is open, else the active window's song.
+void mdiMain::SongsLinkInformation()
+{
+    if (!CurrentProject)
+        return;
+    SongPtr song;
+    frmSong* active = activeSongWindow();
+    if (ChildWindows.isEmpty() || m_pane->fTreePopup || !active) {
+        if (m_pane->selectedKind() == NodeKind::Song)
+            song = CurrentProject->Song(pt::titleOfKey(m_pane->selectedKey()));
+    } else {
+        song = active->Song;
+    }
+    const auto& songs = CurrentProject->Songs();
+    const auto at = std::find(songs.begin(), songs.end(), song);
+    if (!song || at == songs.end())
+        return;
+    const linkcommands::LinkOutcome outcome = linkcommands::showLinkInformation(
+        this, *CurrentProject, SbProject::LinkKind::Song, int(at - songs.begin()), m_ui, runDialog);
+    // After a relink the windows of the song show the linked version; nothing else
+    // changed the song, so other outcomes leave the windows and their edits alone.
+    if (outcome.relinked)
+        for (frmSong* w : ChildWindows.windows())
+            if (w->Song->Title() == outcome.song->Title()) {
+                w->Song = outcome.song;
+                w->Reset();
+            }
+    m_pane->refreshNodeImages();
+    UpdateMenus();
+    UpdateToolbars();
+}
+// Songs > Preview and the "Preview" button (preview window).
+void mdiMain::SongPreview() {}
+// Layouts > Load from file: layouts of another project copied or linked into this one.
+void mdiMain::LayoutsLoadFromFile()
+{
+    if (!CurrentProject)
+        return;
+    const auto added = linkcommands::loadFromFile(this, *CurrentProject,
+                                                  SbProject::LinkKind::Layout, m_ui, runDialog);
+    for (const loadfrom::Added& a : added)
+        m_pane->addLayoutNode(a.title, false);
+    m_pane->refreshNodeImages();
+    UpdateMenus();
+    UpdateToolbars();
+}
+// Layouts > Link information for the layout shown in the chord grid.
+void mdiMain::LayoutsLinkInformation()
+{
+    if (!CurrentProject)
+        return;
+    const auto& layouts = CurrentProject->Layouts();
+    const auto at = std::find(layouts.begin(), layouts.end(), m_pane->shownLayout());
+    if (at == layouts.end())
+        return;
+    const linkcommands::LinkOutcome outcome =
+        linkcommands::showLinkInformation(this, *CurrentProject, SbProject::LinkKind::Layout,
+                                          int(at - layouts.begin()), m_ui, runDialog);
+    if (outcome.relinked)
+        ShowLayout(outcome.layout);
+    m_pane->refreshNodeImages();
+    UpdateMenus();
+    UpdateToolbars();
+}
+// Layouts > Deselect chord (the chord grid's Deselect).
+void mdiMain::LayoutDeselectChord() {}
+// Songs > Add new, the Edit menu's Undo and Redo, the Format and Insert menus,
+// the formatting toolbar and Tools > Transpose are in mdiMainEditing.cpp.
+// Tools > Adjust Fonts: offers to save first (the changes cannot be undone), then
+// the dialog over the main window's font lists and the active window's selection.
+void mdiMain::ToolsAdjustFonts()
+{
+    if (!CurrentProject)
+        return;
+    bool unsaved = CurrentProject->Changed;
+    for (frmSong* w : ChildWindows.windows())
+        unsaved = unsaved || w->fChanged;
+    if (!confirmAdjustFonts(unsaved, m_ui, [this] { return SaveProject(); }))
+        return;
+    AdjustFontsSetup setup;
+    for (int i = 0; i < cmbFontName->count(); ++i)
+        setup.fontNames << cmbFontName->itemText(i);
+    for (int i = 0; i < cmbSize->count(); ++i)
+        setup.sizes << cmbSize->itemText(i);
+    if (frmSong* active = activeSongWindow()) {
+        setup.activeSong = active->Song;
+        setup.activeDocument = active->rtfText()->document();
+        setup.selectionStart = active->rtfText()->textCursor().selectionStart();
+        setup.selectionEnd = active->rtfText()->textCursor().selectionEnd();
+    }
+    setup.openDocument = [this](const QString& title) -> QTextDocument* {
+        for (frmSong* w : ChildWindows.windows())
+            if (w->Song->Title() == title)
+                return w->rtfText()->document();
+        return nullptr;
+    };
+    frmAdjustFonts dialog(*CurrentProject, std::move(setup), m_ui, this);
+    runDialog(dialog);
+    UpdateMenus();
+    UpdateToolbars();
+}
+// Tools > Contents (song order).
+void mdiMain::ToolsContents() {}
+// Tools > Import song from word processor.
+void mdiMain::ToolsImportSong()
+{
+    if (!CurrentProject)
+        return;
+    frmImportSong dialog(*CurrentProject, m_ui, this);
+    runDialog(dialog);
+    const SongPtr song = dialog.importedSong();
+    if (!song)
+        return;
+    m_pane->addSongNode(song->Title());
+    OpenSongWindow(song->Title());
+    UpdateMenus();
+    UpdateToolbars();
+}
+// Tools > Save lyrics to text document (text export, lyrics only).
+void mdiMain::ToolsSaveLyrics() {}
+// Tools > Convert to text document (text export with chords).
+void mdiMain::ToolsConvertToText() {}
+// Tools > Export to ChordPro (ChordPro export).
+void mdiMain::ToolsExportChordPro() {}
+// Tools > Break links: every link of the project, after a question.
+void mdiMain::ToolsBreakLinks()
+{
+    if (!CurrentProject || !linkcommands::breakAllLinks(*CurrentProject, m_ui))
+        return;
+    m_pane->refreshNodeImages();
+    UpdateMenus();
+    UpdateToolbars();
+}
+// Tools > Options (options dialog).
+void mdiMain::ToolsOptions() {}
+// Help > Tip of the day, and at start when StartupShowTips is set (tip dialog).
+void mdiMain::HelpTipOfTheDay() {}
+
+// A link Link() cannot resolve after opening a project: the link information dialog
+// for it, before the tree exists. Cancel there stops resolving the remaining links.
+SbProject::LinkRepair mdiMain::RepairLink(SbProject& project, SbProject::LinkKind kind,
+                                          int position)
+{
+    return linkcommands::linkDialogHandler(this, m_ui, runDialog)(project, kind, position);
+}

@@ -1,0 +1,299 @@
+// The main window's commands on the active song window's editor: Songs > Add new,
+// Edit > Undo and Redo, the Format and Insert menus, the formatting toolbar with
+// its mirror of the caret's format, the colour tool and Tools > Transpose. The
+// work itself is done by the window's editing rules (MarkerEditing) and by
+// songformat::; these slots find the window and pass the toolbar's state on.
+#include "ProjectPane.h"
+#include "base/UserInteraction.h"
+#include "chords/Keys.h"
+#include "editor/DocumentFormat.h"
+#include "editor/MarkerRules.h"
+#include "editor/NewSong.h"
+#include "editor/ui/ColorTool.h"
+#include "editor/ui/MarkerEditing.h"
+#include "editor/ui/SongFormatting.h"
+#include "editor/ui/SongTextEdit.h"
+#include "editor/ui/frmColor.h"
+#include "editor/ui/frmInsertMarker.h"
+#include "editor/ui/frmNewSong.h"
+#include "editor/ui/frmSong.h"
+#include "mdiMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+
+void mdiMain::connectEditingTools()
+{
+    // In the toolbar the swatch would paint with the toolbar's background role and
+    // never show its colour.
+    fraColor->setBackgroundRole(QPalette::Window);
+    auto* tool = new ColorTool(fraColor, lblToolColor, this);
+    connect(tool, &ColorTool::clicked, this, &mdiMain::showColorPalette);
+    // The toolbar's alignment buttons and the Format menu's items show the
+    // alignment at the caret.
+    for (const char* name : {"left", "center", "right"})
+        m_buttons.value(QLatin1String(name))->setCheckable(true);
+    for (const char* name : {"mnuFormatLeft", "mnuFormatCenter", "mnuFormatRight"})
+        action(QLatin1String(name))->setCheckable(true);
+}
+
+void mdiMain::SongAddNew()
+{
+    if (!fProjectOpen || !CurrentProject)
+        return;
+    frmNewSong dialog(*CurrentProject, m_ui, this);
+    dialog.setDefaultName(newsong::defaultName(*CurrentProject));
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    const newsong::Values values = dialog.values();
+    newsong::addSong(*CurrentProject, values);
+    m_pane->addSongNode(values.name);
+    frmSong* w = OpenSongWindow(values.name);
+    UpdateMenus();
+    UpdateToolbars();
+    // The song names its layout and key from the first character on, so the grid
+    // switches to them at once. The marker is part of making the song: it is
+    // committed with it, and the window opens unchanged.
+    if (w) {
+        w->rules().insertLayoutMarker(newsong::markerText(values));
+        w->Commit();
+    }
+}
+
+void mdiMain::EditUndo()
+{
+    if (frmSong* w = activeSongWindow())
+        w->rules().undo();
+}
+
+void mdiMain::EditRedo()
+{
+    if (frmSong* w = activeSongWindow())
+        w->rules().redo();
+}
+
+void mdiMain::SetUndoButtons()
+{
+    const frmSong* w = activeSongWindow();
+    const bool canUndo = w && w->rules().history().canUndo();
+    const bool canRedo = w && w->rules().history().canRedo();
+    action(QStringLiteral("mnuEditUndo"))->setEnabled(canUndo);
+    action(QStringLiteral("mnuEditRedo"))->setEnabled(canRedo);
+    m_buttons.value(QStringLiteral("Undo"))->setEnabled(canUndo);
+    m_buttons.value(QStringLiteral("Redo"))->setEnabled(canRedo);
+}
+
+void mdiMain::undoStateChanged(frmSong* window)
+{
+    if (window == activeSongWindow())
+        SetUndoButtons();
+}
+
+std::optional<QString> mdiMain::selectedChord() const
+{
+    // The chord grid reports its selection here once it sits in the project pane.
+    return std::nullopt;
+}
+
+void mdiMain::layoutInForce(frmSong* window, const QString& layoutTitle, const QString& keyName)
+{
+    if (window != activeSongWindow() || !CurrentProject)
+        return;
+    LayoutPtr shown = m_pane->shownLayout();
+    if (const LayoutPtr layout = CurrentProject->Layout(layoutTitle); layout && layout != shown) {
+        m_pane->ShowLayout(layout);
+        shown = layout;
+    }
+    // A marker whose layout the project lacks still sets the key.
+    if (shown && keys::displayNameFromKeyText(shown->Key()) != keyName) {
+        shown->setKey(keys::keyTextFromDisplayName(keyName));
+        m_pane->ShowLayout(shown);
+    }
+}
+
+void mdiMain::selectionFormatChanged(frmSong* window, const SelectionFormat& f)
+{
+    if (window != activeSongWindow())
+        return;
+    if (f.color)
+        frmColor::setControlColor(fraColor, *f.color);
+    const std::pair<const char*, std::optional<bool>> toggles[] = {
+        {"Bold", f.bold}, {"Italic", f.italic}, {"Underline", f.underline}};
+    for (const auto& [key, value] : toggles)
+        if (value)
+            m_buttons.value(QLatin1String(key))->setChecked(*value);
+    // Both boxes are fixed lists: a value not in the list leaves the box as it was.
+    if (f.size) {
+        const int i = cmbSize->findText(sizeBoxText(*f.size));
+        if (i >= 0)
+            cmbSize->setCurrentIndex(i);
+    }
+    if (f.fontName) {
+        const int i = cmbFontName->findText(*f.fontName);
+        if (i >= 0)
+            cmbFontName->setCurrentIndex(i);
+    }
+    if (f.alignment)
+        showAlignment(*f.alignment);
+}
+
+void mdiMain::showAlignment(int alignment)
+{
+    const std::pair<const char*, const char*> items[] = {
+        {"left", "mnuFormatLeft"}, {"right", "mnuFormatRight"}, {"center", "mnuFormatCenter"}};
+    const int values[] = {docformat::AlignLeft, docformat::AlignRight, docformat::AlignCentre};
+    for (int i = 0; i < 3; ++i) {
+        m_buttons.value(QLatin1String(items[i].first))->setChecked(values[i] == alignment);
+        action(QLatin1String(items[i].second))->setChecked(values[i] == alignment);
+    }
+}
+
+namespace {
+std::function<void(bool)> coverOf(frmSong* w)
+{
+    return [w](bool on) { on ? w->ShowCover() : w->HideCover(); };
+}
+} // namespace
+
+void mdiMain::FormatFont()
+{
+    if (frmSong* w = activeSongWindow())
+        songformat::formatFont(w->rules(), m_ui, coverOf(w));
+}
+
+void mdiMain::FormatLeft()
+{
+    if (frmSong* w = activeSongWindow()) {
+        songformat::setAlignment(w->rules(), docformat::AlignLeft);
+        showAlignment(docformat::AlignLeft);
+    }
+}
+
+void mdiMain::FormatRight()
+{
+    if (frmSong* w = activeSongWindow()) {
+        songformat::setAlignment(w->rules(), docformat::AlignRight);
+        showAlignment(docformat::AlignRight);
+    }
+}
+
+void mdiMain::FormatCenter()
+{
+    if (frmSong* w = activeSongWindow()) {
+        songformat::setAlignment(w->rules(), docformat::AlignCentre);
+        showAlignment(docformat::AlignCentre);
+    }
+}
+
+void mdiMain::FormatIndent()
+{
+    if (frmSong* w = activeSongWindow())
+        songformat::indent(w->rules());
+}
+
+void mdiMain::FormatOutdent()
+{
+    if (frmSong* w = activeSongWindow())
+        songformat::outdent(w->rules());
+}
+
+void mdiMain::FormatBold()
+{
+    if (frmSong* w = activeSongWindow())
+        songformat::setBold(w->rules(), m_buttons.value(QStringLiteral("Bold"))->isChecked());
+}
+
+void mdiMain::FormatItalic()
+{
+    if (frmSong* w = activeSongWindow())
+        songformat::setItalic(w->rules(), m_buttons.value(QStringLiteral("Italic"))->isChecked());
+}
+
+void mdiMain::FormatUnderline()
+{
+    if (frmSong* w = activeSongWindow())
+        songformat::setUnderline(w->rules(),
+                                 m_buttons.value(QStringLiteral("Underline"))->isChecked());
+}
+
+void mdiMain::FontNameChosen(const QString& name)
+{
+    if (frmSong* w = activeSongWindow()) {
+        songformat::setFontName(w->rules(), name);
+        w->songEditor()->setFocus();
+    }
+}
+
+void mdiMain::FontSizeChosen(const QString& size)
+{
+    frmSong* w = activeSongWindow();
+    bool ok = false;
+    const double points = size.trimmed().toDouble(&ok);
+    if (!w || !ok || points <= 0 || points > 1638)
+        return;
+    songformat::setFontSize(w->rules(), points);
+    w->songEditor()->setFocus();
+}
+
+void mdiMain::showColorPalette()
+{
+    if (!activeSongWindow() || !fraColor->isEnabled())
+        return;
+    auto* palette = new frmColor(this);
+    palette->ActiveColorControl = fraColor;
+    connect(palette, &frmColor::ColorChosen, this, &mdiMain::applyPaletteColor);
+    palette->popUp(fraColor->mapToGlobal(QPoint(0, fraColor->height())));
+}
+
+void mdiMain::applyPaletteColor(uint32_t bgr)
+{
+    frmSong* w = activeSongWindow();
+    if (!w)
+        return;
+    w->ShowCover();
+    w->rules().applyColor(bgr);
+    w->HideCover();
+}
+
+void mdiMain::InsertChord()
+{
+    if (frmSong* w = activeSongWindow())
+        w->rules().insertChord();
+}
+
+void mdiMain::InsertEmptyChord()
+{
+    if (frmSong* w = activeSongWindow())
+        w->rules().insertEmptyChord();
+}
+
+void mdiMain::InsertPageBreak()
+{
+    if (frmSong* w = activeSongWindow())
+        w->rules().insertPageBreak();
+}
+
+void mdiMain::InsertLayoutMarker()
+{
+    frmSong* w = activeSongWindow();
+    if (!w || !CurrentProject)
+        return;
+    // Inside a chord or another layout marker a new marker would split it.
+    if (!markerrules::mayInsertMarkerAt(w->rules().plainText(),
+                                        w->songEditor()->textCursor().selectionStart())) {
+        m_ui.beep();
+        return;
+    }
+    frmInsertMarker dialog(*CurrentProject, this);
+    if (runDialog(dialog) == QDialog::Accepted)
+        w->rules().insertLayoutMarker(dialog.markerText());
+}
+
+void mdiMain::ToolsTranspose()
+{
+    if (frmSong* w = activeSongWindow())
+        w->rules().transposeSelection(coverOf(w));
+}

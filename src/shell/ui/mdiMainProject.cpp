@@ -1,0 +1,173 @@
+// Project commands: New, Open, recent files, Save, Save as, Close project and the
+// save-changes prompt.
+#include "ProjectPane.h"
+#include "base/UserInteraction.h"
+#include "editor/ui/frmSong.h"
+#include "mdiMain.h"
+#include "model/ui/frmSave.h"
+#include "shell/ProjectTree.h"
+
+#include <QMdiArea>
+
+namespace {
+
+const QLatin1String kProjectFilter("Cantorelle Projects (*.sgb)");
+const QLatin1String kExtension(".sgb");
+
+} // namespace
+
+void mdiMain::NewProject()
+{
+    if (fProjectOpen && !CloseProject())
+        return;
+    auto project = std::make_unique<SbProject>();
+    project->CreateEmpty();
+    CurrentProject = std::move(project);
+    ShowLayout(CurrentProject->Layout(0));
+    ShowProject();
+}
+
+void mdiMain::OpenProject(const QString& path)
+{
+    QString file = path;
+    if (file.isEmpty()) {
+        file = m_ui.openFileName(tr("Open project"), kProjectFilter, RecentFiles.FileName(0));
+        if (file.isEmpty())
+            return;
+    }
+    if (fProjectOpen && !CloseProject())
+        return;
+    auto project = std::make_unique<SbProject>();
+    project->Path = file;
+    if (!project->Load()) {
+        m_ui.message(tr("Cantorelle could not open the project file.") + QStringLiteral("\n\n") +
+                         project->FileError,
+                     UserInteraction::Icon::Warning);
+        return;
+    }
+    RecentFiles.AddRecent(project->Path);
+    CurrentProject = std::move(project);
+    CurrentProject->Link([this](SbProject& p, SbProject::LinkKind kind, int position) {
+        return RepairLink(p, kind, position);
+    });
+    // Titles used twice would make one of the two unreachable; rename the later ones.
+    const QStringList renamed = projecttree::makeTitlesUnique(*CurrentProject);
+    ShowLayout(CurrentProject->Layout(0));
+    ShowProject();
+    if (!renamed.isEmpty())
+        m_ui.message(tr("Some titles in this songbook were used twice. So that each song "
+                        "and layout can be told apart, these were renamed:") +
+                         QStringLiteral("\n\n") + renamed.join(QLatin1Char('\n')),
+                     UserInteraction::Icon::Information);
+}
+
+void mdiMain::OpenRecent(int index)
+{
+    const QString path = RecentFiles.FileName(index);
+    if (path.isEmpty())
+        return;
+    OpenProject(path);
+}
+
+bool mdiMain::SetProjectPath()
+{
+    if (!CurrentProject)
+        return false;
+    QString suggested = CurrentProject->Path;
+    if (suggested.isEmpty())
+        suggested = CurrentProject->Title() + kExtension;
+    QString file = m_ui.saveFileName(tr("Save project"), kProjectFilter, suggested);
+    if (file.isEmpty())
+        return false;
+    // The dialog's default extension: a name typed without one gets ".sgb".
+    if (!file.endsWith(kExtension, Qt::CaseInsensitive) &&
+        !file.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
+        file += kExtension;
+    CurrentProject->Path = file;
+    return true;
+}
+
+void mdiMain::CommitSongWindows()
+{
+    for (frmSong* w : ChildWindows.windows())
+        w->Commit();
+}
+
+bool mdiMain::SaveProject()
+{
+    if (!fProjectOpen || !CurrentProject)
+        return false;
+    if (CurrentProject->Path.isEmpty() && !SetProjectPath())
+        return false;
+    CommitSongWindows();
+    if (!CurrentProject->Save(true, false, &m_ui)) {
+        m_ui.message(tr("Cantorelle could not save the project file.") + QStringLiteral("\n\n") +
+                         CurrentProject->FileError,
+                     UserInteraction::Icon::Warning);
+        return false;
+    }
+    RecentFiles.AddRecent(CurrentProject->Path);
+    return true;
+}
+
+bool mdiMain::SaveProjectAs()
+{
+    if (!fProjectOpen || !CurrentProject || !SetProjectPath())
+        return false;
+    CommitSongWindows();
+    if (!CurrentProject->Save(true, false, &m_ui)) {
+        m_ui.message(tr("Cantorelle could not save the project file.") + QStringLiteral("\n\n") +
+                         CurrentProject->FileError,
+                     UserInteraction::Icon::Warning);
+        return false;
+    }
+    RecentFiles.AddRecent(CurrentProject->Path);
+    return true;
+}
+
+bool mdiMain::showSavePrompt()
+{
+    std::vector<SongPtr> edited;
+    for (frmSong* w : ChildWindows.windows())
+        edited.push_back(w->Song);
+    SavePromptActions actions;
+    actions.closeSongWindows = [this] {
+        for (frmSong* w : ChildWindows.windows())
+            w->closeWithoutQuestion();
+    };
+    actions.setProjectPath = [this] { return SetProjectPath(); };
+    actions.addRecent = [this](const QString& path) { RecentFiles.AddRecent(path); };
+    actions.showHelp = [this] { ShowHelpTopic(1110); };
+    frmSave prompt(*CurrentProject, std::move(edited), m_ui, std::move(actions), this);
+    runDialog(prompt);
+    return prompt.mayClose();
+}
+
+bool mdiMain::CloseProject()
+{
+    if (!fProjectOpen || !CurrentProject)
+        return true;
+    for (frmSong* w : ChildWindows.windows())
+        if (!w->fChanged)
+            w->close();
+    bool layoutChanged = false;
+    for (const LayoutPtr& l : CurrentProject->Layouts())
+        layoutChanged = layoutChanged || l->Changed;
+    if (CurrentProject->Changed || !ChildWindows.isEmpty() || layoutChanged) {
+        if (!showSavePrompt())
+            return false;
+    }
+    // Anything still open (a window the prompt could not close) goes without asking.
+    for (frmSong* w : ChildWindows.windows())
+        w->closeWithoutQuestion();
+    m_pane->hide();
+    fProjectOpen = false;
+    UpdateMenus();
+    UpdateToolbars();
+    return true;
+}
+
+void mdiMain::CloseProjectCommand()
+{
+    CloseProject();
+}

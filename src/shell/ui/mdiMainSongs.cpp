@@ -1,0 +1,279 @@
+// Song windows, the Edit and Window menus, and the Songs and Layouts commands.
+#include "ProjectPane.h"
+#include "base/UserInteraction.h"
+#include "editor/ui/SongTextEdit.h"
+#include "editor/ui/frmSong.h"
+#include "mdiMain.h"
+#include "shell/ProjectTree.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace pt = projecttree;
+
+frmSong* mdiMain::OpenSongWindow(const QString& title)
+{
+    for (frmSong* w : ChildWindows.windows()) {
+        if (w->Song->Title() == title) {
+            m_mdiArea->setActiveSubWindow(w);
+            w->raise();
+            return w;
+        }
+    }
+    if (!CurrentProject)
+        return nullptr;
+    SongPtr song = CurrentProject->Song(title);
+    if (!song)
+        return nullptr;
+    auto* w = new frmSong(*this, song, NextChildID);
+    ChildWindows.add(ChildWindowList::keyFor(NextChildID), w);
+    ++NextChildID;
+    connect(w, &frmSong::contextMenuRequested, this, &mdiMain::showPopupMenu);
+    m_mdiArea->addSubWindow(w);
+    w->show();
+    m_mdiArea->setActiveSubWindow(w);
+    w->songEditor()->setFocus();
+    // Offscreen and before the frame is shown no activation arrives; the window's
+    // first activation must still run once.
+    if (!w->fLoaded)
+        w->Activate();
+    return w;
+}
+
+frmSong* mdiMain::activeSongWindow() const
+{
+    return qobject_cast<frmSong*>(m_mdiArea->currentSubWindow());
+}
+
+void mdiMain::subWindowActivated(QMdiSubWindow* window)
+{
+    if (auto* w = qobject_cast<frmSong*>(window))
+        w->Activate();
+}
+
+void mdiMain::songWindowActivated(frmSong*)
+{
+    UpdateMenus();
+    UpdateToolbars();
+}
+
+void mdiMain::songWindowClosed(frmSong* window)
+{
+    ChildWindows.remove(ChildWindowList::keyFor(window->ChildID));
+    UpdateToolbars();
+    UpdateMenus();
+}
+
+void mdiMain::refreshSongCaptions()
+{
+    for (frmSong* w : ChildWindows.windows())
+        w->refreshCaption();
+}
+
+void mdiMain::showPopupMenu(const QPoint& globalPos)
+{
+    menu(QStringLiteral("mnuEditPopup"))->popup(globalPos);
+}
+
+void mdiMain::EditCut()
+{
+    if (frmSong* w = activeSongWindow())
+        w->Cut();
+}
+
+void mdiMain::EditCopy()
+{
+    if (frmSong* w = activeSongWindow())
+        w->Copy();
+}
+
+void mdiMain::EditPaste()
+{
+    if (frmSong* w = activeSongWindow())
+        w->Paste();
+}
+
+void mdiMain::EditSelectAll()
+{
+    if (frmSong* w = activeSongWindow())
+        w->SelectAll();
+}
+
+void mdiMain::CloseSong()
+{
+    if (frmSong* w = activeSongWindow())
+        w->close();
+}
+
+void mdiMain::fillWindowMenu()
+{
+    QMenu* m = menu(QStringLiteral("mnuWindow"));
+    // Drop the window list of the last showing: everything after the fixed items.
+    const QList<QAction*> items = m->actions();
+    for (int i = 4; i < items.size(); ++i) {
+        m->removeAction(items[i]);
+        if (items[i]->parent() == m)
+            delete items[i];
+    }
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    const bool any = !windows.isEmpty();
+    for (int i = 0; i < 4; ++i)
+        items[i]->setEnabled(any);
+    if (!any)
+        return;
+    m->addSeparator()->setParent(m);
+    QMdiSubWindow* current = m_mdiArea->currentSubWindow();
+    int n = 0;
+    for (QMdiSubWindow* w : windows) {
+        ++n;
+        const QString caption = (n < 10 ? QStringLiteral("&") : QString()) + QString::number(n) +
+                                QLatin1Char(' ') + w->windowTitle();
+        QAction* a = m->addAction(caption);
+        a->setParent(m);
+        a->setCheckable(true);
+        a->setChecked(w == current);
+        connect(a, &QAction::triggered, this, [this, w] {
+            if (w->isMinimized())
+                w->showNormal();
+            m_mdiArea->setActiveSubWindow(w);
+        });
+    }
+}
+
+void mdiMain::tileWindows(bool oneAboveAnother)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* w : m_mdiArea->subWindowList())
+        if (!w->isMinimized())
+            windows << w;
+    if (windows.isEmpty())
+        return;
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int n = int(windows.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = windows[i];
+        if (w->isMaximized())
+            w->showNormal();
+        if (oneAboveAnother) {
+            const int top = area.height() * i / n;
+            const int bottom = area.height() * (i + 1) / n;
+            w->setGeometry(0, top, area.width(), bottom - top);
+        } else {
+            const int left = area.width() * i / n;
+            const int right = area.width() * (i + 1) / n;
+            w->setGeometry(left, 0, right - left, area.height());
+        }
+    }
+}
+
+void mdiMain::arrangeIcons()
+{
+    // Minimized windows in a row along the bottom edge, left to right.
+    const QRect area = m_mdiArea->viewport()->rect();
+    int x = 0;
+    int y = area.bottom();
+    for (QMdiSubWindow* w : m_mdiArea->subWindowList()) {
+        if (!w->isMinimized())
+            continue;
+        const QSize size = w->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        w->move(x, y - size.height() + 1);
+        x += size.width();
+    }
+}
+
+// --- Songs ---
+
+void mdiMain::SongRename()
+{
+    if (m_pane->selectedKind() == NodeKind::Song)
+        m_pane->editSelectedLabel();
+}
+
+void mdiMain::SongDelete()
+{
+    if (!CurrentProject)
+        return;
+    SongPtr song;
+    frmSong* active = activeSongWindow();
+    if (ChildWindows.isEmpty() || m_pane->fTreePopup || !active) {
+        if (m_pane->selectedKind() == NodeKind::Song)
+            song = CurrentProject->Song(pt::titleOfKey(m_pane->selectedKey()));
+    } else {
+        song = active->Song;
+    }
+    if (!song)
+        return;
+    const QString title = song->Title();
+    if (m_ui.message(tr("Are you sure you want to delete the song '%1'?").arg(title),
+                     UserInteraction::Icon::Warning,
+                     UserInteraction::Buttons::YesNo) != UserInteraction::Answer::Yes)
+        return;
+    for (frmSong* w : ChildWindows.windows())
+        if (w->Song->Title() == title)
+            w->closeWithoutQuestion();
+    CurrentProject->RemoveSong(title);
+    m_pane->removeSongNode(title);
+    CurrentProject->Changed = true;
+    UpdateMenus();
+    UpdateToolbars();
+}
+
+// --- Layouts ---
+
+void mdiMain::LayoutAddNew()
+{
+    if (!CurrentProject)
+        return;
+    const std::optional<QString> typed = m_ui.input(tr("Enter the layout name."), tr("Cantorelle"),
+                                                    pt::nextLayoutTitle(*CurrentProject));
+    if (!typed || typed->isEmpty())
+        return;
+    // Lookups go by title, so a second layout of the same name would be unreachable.
+    const QString problem = pt::checkNewTitle(*CurrentProject, NodeKind::Layout, *typed);
+    if (!problem.isEmpty()) {
+        m_ui.message(problem, UserInteraction::Icon::Warning);
+        return;
+    }
+    auto layout = std::make_shared<SbLayout>();
+    layout->Title = *typed;
+    layout->setKey(QStringLiteral("C"));
+    CurrentProject->AddNewLayout(layout);
+    m_pane->addLayoutNode(*typed);
+    CurrentProject->Changed = true;
+}
+
+void mdiMain::LayoutRename()
+{
+    if (m_pane->selectedKind() == NodeKind::Layout)
+        m_pane->editSelectedLabel();
+}
+
+void mdiMain::LayoutDelete()
+{
+    if (!CurrentProject)
+        return;
+    if (CurrentProject->LayoutCount() <= 1) {
+        m_ui.message(tr("Your songbook project must contain at least one chord layout."),
+                     UserInteraction::Icon::Warning);
+        return;
+    }
+    const LayoutPtr layout = m_pane->shownLayout();
+    if (!layout)
+        return;
+    const QString title = layout->Title;
+    if (m_ui.message(tr("Are you sure you want to delete the layout '%1'?").arg(title),
+                     UserInteraction::Icon::Warning,
+                     UserInteraction::Buttons::YesNo) != UserInteraction::Answer::Yes)
+        return;
+    CurrentProject->RemoveLayout(title);
+    m_pane->removeLayoutNode(title);
+    ShowLayout(CurrentProject->Layout(0));
+    CurrentProject->Changed = true;
+    UpdateMenus();
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QTextDocument;
+class SbFont;
+
+// ChordPro text in and out: lyrics with chords in square brackets and directives in
+// braces, the form most chord sheets are kept in by musicians and other programs.
+//
+// A song comes in as lines, each one paragraph of the song document: [X] becomes the
+// chord marker ‹X›, {key} a layout marker, {new_page} a page break, comments italic,
+// chorus lines indented, tab lines in a fixed font. Going out, each paragraph of a
+// song's plain text is one line again.
+namespace chordpro {
+
+// The directive that names a layout marker's layout when it is not the book's first
+// one. ChordPro keeps names starting "x_" for programs' own data, and other readers
+// skip them.
+inline constexpr char16_t kLayoutDirective[] = u"x_cantorelle_layout";
+
+struct Line
+{
+    QString text;           // with chord, layout and page-break markers
+    int indentTwips = 0;    // 720 in a chorus
+    bool italic = false;    // comments, labels and directives kept as text
+    bool monospace = false; // tab lines
+};
+
+struct Song
+{
+    QString title;     // empty when the file names none
+    QString copyright; // subtitle, artist, composer, lyricist, copyright, year: a line each
+    std::vector<Line> lines;
+    int firstLine = 1; // line of the file where the song starts, for messages
+};
+
+struct ParseOptions
+{
+    // The layout that {key} names: the book's first layout.
+    QString defaultLayout = QStringLiteral("Layout1");
+    // Whether the book has a layout of this title (for the layout directive above).
+    std::function<bool(const QString&)> layoutExists;
+};
+
+struct ParseResult
+{
+    bool ok = true;
+    // "song N ('Title'), line L: ..." naming the character that cannot be taken in
+    // (the title when the song has named it already).
+    QString error;
+    std::vector<Song> songs;
+};
+
+// Text of a ChordPro file: a byte-order mark chooses UTF-8, UTF-16 or UTF-32; without
+// one, UTF-8 when the bytes are valid UTF-8, else Windows-1252 (which reads every
+// Latin-1 text the same, and the quotes and dashes that such files often hold too).
+QString decode(const QByteArray& bytes);
+
+// Splits text into songs at {new_song}. Never fails on malformed ChordPro: an unclosed
+// [ or {, a ] without [, an unknown directive all stay as text. It fails only for a
+// character the song cannot hold: a title, copyright or chord name character outside
+// Windows-1252, a marker character (‹ › « » ¶) or a control character in the text.
+ParseResult parse(QStringView text, const ParseOptions& options = {});
+
+// Replaces doc's content with the song's lines in the song font: chord markers red,
+// layout markers blue, italic lines italic, chorus lines indented, tab lines in
+// Courier New.
+void fillDocument(QTextDocument* doc, const Song& song, const SbFont& songFont);
+
+struct SongText
+{
+    QString title;
+    QString copyright;
+    QString plainText; // the song's paragraphs joined by "\n", markers as characters
+};
+
+// One song as ChordPro: {title}, each copyright line as {copyright}, then a line per
+// paragraph with chords inline as [X]; a layout marker as {key} (and the layout
+// directive when it names another layout than defaultLayout), a page break as
+// {new_page}. LF line ends; the result ends with a line end.
+QString write(const SongText& song, const QString& defaultLayout);
+// Songs one after the other with {new_song} between.
+QString write(const std::vector<SongText>& songs, const QString& defaultLayout);
+
+} // namespace chordpro

@@ -1,0 +1,80 @@
+// The Songs "Import ChordPro..." and Tools "Export to ChordPro..." commands: the
+// dialogs and messages around importFiles and exportBook.
+#include "ChordProFiles.h"
+
+#include "base/UserInteraction.h"
+#include "model/Paths.h"
+#include "model/SbProject.h"
+
+#include <QDir>
+
+namespace chordpro {
+namespace {
+
+const QString kFilter = QStringLiteral(
+    "ChordPro files (*.cho *.chopro *.chordpro *.crd *.pro);;Text files (*.txt);;All files (*)");
+
+// The folder of the project file, where the dialogs start.
+QString startFolder(const SbProject& project)
+{
+    return project.Path.isEmpty() ? QString() : FolderOfPath(project.Path);
+}
+
+} // namespace
+
+std::vector<SongPtr> runImportCommand(SbProject& project, UserInteraction& ui)
+{
+    const QStringList files =
+        ui.openFileNames(QStringLiteral("Import ChordPro"), kFilter, startFolder(project));
+    if (files.isEmpty())
+        return {};
+    ImportReport report = importFiles(project, files);
+    if (!report.ok) {
+        ui.message(QStringLiteral("Cantorelle could not import the ChordPro files; no song was "
+                                  "added.\n\n") +
+                       report.error,
+                   UserInteraction::Icon::Warning);
+        return {};
+    }
+    if (report.added.empty())
+        ui.message(QStringLiteral("The files hold no song."), UserInteraction::Icon::Information);
+    else
+        ui.message(report.summary(), UserInteraction::Icon::Information);
+    return std::move(report.added);
+}
+
+bool runExportCommand(const SbProject& project, UserInteraction& ui, const SongTextSource& source)
+{
+    const UserInteraction::Answer each = ui.message(
+        QStringLiteral("Export each song to a file of its own?\n\nYes writes one file per "
+                       "song into a folder; No writes the whole songbook into one file."),
+        UserInteraction::Icon::Question, UserInteraction::Buttons::YesNoCancel);
+    if (each == UserInteraction::Answer::Cancel)
+        return false;
+    QString target;
+    if (each == UserInteraction::Answer::Yes) {
+        target = ui.folderName(QStringLiteral("Export to ChordPro"), startFolder(project));
+    } else {
+        const QString suggested =
+            QDir(startFolder(project)).filePath(songFileName(0, project.Title()).mid(5));
+        target = ui.saveFileName(QStringLiteral("Export to ChordPro"), kFilter, suggested);
+        if (!target.isEmpty() && !target.endsWith(QLatin1String(".cho"), Qt::CaseInsensitive))
+            target += QStringLiteral(".cho");
+    }
+    if (target.isEmpty())
+        return false;
+    const ExportResult result = exportBook(project, target, source);
+    if (!result.ok) {
+        ui.message(QStringLiteral("Cantorelle could not export the songbook.\n\n") + result.error,
+                   UserInteraction::Icon::Warning);
+        return false;
+    }
+    const QString place = QDir::toNativeSeparators(target);
+    ui.message(result.songs == 1
+                   ? QStringLiteral("1 song was exported to %1.").arg(place)
+                   : QStringLiteral("%1 songs were exported to %2.").arg(result.songs).arg(place),
+               UserInteraction::Icon::Information);
+    return true;
+}
+
+} // namespace chordpro

@@ -1,0 +1,93 @@
+#include "ChordPro.h"
+
+#include "ImportText.h"
+#include "chords/MarkerChars.h"
+
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace chordpro {
+namespace {
+
+// Documents hold indents in pixels at 96 per inch: 15 twips each.
+constexpr double kTwipsPerPixel = 15.0;
+
+struct Formats
+{
+    QTextCharFormat lyrics;
+    QTextCharFormat chord;
+    QTextCharFormat layout;
+};
+
+Formats formatsFor(const QTextCharFormat& base)
+{
+    Formats f{base, base, base};
+    f.chord.setForeground(QColor(255, 0, 0));
+    f.layout.setForeground(QColor(0, 0, 255));
+    return f;
+}
+
+// Inserts one line's text: lyrics in the line's format, each marker from its opening
+// character through its closing one in the marker's colour.
+void insertLine(QTextCursor& cursor, QStringView text, const Formats& f)
+{
+    qsizetype k = 0;
+    while (k < text.size()) {
+        qsizetype open = k;
+        while (open < text.size() && text[open] != markup::ChordOpen &&
+               text[open] != markup::LayoutOpen)
+            ++open;
+        if (open > k)
+            cursor.insertText(text.mid(k, open - k).toString(), f.lyrics);
+        if (open >= text.size())
+            break;
+        const bool chord = text[open] == markup::ChordOpen;
+        const qsizetype close =
+            text.indexOf(QChar(chord ? markup::ChordClose : markup::LayoutClose), open + 1);
+        const qsizetype end = close < 0 ? text.size() : close + 1;
+        cursor.insertText(text.mid(open, end - open).toString(), chord ? f.chord : f.layout);
+        k = end;
+    }
+}
+
+} // namespace
+
+void fillDocument(QTextDocument* doc, const Song& song, const SbFont& songFont)
+{
+    // A new song starts without undo history.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    doc->clear();
+    const QTextCharFormat base = importtext::songFontFormat(songFont);
+    QTextCharFormat italic = base;
+    italic.setFontItalic(true);
+    QTextCharFormat mono = base;
+    mono.setFontFamilies({QStringLiteral("Courier New")});
+    const Formats plainFormats = formatsFor(base);
+    const Formats italicFormats = formatsFor(italic);
+    const Formats monoFormats = formatsFor(mono);
+
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.setBlockCharFormat(base);
+    bool first = true;
+    for (const Line& line : song.lines) {
+        QTextBlockFormat block;
+        block.setLeftMargin(line.indentTwips / kTwipsPerPixel);
+        const Formats& f = line.monospace ? monoFormats
+                           : line.italic  ? italicFormats
+                                          : plainFormats;
+        if (first)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block, f.lyrics);
+        cursor.setBlockCharFormat(f.lyrics);
+        first = false;
+        insertLine(cursor, line.text, f);
+    }
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+}
+
+} // namespace chordpro

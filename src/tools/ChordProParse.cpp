@@ -1,0 +1,441 @@
+#include "ChordPro.h"
+
+#include "chords/Keys.h"
+#include "chords/MarkerChars.h"
+#include "model/Win1252.h"
+
+#include <QStringDecoder>
+
+#include <array>
+
+namespace chordpro {
+namespace {
+
+constexpr int kChorusIndent = 720;
+
+bool isPlainAscii(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
+            return false;
+    return true;
+}
+
+QString hex4(QChar c)
+{
+    return QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The lines of text: CR LF, LF or a lone CR each end one; a final line end does not
+// start another line.
+template <typename F> void forEachLine(QStringView text, F&& f)
+{
+    qsizetype pos = 0;
+    int number = 0;
+    while (pos < text.size()) {
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        f(text.mid(pos, end - pos), ++number);
+        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
+            text[end + 1] == u'\n')
+            ++end;
+        pos = end + 1;
+    }
+}
+
+// Names in lower case, long and short forms alike.
+bool isOneOf(QStringView name, std::initializer_list<const char16_t*> names)
+{
+    for (const char16_t* n : names)
+        if (name == QStringView(n))
+            return true;
+    return false;
+}
+
+// Directives that only steer another program's drawing (fonts, diagrams, columns)
+// or that hold nothing a song sheet shows.
+bool drawsNothing(QStringView name)
+{
+    if (name.startsWith(u"x_"))
+        return true;
+    static const std::array<const char16_t*, 14> kNames = {
+        u"define", u"chord", u"titles",  u"columns", u"col",      u"column_break", u"colb",
+        u"grid",   u"g",     u"no_grid", u"ng",      u"pagetype", u"diagrams",     u"new_song"};
+    for (const char16_t* n : kNames)
+        if (name == QStringView(n))
+            return true;
+    // textfont, chordsize, chorus_colour, ...
+    return name.endsWith(u"font") || name.endsWith(u"size") || name.endsWith(u"colour") ||
+           name.endsWith(u"color");
+}
+
+// Where the metadata directives go in the copyright text: one line each, in this order.
+int metadataRank(QStringView name)
+{
+    if (isOneOf(name, {u"subtitle", u"st"}))
+        return 0;
+    if (name == u"artist")
+        return 1;
+    if (name == u"composer")
+        return 2;
+    if (name == u"lyricist")
+        return 3;
+    if (name == u"copyright")
+        return 4;
+    if (name == u"year")
+        return 5;
+    return -1;
+}
+
+struct Directive
+{
+    QString name; // lower case
+    QString arg;  // trimmed
+};
+
+// "{name: arg}", "{name:arg}" and "{name arg}"; nullopt-like empty name when the line
+// is not a whole directive.
+bool readDirective(QStringView line, Directive& d)
+{
+    const QStringView t = line.trimmed();
+    if (t.size() < 2 || t.front() != u'{' || t.back() != u'}')
+        return false;
+    const QStringView inner = t.mid(1, t.size() - 2).trimmed();
+    qsizetype split = 0;
+    while (split < inner.size() && inner[split] != u':' && !inner[split].isSpace())
+        ++split;
+    d.name = inner.left(split).toString().toLower();
+    QStringView rest = inner.mid(split).trimmed();
+    if (rest.startsWith(u':'))
+        rest = rest.mid(1).trimmed();
+    d.arg = rest.toString();
+    return true;
+}
+
+// What kind of section a start_of_/end_of_ directive opens or closes.
+enum class Section { None, Chorus, Tab, Other };
+
+bool sectionStart(QStringView name, Section& kind)
+{
+    if (isOneOf(name, {u"start_of_chorus", u"soc"}))
+        kind = Section::Chorus;
+    else if (isOneOf(name, {u"start_of_tab", u"sot"}))
+        kind = Section::Tab;
+    else if (isOneOf(name, {u"start_of_verse", u"sov", u"start_of_bridge", u"sob", u"start_of_grid",
+                            u"sog"}) ||
+             name.startsWith(u"start_of_"))
+        kind = Section::Other;
+    else
+        return false;
+    return true;
+}
+
+bool sectionEnd(QStringView name)
+{
+    return isOneOf(name, {u"eoc", u"eot", u"eov", u"eob", u"eog"}) || name.startsWith(u"end_of_");
+}
+
+class Parser
+{
+public:
+    Parser(const ParseOptions& options) : m_options(options) {}
+
+    ParseResult run(QStringView text)
+    {
+        m_recallBudget = 4 * text.size() + 65536;
+        forEachLine(text, [this](QStringView line, int number) {
+            if (m_result.ok)
+                readLine(line, number);
+        });
+        if (m_result.ok)
+            endSong();
+        else
+            m_result.songs.clear();
+        return std::move(m_result);
+    }
+
+private:
+    struct PendingMarker
+    {
+        QString keyField;
+        QString layout;
+    };
+
+    const ParseOptions& m_options;
+    ParseResult m_result;
+    Song m_song;
+    bool m_songStarted = false;
+    int m_songNumber = 1;
+    int m_lineNumber = 0;
+    std::array<QStringList, 6> m_metadata;
+    std::vector<PendingMarker> m_pending;
+    Section m_section = Section::None;
+    std::vector<Line> m_chorus; // the latest chorus, for {chorus}
+    // Characters that {chorus} may still repeat: a real song repeats its chorus a few
+    // times, while a small file of many {chorus} lines after a long chorus would
+    // otherwise grow without bound.
+    qsizetype m_recallBudget = 0;
+
+    bool fail(const QString& what)
+    {
+        m_result.ok = false;
+        const QString song =
+            m_song.title.isEmpty()
+                ? QStringLiteral("song %1").arg(m_songNumber)
+                : QStringLiteral("song %1 ('%2')").arg(m_songNumber).arg(m_song.title);
+        // One arg() call, so that a "%2" in a title stays as it is.
+        m_result.error =
+            QStringLiteral("%1, line %2: %3").arg(song, QString::number(m_lineNumber), what);
+        return false;
+    }
+
+    // Song text keeps any character through RTF, except the markup's own characters
+    // (they would turn lyrics into markers) and control characters.
+    bool checkText(QStringView text)
+    {
+        for (const QChar c : text) {
+            // Printable ASCII is most of any text and never refused.
+            if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+                continue;
+            if (markup::isMarker(c))
+                return fail(QStringLiteral("the character '%1' (U+%2) marks chords and layouts in "
+                                           "a song and cannot stand in its text")
+                                .arg(c)
+                                .arg(hex4(c)));
+            if (c.unicode() < 0x20 && c != u'\t')
+                return fail(QStringLiteral("the control character U+%1 cannot stand in a song")
+                                .arg(hex4(c)));
+        }
+        return true;
+    }
+
+    bool checkField(const QString& text, const char* field)
+    {
+        if (isPlainAscii(text))
+            return true;
+        const QString bad = win1252::describeUnencodable(text);
+        if (!bad.isEmpty())
+            return fail(QStringLiteral("the %1 cannot hold %2: the songbook file cannot hold it")
+                            .arg(QLatin1String(field), bad));
+        return checkText(text);
+    }
+
+    void readLine(QStringView line, int number)
+    {
+        m_lineNumber = number;
+        if (!m_songStarted) {
+            m_song.firstLine = number;
+            m_songStarted = true;
+        }
+        if (line.startsWith(u'#'))
+            return;
+        Directive d;
+        if (readDirective(line, d)) {
+            directive(d, line);
+            return;
+        }
+        if (m_section == Section::Tab) {
+            if (checkText(line))
+                addLine(line.toString());
+            return;
+        }
+        if (line.isEmpty() && !m_pending.empty()) {
+            // A layout marker before an empty line stands on a line of its own.
+            addLine(QString());
+            addLine(QString());
+            return;
+        }
+        QString text;
+        if (lyrics(line, text))
+            addLine(text);
+    }
+
+    // [X] becomes ‹X›; an unclosed [ and a lone ] stay as they are.
+    bool lyrics(QStringView line, QString& out)
+    {
+        if (!checkText(line))
+            return false;
+        out.reserve(line.size());
+        qsizetype pos = 0;
+        while (pos < line.size()) {
+            const qsizetype open = line.indexOf(u'[', pos);
+            const qsizetype close = open < 0 ? -1 : line.indexOf(u']', open + 1);
+            if (close < 0) {
+                out += line.mid(pos);
+                break;
+            }
+            out += line.mid(pos, open - pos);
+            const QStringView chord = line.mid(open + 1, close - open - 1);
+            if (!isPlainAscii(chord) && !checkField(chord.toString(), "chord name"))
+                return false;
+            out += QChar(markup::ChordOpen);
+            out += chord;
+            out += QChar(markup::ChordClose);
+            pos = close + 1;
+        }
+        return true;
+    }
+
+    QString takePending()
+    {
+        QString markers;
+        for (const PendingMarker& m : m_pending)
+            markers += QChar(markup::LayoutOpen) + m.keyField + QLatin1Char(' ') + m.layout +
+                       QChar(markup::LayoutClose);
+        m_pending.clear();
+        return markers;
+    }
+
+    void addLine(const QString& text, bool italic = false)
+    {
+        Line line;
+        line.text = m_pending.empty() ? text : takePending() + text;
+        line.italic = italic;
+        line.indentTwips = m_section == Section::Chorus ? kChorusIndent : 0;
+        line.monospace = m_section == Section::Tab;
+        m_song.lines.push_back(line);
+        if (m_section == Section::Chorus)
+            m_chorus.push_back(line);
+    }
+
+    // A directive this program has no use for, kept as an italic line.
+    void keepAsText(const Directive& d, QStringView line)
+    {
+        const QStringView t = line.trimmed();
+        const QString text =
+            d.name.isEmpty() ? t.toString() : t.mid(1, t.size() - 2).trimmed().toString();
+        if (checkText(text))
+            addLine(text, true);
+    }
+
+    void directive(const Directive& d, QStringView line)
+    {
+        const QString& n = d.name;
+        Section kind = Section::None;
+        if (isOneOf(n, {u"title", u"t"})) {
+            if (m_song.title.isEmpty() && !d.arg.isEmpty()) {
+                if (checkField(d.arg, "title"))
+                    m_song.title = d.arg;
+            } else
+                keepAsText(d, line);
+        } else if (const int rank = metadataRank(n); rank >= 0) {
+            if (!d.arg.isEmpty() && checkField(d.arg, "copyright"))
+                m_metadata[size_t(rank)] << d.arg;
+        } else if (isOneOf(n, {u"key", u"k"})) {
+            const keys::KeyMatch key = keys::match(d.arg);
+            if (key.index < 0)
+                keepAsText(d, line);
+            else
+                m_pending.push_back({keys::keyFieldFromKeyText(keys::flatNames()[key.index]),
+                                     m_options.defaultLayout});
+        } else if (n == QStringView(kLayoutDirective)) {
+            if (!m_pending.empty() && m_options.layoutExists && m_options.layoutExists(d.arg))
+                m_pending.back().layout = d.arg;
+        } else if (isOneOf(n, {u"new_page", u"np", u"new_physical_page", u"npp"})) {
+            addLine(QString(QChar(markup::PageBreak)));
+        } else if (isOneOf(n, {u"comment", u"c", u"comment_italic", u"ci", u"comment_box", u"cb",
+                               u"highlight"})) {
+            if (checkText(d.arg))
+                addLine(d.arg, true);
+        } else if (n == u"chorus") {
+            recallChorus(d.arg);
+        } else if (sectionStart(n, kind)) {
+            m_section = kind;
+            if (kind == Section::Chorus)
+                m_chorus.clear();
+            if (!d.arg.isEmpty() && checkText(d.arg))
+                addLine(d.arg, true);
+        } else if (sectionEnd(n)) {
+            m_section = Section::None;
+        } else if (isOneOf(n, {u"new_song", u"ns"})) {
+            endSong();
+        } else if (!drawsNothing(n)) {
+            keepAsText(d, line);
+        }
+    }
+
+    // {chorus}: the latest chorus again, after its label when one is given (or in
+    // place of it when the song has no chorus yet or the repeats grow too long).
+    void recallChorus(const QString& label)
+    {
+        qsizetype size = 0;
+        for (const Line& l : m_chorus)
+            size += l.text.size() + 1;
+        const bool repeat = !m_chorus.empty() && size <= m_recallBudget;
+        if ((!label.isEmpty() || !repeat) && checkText(label)) {
+            Line heading{takePending() + (label.isEmpty() ? QStringLiteral("Chorus") : label),
+                         kChorusIndent, true, false};
+            m_song.lines.push_back(heading);
+        }
+        if (!repeat)
+            return;
+        m_recallBudget -= size;
+        for (const Line& l : m_chorus) {
+            m_song.lines.push_back(l);
+            m_song.lines.back().text.prepend(takePending());
+        }
+    }
+
+    // Every song starts with a layout marker, as a new song does, so that the chord
+    // grid and the transpose tool know its layout and key from the first character on.
+    // A song that names no key there is in C.
+    void startWithLayoutMarker()
+    {
+        const bool hasContent = !m_song.lines.empty() || !m_song.title.isEmpty();
+        if (!hasContent || (!m_song.lines.empty() &&
+                            m_song.lines.front().text.startsWith(QChar(markup::LayoutOpen))))
+            return;
+        const QString marker = QChar(markup::LayoutOpen) + QStringLiteral("C  ") +
+                               m_options.defaultLayout + QChar(markup::LayoutClose);
+        if (m_song.lines.empty())
+            m_song.lines.push_back(Line{marker, 0, false, false});
+        else
+            m_song.lines.front().text.prepend(marker);
+    }
+
+    void endSong()
+    {
+        if (!m_pending.empty())
+            addLine(QString());
+        startWithLayoutMarker();
+        QStringList copyright;
+        for (const QStringList& lines : m_metadata)
+            copyright += lines;
+        m_song.copyright = copyright.join(QLatin1Char('\n'));
+        const bool empty =
+            m_song.title.isEmpty() && m_song.lines.empty() && m_song.copyright.isEmpty();
+        if (!empty) {
+            m_result.songs.push_back(std::move(m_song));
+            ++m_songNumber;
+        }
+        m_song = Song();
+        m_songStarted = false;
+        m_metadata = {};
+        m_section = Section::None;
+        m_chorus.clear();
+    }
+};
+
+} // namespace
+
+QString decode(const QByteArray& bytes)
+{
+    const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes);
+    if (bom && *bom != QStringConverter::Utf8) {
+        QStringDecoder decoder(*bom);
+        return decoder(bytes);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8); // skips a UTF-8 byte-order mark
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return win1252::toUnicode(bytes);
+}
+
+ParseResult parse(QStringView text, const ParseOptions& options)
+{
+    return Parser(options).run(text);
+}
+
+} // namespace chordpro

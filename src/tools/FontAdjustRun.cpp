@@ -1,0 +1,39 @@
+#include "FontAdjustRun.h"
+
+#include "model/SbProject.h"
+
+namespace fontadjust {
+
+std::vector<SongPtr> allSongs(const SbProject& project)
+{
+    return project.Songs();
+}
+
+RunResult adjustSongs(SbProject& project, const std::vector<SongPtr>& songs, const Request& request,
+                      const OpenDocumentLookup& openDocument, const RunProgress& progress)
+{
+    RunResult result;
+    for (size_t i = 0; i < songs.size() && !result.cancelled; ++i) {
+        SbSong& song = *songs[i];
+        if (progress.song)
+            progress.song(int(i), song.Title());
+        Outcome outcome;
+        if (QTextDocument* doc = openDocument ? openDocument(song.Title()) : nullptr) {
+            // The window's own document: the change is an edit of that window,
+            // which commits or drops it like any other.
+            outcome = adjustDocument(doc, request, progress.within);
+        } else {
+            QString error;
+            outcome = adjustSongText(song, request, progress.within, &error);
+            if (!error.isEmpty())
+                result.failed.push_back(song.Title());
+            if (outcome.changed())
+                project.Changed = true;
+        }
+        result.songsChanged += outcome.changed();
+        result.cancelled = outcome.cancelled;
+    }
+    return result;
+}
+
+} // namespace fontadjust

@@ -1,0 +1,77 @@
+#include "frmAdjustProgress.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmAdjustProgress::frmAdjustProgress(SbProject& project, const fontadjust::Request& request,
+                                     fontadjust::OpenDocumentLookup openDocument, QWidget* parent)
+    : QDialog(parent), m_project(project), m_request(request),
+      m_openDocument(std::move(openDocument))
+{
+    setObjectName(QStringLiteral("frmAdjustProgress"));
+    setWindowTitle(tr("Adjusting fonts"));
+    // No close box: the run ends by itself or by Cancel.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    lblSong = new QLabel(this);
+    lblSong->setObjectName(QStringLiteral("lblSong"));
+    pbChars = new QProgressBar(this);
+    pbChars->setObjectName(QStringLiteral("pbChars"));
+    pbSongs = new QProgressBar(this);
+    pbSongs->setObjectName(QStringLiteral("pbSongs"));
+    cmdCancel = new QPushButton(tr("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSong);
+    layout->addWidget(pbChars);
+    layout->addWidget(pbSongs);
+    layout->addWidget(cmdCancel, 0, Qt::AlignRight);
+    resize(420, 150);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAdjustProgress::reject);
+}
+
+fontadjust::RunResult frmAdjustProgress::AdjustAll()
+{
+    return run(fontadjust::allSongs(m_project));
+}
+
+fontadjust::RunResult frmAdjustProgress::AdjustOne(const SongPtr& song)
+{
+    return run(song ? std::vector<SongPtr>{song} : std::vector<SongPtr>{});
+}
+
+void frmAdjustProgress::reject()
+{
+    // Escape and Cancel only raise the flag; the run closes the window when it
+    // sees it.
+    m_cancel = true;
+}
+
+fontadjust::RunResult frmAdjustProgress::run(const std::vector<SongPtr>& songs)
+{
+    m_cancel = false;
+    pbSongs->setRange(0, std::max<int>(1, int(songs.size())));
+    pbSongs->setValue(0);
+    show();
+    fontadjust::RunProgress progress;
+    progress.song = [this](int index, const QString& title) {
+        pbSongs->setValue(index);
+        lblSong->setText(tr("Processing fonts in '%1'").arg(title));
+        QCoreApplication::processEvents();
+    };
+    progress.within = [this](int position, int length) {
+        if (length > 0 && pbChars->maximum() != length)
+            pbChars->setRange(0, length);
+        pbChars->setValue(position);
+        QCoreApplication::processEvents();
+        return !m_cancel;
+    };
+    fontadjust::RunResult result =
+        fontadjust::adjustSongs(m_project, songs, m_request, m_openDocument, progress);
+    result.cancelled = result.cancelled || m_cancel;
+    hide();
+    return result;
+}

@@ -1,0 +1,269 @@
+// Whole scenarios through the main window: projects, songs, layouts, song windows,
+// saving and the save prompt, answered through the scripted user interaction.
+#include "MainWindowFixture.h"
+
+#include "editor/ui/SongTextEdit.h"
+#include "model/ProjectBuilder.h"
+#include "model/ui/frmSave.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace {
+
+using Answer = UserInteraction::Answer;
+
+class Scenario : public MainWindowFixture
+{
+protected:
+    void typeInto(frmSong* w, const QString& text)
+    {
+        w->songEditor()->setFocus();
+        QTest::keyClicks(w->songEditor(), text);
+    }
+    // The save prompt answered by pressing one of its buttons.
+    void answerSavePrompt(const char* button, std::function<void(frmSave&)> before = {})
+    {
+        dialogAnswer = [button, before](QDialog& d) {
+            auto& prompt = dynamic_cast<frmSave&>(d);
+            if (before)
+                before(prompt);
+            prompt.findChild<QPushButton*>(QLatin1String(button))->click();
+        };
+    }
+};
+
+TEST_F(Scenario, NewProjectShowsTreeMenusAndToolbars)
+{
+    showWithoutProject();
+    EXPECT_FALSE(main.menu(QStringLiteral("mnuSongs"))->menuAction()->isVisible());
+    EXPECT_TRUE(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
+    trigger("mnuFileNew");
+    ASSERT_TRUE(main.fProjectOpen);
+    EXPECT_TRUE(main.projectPane()->isVisible());
+    EXPECT_FALSE(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
+    EXPECT_TRUE(main.findChild<QToolBar*>(QStringLiteral("Toolbar2"))->isVisible());
+    EXPECT_TRUE(main.menu(QStringLiteral("mnuSongs"))->menuAction()->isVisible());
+
+    QTreeWidgetItem* root = tree()->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), QStringLiteral("My Songbook"));
+    EXPECT_EQ(tree()->currentItem(), root);
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("Songs"));
+    EXPECT_EQ(root->child(0)->childCount(), 0);
+    EXPECT_EQ(root->child(1)->text(0), QStringLiteral("Layouts"));
+    EXPECT_EQ(root->child(1)->childCount(), main.CurrentProject->LayoutCount());
+    EXPECT_GE(root->child(1)->childCount(), 1);
+    EXPECT_FALSE(enabled("mnuFilePrint"));
+    EXPECT_TRUE(enabled("mnuToolsImport"));
+    EXPECT_FALSE(enabled("mnuSongDelete"));
+}
+
+TEST_F(Scenario, SongWindowsOpenOnceAndKeepGrowingNumbers)
+{
+    showWithNewProject();
+    frmSong* first = addSong(QStringLiteral("Amazing"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Amazing"));
+    EXPECT_EQ(main.ChildWindows.item(QStringLiteral("ID0")), first);
+    EXPECT_EQ(groupTexts(0), QStringList{QStringLiteral("Amazing")});
+    EXPECT_EQ(tree()->currentItem()->text(0), QStringLiteral("Amazing"));
+    EXPECT_FALSE(first->fChanged) << "loading is not a change";
+    EXPECT_TRUE(enabled("mnuEditCut"));
+    EXPECT_TRUE(enabled("mnuFilePrint"));
+
+    // Opening the same title again brings the window forward.
+    EXPECT_EQ(main.OpenSongWindow(QStringLiteral("Amazing")), first);
+    EXPECT_EQ(main.ChildWindows.count(), 1);
+
+    frmSong* second = addSong(QStringLiteral("Blessed"));
+    EXPECT_EQ(main.ChildWindows.item(QStringLiteral("ID1")), second);
+    second->close();
+    QTRY_COMPARE(main.ChildWindows.count(), 1);
+    first->close();
+    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    EXPECT_FALSE(enabled("mnuEditCut"));
+
+    // Numbers are never reused within a run.
+    main.OpenSongWindow(QStringLiteral("Amazing"));
+    EXPECT_EQ(main.ChildWindows.keys(), QStringList{QStringLiteral("ID2")});
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Scenario, EditingKeepsTheWorkingCopyAndClosingAsks)
+{
+    showWithNewProject();
+    frmSong* w = addSong(QStringLiteral("Amazing"));
+    main.CurrentProject->Changed = false;
+    const SongPtr song = w->Song;
+    const QString committed = song->Text();
+    typeInto(w, QStringLiteral("la la"));
+    w->copyrightBox()->setText(QStringLiteral("(c) 2026"));
+    EXPECT_TRUE(w->fChanged);
+    EXPECT_TRUE(song->EditText().contains(QStringLiteral("la la")));
+    EXPECT_EQ(song->EditCopyright(), QStringLiteral("(c) 2026"));
+    EXPECT_EQ(song->Text(), committed);
+
+    // Cancel keeps the window and its changes.
+    ui.answers.push_back(Answer::Cancel);
+    w->close();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("'Amazing' has changed.  Do you want to update these changes in "
+                             "your project?"));
+    EXPECT_EQ(ui.messages[0].buttons, UserInteraction::Buttons::YesNoCancel);
+    EXPECT_EQ(main.ChildWindows.count(), 1);
+    EXPECT_TRUE(w->fChanged);
+
+    // No leaves the committed text and the project's flag alone.
+    ui.answers.push_back(Answer::No);
+    w->close();
+    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    EXPECT_EQ(song->Text(), committed);
+    EXPECT_FALSE(main.CurrentProject->Changed);
+
+    // Yes commits and marks the project changed; reopening shows the text.
+    w = main.OpenSongWindow(QStringLiteral("Amazing"));
+    EXPECT_FALSE(w->rtfText()->toPlainText().contains(QStringLiteral("la la")));
+    typeInto(w, QStringLiteral("hallelujah"));
+    ui.answers.push_back(Answer::Yes);
+    w->close();
+    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    EXPECT_TRUE(song->Text().contains(QStringLiteral("hallelujah")));
+    EXPECT_TRUE(main.CurrentProject->Changed);
+    w = main.OpenSongWindow(QStringLiteral("Amazing"));
+    EXPECT_TRUE(w->rtfText()->toPlainText().contains(QStringLiteral("hallelujah")));
+    EXPECT_EQ(w->rtfText()->textCursor().position(), w->rtfText()->document()->characterCount() - 1)
+        << "the caret starts at the end";
+
+    // A window only looked at closes without a question.
+    const size_t asked = ui.messages.size();
+    w->close();
+    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    EXPECT_EQ(ui.messages.size(), asked);
+}
+
+TEST_F(Scenario, SaveAsksForAPathOnceAndReopens)
+{
+    showWithNewProject();
+    frmSong* w = addSong(QStringLiteral("Amazing"));
+    typeInto(w, QStringLiteral("sung words"));
+
+    // Cancelling the file dialog saves nothing and says nothing.
+    trigger("mnuFileSave");
+    EXPECT_TRUE(main.CurrentProject->Path.isEmpty());
+    EXPECT_TRUE(ui.messages.empty());
+
+    ui.fileNames.push_back(path("book"));
+    trigger("mnuFileSave");
+    EXPECT_EQ(main.CurrentProject->Path, path("book.sgb")) << "the default extension is added";
+    EXPECT_TRUE(QFile::exists(path("book.sgb")));
+    EXPECT_FALSE(w->fChanged) << "saving commits the open windows";
+    EXPECT_EQ(main.RecentFiles.FileName(0), path("book.sgb"));
+
+    // A second project replaces it without a question: nothing is unsaved.
+    w->close();
+    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    trigger("mnuFileNew");
+    EXPECT_EQ(dialogsRun, 0);
+    EXPECT_EQ(main.CurrentProject->SongCount(), 0);
+
+    // The recent item opens the saved book again, with the song's text.
+    main.findChildren<QAction*>(QStringLiteral("mnuFileRecent"))[0]->trigger();
+    ASSERT_EQ(main.CurrentProject->Path, path("book.sgb"));
+    w = main.OpenSongWindow(QStringLiteral("Amazing"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->rtfText()->toPlainText().contains(QStringLiteral("sung words")));
+}
+
+TEST_F(Scenario, FailedSaveKeepsThePathAndSaysWhy)
+{
+    showWithNewProject();
+    ui.fileNames.push_back(path("missing-folder/book.sgb"));
+    trigger("mnuFileSaveAs");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Cantorelle could not save the project file.\n\n")));
+    EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+    EXPECT_EQ(main.CurrentProject->Path, path("missing-folder/book.sgb"));
+    EXPECT_TRUE(main.fProjectOpen);
+}
+
+TEST_F(Scenario, SavePromptNoDropsEverythingAndCancelKeepsEverything)
+{
+    showWithNewProject();
+    frmSong* edited = addSong(QStringLiteral("Amazing"));
+    typeInto(edited, QStringLiteral("edit"));
+    addSong(QStringLiteral("Viewed"));
+
+    // Cancel: the unchanged window is closed already, the edited one stays.
+    answerSavePrompt("cmdCancel", [](frmSave& prompt) {
+        QListWidget* list = prompt.list();
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("Songbook 'My Songbook'"));
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("     Amazing"));
+        EXPECT_TRUE(list->item(1)->isSelected());
+        // The songbook entry cannot be deselected.
+        list->item(0)->setSelected(false);
+        EXPECT_TRUE(list->item(0)->isSelected());
+    });
+    EXPECT_FALSE(main.CloseProject());
+    EXPECT_EQ(dialogsRun, 1);
+    EXPECT_TRUE(main.fProjectOpen);
+    QTRY_COMPARE(main.ChildWindows.count(), 1);
+    EXPECT_TRUE(edited->fChanged);
+
+    // Exit cancelled the same way keeps the program running.
+    main.close();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(main.fProjectOpen);
+
+    answerSavePrompt("cmdNo");
+    trigger("mnuFileCloseProject");
+    EXPECT_FALSE(main.fProjectOpen);
+    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    EXPECT_TRUE(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
+    EXPECT_FALSE(main.menu(QStringLiteral("mnuSongs"))->menuAction()->isVisible());
+}
+
+TEST_F(Scenario, SavePromptYesKeepsOnlyTheChosenSongsAndAsksForAPath)
+{
+    showWithNewProject();
+    frmSong* keep = addSong(QStringLiteral("Keep"));
+    typeInto(keep, QStringLiteral("kept words"));
+    frmSong* drop = addSong(QStringLiteral("Drop"));
+    typeInto(drop, QStringLiteral("dropped words"));
+
+    // The first Yes meets a cancelled path question: the prompt stays open with
+    // every window closed; the second Yes saves.
+    int presses = 0;
+    dialogAnswer = [&](QDialog& d) {
+        auto& prompt = dynamic_cast<frmSave&>(d);
+        prompt.list()->item(2)->setSelected(false);
+        auto* yes = prompt.findChild<QPushButton*>(QStringLiteral("cmdYes"));
+        yes->click();
+        ++presses;
+        EXPECT_NE(prompt.result(), QDialog::Accepted);
+        EXPECT_TRUE(main.ChildWindows.windows().empty());
+        ui.fileNames.push_back(path("prompt.sgb"));
+        yes->click();
+        ++presses;
+    };
+    EXPECT_TRUE(main.CloseProject());
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(main.fProjectOpen);
+
+    SbProject back = testsupport::loaded(path("prompt.sgb"));
+    EXPECT_TRUE(back.Song(QStringLiteral("Keep"))->Text().contains(QStringLiteral("kept words")));
+    EXPECT_FALSE(
+        back.Song(QStringLiteral("Drop"))->Text().contains(QStringLiteral("dropped words")));
+    EXPECT_EQ(main.RecentFiles.FileName(0), path("prompt.sgb"));
+}
+
+} // namespace
