@@ -17,9 +17,13 @@ case "$kind" in
         fi ;;
     test)
         # chordii checks that exported ChordPro files are read without complaint.
-        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth clang-format chordii) ;;
+        # cups, cups-bsd and printer-driver-cups-pdf: the printing test runs a
+        # private CUPS server with a PDF printer (scripts/cups-sandbox.sh).
+        pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool clang-format chordii
+               cups cups-bsd printer-driver-cups-pdf) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii
+               cups cups-bsd printer-driver-cups-pdf
                libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format) ;;
     *)
         echo "usage: $0 [run|test|dev]" >&2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/ under a virtual X display: the start-up dialog
-# (with two recent projects in a private settings store) and the main window
-# with no project open. Needs: bash scripts/deps.sh dev (Xvfb, ImageMagick, xdotool).
+# (with two recent projects in a private settings store), the main window with
+# no project open, and the main window with the sample songbook: its tree, the
+# chord grid and two song windows side by side. Needs: bash scripts/deps.sh dev (Xvfb, ImageMagick, xdotool).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target cantorelle >/dev/null
@@ -32,4 +33,27 @@ sleep 2
 xdotool key Return
 sleep 2
 import -window root docs/screenshot-main.png
-echo "Wrote docs/screenshot-start.png and docs/screenshot-main.png"
+
+# The sample songbook: the file on the command line makes the start-up dialog the
+# about box, whose Ok shows the main window with the songbook open and the tree
+# focused.
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+cp build/share/cantorelle/samples/sample.sgb "$work/sample.sgb"
+build/bin/cantorelle "$work/sample.sgb" &
+app=$!
+sleep 3
+xdotool key Return
+sleep 2
+# Songs group, first song, open it.
+xdotool key Down Down Return
+sleep 1
+# Clicking the tree's caption bar gives the tree the focus again.
+xdotool mousemove 30 70 click 1
+sleep 0.5
+xdotool key Down Down Down Return
+sleep 1
+xdotool key alt+w v
+sleep 1
+import -window root docs/screenshot-songbook.png
+echo "Wrote docs/screenshot-start.png, docs/screenshot-main.png and docs/screenshot-songbook.png"

@@ -77,14 +77,23 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     };
     QString message;
 
-    if (options.contents && !PrintContents(project, surface, ui, &message))
-        note(message);
     const std::vector<SongPtr> songs = chooseSongs(project, options.songTitles);
+    const int total = int(options.contents) + int(options.index) +
+                      int(songs.size()) * (int(options.songSheets) + int(options.overheads));
+    int done = 0;
+    auto goOn = [&](const QString& song) {
+        if (!result.cancelled && options.progress && !options.progress(done++, total, song))
+            result.cancelled = true;
+        return !result.cancelled;
+    };
+
+    if (options.contents && goOn(QString()) && !PrintContents(project, surface, ui, &message))
+        note(message);
     // The first output failure ends the book: every later page would fail the same way.
     auto failed = [&] { return !surface.error().isEmpty() || !file.writeError().isEmpty(); };
     auto renderAll = [&](bool noChords) {
         for (const SongPtr& song : songs) {
-            if (failed())
+            if (failed() || !goOn(song->Title()))
                 return;
             const SongLayout layout = LayoutSong(project, *song, surface, noChords, ui);
             if (!layout.ok() && !result.songsWithErrors.contains(song->Title()))
@@ -94,14 +103,17 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                 note(message);
         }
     };
-    if (options.songSheets)
+    if (options.songSheets && !result.cancelled)
         renderAll(false);
-    if (options.overheads)
+    if (options.overheads && !result.cancelled)
         renderAll(true);
-    if (options.index && !failed() && !PrintIndex(project, surface, ui, &message))
+    if (options.index && !failed() && goOn(QString()) &&
+        !PrintIndex(project, surface, ui, &message))
         note(message);
     surface.finish();
     result.pages = surface.pageCount();
+    if (result.cancelled)
+        return result; // the temporary file goes with the SaveFile; an older PDF stays
     if (!file.writeError().isEmpty()) {
         result.error = QStringLiteral("Cannot write '%1': %2.").arg(path, file.writeError());
         return result;

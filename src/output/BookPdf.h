@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,12 +19,17 @@ struct BookPdfOptions
     bool overheads = false; // the same songs again without chords, after the song sheets
     bool contents = true;
     bool index = true;
+    // Asked before each part (contents, each song, index) with the parts done, the
+    // parts in all and the song about to be drawn (empty for the lists); returning
+    // false stops the export and leaves no file behind.
+    std::function<bool(int done, int total, const QString& song)> progress;
 };
 
 struct BookPdfResult
 {
-    bool ok = false; // the PDF was written
-    QString error;   // why it was not, or the first failure inside it
+    bool ok = false;        // the PDF was written
+    bool cancelled = false; // progress stopped it; nothing was written
+    QString error;          // why it was not, or the first failure inside it
     int pages = 0;
     QStringList songsWithErrors; // songs that could not be laid out in full
 };
@@ -34,6 +40,7 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
 
 // Writes one PDF of 8.5 x 11 inch pages in book form: the table of contents, the
 // song sheets, the overheads, then the index, each song starting on a new page.
-// Messages the engine shows (a song that cannot be laid out) go through ui.
+// Messages the engine shows (a song that cannot be laid out) go through ui. The file
+// is written through a temporary file and replaces path only when complete.
 BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                            const BookPdfOptions& options, UserInteraction* ui = nullptr);

@@ -221,8 +221,18 @@ bool PainterSurface::drawGlyphs(const Pending& p, double x, double baseline)
     run.setRawFont(e->raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(e->font.underline());
     m_painter->drawGlyphRun(QPointF(x, baseline), run);
+    // The underline is drawn here rather than by the glyph run: the raster engine
+    // puts a glyph run's underline in the wrong place (a bar across the page in the
+    // preview), while a line at the font's own underline position is right on
+    // every device.
+    if (e->font.underline()) {
+        const double y = baseline + e->metrics.underlinePos();
+        m_painter->save();
+        m_painter->setPen(QPen(m_painter->pen().color(), std::max(1.0, e->metrics.lineWidth())));
+        m_painter->drawLine(QPointF(x, y), QPointF(x + advance, y));
+        m_painter->restore();
+    }
     return true;
 }
 

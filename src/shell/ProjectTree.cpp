@@ -159,6 +159,11 @@ void applyRename(SbProject& project, NodeKind kind, const QString& current, cons
     project.Changed = true;
 }
 
+LayoutPtr firstLayout(const SbProject& project)
+{
+    return project.LayoutCount() > 0 ? project.Layouts().front() : nullptr;
+}
+
 QString checkNewTitle(const SbProject& project, NodeKind kind, const QString& title)
 {
     if (title.isEmpty())

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/SbLayout.h"
 #include "shell/MenuState.h"
 
 #include <QString>
@@ -56,6 +57,10 @@ RenameCheck checkRename(const SbProject& project, NodeKind kind, const QString& 
                         const QString& typed);
 // Applies an accepted rename to the project and marks it changed.
 void applyRename(SbProject& project, NodeKind kind, const QString& current, const QString& typed);
+
+// The project's first layout, or null for a file that holds none (SbProject's
+// positional lookup would throw).
+LayoutPtr firstLayout(const SbProject& project);
 
 // A title for a new song or layout typed by the user; empty when it may be used.
 QString checkNewTitle(const SbProject& project, NodeKind kind, const QString& title);

@@ -78,6 +78,8 @@ void frmSong::load()
     applyBaseFont();
     rtf::readSongText(Song->Text(), rtfSong->document());
     txtCopyright->setText(Song->Copyright());
+    // A long line shows from its start, not scrolled to its end.
+    txtCopyright->setCursorPosition(0);
     QTextCursor end(rtfSong->document());
     end.movePosition(QTextCursor::End);
     rtfSong->setTextCursor(end);
@@ -142,6 +144,8 @@ void frmSong::Reset()
     m_loading = true;
     rtf::readSongText(Song->Text(), rtfSong->document());
     txtCopyright->setText(Song->Copyright());
+    // A long line shows from its start, not scrolled to its end.
+    txtCopyright->setCursorPosition(0);
     m_loading = false;
     fChanged = false;
     // The snapshots belong to the text that was replaced.

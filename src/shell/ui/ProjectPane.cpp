@@ -3,6 +3,7 @@
 #include "AppIcons.h"
 #include "base/Settings.h"
 #include "base/UserInteraction.h"
+#include "chords/ui/ChordLayout.h"
 #include "model/SbProject.h"
 #include "shell/ProjectTree.h"
 
@@ -57,12 +58,7 @@ public:
 
 CaptionBar::CaptionBar(QWidget* parent) : QLabel(parent)
 {
-    setAutoFillBackground(true);
-    setMargin(3);
     setTextFormat(Qt::PlainText);
-    QFont f = font();
-    f.setBold(true);
-    setFont(f);
     setMinimumWidth(1);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setActive(false);
@@ -70,16 +66,17 @@ CaptionBar::CaptionBar(QWidget* parent) : QLabel(parent)
 
 void CaptionBar::setActive(bool active)
 {
-    QPalette pal = QApplication::palette();
-    const QPalette::ColorGroup g = active ? QPalette::Active : QPalette::Inactive;
-    if (active) {
-        pal.setColor(QPalette::Window, pal.color(g, QPalette::Highlight));
-        pal.setColor(QPalette::WindowText, pal.color(g, QPalette::HighlightedText));
-    } else {
-        pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Mid));
-        pal.setColor(QPalette::WindowText, pal.color(QPalette::Active, QPalette::Window));
-    }
-    setPalette(pal);
+    // The desktop's title-bar colours: the selection colours while the part has the
+    // focus, a muted grey with dark text otherwise.
+    const QPalette pal = QApplication::palette();
+    const QColor back = active ? pal.color(QPalette::Active, QPalette::Highlight)
+                               : pal.color(QPalette::Active, QPalette::Midlight);
+    const QColor text = active ? pal.color(QPalette::Active, QPalette::HighlightedText)
+                               : pal.color(QPalette::Active, QPalette::WindowText);
+    setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; font-weight: bold; "
+                                 "padding: 2px 4px; }")
+                      .arg(back.name(), text.name()));
+    m_active = active;
 }
 
 void CaptionBar::mousePressEvent(QMouseEvent* event)
@@ -128,7 +125,8 @@ void ProjectPane::buildControls()
     tvwProject->setItemDelegate(new LabelDelegate(this, tvwProject));
     connect(tvwProject, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { currentChanged(item); });
-    connect(tvwProject, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    // Double-click, or Enter for keyboard users.
+    connect(tvwProject, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const QString key = item->data(0, KeyRole).toString();
         if (nodeKindOfKey(key) == NodeKind::Song)
             Q_EMIT openSongRequested(pt::titleOfKey(key));
@@ -159,10 +157,14 @@ void ProjectPane::buildControls()
     auto* gridPart = new QWidget;
     lblLayout = new CaptionBar(gridPart);
     lblLayout->setObjectName(QStringLiteral("lblLayout"));
-    // The chord grid widget takes this place; until then an empty area of its name.
-    CLayout = new QWidget(gridPart);
-    CLayout->setObjectName(QStringLiteral("CLayout"));
-    CLayout->setFocusPolicy(Qt::StrongFocus);
+    CLayout = new ChordLayout(m_ui, gridPart);
+    connect(CLayout, &ChordLayout::CaptionChange, lblLayout, &QLabel::setText);
+    connect(CLayout, &ChordLayout::FocusChanged, lblLayout, &CaptionBar::setActive);
+    // A chord typed into the grid changes the layout and so the project.
+    connect(CLayout, &ChordLayout::LayoutEdited, this, [this] {
+        if (SbProject* project = m_project())
+            project->Changed = true;
+    });
     auto* gridLayout = new QVBoxLayout(gridPart);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
@@ -196,11 +198,6 @@ int ProjectPane::twipsPerPixel() const
 {
     const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
     return std::max(1, 1440 / dpi);
-}
-
-QString ProjectPane::layoutCaption(const SbLayout& layout)
-{
-    return layout.Title + QStringLiteral(" (") + layout.Key() + QLatin1Char(')');
 }
 
 void ProjectPane::applySplitterSettings()
@@ -269,12 +266,23 @@ void ProjectPane::ShowProject()
     tvwProject->setUpdatesEnabled(true);
     applySplitterSettings();
     tvwProject->setCurrentItem(root);
+    tvwProject->setFocus();
 }
 
 void ProjectPane::ShowLayout(const LayoutPtr& layout)
 {
-    m_layout = layout;
-    lblLayout->setText(layout ? layoutCaption(*layout) : QString());
+    // Setting the grid's layout gives it the grid's key; the heading names the key
+    // by its display name ("Layout1 (B flat)").
+    if (!layout)
+        return;
+    CLayout->setLayout(layout);
+    CLayout->Refresh();
+    lblLayout->setText(layout->Title + QStringLiteral(" (") + CLayout->Key() + QLatin1Char(')'));
+}
+
+LayoutPtr ProjectPane::shownLayout() const
+{
+    return CLayout->Layout();
 }
 
 QString ProjectPane::selectedKey() const
@@ -294,7 +302,7 @@ QTreeWidgetItem* ProjectPane::groupItem(const QString& key) const
     return nullptr;
 }
 
-QTreeWidgetItem* ProjectPane::findChild(QTreeWidgetItem* group, const QString& key) const
+QTreeWidgetItem* ProjectPane::childNode(QTreeWidgetItem* group, const QString& key) const
 {
     if (!group)
         return nullptr;
@@ -342,7 +350,7 @@ void ProjectPane::refreshNodeImages()
     auto apply = [this](const QString& groupKey, const std::vector<pt::Node>& nodes) {
         QTreeWidgetItem* group = groupItem(groupKey);
         for (const pt::Node& n : nodes)
-            if (QTreeWidgetItem* item = findChild(group, n.key))
+            if (QTreeWidgetItem* item = childNode(group, n.key))
                 item->setIcon(0, bundledIcon(n.image));
     };
     apply(pt::songsKey(), pt::songNodes(*project));
@@ -351,12 +359,12 @@ void ProjectPane::refreshNodeImages()
 
 void ProjectPane::removeSongNode(const QString& title)
 {
-    delete findChild(groupItem(pt::songsKey()), pt::songKey(title));
+    delete childNode(groupItem(pt::songsKey()), pt::songKey(title));
 }
 
 void ProjectPane::removeLayoutNode(const QString& title)
 {
-    delete findChild(groupItem(pt::layoutsKey()), pt::layoutKey(title));
+    delete childNode(groupItem(pt::layoutsKey()), pt::layoutKey(title));
 }
 
 void ProjectPane::editSelectedLabel()
@@ -393,7 +401,7 @@ void ProjectPane::labelEdited(QTreeWidgetItem* item, const QString& text)
             tvwProject->setCurrentItem(item);
     }
     if (kind == NodeKind::Layout)
-        ShowLayout(m_layout);
+        lblLayout->setText(CLayout->caption());
     else if (kind == NodeKind::Song)
         Q_EMIT songRenamed();
     else
@@ -427,7 +435,7 @@ void ProjectPane::showContextMenu(const QPoint& pos)
 
 void ProjectPane::focusChanged()
 {
+    // The grid reports its own focus (with its chord editor) through FocusChanged.
     const QWidget* f = QApplication::focusWidget();
     lblProject->setActive(f && (f == tvwProject || tvwProject->isAncestorOf(f)));
-    lblLayout->setActive(f && (f == CLayout || CLayout->isAncestorOf(f)));
 }

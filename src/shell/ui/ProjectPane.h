@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class ChordLayout;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
@@ -23,6 +24,7 @@ public:
     explicit CaptionBar(QWidget* parent = nullptr);
     // Active or inactive title-bar colours.
     void setActive(bool active);
+    bool isActive() const { return m_active; }
 
 Q_SIGNALS:
     void clicked();
@@ -31,6 +33,9 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_active = false;
 };
 
 // The project pane at the main window's left edge: caption bar with the close
@@ -48,7 +53,8 @@ public:
     void ShowProject();
     // Shows layout in the chord grid and its title and key in lblLayout.
     void ShowLayout(const LayoutPtr& layout);
-    LayoutPtr shownLayout() const { return m_layout; }
+    // The layout the chord grid shows.
+    LayoutPtr shownLayout() const;
 
     // The selected node's key and kind ("" and None without a selection).
     QString selectedKey() const;
@@ -70,9 +76,7 @@ public:
     bool fTreePopup = false;
 
     QTreeWidget* tree() const { return tvwProject; }
-    QWidget* chordGrid() const { return CLayout; }
-    // Layout caption text: title, " (", key, ")".
-    static QString layoutCaption(const SbLayout& layout);
+    ChordLayout* chordGrid() const { return CLayout; }
 
     // Screen twips per pixel (15 at 96 dots per inch).
     int twipsPerPixel() const;
@@ -95,7 +99,7 @@ Q_SIGNALS:
 private:
     void buildControls();
     QTreeWidgetItem* groupItem(const QString& key) const;
-    QTreeWidgetItem* findChild(QTreeWidgetItem* group, const QString& key) const;
+    QTreeWidgetItem* childNode(QTreeWidgetItem* group, const QString& key) const;
     QTreeWidgetItem* makeNode(const QString& key, const QString& text, const QString& image);
     void insertSorted(QTreeWidgetItem* group, QTreeWidgetItem* node);
     void currentChanged(QTreeWidgetItem* item);
@@ -105,11 +109,10 @@ private:
     std::function<SbProject*()> m_project;
     UserInteraction& m_ui;
     Settings& m_settings;
-    LayoutPtr m_layout;
     QSplitter* m_split = nullptr;
     CaptionBar* lblProject = nullptr;
     QToolBar* Toolbar3 = nullptr;
     QTreeWidget* tvwProject = nullptr;
     CaptionBar* lblLayout = nullptr;
-    QWidget* CLayout = nullptr;
+    ChordLayout* CLayout = nullptr;
 };

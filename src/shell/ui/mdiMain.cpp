@@ -1,4 +1,6 @@
 #include "mdiMain.h"
+#include "output/ui/PreviewCommand.h"
+#include "output/ui/frmPreview.h"
 
 #include "ProjectPane.h"
 #include "base/AppFolder.h"
@@ -8,7 +10,9 @@
 #include "base/ui/frmHelp.h"
 #include "editor/ui/frmSong.h"
 #include "frmSplash.h"
+#include "shell/Autosave.h"
 #include "shell/MenuState.h"
+#include "shell/ui/frmOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +75,13 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     connectEditingTools();
     RecentFiles.setMenuCount(4);
     RecentFiles.setMenuForm(mnuFileRecent);
+    // Every minute a copy of the open project with its windows' unsaved edits; a
+    // failure is reported and opens the Options dialog.
+    m_autosave = new AutosaveTimer([this] { return fProjectOpen ? CurrentProject.get() : nullptr; },
+                                   [this]() -> const Settings& { return AppSettings; }, this);
+    connect(m_autosave, &AutosaveTimer::failed, this, [this](const QString& message) {
+        ReportAutosaveFailure(this, message, AppSettings, m_ui);
+    });
     UpdateMenus();
     UpdateToolbars();
     // Maximized; the size also fills the screen where no window manager maximizes.
@@ -99,8 +110,9 @@ void mdiMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // Some window managers do not activate a newly shown window (focus-stealing
-    // prevention); the start request must not wait for the user to click it.
-    QTimer::singleShot(300, this, &mdiMain::scheduleFirstActivation);
+    // prevention), and without one nothing does; the start request must not wait
+    // for the user to click it. A short delay lets the window be mapped first.
+    QTimer::singleShot(50, this, &mdiMain::scheduleFirstActivation);
 }
 
 void mdiMain::scheduleFirstActivation()
@@ -192,13 +204,14 @@ void mdiMain::UpdateToolbars()
 
 void mdiMain::ShowProject()
 {
+    // The splitter sizes only a shown pane, so it is shown before its width is set.
+    m_pane->show();
     m_pane->ShowProject();
     const int paneWidth = int(AppSettings.HSCX) / m_pane->twipsPerPixel();
     m_split->setSizes({paneWidth, std::max(1, m_split->width() - paneWidth)});
     fProjectOpen = true;
     UpdateMenus();
     UpdateToolbars();
-    m_pane->show();
 }
 
 void mdiMain::ShowLayout(const LayoutPtr& layout)
@@ -217,11 +230,30 @@ void mdiMain::ShowAbout()
     runDialog(about);
 }
 
+bool mdiMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // The colour box shows flat while the mouse is over it, framed otherwise.
+    if (watched == fraColor) {
+        if (event->type() == QEvent::Enter)
+            fraColor->setFrameShape(QFrame::NoFrame);
+        else if (event->type() == QEvent::Leave)
+            fraColor->setFrameShape(QFrame::Box);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void mdiMain::closeEvent(QCloseEvent* event)
 {
     if (fProjectOpen && !CloseProject()) {
         event->ignore();
         return;
+    }
+    // The preview lives in the frame's client area; it goes with the main window.
+    if (frmPreview* preview = findPreview(m_mdiArea)) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(preview->parentWidget()))
+            frame->close();
+        else
+            preview->close();
     }
     SaveSettings(AppSettings);
     event->accept();

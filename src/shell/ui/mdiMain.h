@@ -20,6 +20,7 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QToolBar;
+class AutosaveTimer;
 class ProjectPane;
 class UserInteraction;
 class frmSong;
@@ -92,6 +93,8 @@ public:
     void UpdateToolbars();
     ProjectPane* projectPane() const { return m_pane; }
     QMdiArea* mdiArea() const { return m_mdiArea; }
+    // The one-minute autosave timer (its tick is public for tests).
+    AutosaveTimer* autosaveTimer() const { return m_autosave; }
 
     // The action, menu or toolbar of that object name (tests and other windows).
     QAction* action(const QString& name) const { return m_actions.value(name); }
@@ -123,15 +126,20 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend struct MainMenuTable;
+    // mdiMainCommands.cpp: whether a song is shown in a song window.
+    std::function<bool(const SbSong&)> songWindowIsOpen() const;
     // mdiMainActions.cpp
     void createActions();
     void createMenus();
     void createToolbars();
     void createFormatBoxes();
     QAction* makeAction(const QString& name, const QString& caption);
+    // Runs a menu command, turning an unexpected exception into a message.
+    void runGuarded(const QString& command, const std::function<void()>& work);
 
     void scheduleFirstActivation();
     void firstActivation();
@@ -204,6 +212,7 @@ private:
     int32_t NextChildID = 0;
     QSplitter* m_split = nullptr;
     ProjectPane* m_pane = nullptr;
+    AutosaveTimer* m_autosave = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QToolBar* Toolbar2 = nullptr;

@@ -4,6 +4,7 @@
 #include "AppIcons.h"
 #include "ProjectPane.h"
 #include "base/HelpTopics.h"
+#include "base/UserInteraction.h"
 #include "mdiMain.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QWidgetAction>
+#include <exception>
 
 using Handler = void (mdiMain::*)();
 
@@ -49,7 +51,8 @@ QKeySequence keys(int k)
 } // namespace
 
 // The menu table. Shortcuts the desktop expects were added where they clash with
-// none of the table's own: Open Ctrl+O, Save as Ctrl+Shift+S, Redo Ctrl+Shift+Z.
+// none of the table's own: Open Ctrl+O, Save as Ctrl+Shift+S, Redo Ctrl+Shift+Z,
+// Select all Ctrl+A.
 struct MainMenuTable
 {
     static std::vector<MenuRows> rows();
@@ -87,7 +90,7 @@ std::vector<MenuRows> MainMenuTable::rows()
           kSeparator,
           {"mnuEditPaste", "&Paste", keys(shift | Qt::Key_Insert), &mdiMain::EditPaste},
           kSeparator,
-          {"mnuEditSelectAll", "&Select all", {}, &mdiMain::EditSelectAll}}},
+          {"mnuEditSelectAll", "&Select all", keys(ctrl | Qt::Key_A), &mdiMain::EditSelectAll}}},
         {"mnuSongs",
          "&Songs",
          {{"mnuSongAddNew", "Add &new", keys(ctrl | Qt::Key_N), &mdiMain::SongAddNew},
@@ -162,6 +165,23 @@ std::vector<MenuRows> MainMenuTable::rows()
     };
 }
 
+void mdiMain::runGuarded(const QString& command, const std::function<void()>& work)
+{
+    // No exception may cross the event loop: a command that fails unexpectedly says
+    // so and leaves the project as it is at that moment.
+    try {
+        work();
+    } catch (const std::exception& e) {
+        QString what = command;
+        what.remove(QLatin1Char('&'));
+        what.remove(QStringLiteral("..."));
+        m_ui.message(
+            tr("An unexpected error occurred while running the command \"%1\".").arg(what) +
+                QLatin1Char('\n') + QString::fromLocal8Bit(e.what()),
+            UserInteraction::Icon::Critical);
+    }
+}
+
 QAction* mdiMain::makeAction(const QString& name, const QString& caption)
 {
     auto* a = new QAction(caption, this);
@@ -177,18 +197,22 @@ void mdiMain::createActions()
                 continue;
             QAction* a = makeAction(QLatin1String(row.name), tr(row.caption));
             a->setShortcut(row.shortcut);
-            if (row.handler)
-                connect(a, &QAction::triggered, this, row.handler);
+            if (row.handler) {
+                const Handler handler = row.handler;
+                connect(a, &QAction::triggered, this, [this, a, handler] {
+                    runGuarded(a->text(), [this, handler] { (this->*handler)(); });
+                });
+            }
             m_actions.insert(a->objectName(), a);
         }
     }
     // Commands that take arguments or are not members.
     connect(action(QStringLiteral("mnuFileOpen")), &QAction::triggered, this,
-            [this] { OpenProject(QString()); });
+            [this] { runGuarded(tr("Open"), [this] { OpenProject(QString()); }); });
     connect(action(QStringLiteral("mnuFileSave")), &QAction::triggered, this,
-            [this] { SaveProject(); });
+            [this] { runGuarded(tr("Save"), [this] { SaveProject(); }); });
     connect(action(QStringLiteral("mnuFileSaveAs")), &QAction::triggered, this,
-            [this] { SaveProjectAs(); });
+            [this] { runGuarded(tr("Save as"), [this] { SaveProjectAs(); }); });
     connect(action(QStringLiteral("mnuFileExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("mnuWindowHorizontal")), &QAction::triggered, this,
             [this] { tileWindows(true); });
@@ -371,6 +395,7 @@ void mdiMain::createFormatBoxes()
     row->addWidget(cmbFontName);
     row->addSpacing(4);
     row->addWidget(cmbSize);
+    fraColor->installEventFilter(this);
     connect(cmbFontName, &QComboBox::textActivated, this, &mdiMain::FontNameChosen);
     connect(cmbSize, &QComboBox::textActivated, this, &mdiMain::FontSizeChosen);
 }

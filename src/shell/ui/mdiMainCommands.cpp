@@ -2,25 +2,55 @@
 // One slot per command: each is filled in where its dialog or tool lands.
 #include "ProjectPane.h"
 #include "base/UserInteraction.h"
+#include "chords/Markup.h"
+#include "chords/ui/ChordLayout.h"
+#include "editor/Rtf.h"
 #include "editor/ui/frmSong.h"
+#include "frmOptions.h"
+#include "frmTip.h"
 #include "mdiMain.h"
 #include "model/ui/LinkCommands.h"
+#include "output/ui/PdfExport.h"
+#include "output/ui/PreviewCommand.h"
+#include "output/ui/frmBookSetup.h"
+#include "output/ui/frmContents.h"
+#include "output/ui/frmPrintProgress.h"
+#include "output/ui/frmTextFile.h"
 #include "shell/ProjectTree.h"
+#include "tools/ChordProFiles.h"
 #include "tools/ui/frmAdjustFonts.h"
 #include "tools/ui/frmImportSong.h"
 
 #include <QComboBox>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <algorithm>
 
 namespace pt = projecttree;
 
 // File > Book setup (book setup dialog).
-void mdiMain::BookSetup() {}
-// File > Print (print dialog).
-void mdiMain::FilePrint() {}
+void mdiMain::BookSetup()
+{
+    if (fProjectOpen && CurrentProject) {
+        bookSetupCommand(this, *CurrentProject, m_ui, runDialog);
+        UpdateMenus();
+        UpdateToolbars();
+    }
+}
+// File > Print (print dialog). Song windows' edits are printed as they stand: the
+// job reads each song's working copy.
+void mdiMain::FilePrint()
+{
+    if (fProjectOpen && CurrentProject)
+        runPrintCommand(this, *CurrentProject, m_ui, runDialog);
+}
 // File > Export to PDF (PDF export).
-void mdiMain::ExportPdf() {}
+void mdiMain::ExportPdf()
+{
+    if (fProjectOpen && CurrentProject)
+        exportBookPdfCommand(this, *CurrentProject, m_ui);
+}
 // Songs > Load from file: songs of another project copied or linked into this one.
 void mdiMain::SongsLoadFromFile()
 {
@@ -35,7 +65,18 @@ void mdiMain::SongsLoadFromFile()
     UpdateToolbars();
 }
 // Songs > Import ChordPro (ChordPro import).
-void mdiMain::SongsImportChordPro() {}
+void mdiMain::SongsImportChordPro()
+{
+    if (!fProjectOpen || !CurrentProject)
+        return;
+    const std::vector<SongPtr> added = chordpro::runImportCommand(*CurrentProject, m_ui);
+    for (const SongPtr& song : added)
+        m_pane->addSongNode(song->Title(), false);
+    if (!added.empty()) {
+        UpdateMenus();
+        UpdateToolbars();
+    }
+}
 // Songs > Link information: the song selected in the tree when the command comes
 // from the tree's menu or no song window is open, else the active window's song.
 void mdiMain::SongsLinkInformation()
@@ -68,8 +109,28 @@ void mdiMain::SongsLinkInformation()
     UpdateMenus();
     UpdateToolbars();
 }
-// Songs > Preview and the "Preview" button (preview window).
-void mdiMain::SongPreview() {}
+// Songs > Preview and the "Preview" button (preview window): the song selected in
+// the tree when the command came from there, else the active song window's song,
+// else the book's first song.
+void mdiMain::SongPreview()
+{
+    if (!fProjectOpen || !CurrentProject)
+        return;
+    SongPtr song;
+    const bool fromTree = m_pane->fTreePopup || m_pane->tree()->hasFocus();
+    if (fromTree && m_pane->selectedKind() == NodeKind::Song)
+        song = CurrentProject->Song(pt::titleOfKey(m_pane->selectedKey()));
+    if (!song)
+        if (frmSong* w = activeSongWindow())
+            song = w->Song;
+    if (!song)
+        song = CurrentProject->Song(0);
+    if (!song)
+        return;
+    showPreviewCommand(
+        m_mdiArea, [this] { return fProjectOpen ? CurrentProject.get() : nullptr; }, song, m_ui,
+        [this](const SongPtr& shown) { OpenSongWindow(shown->Title()); });
+}
 // Layouts > Load from file: layouts of another project copied or linked into this one.
 void mdiMain::LayoutsLoadFromFile()
 {
@@ -101,8 +162,11 @@ void mdiMain::LayoutsLinkInformation()
     UpdateMenus();
     UpdateToolbars();
 }
-// Layouts > Deselect chord (the chord grid's Deselect).
-void mdiMain::LayoutDeselectChord() {}
+// Layouts > Deselect chord.
+void mdiMain::LayoutDeselectChord()
+{
+    m_pane->chordGrid()->Deselect();
+}
 // Songs > Add new, the Edit menu's Undo and Redo, the Format and Insert menus,
 // the formatting toolbar and Tools > Transpose are in mdiMainEditing.cpp.
 // Tools > Adjust Fonts: offers to save first (the changes cannot be undone), then
@@ -139,7 +203,16 @@ void mdiMain::ToolsAdjustFonts()
     UpdateToolbars();
 }
 // Tools > Contents (song order).
-void mdiMain::ToolsContents() {}
+void mdiMain::ToolsContents()
+{
+    if (!fProjectOpen || !CurrentProject)
+        return;
+    if (frmContents::run(this, *CurrentProject, m_ui)) {
+        m_pane->ShowProject();
+        UpdateMenus();
+        UpdateToolbars();
+    }
+}
 // Tools > Import song from word processor.
 void mdiMain::ToolsImportSong()
 {
@@ -156,11 +229,46 @@ void mdiMain::ToolsImportSong()
     UpdateToolbars();
 }
 // Tools > Save lyrics to text document (text export, lyrics only).
-void mdiMain::ToolsSaveLyrics() {}
+void mdiMain::ToolsSaveLyrics()
+{
+    if (fProjectOpen && CurrentProject)
+        SaveLyricsToTextDocument(this, *CurrentProject, m_ui, songWindowIsOpen());
+}
 // Tools > Convert to text document (text export with chords).
-void mdiMain::ToolsConvertToText() {}
+void mdiMain::ToolsConvertToText()
+{
+    if (fProjectOpen && CurrentProject)
+        ConvertToTextDocument(this, *CurrentProject, m_ui, songWindowIsOpen());
+}
 // Tools > Export to ChordPro (ChordPro export).
-void mdiMain::ToolsExportChordPro() {}
+void mdiMain::ToolsExportChordPro()
+{
+    if (!fProjectOpen || !CurrentProject)
+        return;
+    // A song open in a window is exported as it stands there: its working copy is
+    // kept current on every edit.
+    const auto isOpen = songWindowIsOpen();
+    chordpro::runExportCommand(*CurrentProject, m_ui, [isOpen](const SbSong& song) {
+        if (!isOpen(song))
+            return chordpro::committedSongText(song);
+        QTextDocument doc;
+        rtf::readSongText(song.EditText(), &doc);
+        return chordpro::SongText{song.Title(), song.EditCopyright(), markup::plainText(&doc)};
+    });
+}
+
+// Whether a song is shown in a song window, for the exports that take an open
+// window's unsaved text.
+std::function<bool(const SbSong&)> mdiMain::songWindowIsOpen() const
+{
+    std::vector<const SbSong*> open;
+    for (frmSong* w : ChildWindows.windows())
+        if (w->Song)
+            open.push_back(w->Song.get());
+    return [open](const SbSong& song) {
+        return std::find(open.begin(), open.end(), &song) != open.end();
+    };
+}
 // Tools > Break links: every link of the project, after a question.
 void mdiMain::ToolsBreakLinks()
 {
@@ -170,10 +278,18 @@ void mdiMain::ToolsBreakLinks()
     UpdateMenus();
     UpdateToolbars();
 }
-// Tools > Options (options dialog).
-void mdiMain::ToolsOptions() {}
-// Help > Tip of the day, and at start when StartupShowTips is set (tip dialog).
-void mdiMain::HelpTipOfTheDay() {}
+// Tools > Options.
+void mdiMain::ToolsOptions()
+{
+    frmOptions dialog(AppSettings, m_ui, this);
+    runDialog(dialog);
+}
+// Help > Tip of the day, and at start when StartupShowTips is set.
+void mdiMain::HelpTipOfTheDay()
+{
+    frmTip dialog(AppSettings, this);
+    runDialog(dialog);
+}
 
 // A link Link() cannot resolve after opening a project: the link information dialog
 // for it, before the tree exists. Cancel there stops resolving the remaining links.

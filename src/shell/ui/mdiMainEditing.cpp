@@ -6,6 +6,7 @@
 #include "ProjectPane.h"
 #include "base/UserInteraction.h"
 #include "chords/Keys.h"
+#include "chords/ui/ChordLayout.h"
 #include "editor/DocumentFormat.h"
 #include "editor/MarkerRules.h"
 #include "editor/NewSong.h"
@@ -38,6 +39,13 @@ void mdiMain::connectEditingTools()
         m_buttons.value(QLatin1String(name))->setCheckable(true);
     for (const char* name : {"mnuFormatLeft", "mnuFormatCenter", "mnuFormatRight"})
         action(QLatin1String(name))->setCheckable(true);
+    // A chord chosen in the grid is what a click in a song window inserts; every
+    // window's pointer shows whether one is chosen.
+    connect(m_pane->chordGrid(), &ChordLayout::SelChange, this, [this] {
+        const std::optional<QString> chord = selectedChord();
+        for (frmSong* w : ChildWindows.windows())
+            w->rules().setSelectedChord(chord);
+    });
 }
 
 void mdiMain::SongAddNew()
@@ -94,8 +102,10 @@ void mdiMain::undoStateChanged(frmSong* window)
 
 std::optional<QString> mdiMain::selectedChord() const
 {
-    // The chord grid reports its selection here once it sits in the project pane.
-    return std::nullopt;
+    const ChordLayout* grid = m_pane->chordGrid();
+    if (!grid || grid->iSelectedButton() < 0)
+        return std::nullopt;
+    return grid->Chord();
 }
 
 void mdiMain::layoutInForce(frmSong* window, const QString& layoutTitle, const QString& keyName)
@@ -108,10 +118,10 @@ void mdiMain::layoutInForce(frmSong* window, const QString& layoutTitle, const Q
         shown = layout;
     }
     // A marker whose layout the project lacks still sets the key.
-    if (shown && keys::displayNameFromKeyText(shown->Key()) != keyName) {
-        shown->setKey(keys::keyTextFromDisplayName(keyName));
-        m_pane->ShowLayout(shown);
-    }
+    // The grid's key re-keys the layout it shows; putting a layout into the grid
+    // gives it the grid's key, so the key is set on the grid, after the layout.
+    if (shown && m_pane->chordGrid()->Key() != keyName)
+        m_pane->chordGrid()->setKey(keyName);
 }
 
 void mdiMain::selectionFormatChanged(frmSong* window, const SelectionFormat& f)

@@ -23,7 +23,7 @@ void mdiMain::NewProject()
     auto project = std::make_unique<SbProject>();
     project->CreateEmpty();
     CurrentProject = std::move(project);
-    ShowLayout(CurrentProject->Layout(0));
+    ShowLayout(projecttree::firstLayout(*CurrentProject));
     ShowProject();
 }
 
@@ -52,7 +52,7 @@ void mdiMain::OpenProject(const QString& path)
     });
     // Titles used twice would make one of the two unreachable; rename the later ones.
     const QStringList renamed = projecttree::makeTitlesUnique(*CurrentProject);
-    ShowLayout(CurrentProject->Layout(0));
+    ShowLayout(projecttree::firstLayout(*CurrentProject));
     ShowProject();
     if (!renamed.isEmpty())
         m_ui.message(tr("Some titles in this songbook were used twice. So that each song "

@@ -34,6 +34,10 @@ frmSong* mdiMain::OpenSongWindow(const QString& title)
     m_mdiArea->addSubWindow(w);
     w->show();
     m_mdiArea->setActiveSubWindow(w);
+    // After an input box (the new-song question) some window managers, or none,
+    // leave no window active, and the menu shortcuts would not reach this one.
+    if (isVisible())
+        activateWindow();
     w->songEditor()->setFocus();
     // Offscreen and before the frame is shown no activation arrives; the window's
     // first activation must still run once.
@@ -273,7 +277,7 @@ void mdiMain::LayoutDelete()
         return;
     CurrentProject->RemoveLayout(title);
     m_pane->removeLayoutNode(title);
-    ShowLayout(CurrentProject->Layout(0));
+    ShowLayout(projecttree::firstLayout(*CurrentProject));
     CurrentProject->Changed = true;
     UpdateMenus();
 }

@@ -5,10 +5,12 @@
 #include "editor/ui/SongTextEdit.h"
 #include "model/ProjectBuilder.h"
 #include "model/ui/frmSave.h"
+#include "shell/Autosave.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -264,6 +266,142 @@ TEST_F(Scenario, SavePromptYesKeepsOnlyTheChosenSongsAndAsksForAPath)
     EXPECT_FALSE(
         back.Song(QStringLiteral("Drop"))->Text().contains(QStringLiteral("dropped words")));
     EXPECT_EQ(main.RecentFiles.FileName(0), path("prompt.sgb"));
+}
+
+TEST_F(Scenario, RecentListFollowsOpensAndSaves)
+{
+    for (const char* name : {"a.sgb", "b.sgb", "c.sgb"})
+        testsupport::writeProject(path(name), {QString::fromLatin1(name)});
+    showWithoutProject();
+    main.OpenProject(path("a.sgb"));
+    main.OpenProject(path("b.sgb"));
+    ui.fileNames.push_back(path("c.sgb"));
+    trigger("mnuFileOpen");
+    EXPECT_EQ(main.RecentFiles.FileName(0), path("c.sgb"));
+    EXPECT_EQ(main.RecentFiles.FileName(1), path("b.sgb"));
+    EXPECT_EQ(main.RecentFiles.FileName(2), path("a.sgb"));
+    // Reopening the oldest moves it to the front; the menu shows the new order.
+    main.findChildren<QAction*>(QStringLiteral("mnuFileRecent"))[2]->trigger();
+    EXPECT_EQ(main.CurrentProject->Path, path("a.sgb"));
+    const QList<QAction*> items = main.findChildren<QAction*>(QStringLiteral("mnuFileRecent"));
+    EXPECT_TRUE(items[0]->text().endsWith(QStringLiteral("a.sgb")));
+    EXPECT_TRUE(items[1]->text().endsWith(QStringLiteral("c.sgb")));
+    EXPECT_TRUE(items[2]->text().endsWith(QStringLiteral("b.sgb")));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(dialogsRun, 0) << "nothing was unsaved";
+}
+
+TEST_F(Scenario, AFailedOpenLeavesNoProjectAndACancelledOneChangesNothing)
+{
+    showWithNewProject();
+    ui.fileNames.push_back(QString());
+    trigger("mnuFileOpen");
+    EXPECT_TRUE(main.fProjectOpen);
+    EXPECT_TRUE(ui.messages.empty());
+
+    testsupport::writeFile(path("broken.sgb"), "/Zelvo Software/Cantorelle/\x01");
+    main.OpenProject(path("broken.sgb"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Cantorelle could not open the project file.\n\n")));
+    EXPECT_FALSE(main.fProjectOpen);
+    EXPECT_TRUE(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
+    EXPECT_FALSE(enabled("mnuFileSave"));
+}
+
+TEST_F(Scenario, TitlesUsedTwiceInAFileAreBothKept)
+{
+    {
+        SbProject p;
+        p.AddNewSong(
+            testsupport::makeSong(QStringLiteral("Grace"), QStringLiteral("{\\rtf1 one}")));
+        p.AddNewSong(
+            testsupport::makeSong(QStringLiteral("grace"), QStringLiteral("{\\rtf1 two}")));
+        p.AddNewLayout(testsupport::makeLayout(QStringLiteral("L")));
+        p.Path = path("twice.sgb");
+        ASSERT_TRUE(p.Save(false, false));
+    }
+    showWithoutProject();
+    main.OpenProject(path("twice.sgb"));
+    ASSERT_TRUE(main.fProjectOpen);
+    EXPECT_EQ(groupTexts(0), (QStringList{QStringLiteral("Grace"), QStringLiteral("grace (2)")}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("'grace' was renamed to 'grace (2)'")));
+    frmSong* second = main.OpenSongWindow(QStringLiteral("grace (2)"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->rtfText()->toPlainText(), QStringLiteral("two"));
+    EXPECT_TRUE(main.CurrentProject->Changed) << "the new title is saved on request";
+}
+
+TEST_F(Scenario, WindowMenuTilesAndListsTheWindows)
+{
+    showWithNewProject();
+    frmSong* a = addSong(QStringLiteral("A"));
+    frmSong* b = addSong(QStringLiteral("B"));
+    trigger("mnuWindowVertical");
+    EXPECT_EQ(a->geometry().top(), b->geometry().top());
+    EXPECT_NE(a->geometry().left(), b->geometry().left());
+    trigger("mnuWindowHorizontal");
+    EXPECT_EQ(a->geometry().left(), b->geometry().left());
+    EXPECT_LT(a->geometry().bottom(), b->geometry().top());
+
+    QMenu* window = main.menu(QStringLiteral("mnuWindow"));
+    Q_EMIT window->aboutToShow();
+    QStringList captions;
+    for (QAction* item : window->actions())
+        captions << item->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("&1 A")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("&2 B")));
+    window->actions().last()->trigger();
+    Q_EMIT window->aboutToShow();
+    EXPECT_EQ(window->actions().size(), 4 + 1 + 2) << "the list is rebuilt, not appended";
+}
+
+TEST_F(Scenario, AutosaveWritesACopyWithTheWindowsEditsThatLoads)
+{
+    main.AppSettings.AutosaveDir = dir.path();
+    main.AppSettings.AutosaveFreq = 2;
+    showWithNewProject();
+    frmSong* w = addSong(QStringLiteral("Amazing"));
+    ui.fileNames.push_back(path("real.sgb"));
+    trigger("mnuFileSave");
+    typeInto(w, QStringLiteral("not yet saved"));
+    main.CurrentProject->Changed = true;
+    const QByteArray real = testsupport::readFile(path("real.sgb"));
+
+    EXPECT_EQ(main.autosaveTimer()->tick().outcome, Autosave::Outcome::Counted);
+    const Autosave::Result r = main.autosaveTimer()->tick();
+    ASSERT_EQ(r.outcome, Autosave::Outcome::Saved) << r.message.toStdString();
+    EXPECT_EQ(r.path, path("Autosave copy of real.sgb"));
+    SbProject copy = testsupport::loaded(r.path);
+    EXPECT_TRUE(
+        copy.Song(QStringLiteral("Amazing"))->Text().contains(QStringLiteral("not yet saved")));
+    // The real file, the path and the changed flag are untouched.
+    EXPECT_EQ(testsupport::readFile(path("real.sgb")), real);
+    EXPECT_EQ(main.CurrentProject->Path, path("real.sgb"));
+    EXPECT_TRUE(main.CurrentProject->Changed);
+    EXPECT_TRUE(w->fChanged);
+
+    // Without a project nothing is counted.
+    answerSavePrompt("cmdNo");
+    trigger("mnuFileCloseProject");
+    EXPECT_EQ(main.autosaveTimer()->tick().outcome, Autosave::Outcome::Idle);
+}
+
+TEST_F(Scenario, TipAtStartAndOptionsRunTheirDialogs)
+{
+    main.AppSettings.StartupShowTips = true;
+    QStringList shown;
+    dialogAnswer = [&](QDialog& d) {
+        shown << d.objectName();
+        d.reject();
+    };
+    showWithNewProject();
+    ASSERT_EQ(shown, QStringList{QStringLiteral("frmTip")}) << "the tip comes before the project";
+    trigger("mnuToolsOptions");
+    trigger("mnuHelpTips");
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("frmTip"), QStringLiteral("frmOptions"),
+                                  QStringLiteral("frmTip")}));
 }
 
 } // namespace

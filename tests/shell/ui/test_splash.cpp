@@ -32,7 +32,10 @@ protected:
     }
     frmSplash& open(const QString& commandLine = QString())
     {
-        main = std::make_unique<mdiMain>(Settings{}, ui);
+        // No tip dialog at start: it would wait for an answer.
+        Settings settings;
+        settings.StartupShowTips = false;
+        main = std::make_unique<mdiMain>(settings, ui);
         main->Startup.CommandLine = commandLine;
         splash = std::make_unique<frmSplash>(*main);
         splash->show();

@@ -1,0 +1,146 @@
+#include "PrintJob.h"
+
+#include "DrawingSurface.h"
+#include "RenderSong.h"
+#include "SongLayout.h"
+#include "SongLists.h"
+#include "model/SbProject.h"
+
+#include <QLocale>
+#include <algorithm>
+
+std::optional<int> parseCopies(const QString& text)
+{
+    bool ok = false;
+    const QString t = text.trimmed();
+    const int n = QLocale::c().toInt(t, &ok);
+    if (!ok || n < 1 || n > 32767)
+        return std::nullopt;
+    return n;
+}
+
+PrintCheck checkPrintDialog(const PrintDialogValues& v)
+{
+    if (v.copiesShown && !parseCopies(v.copies))
+        return {PrintField::Copies, QStringLiteral("Please enter the number of copies.")};
+    if (!v.songSheets && !v.overheads && !v.contents && !v.index)
+        return {PrintField::Choices, QStringLiteral("You have not selected anything to print.")};
+    if ((v.songSheets || v.overheads) && v.selectedTitles.isEmpty())
+        return {PrintField::Songs, QStringLiteral("You must select one or more songs to print.")};
+    return {};
+}
+
+QStringList sortedSongTitles(const SbProject& project)
+{
+    QStringList titles;
+    for (const SongPtr& s : project.Songs())
+        titles.append(s->Title());
+    std::stable_sort(titles.begin(), titles.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return titles;
+}
+
+PrintChoices printChoices(const SbProject& project, const PrintDialogValues& v)
+{
+    PrintChoices c;
+    c.songSheets = v.songSheets;
+    c.overheads = v.overheads;
+    c.index = v.index;
+    c.contents = v.contents;
+    if (v.songSheets || v.overheads)
+        for (const QString& t : v.selectedTitles)
+            if (SongPtr s = project.Song(t))
+                c.songs.push_back(s);
+    return c;
+}
+
+std::vector<PrintItem> printItems(const PrintChoices& c)
+{
+    std::vector<PrintItem> items;
+    if (c.songSheets)
+        for (const SongPtr& s : c.songs)
+            items.push_back({PrintItem::SongSheet, s});
+    if (c.overheads)
+        for (const SongPtr& s : c.songs)
+            items.push_back({PrintItem::Overhead, s});
+    if (c.index)
+        items.push_back({PrintItem::Index, nullptr});
+    if (c.contents)
+        items.push_back({PrintItem::Contents, nullptr});
+    return items;
+}
+
+QString printStageText(PrintItem::Kind kind)
+{
+    switch (kind) {
+    case PrintItem::SongSheet:
+        return QStringLiteral("Cantorelle is printing songsheets...");
+    case PrintItem::Overhead:
+        return QStringLiteral("Cantorelle is printing overheads...");
+    case PrintItem::Index:
+        return QStringLiteral("Cantorelle is printing the Index...");
+    case PrintItem::Contents:
+        return QStringLiteral("Cantorelle is printing the Table of Contents...");
+    }
+    return {};
+}
+
+QString printJobName(const SbProject& project, const PrintItem& item)
+{
+    switch (item.kind) {
+    case PrintItem::SongSheet:
+        return item.song->Title();
+    case PrintItem::Overhead:
+        return item.song->Title() + QStringLiteral(" (overhead)");
+    case PrintItem::Index:
+        return project.Title() + QStringLiteral(" - Index");
+    case PrintItem::Contents:
+        return project.Title() + QStringLiteral(" - Table of Contents");
+    }
+    return {};
+}
+
+QString printCancelledMessage()
+{
+    return QStringLiteral(
+        "Printing was cancelled. The documents already sent to the printer will still print.");
+}
+
+bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
+                 const SurfaceFactory& newDocument,
+                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui)
+{
+    auto stageCount = [&](PrintItem::Kind kind) {
+        return int(std::count_if(items.begin(), items.end(),
+                                 [&](const PrintItem& i) { return i.kind == kind; }));
+    };
+    int ordinal = 0;
+    PrintItem::Kind stage = PrintItem::SongSheet;
+    for (const PrintItem& item : items) {
+        if (item.kind != stage) {
+            stage = item.kind;
+            ordinal = 0;
+        }
+        const bool isSong = item.kind == PrintItem::SongSheet || item.kind == PrintItem::Overhead;
+        PrintProgress p{item.kind, isSong ? item.song->Title() : QString(), isSong ? ++ordinal : 0,
+                        isSong ? stageCount(item.kind) : 0};
+        if (progress && !progress(p))
+            return false;
+        std::unique_ptr<DrawingSurface> surface = newDocument(printJobName(project, item));
+        if (!surface)
+            continue;
+        if (isSong) {
+            const SongLayout layout =
+                LayoutSong(project, *item.song, *surface, item.kind == PrintItem::Overhead, ui);
+            RenderPlacement placement; // printer, offsets 0, scale 1
+            RenderSong(layout, project, *surface, placement, ui);
+        } else if (item.kind == PrintItem::Index) {
+            PrintIndex(project, *surface, ui);
+        } else {
+            PrintContents(project, *surface, ui);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,101 @@
+#pragma once
+#include "model/SbSong.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class DrawingSurface;
+class SbProject;
+class UserInteraction;
+
+// What the print dialog hands to the progress window: the four kinds of output and
+// the songs chosen, in the list's (alphabetical) order.
+struct PrintChoices
+{
+    bool songSheets = true;
+    bool overheads = false;
+    bool index = false;
+    bool contents = false;
+    std::vector<SongPtr> songs; // empty unless song sheets or overheads are chosen
+};
+
+// The print dialog's fields as the user left them.
+struct PrintDialogValues
+{
+    QString copies = QStringLiteral("1");
+    bool copiesShown = true; // false when the printer takes no copies count
+    bool songSheets = true;
+    bool overheads = false;
+    bool contents = false;
+    bool index = false;
+    QStringList selectedTitles; // in the list's order
+};
+
+enum class PrintField { None, Copies, Choices, Songs };
+struct PrintCheck
+{
+    PrintField field = PrintField::None;
+    QString message;
+    bool ok() const { return field == PrintField::None; }
+};
+
+// The copies count as the printer takes it: a whole number from 1 to 32767.
+std::optional<int> parseCopies(const QString& text);
+
+// The dialog's checks in the order the user meets them; the first failure wins.
+PrintCheck checkPrintDialog(const PrintDialogValues& values);
+
+// The song titles as the print dialog and the preview list them: alphabetical,
+// ignoring case first, then by character code so that the order is total.
+QStringList sortedSongTitles(const SbProject& project);
+
+// The choices recorded by Ok: the selected titles looked up in the project, in the
+// order given; no songs when neither song sheets nor overheads are chosen.
+PrintChoices printChoices(const SbProject& project, const PrintDialogValues& values);
+
+// One print document of a job.
+struct PrintItem
+{
+    enum Kind { SongSheet, Overhead, Index, Contents };
+    Kind kind = SongSheet;
+    SongPtr song; // for song sheets and overheads
+};
+
+// The documents of a job in their fixed order: every song sheet, then every
+// overhead, then the index, then the table of contents.
+std::vector<PrintItem> printItems(const PrintChoices& choices);
+
+// The name of an item's print job, told apart from the book's other jobs: the
+// song's title (with " (overhead)" for an overhead), or the book's title with
+// " - Index" or " - Table of Contents".
+QString printJobName(const SbProject& project, const PrintItem& item);
+
+// The progress window's general label for an item.
+QString printStageText(PrintItem::Kind kind);
+
+// Where a job stands, reported before each document is drawn. ordinal counts the
+// songs of the current stage from 1 (0 for the index and contents).
+struct PrintProgress
+{
+    PrintItem::Kind kind = PrintItem::SongSheet;
+    QString title;
+    int ordinal = 0;
+    int stageCount = 0;
+};
+
+// Runs a print job: each item is drawn onto a surface of its own, which ends its
+// document, so that every song is one print job. progress is asked before each
+// item and stops the job there by returning false. Failures inside an item are
+// shown through ui and the job goes on with the next one. Returns false when the
+// job was stopped.
+using SurfaceFactory = std::function<std::unique_ptr<DrawingSurface>(const QString& jobName)>;
+bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
+                 const SurfaceFactory& newDocument,
+                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui);
+
+// Said when the user stops a job between songs.
+QString printCancelledMessage();

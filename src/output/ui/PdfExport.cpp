@@ -1,0 +1,140 @@
+#include "PdfExport.h"
+
+#include "base/UserInteraction.h"
+#include "model/Paths.h"
+#include "model/SbProject.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmExportProgress::frmExportProgress(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(tr("Export to PDF"));
+    setModal(true);
+    lblGeneral = new QLabel(tr("Cantorelle is writing the PDF document..."), this);
+    lblGeneral->setObjectName(QStringLiteral("lblGeneral"));
+    lblSpecific = new QLabel(this);
+    lblSpecific->setObjectName(QStringLiteral("lblSpecific"));
+    pbSongs = new QProgressBar(this);
+    pbSongs->setObjectName(QStringLiteral("pbSongs"));
+    pbSongs->setMinimumWidth(300);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(lblGeneral);
+    all->addWidget(lblSpecific);
+    all->addWidget(pbSongs);
+    all->addLayout(buttons);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmExportProgress::reject);
+}
+
+bool frmExportProgress::step(int done, int total, const QString& song)
+{
+    pbSongs->setRange(0, std::max(1, total));
+    pbSongs->setValue(done);
+    lblSpecific->setText(song.isEmpty() ? tr("Table of contents and index") : song);
+    QCoreApplication::processEvents();
+    return !m_cancelled;
+}
+
+void frmExportProgress::reject()
+{
+    m_cancelled = true;
+    cmdCancel->setEnabled(false);
+}
+
+void frmExportProgress::closeEvent(QCloseEvent* event)
+{
+    m_cancelled = true;
+    event->ignore();
+}
+
+QString suggestedPdfPath(const SbProject& project, const QString& name)
+{
+    QString file = name;
+    // A title may hold characters that cannot stand in a file name.
+    for (QChar& c : file)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    if (file.trimmed().isEmpty())
+        file = QStringLiteral("Songbook");
+    const QString folder = project.Path.isEmpty() ? QDir::homePath() : FolderOfPath(project.Path);
+    return QDir(folder).filePath(file + QStringLiteral(".pdf"));
+}
+
+bool exportPdfWithProgress(QWidget* parent, const SbProject& project, const QString& path,
+                           BookPdfOptions options, UserInteraction& ui)
+{
+    frmExportProgress progress(parent);
+    progress.show();
+    options.progress = [&](int done, int total, const QString& song) {
+        return progress.step(done, total, song);
+    };
+    const BookPdfResult result = writeBookPdf(project, path, options, &ui);
+    progress.hide();
+    if (result.cancelled) {
+        ui.message(QObject::tr("The export was cancelled. No file was written."),
+                   UserInteraction::Icon::Information);
+        return false;
+    }
+    if (!result.ok) {
+        ui.message(QObject::tr("Cantorelle could not export the PDF document.") +
+                       QStringLiteral("\r\n\r\n") + result.error,
+                   UserInteraction::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+QString askPdfPath(const QString& suggested, UserInteraction& ui)
+{
+    QString path = ui.saveFileName(QObject::tr("Export to PDF"),
+                                   QObject::tr("PDF documents (*.pdf)"), suggested);
+    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    return path;
+}
+} // namespace
+
+void exportBookPdfCommand(QWidget* parent, const SbProject& project, UserInteraction& ui)
+{
+    const QString path = askPdfPath(suggestedPdfPath(project, project.Title()), ui);
+    if (path.isEmpty())
+        return;
+    BookPdfOptions options;
+    const UserInteraction::Answer overheads = ui.message(
+        QObject::tr("Add overhead sheets (the songs again, without chords) after the song sheets?"),
+        UserInteraction::Icon::Question, UserInteraction::Buttons::YesNoCancel);
+    if (overheads == UserInteraction::Answer::Cancel)
+        return;
+    options.overheads = overheads == UserInteraction::Answer::Yes;
+    exportPdfWithProgress(parent, project, path, options, ui);
+}
+
+void exportSongPdfCommand(QWidget* parent, const SbProject& project, const SongPtr& song,
+                          bool overhead, UserInteraction& ui)
+{
+    if (!song)
+        return;
+    const QString path = askPdfPath(suggestedPdfPath(project, song->Title()), ui);
+    if (path.isEmpty())
+        return;
+    BookPdfOptions options;
+    options.songTitles = QStringList{song->Title()};
+    options.songSheets = !overhead;
+    options.overheads = overhead;
+    options.contents = false;
+    options.index = false;
+    exportPdfWithProgress(parent, project, path, options, ui);
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "model/SbSong.h"
+
+#include <functional>
+
+class QMdiArea;
+class SbProject;
+class UserInteraction;
+class frmPreview;
+
+// Songs > Preview: shows the song in the frame's one preview window, made on first
+// use and shown maximised; a later call shows another song in the same window.
+// onEdit is called with the song shown when the user presses Edit.
+frmPreview* showPreviewCommand(QMdiArea* area, std::function<SbProject*()> project,
+                               const SongPtr& song, UserInteraction& ui,
+                               std::function<void(const SongPtr&)> onEdit = {});
+
+// The frame's preview window, or null.
+frmPreview* findPreview(QMdiArea* area);

@@ -1,0 +1,305 @@
+#include "frmBookSetup.h"
+
+#include "UpDown.h"
+#include "base/HelpTopics.h"
+#include "base/UserInteraction.h"
+#include "base/ui/frmHelp.h"
+#include "editor/ui/FontChooser.h"
+#include "model/SbProject.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+template <class W> W* named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+QString indexed(const char* name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+QHBoxLayout* row(QWidget* a, QWidget* b = nullptr)
+{
+    auto* r = new QHBoxLayout;
+    r->setSpacing(0);
+    r->addWidget(a);
+    if (b)
+        r->addWidget(b);
+    r->addStretch();
+    return r;
+}
+} // namespace
+
+FontChooser* frmBookSetup::fontChooser()
+{
+    auto* chooser = new FontChooser;
+    chooser->setInteraction(&m_ui);
+    return chooser;
+}
+
+frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_project(project), m_ui(ui)
+{
+    setWindowTitle(tr("Songbook setup"));
+    setModal(true);
+    tabSetup = named(new QTabWidget(this), QStringLiteral("tabSetup"));
+
+    // Tab 0: contents.
+    auto* contents = new QWidget;
+    txtContentsHeading = named(new QLineEdit, QStringLiteral("txtContentsHeading"));
+    txtContentsHeading->setMinimumWidth(260);
+    FCContentsHeading = named(fontChooser(), QStringLiteral("FCContentsHeading"));
+    txtColumns = named(new QLineEdit, QStringLiteral("txtColumns"));
+    txtColumns->setMaximumWidth(60);
+    udColumns = named(new UpDown, QStringLiteral("udColumns"));
+    FCContents = named(fontChooser(), QStringLiteral("FCContents"));
+    auto* contentsForm = new QFormLayout(contents);
+    contentsForm->addRow(
+        named(new QLabel(tr("Table Of Contents Heading")), QStringLiteral("lblContentsHeader")),
+        txtContentsHeading);
+    contentsForm->addRow(QString(), FCContentsHeading);
+    contentsForm->addRow(named(new QLabel(tr("Columns")), QStringLiteral("lblColumns")),
+                         row(txtColumns, udColumns));
+    contentsForm->addRow(QString(), FCContents);
+    tabSetup->addTab(contents, tr("Contents"));
+
+    // Tab 1: page setup.
+    auto* page = new QWidget;
+    auto* pageForm = new QFormLayout(page);
+    const QString marginCaptions[4] = {tr("Left:"), tr("Right:"), tr("Top:"), tr("Bottom:")};
+    for (int i = 0; i < 4; ++i) {
+        txtMargin[size_t(i)] = named(new QLineEdit, indexed("txtMargin", i));
+        txtMargin[size_t(i)]->setMaximumWidth(60);
+        udMargin[size_t(i)] = named(new UpDown, indexed("udMargin", i));
+        pageForm->addRow(named(new QLabel(marginCaptions[i]), indexed("lblMargin", i)),
+                         row(txtMargin[size_t(i)], udMargin[size_t(i)]));
+    }
+    txtLineBreak = named(new QLineEdit, QStringLiteral("txtLineBreak"));
+    txtLineBreak->setMaximumWidth(60);
+    udLineBreak = named(new UpDown, QStringLiteral("udLineBreak"));
+    pageForm->addRow(named(new QLabel(tr("Width of line break")), QStringLiteral("lblLineBreak")),
+                     row(txtLineBreak, udLineBreak));
+    txtChordSpace = named(new QLineEdit, QStringLiteral("txtChordSpace"));
+    txtChordSpace->setMaximumWidth(60);
+    udChordSpace = named(new UpDown, QStringLiteral("udChordSpace"));
+    pageForm->addRow(
+        named(new QLabel(tr("Minimum chord spacing")), QStringLiteral("lblChordSpace")),
+        row(txtChordSpace, udChordSpace));
+    FCChord = named(fontChooser(), QStringLiteral("FCChord"));
+    pageForm->addRow(QString(), FCChord);
+    tabSetup->addTab(page, tr("Page setup"));
+
+    // Tab 2: header and footer.
+    auto* footer = new QWidget;
+    auto* footerBox = new QVBoxLayout(footer);
+    chkSongNumber =
+        named(new QCheckBox(tr("Display song number")), QStringLiteral("chkSongNumber"));
+    FCSongTitle = named(fontChooser(), QStringLiteral("FCSongTitle"));
+    txtGlobalText = named(new QLineEdit, QStringLiteral("txtGlobalText"));
+    chkDisplayZelvo =
+        named(new QCheckBox(tr("Display Cantorelle text")), QStringLiteral("chkDisplayZelvo"));
+    footerBox->addWidget(chkSongNumber);
+    footerBox->addWidget(FCSongTitle);
+    footerBox->addWidget(named(new QLabel(tr("Text to display in footer of each song")),
+                               QStringLiteral("lblGlobalText")));
+    footerBox->addWidget(txtGlobalText);
+    footerBox->addWidget(chkDisplayZelvo);
+    footerBox->addStretch();
+    tabSetup->addTab(footer, tr("Header/Footer"));
+
+    // Tab 3: defaults.
+    auto* defaults = new QWidget;
+    auto* defaultsBox = new QVBoxLayout(defaults);
+    FCDefaultSongFont = named(fontChooser(), QStringLiteral("FCDefaultSongFont"));
+    defaultsBox->addWidget(FCDefaultSongFont);
+    defaultsBox->addStretch();
+    tabSetup->addTab(defaults, tr("Defaults"));
+
+    cmdHelp = named(new QPushButton(tr("Help")), QStringLiteral("cmdHelp"));
+    cmdOk = named(new QPushButton(tr("Ok")), QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = named(new QPushButton(tr("Cancel")), QStringLiteral("cmdCancel"));
+    cmdApply = named(new QPushButton(tr("Apply")), QStringLiteral("cmdApply"));
+    cmdApply->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdHelp);
+    buttons->addStretch();
+    for (QPushButton* b : {cmdOk, cmdCancel, cmdApply})
+        buttons->addWidget(b);
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(tabSetup);
+    all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
+
+    bind({txtColumns, udColumns, &ColumnsField});
+    for (size_t i = 0; i < 4; ++i)
+        bind({txtMargin[i], udMargin[i], &MarginField});
+    bind({txtLineBreak, udLineBreak, &LineBreakField});
+    bind({txtChordSpace, udChordSpace, &ChordSpaceField});
+    for (QLineEdit* e : {txtContentsHeading, txtGlobalText})
+        connect(e, &QLineEdit::textChanged, this, &frmBookSetup::changed);
+    for (QCheckBox* c : {chkSongNumber, chkDisplayZelvo})
+        connect(c, &QCheckBox::clicked, this, &frmBookSetup::changed);
+    for (FontChooser* f : {FCContentsHeading, FCContents, FCChord, FCSongTitle, FCDefaultSongFont})
+        connect(f, &FontChooser::FontChanged, this, &frmBookSetup::changed);
+    connect(cmdOk, &QPushButton::clicked, this, &frmBookSetup::ok);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdApply, &QPushButton::clicked, this, &frmBookSetup::apply);
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { ShowHelpTopic(this, HelpContext::BookSetup, m_ui); });
+}
+
+void frmBookSetup::bind(const Stepped& pair)
+{
+    pair.upDown->setRange(pair.field->minSteps, pair.field->maxSteps);
+    connect(pair.text, &QLineEdit::textChanged, this, [this, pair](const QString& text) {
+        m_updating = true;
+        if (const std::optional<int> steps = pair.field->stepsForText(text))
+            pair.upDown->setValue(*steps);
+        m_updating = false;
+        changed();
+    });
+    connect(pair.upDown, qOverload<int>(&QSpinBox::valueChanged), this, [this, pair](int steps) {
+        if (!m_updating)
+            pair.text->setText(pair.field->textForSteps(steps));
+    });
+}
+
+void frmBookSetup::changed()
+{
+    cmdApply->setEnabled(true);
+}
+
+void frmBookSetup::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_activated)
+        return;
+    m_activated = true;
+    setValues(bookSetupValues(m_project));
+    cmdApply->setEnabled(false);
+    tabSetup->setCurrentIndex(0);
+}
+
+BookSetupValues frmBookSetup::values() const
+{
+    BookSetupValues v;
+    v.contentsHeading = txtContentsHeading->text();
+    v.columns = txtColumns->text();
+    for (size_t i = 0; i < 4; ++i)
+        v.margins[i] = txtMargin[i]->text();
+    v.lineBreak = txtLineBreak->text();
+    v.chordSpace = txtChordSpace->text();
+    v.songNumber = chkSongNumber->isChecked();
+    v.footerText = txtGlobalText->text();
+    v.cantorelleText = chkDisplayZelvo->isChecked();
+    // The fonts start from the project's, so that what a chooser does not show
+    // (the description) is kept.
+    v.contentsHeadingFont = m_project.ContentsHeadingFont;
+    v.contentsFont = m_project.ContentsFont;
+    v.chordFont = m_project.ChordFont;
+    v.titleFont = m_project.TitleFont;
+    v.defaultSongFont = m_project.DefaultSongFont;
+    FCContentsHeading->GetFont(v.contentsHeadingFont);
+    FCContents->GetFont(v.contentsFont);
+    FCChord->GetFont(v.chordFont);
+    FCSongTitle->GetFont(v.titleFont);
+    FCDefaultSongFont->GetFont(v.defaultSongFont);
+    return v;
+}
+
+void frmBookSetup::setValues(const BookSetupValues& v)
+{
+    FCContentsHeading->SetFont(v.contentsHeadingFont);
+    FCContents->SetFont(v.contentsFont);
+    FCChord->SetFont(v.chordFont);
+    FCSongTitle->SetFont(v.titleFont);
+    FCDefaultSongFont->SetFont(v.defaultSongFont);
+    txtContentsHeading->setText(v.contentsHeading);
+    txtColumns->setText(v.columns);
+    for (size_t i = 0; i < 4; ++i)
+        txtMargin[i]->setText(v.margins[i]);
+    txtLineBreak->setText(v.lineBreak);
+    txtChordSpace->setText(v.chordSpace);
+    chkSongNumber->setChecked(v.songNumber);
+    txtGlobalText->setText(v.footerText);
+    chkDisplayZelvo->setChecked(v.cantorelleText);
+}
+
+QWidget* frmBookSetup::fieldOf(BookSetupField field) const
+{
+    switch (field) {
+    case BookSetupField::Margin0:
+    case BookSetupField::Margin1:
+    case BookSetupField::Margin2:
+    case BookSetupField::Margin3:
+        return txtMargin[size_t(int(field) - int(BookSetupField::Margin0))];
+    case BookSetupField::Columns:
+        return txtColumns;
+    case BookSetupField::LineBreak:
+        return txtLineBreak;
+    case BookSetupField::ChordSpace:
+        return txtChordSpace;
+    case BookSetupField::ContentsHeading:
+        return txtContentsHeading;
+    case BookSetupField::FooterText:
+        return txtGlobalText;
+    case BookSetupField::ContentsHeadingFont:
+        return FCContentsHeading;
+    case BookSetupField::ContentsFont:
+        return FCContents;
+    case BookSetupField::ChordFont:
+        return FCChord;
+    case BookSetupField::TitleFont:
+        return FCSongTitle;
+    case BookSetupField::DefaultSongFont:
+        return FCDefaultSongFont;
+    case BookSetupField::None:
+        break;
+    }
+    return nullptr;
+}
+
+bool frmBookSetup::apply()
+{
+    const BookSetupValues v = values();
+    const BookSetupCheck check = checkBookSetup(v);
+    if (!check.ok()) {
+        tabSetup->setCurrentIndex(check.tab);
+        m_ui.message(check.message, UserInteraction::Icon::Warning);
+        if (QWidget* w = fieldOf(check.field))
+            w->setFocus();
+        return false;
+    }
+    applyBookSetup(v, m_project);
+    cmdApply->setEnabled(false);
+    return true;
+}
+
+void frmBookSetup::ok()
+{
+    if (apply())
+        accept();
+}
+
+void bookSetupCommand(QWidget* parent, SbProject& project, UserInteraction& ui,
+                      const std::function<int(QDialog&)>& run)
+{
+    frmBookSetup dialog(project, ui, parent);
+    if (run)
+        run(dialog);
+    else
+        dialog.exec();
+}

@@ -1,0 +1,283 @@
+#include "frmPreview.h"
+
+#include "PdfExport.h"
+#include "base/HelpTopics.h"
+#include "base/UserInteraction.h"
+#include "base/ui/frmHelp.h"
+#include "frmPrintProgress.h"
+#include "model/SbProject.h"
+#include "output/PainterSurface.h"
+#include "output/PrintJob.h"
+#include "output/RenderSong.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+// The scale survives closing and reopening the preview within one run.
+float s_scale = 0;
+
+QAction* toolButton(QToolBar* bar, const char* key, const QString& text, const QString& tip)
+{
+    QAction* a = bar->addAction(text);
+    a->setObjectName(QLatin1String(key));
+    a->setToolTip(tip);
+    return a;
+}
+} // namespace
+
+frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteraction& ui,
+                       QWidget* parent)
+    : QWidget(parent), m_project(std::move(projectSource)), m_ui(ui),
+      m_surface(std::make_unique<PainterSurface>(this))
+{
+    setObjectName(QStringLiteral("frmPreview"));
+    setWindowTitle(tr("Preview"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(200, 150);
+
+    Tools = new QToolBar(this);
+    Tools->setObjectName(QStringLiteral("Tools"));
+    m_refresh = toolButton(Tools, "Refresh", tr("Refresh"), tr("Lay the song out again"));
+    m_edit = toolButton(Tools, "Edit", tr("Edit"), tr("Return to editing"));
+    m_print = toolButton(Tools, "Print", tr("Print"), tr("Print the songbook"));
+    m_overhead = toolButton(Tools, "Overhead", tr("Overhead"), tr("Show the song without chords"));
+    m_overhead->setCheckable(true);
+    m_export = toolButton(Tools, "ExportPdf", tr("Export to PDF..."),
+                          tr("Save this song as a PDF document"));
+    Tools->addSeparator();
+    cmbScale = new QComboBox(Tools);
+    cmbScale->setObjectName(QStringLiteral("cmbScale"));
+    cmbScale->addItems(previewScaleTexts());
+    cmbScale->setCurrentText(s_scale > 0 ? previewScaleText(s_scale) : defaultPreviewScaleText());
+    Tools->addWidget(cmbScale);
+    cmbSong = new QComboBox(Tools);
+    cmbSong->setObjectName(QStringLiteral("cmbSong"));
+    cmbSong->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbSong->setMinimumContentsLength(24);
+    Tools->addWidget(cmbSong);
+    m_help = toolButton(Tools, "Help", tr("Help"), tr("Help on the preview"));
+
+    vscPreview = new QScrollBar(Qt::Vertical, this);
+    vscPreview->setObjectName(QStringLiteral("vscPreview"));
+    hscPreview = new QScrollBar(Qt::Horizontal, this);
+    hscPreview->setObjectName(QStringLiteral("hscPreview"));
+    for (QScrollBar* bar : {vscPreview, hscPreview}) {
+        bar->setRange(0, 0);
+        // The focus stays on the scale list, where the keyboard is useful.
+        bar->setFocusPolicy(Qt::NoFocus);
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            Redraw(false);
+            cmbScale->setFocus();
+        });
+    }
+    lblCorner = new QLabel(this);
+    lblCorner->setObjectName(QStringLiteral("lblCorner"));
+    lblCorner->setAutoFillBackground(true);
+
+    connect(m_refresh, &QAction::triggered, this, [this] { Redraw(true); });
+    connect(m_edit, &QAction::triggered, this, [this] {
+        window()->raise();
+        window()->activateWindow();
+        if (Song)
+            Q_EMIT editRequested(Song);
+    });
+    connect(m_print, &QAction::triggered, this, [this] {
+        if (SbProject* p = project())
+            runPrintCommand(this, *p, m_ui);
+    });
+    connect(m_overhead, &QAction::toggled, this, &frmPreview::overheadToggled);
+    connect(m_export, &QAction::triggered, this, &frmPreview::exportPdf);
+    connect(m_help, &QAction::triggered, this,
+            [this] { ShowHelpTopic(this, HelpContext::Preview, m_ui); });
+    connect(cmbScale, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &frmPreview::scaleChosen);
+    connect(cmbSong, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &frmPreview::songChosen);
+}
+
+frmPreview::~frmPreview() = default;
+
+float frmPreview::scale() const
+{
+    return parsePreviewScale(cmbScale->currentText()).value_or(0.75f);
+}
+
+SbProject* frmPreview::project()
+{
+    SbProject* p = m_project ? m_project() : nullptr;
+    if (p && Song) {
+        const auto& songs = p->Songs();
+        if (std::find(songs.begin(), songs.end(), Song) != songs.end())
+            return p;
+    }
+    if (p && !Song)
+        return p;
+    // The song is no longer in an open project: nothing left to preview.
+    QTimer::singleShot(0, this, [this] { Q_EMIT closeRequested(); });
+    return nullptr;
+}
+
+void frmPreview::FillPreviewList()
+{
+    SbProject* p = project();
+    if (!p)
+        return;
+    const QSignalBlocker block(cmbSong);
+    cmbSong->clear();
+    cmbSong->addItems(sortedSongTitles(*p));
+    if (Song) {
+        cmbSong->setCurrentIndex(cmbSong->findText(Song->Title()));
+        setWindowTitle(Song->Title() + tr(" - Cantorelle Preview"));
+    }
+}
+
+void frmPreview::showSong(const SongPtr& song)
+{
+    Song = song;
+    if (!m_activated)
+        return;
+    FillPreviewList();
+    Redraw(true);
+}
+
+void frmPreview::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_activated)
+        return;
+    m_activated = true;
+    FillPreviewList();
+    placeScrollBars();
+    // The keyboard changes the scale, as the scroll bars pass the focus there too.
+    cmbScale->setFocus();
+    // The window is painted before a long layout.
+    QTimer::singleShot(0, this, [this] { Redraw(true); });
+}
+
+void frmPreview::songChosen(int index)
+{
+    SbProject* p = project();
+    if (index < 0 || !p)
+        return;
+    if (SongPtr s = p->Song(cmbSong->itemText(index)))
+        Song = s;
+    setWindowTitle(cmbSong->itemText(index) + tr(" - Cantorelle Preview"));
+    if (m_ready) {
+        cmbSong->repaint();
+        QCoreApplication::processEvents();
+        Redraw(true);
+    }
+}
+
+void frmPreview::scaleChosen(int)
+{
+    s_scale = scale();
+    if (m_ready) {
+        cmbScale->repaint();
+        QCoreApplication::processEvents();
+        Redraw(false);
+    }
+}
+
+void frmPreview::overheadToggled(bool on)
+{
+    fOverhead = on;
+    Redraw(true);
+}
+
+PreviewViewport frmPreview::viewport() const
+{
+    const float px = m_surface->twipsPerPixelX();
+    const float py = m_surface->twipsPerPixelY();
+    return {float(width()) * px, float(height()) * py, float(Tools->height()) * py,
+            float(hscPreview->height()) * py, float(vscPreview->width()) * px};
+}
+
+void frmPreview::placeScrollBars()
+{
+    const int barW = vscPreview->sizeHint().width();
+    const int barH = hscPreview->sizeHint().height();
+    Tools->setGeometry(0, 0, width(), Tools->sizeHint().height());
+    const int top = Tools->height();
+    vscPreview->setGeometry(width() - barW, top, barW, std::max(0, height() - top - barH));
+    hscPreview->setGeometry(0, height() - barH, std::max(0, width() - barW), barH);
+    lblCorner->setGeometry(width() - barW, height() - barH, barW, barH);
+}
+
+void frmPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeScrollBars();
+    if (m_activated && m_ready)
+        Redraw(false);
+}
+
+void frmPreview::Redraw(bool newLayout)
+{
+    m_ready = true;
+    SbProject* p = project();
+    if (!Song || !p)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (newLayout) {
+        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, &m_ui);
+        ++m_layoutCount;
+    }
+    const float s = scale();
+    // The bars are read before their ranges change, as the user left them.
+    m_geometry = previewGeometry(m_layout.lastPage + 1, s, viewport(), vscPreview->value(),
+                                 hscPreview->value());
+    auto setAxis = [](QScrollBar* bar, const PreviewScrollAxis& axis) {
+        const QSignalBlocker block(bar);
+        bar->setRange(0, axis.maximum);
+        bar->setPageStep(axis.largeStep);
+        bar->setSingleStep(axis.smallStep);
+    };
+    setAxis(vscPreview, m_geometry.vertical);
+    setAxis(hscPreview, m_geometry.horizontal);
+    update();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmPreview::paintEvent(QPaintEvent*)
+{
+    {
+        QPainter workspace(this);
+        workspace.fillRect(rect(), palette().brush(QPalette::Dark));
+    }
+    // The project is checked on every paint: a preview left open must never draw
+    // from a project that has been closed.
+    SbProject* p = m_ready && Song ? project() : nullptr;
+    if (!p)
+        return;
+    RenderPlacement placement;
+    placement.printer = false;
+    placement.horizontalOffset = m_geometry.horizontalOffset;
+    placement.verticalOffset = m_geometry.verticalOffset;
+    placement.scale = scale();
+    // No message box from a paint event; a screen that cannot be drawn on shows nothing.
+    RenderSong(m_layout, *p, *m_surface, placement, nullptr);
+    m_surface->finish();
+}
+
+void frmPreview::wheelEvent(QWheelEvent* event)
+{
+    // The wheel scrolls the pages as it would any document; with Shift, sideways.
+    QScrollBar* bar = event->modifiers() & Qt::ShiftModifier ? hscPreview : vscPreview;
+    QCoreApplication::sendEvent(bar, event);
+}
+
+void frmPreview::exportPdf()
+{
+    if (SbProject* p = project(); p && Song)
+        exportSongPdfCommand(this, *p, Song, fOverhead, m_ui);
+}

@@ -1,0 +1,93 @@
+#pragma once
+#include "model/SbSong.h"
+#include "output/PreviewGeometry.h"
+#include "output/SongLayout.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QScrollBar;
+class QToolBar;
+class PainterSurface;
+class SbProject;
+class UserInteraction;
+
+// The print preview: one song's pages one below the other, white on the workspace
+// colour, at a chosen scale, with or without chords. The pages are laid out and
+// drawn on the window itself, so the preview measures with the screen's fonts as
+// the printer measures with its own. Scrolling, resizing and rescaling draw again
+// from the existing layout; a new song, Refresh, Overhead and showing the window
+// lay the song out anew.
+class frmPreview : public QWidget
+{
+    Q_OBJECT
+public:
+    // project gives the open project each time it is needed: the preview outlives
+    // commands, and closes itself once its song's project is no longer open.
+    frmPreview(std::function<SbProject*()> project, UserInteraction& ui, QWidget* parent = nullptr);
+    ~frmPreview() override;
+
+    // The song shown. Setting it while the window is up lays it out and draws it.
+    SongPtr Song;
+    bool fOverhead = false;
+    // Fills the song list and selects Song in it.
+    void FillPreviewList();
+    // Shows another song (the Preview command on an open preview).
+    void showSong(const SongPtr& song);
+
+    // For tests and the screenshots.
+    const SongLayout& layout() const { return m_layout; }
+    const PreviewGeometry& geometry() const { return m_geometry; }
+    int layoutCount() const { return m_layoutCount; }
+    float scale() const;
+    bool isReady() const { return m_ready; }
+
+Q_SIGNALS:
+    // The Edit button: the user wants to go back to editing the song shown.
+    void editRequested(const SongPtr& song);
+    // The window has closed itself (its project was closed or replaced).
+    void closeRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void Redraw(bool newLayout);
+    void placeScrollBars();
+    PreviewViewport viewport() const;
+    void songChosen(int index);
+    void scaleChosen(int index);
+    void overheadToggled(bool on);
+    void exportPdf();
+    // The open project while it still holds the song shown; else asks to close.
+    SbProject* project();
+
+    std::function<SbProject*()> m_project;
+    UserInteraction& m_ui;
+    std::unique_ptr<PainterSurface> m_surface;
+    SongLayout m_layout;
+    PreviewGeometry m_geometry;
+    int m_layoutCount = 0;
+    bool m_ready = false;
+    bool m_activated = false;
+
+    QToolBar* Tools;
+    QAction* m_refresh;
+    QAction* m_edit;
+    QAction* m_print;
+    QAction* m_overhead;
+    QAction* m_export;
+    QAction* m_help;
+    QComboBox* cmbScale;
+    QComboBox* cmbSong;
+    QScrollBar* vscPreview;
+    QScrollBar* hscPreview;
+    QLabel* lblCorner;
+};

@@ -1,0 +1,186 @@
+#include "frmPrint.h"
+
+#include "PrinterSystem.h"
+#include "base/HelpTopics.h"
+#include "base/UserInteraction.h"
+#include "base/ui/frmHelp.h"
+#include "model/SbProject.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+// Selects the whole copies text when the box gains the focus, so typing replaces it.
+class SelectAllOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        return false;
+    }
+};
+
+template <class W> W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+} // namespace
+
+frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSession& session,
+                   UserInteraction& ui, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_project(project), m_printers(printers), m_session(session), m_ui(ui)
+{
+    setWindowTitle(tr("Print"));
+    setModal(true);
+    lblSelect = named(new QLabel(tr("Select printer"), this), "lblSelect");
+    cmbPrinters = named(new QComboBox(this), "cmbPrinters");
+    lblCopies = named(new QLabel(tr("Number of copies"), this), "lblCopies");
+    txtCopies = named(new QLineEdit(QStringLiteral("1"), this), "txtCopies");
+    txtCopies->installEventFilter(new SelectAllOnFocus(txtCopies));
+    chkSongs = named(new QCheckBox(tr("Print song sheets"), this), "chkSongs");
+    chkSongs->setChecked(true);
+    chkOverhead = named(new QCheckBox(tr("Print overheads"), this), "chkOverhead");
+    chkNumeric = named(new QCheckBox(tr("Print Table Of Contents"), this), "chkNumeric");
+    chkAlphabetical = named(new QCheckBox(tr("Print Index"), this), "chkAlphabetical");
+    lstSongs = named(new QListWidget(this), "lstSongs");
+    lstSongs->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstSongs->addItems(sortedSongTitles(project));
+    cmdOk = named(new QPushButton(tr("Ok"), this), "cmdOk");
+    cmdOk->setDefault(true);
+    cmdCancel = named(new QPushButton(tr("Cancel"), this), "cmdCancel");
+    cmdHelp = named(new QPushButton(tr("Help"), this), "cmdHelp");
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(lblSelect, 0, 0);
+    grid->addWidget(cmbPrinters, 0, 1);
+    grid->addWidget(lblCopies, 1, 0);
+    grid->addWidget(txtCopies, 1, 1);
+    auto* checks = new QVBoxLayout;
+    for (QCheckBox* c : {chkSongs, chkOverhead, chkNumeric, chkAlphabetical})
+        checks->addWidget(c);
+    checks->addStretch();
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(checks);
+    middle->addWidget(lstSongs, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
+        buttons->addWidget(b);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(grid);
+    all->addLayout(middle, 1);
+    all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
+
+    connect(cmbPrinters, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &frmPrint::printerChanged);
+    connect(chkSongs, &QCheckBox::toggled, this, &frmPrint::updateSongList);
+    connect(chkOverhead, &QCheckBox::toggled, this, &frmPrint::updateSongList);
+    connect(cmdOk, &QPushButton::clicked, this, &frmPrint::ok);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { ShowHelpTopic(this, HelpContext::Print, m_ui); });
+}
+
+bool frmPrint::prepare()
+{
+    const QStringList names = m_printers.printerNames();
+    if (names.isEmpty()) {
+        m_ui.message(tr("No printers are installed."), UserInteraction::Icon::Warning);
+        return false;
+    }
+    {
+        const QSignalBlocker block(cmbPrinters);
+        cmbPrinters->clear();
+        cmbPrinters->addItems(names);
+    }
+    if (m_session.printer.isEmpty())
+        m_session.printer = m_printers.defaultPrinterName();
+    const int inUse = names.indexOf(m_session.printer);
+    cmbPrinters->setCurrentIndex(-1);
+    cmbPrinters->setCurrentIndex(inUse >= 0 ? inUse : 0);
+    return true;
+}
+
+bool frmPrint::SelectPrinter()
+{
+    if (!prepare())
+        return false;
+    return exec() == QDialog::Accepted;
+}
+
+void frmPrint::printerChanged(int index)
+{
+    if (index < 0)
+        return;
+    m_session.printer = cmbPrinters->itemText(index);
+    const std::optional<int> copies = m_printers.copyCount(m_session.printer);
+    lblCopies->setVisible(copies.has_value());
+    txtCopies->setVisible(copies.has_value());
+    if (copies)
+        txtCopies->setText(QString::number(*copies));
+}
+
+void frmPrint::updateSongList()
+{
+    lstSongs->setEnabled(chkSongs->isChecked() || chkOverhead->isChecked());
+}
+
+PrintDialogValues frmPrint::values() const
+{
+    PrintDialogValues v;
+    v.copies = txtCopies->text();
+    v.copiesShown = !txtCopies->isHidden();
+    v.songSheets = chkSongs->isChecked();
+    v.overheads = chkOverhead->isChecked();
+    v.contents = chkNumeric->isChecked();
+    v.index = chkAlphabetical->isChecked();
+    for (int i = 0; i < lstSongs->count(); ++i)
+        if (lstSongs->item(i)->isSelected())
+            v.selectedTitles.append(lstSongs->item(i)->text());
+    return v;
+}
+
+void frmPrint::setValues(const PrintDialogValues& v)
+{
+    txtCopies->setText(v.copies);
+    chkSongs->setChecked(v.songSheets);
+    chkOverhead->setChecked(v.overheads);
+    chkNumeric->setChecked(v.contents);
+    chkAlphabetical->setChecked(v.index);
+    for (int i = 0; i < lstSongs->count(); ++i)
+        lstSongs->item(i)->setSelected(v.selectedTitles.contains(lstSongs->item(i)->text()));
+}
+
+void frmPrint::ok()
+{
+    const PrintDialogValues v = values();
+    const PrintCheck check = checkPrintDialog(v);
+    if (!check.ok()) {
+        m_ui.message(check.message, UserInteraction::Icon::Warning);
+        if (check.field == PrintField::Copies)
+            txtCopies->setFocus();
+        return;
+    }
+    if (cmbPrinters->currentIndex() >= 0)
+        m_session.printer = cmbPrinters->currentText();
+    m_session.copies = v.copiesShown ? parseCopies(v.copies) : std::nullopt;
+    m_choices = printChoices(m_project, v);
+    accept();
+}

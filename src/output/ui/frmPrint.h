@@ -1,0 +1,60 @@
+#pragma once
+#include "output/PrintJob.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class PrinterSystem;
+class SbProject;
+class UserInteraction;
+struct PrintSession;
+
+// The print dialog: printer, copies, what to print and which songs. Ok records the
+// choices in the session and in choices(); the progress window then prints them.
+class frmPrint : public QDialog
+{
+    Q_OBJECT
+public:
+    frmPrint(const SbProject& project, PrinterSystem& printers, PrintSession& session,
+             UserInteraction& ui, QWidget* parent = nullptr);
+
+    // Fills the printer list and selects the printer in use; false (after saying so)
+    // when no printer is installed.
+    bool prepare();
+    // prepare(), then the dialog modally: true when the user pressed Ok. Closing the
+    // dialog by its frame counts as Cancel.
+    bool SelectPrinter();
+
+    PrintDialogValues values() const;
+    void setValues(const PrintDialogValues& values);
+    const PrintChoices& choices() const { return m_choices; }
+
+private:
+    void printerChanged(int index);
+    void updateSongList();
+    void ok();
+
+    const SbProject& m_project;
+    PrinterSystem& m_printers;
+    PrintSession& m_session;
+    UserInteraction& m_ui;
+    PrintChoices m_choices;
+
+    QLabel* lblSelect;
+    QComboBox* cmbPrinters;
+    QLabel* lblCopies;
+    QLineEdit* txtCopies;
+    QCheckBox* chkSongs;
+    QCheckBox* chkOverhead;
+    QCheckBox* chkNumeric;
+    QCheckBox* chkAlphabetical;
+    QListWidget* lstSongs;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+    QPushButton* cmdHelp;
+};

@@ -1,0 +1,145 @@
+#include "frmPrintProgress.h"
+
+#include "PrinterSystem.h"
+#include "base/UserInteraction.h"
+#include "frmPrint.h"
+#include "model/SbProject.h"
+#include "output/DrawingSurface.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frmPrintProgress::frmPrintProgress(const SbProject& project, const PrintChoices& choices,
+                                   PrinterSystem& printers, const PrintSession& session,
+                                   UserInteraction& ui, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_project(project), m_choices(choices), m_printers(printers), m_session(session), m_ui(ui)
+{
+    setWindowTitle(tr("Printing"));
+    setModal(true);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
+    lblGeneral = new QLabel(tr("Cantorelle is printing"), this);
+    lblGeneral->setObjectName(QStringLiteral("lblGeneral"));
+    lblSpecific = new QLabel(this);
+    lblSpecific->setObjectName(QStringLiteral("lblSpecific"));
+    pbSongs = new QProgressBar(this);
+    pbSongs->setObjectName(QStringLiteral("pbSongs"));
+    pbSongs->setMinimumWidth(300);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* text = new QVBoxLayout;
+    text->addWidget(lblGeneral);
+    text->addWidget(lblSpecific);
+    text->addWidget(pbSongs);
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addLayout(text, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addLayout(buttons);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPrintProgress::reject);
+}
+
+void frmPrintProgress::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_started)
+        return;
+    // Once the window is on screen: the job runs from the event loop, which the
+    // window's modal showing has started by then.
+    QTimer::singleShot(0, this, [this] {
+        if (m_started)
+            return;
+        runJob();
+        accept();
+    });
+}
+
+bool frmPrintProgress::runJob()
+{
+    if (m_started)
+        return !m_cancelled;
+    m_started = true;
+    m_running = true;
+    repaint();
+    QCoreApplication::processEvents();
+    const std::vector<PrintItem> items = printItems(m_choices);
+    const bool finished = runPrintJob(
+        m_project, items,
+        [this](const QString& job) {
+            return m_printers.newDocument(m_session.printer, m_session.copies, job);
+        },
+        [this](const PrintProgress& p) { return showProgress(p); }, &m_ui);
+    m_running = false;
+    if (!finished)
+        m_ui.message(printCancelledMessage(), UserInteraction::Icon::Information);
+    return finished;
+}
+
+bool frmPrintProgress::showProgress(const PrintProgress& p)
+{
+    lblGeneral->setText(printStageText(p.kind));
+    const bool isSong = p.kind == PrintItem::SongSheet || p.kind == PrintItem::Overhead;
+    lblSpecific->setVisible(isSong);
+    pbSongs->setVisible(isSong);
+    if (isSong) {
+        lblSpecific->setText(p.title);
+        pbSongs->setRange(0, p.stageCount);
+        pbSongs->setValue(p.ordinal);
+    }
+    // The window repaints and its Cancel button is seen between documents only.
+    QCoreApplication::processEvents();
+    return !m_cancelled;
+}
+
+void frmPrintProgress::reject()
+{
+    if (m_running) {
+        m_cancelled = true;
+        cmdCancel->setEnabled(false);
+        return;
+    }
+    QDialog::reject();
+}
+
+void frmPrintProgress::closeEvent(QCloseEvent* event)
+{
+    if (m_running) {
+        m_cancelled = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& printers,
+                     PrintSession& session, UserInteraction& ui, const DialogRunner& run)
+{
+    const auto show = [&](QDialog& d) { return run ? run(d) : d.exec(); };
+    frmPrint dialog(project, printers, session, ui, parent);
+    if (!dialog.prepare() || show(dialog) != QDialog::Accepted)
+        return;
+    frmPrintProgress progress(project, dialog.choices(), printers, session, ui, parent);
+    show(progress);
+}
+
+void runPrintCommand(QWidget* parent, const SbProject& project, UserInteraction& ui,
+                     const DialogRunner& run)
+{
+    // The printer in use stays chosen from one job to the next for the rest of the run.
+    static QtPrinterSystem printers;
+    static PrintSession session;
+    runPrintCommand(parent, project, printers, session, ui, run);
+}

@@ -1,0 +1,152 @@
+// The song window on its own: clipboard formats, pasting RTF from elsewhere,
+// select all, the cover, Reset and the maximized setting.
+#include "shell/ui/MainWindowFixture.h"
+
+#include "editor/Rtf.h"
+#include "editor/ui/SongTextEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QTextCursor>
+
+namespace {
+
+class SongWindow : public MainWindowFixture
+{
+protected:
+    frmSong* openSong(const QString& rtfText)
+    {
+        showWithNewProject();
+        auto song = std::make_shared<SbSong>();
+        song->setTitle(QStringLiteral("Test"));
+        song->setText(rtfText);
+        song->setCopyright(QStringLiteral("(c) Someone"));
+        main.CurrentProject->AddNewSong(song);
+        return main.OpenSongWindow(QStringLiteral("Test"));
+    }
+    void select(frmSong* w, int from, int to)
+    {
+        QTextCursor c(w->rtfText()->document());
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        w->rtfText()->setTextCursor(c);
+    }
+};
+
+const QString kSong = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+    "\\f0\\fs20 Sing \\cf1\\'8bG\\'9b\\cf0  out\\par}");
+
+TEST_F(SongWindow, LoadsTheCommittedTextWithTheCaretAtTheEnd)
+{
+    frmSong* w = openSong(kSong);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->rtfText()->toPlainText(), QStringLiteral("Sing \u2039G\u203A out"));
+    EXPECT_EQ(w->copyrightBox()->text(), QStringLiteral("(c) Someone"));
+    EXPECT_EQ(w->rtfText()->textCursor().position(), 12);
+    EXPECT_FALSE(w->fChanged);
+    EXPECT_TRUE(w->fLoaded);
+    EXPECT_EQ(w->rtfText()->document()->defaultFont().family(),
+              main.CurrentProject->DefaultSongFont.FontName);
+}
+
+TEST_F(SongWindow, CopyOffersRtfHtmlAndPlainText)
+{
+    frmSong* w = openSong(kSong);
+    select(w, 5, 8);
+    trigger("mnuEditCopy");
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("text/rtf")));
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_EQ(data->text(), QStringLiteral("\u2039G\u203A"));
+    QTextDocument back;
+    ASSERT_TRUE(rtf::read(data->data(QStringLiteral("text/rtf")), &back));
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("\u2039G\u203A"));
+    EXPECT_FALSE(w->fChanged);
+
+    trigger("mnuEditCut");
+    EXPECT_EQ(w->rtfText()->toPlainText(), QStringLiteral("Sing  out"));
+    EXPECT_TRUE(w->fChanged);
+}
+
+TEST_F(SongWindow, PastedRtfIsReadByOurReaderAndItsMarkersColoured)
+{
+    frmSong* w = openSong(kSong);
+    // As another program would offer it: RTF with a chord marker left black.
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/rtf"),
+                  "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 new \\'8bAm\\'9b line}");
+    data->setText(QStringLiteral("not this"));
+    QApplication::clipboard()->setMimeData(data);
+    select(w, 0, 0);
+    trigger("mnuEditPaste");
+    const QString text = w->rtfText()->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("new \u2039Am\u203A line"))) << text.toStdString();
+    QTextCursor c(w->rtfText()->document());
+    c.setPosition(6);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_TRUE(w->Song->EditText().contains(QStringLiteral("Am")));
+
+    // Plain text alone is pasted as it is.
+    QApplication::clipboard()->setText(QStringLiteral("plain"));
+    select(w, 0, 0);
+    trigger("mnuEditPaste");
+    EXPECT_TRUE(w->rtfText()->toPlainText().startsWith(QStringLiteral("plainnew")));
+}
+
+TEST_F(SongWindow, SelectAllCoverAndReset)
+{
+    frmSong* w = openSong(kSong);
+    trigger("mnuEditSelectAll");
+    EXPECT_EQ(w->rtfText()->textCursor().selectionStart(), 0);
+    EXPECT_EQ(w->rtfText()->textCursor().selectedText().size(), 12);
+
+    w->ShowCover();
+    auto* cover = w->findChild<QWidget*>(QStringLiteral("fraCover"));
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(cover->geometry(), w->rtfText()->geometry());
+    w->HideCover();
+    EXPECT_FALSE(cover->isVisible());
+
+    QTest::keyClicks(w->rtfText(), QStringLiteral("xyz"));
+    w->copyrightBox()->setText(QStringLiteral("changed"));
+    ASSERT_TRUE(w->fChanged);
+    w->Reset();
+    EXPECT_FALSE(w->fChanged);
+    EXPECT_EQ(w->copyrightBox()->text(), QStringLiteral("(c) Someone"));
+    EXPECT_EQ(w->rtfText()->toPlainText(), QStringLiteral("Sing \u2039G\u203A out"));
+}
+
+TEST_F(SongWindow, TheMaximizedStateCarriesToTheNextWindow)
+{
+    frmSong* w = openSong(kSong);
+    EXPECT_FALSE(w->isMaximized());
+    w->showMaximized();
+    EXPECT_TRUE(main.AppSettings.Maximized);
+    auto song = std::make_shared<SbSong>();
+    song->setTitle(QStringLiteral("Second"));
+    main.CurrentProject->AddNewSong(song);
+    frmSong* second = main.OpenSongWindow(QStringLiteral("Second"));
+    EXPECT_TRUE(second->isMaximized());
+    second->showNormal();
+    EXPECT_FALSE(main.AppSettings.Maximized);
+}
+
+TEST_F(SongWindow, ContextMenuCommandsFollowTheEditMenu)
+{
+    frmSong* w = openSong(kSong);
+    select(w, 0, 4);
+    main.action(QStringLiteral("mnuPopupCopy"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Sing"));
+    EXPECT_TRUE(main.action(QStringLiteral("mnuPopupCut"))->isEnabled());
+    w->close();
+    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    EXPECT_FALSE(main.action(QStringLiteral("mnuPopupCut"))->isEnabled());
+    EXPECT_FALSE(main.action(QStringLiteral("mnuPopupTranspose"))->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The book setup dialog driven as a user would: loading, up-downs in step with
+// their boxes, the checks' tab and focus, Apply, Ok and Cancel.
+#include "base/UserInteraction.h"
+#include "editor/ui/FontChooser.h"
+#include "model/SbProject.h"
+#include "output/ui/UpDown.h"
+#include "output/ui/frmBookSetup.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BookSetupDialog : ::testing::Test
+{
+    SbProject project;
+    ScriptedInteraction ui;
+    std::unique_ptr<frmBookSetup> dialog;
+
+    frmBookSetup& open()
+    {
+        dialog = std::make_unique<frmBookSetup>(project, ui);
+        dialog->show();
+        return *dialog;
+    }
+    template <class T> T* child(const QString& name)
+    {
+        T* c = dialog->findChild<T*>(name);
+        EXPECT_TRUE(c) << name.toStdString();
+        return c;
+    }
+    QLineEdit* box(const char* name) { return child<QLineEdit>(QLatin1String(name)); }
+    UpDown* upDown(const char* name) { return child<UpDown>(QLatin1String(name)); }
+    void click(const char* name)
+    {
+        QTest::mouseClick(child<QPushButton>(QLatin1String(name)), Qt::LeftButton);
+    }
+    void type(QLineEdit* e, const QString& text)
+    {
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+};
+
+TEST_F(BookSetupDialog, LoadsTheProjectRoundingMarginsToATenth)
+{
+    project.sLeftMargin = 0.75f;
+    project.iTOCColumns = 3;
+    project.tFooterText = QStringLiteral("St. Anne");
+    project.fCantorelleText = false;
+    open();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Songbook setup"));
+    EXPECT_EQ(box("txtMargin(0)")->text(), QStringLiteral("0.8"));
+    EXPECT_EQ(upDown("udMargin(0)")->value(), 8);
+    EXPECT_EQ(box("txtColumns")->text(), QStringLiteral("3"));
+    EXPECT_EQ(upDown("udColumns")->value(), 3);
+    EXPECT_EQ(box("txtGlobalText")->text(), QStringLiteral("St. Anne"));
+    EXPECT_FALSE(child<QCheckBox>(QStringLiteral("chkDisplayZelvo"))->isChecked());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("cmdApply"))->isEnabled());
+    EXPECT_EQ(child<QTabWidget>(QStringLiteral("tabSetup"))->currentIndex(), 0);
+
+    // Ok writes the margin as shown.
+    click("cmdOk");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(project.sLeftMargin, 0.8f);
+    EXPECT_TRUE(project.Changed);
+}
+
+TEST_F(BookSetupDialog, BoxesAndUpDownsFollowEachOther)
+{
+    open();
+    // Typing 7 moves the up-down to its end but leaves the text, which Ok refuses.
+    type(box("txtMargin(1)"), QStringLiteral("7"));
+    EXPECT_EQ(upDown("udMargin(1)")->value(), 40);
+    EXPECT_EQ(box("txtMargin(1)")->text(), QStringLiteral("7"));
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("cmdApply"))->isEnabled());
+
+    // Stepping writes the box.
+    upDown("udMargin(1)")->stepBy(-5);
+    EXPECT_EQ(box("txtMargin(1)")->text(), QStringLiteral("3.5"));
+    upDown("udLineBreak")->setValue(12);
+    EXPECT_EQ(box("txtLineBreak")->text(), QStringLiteral("0.12"));
+    upDown("udColumns")->setValue(4);
+    EXPECT_EQ(box("txtColumns")->text(), QStringLiteral("4"));
+    // Text that is not a number leaves the up-down where it was.
+    type(box("txtChordSpace"), QStringLiteral("abc"));
+    EXPECT_EQ(upDown("udChordSpace")->value(), 1);
+}
+
+TEST_F(BookSetupDialog, AFailingCheckSelectsItsTabFocusesTheBoxAndWritesNothing)
+{
+    const struct
+    {
+        const char* box;
+        const char* text;
+        int tab;
+        const char* message;
+    } rows[] = {
+        {"txtMargin(0)", "0.05", 1, "Page margins cannot be less than 0.1 inches"},
+        {"txtColumns", "5", 0, "Table of contents can only have four columns"},
+        {"txtLineBreak", "0.51", 1, "Line break cannot be greater than 0.5 inches."},
+    };
+    for (const auto& r : rows) {
+        project = SbProject();
+        open();
+        child<QTabWidget>(QStringLiteral("tabSetup"))->setCurrentIndex(r.tab == 0 ? 3 : 0);
+        box(r.box)->setText(QString::fromLatin1(r.text));
+        box("txtContentsHeading")->setText(QStringLiteral("Changed heading"));
+        ui.messages.clear();
+        click("cmdOk");
+        ASSERT_EQ(ui.messages.size(), 1u) << r.box;
+        EXPECT_EQ(ui.messages[0].text, QString::fromLatin1(r.message));
+        EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+        EXPECT_EQ(child<QTabWidget>(QStringLiteral("tabSetup"))->currentIndex(), r.tab) << r.box;
+        QTRY_VERIFY(box(r.box)->hasFocus());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(project.tTOCHeading, QStringLiteral("My Songbook"));
+        EXPECT_FALSE(project.Changed);
+    }
+}
+
+TEST_F(BookSetupDialog, ApplyThenCancelKeepsTheAppliedValues)
+{
+    open();
+    box("txtLineBreak")->setText(QStringLiteral("0.45"));
+    click("cmdApply");
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("cmdApply"))->isEnabled());
+    EXPECT_FLOAT_EQ(project.sLineBreak, 0.45f);
+    box("txtLineBreak")->setText(QStringLiteral("0.2"));
+    click("cmdCancel");
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FLOAT_EQ(project.sLineBreak, 0.45f);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(BookSetupDialog, AFontPickedInAChooserIsWrittenByOk)
+{
+    project.ChordFont.Description = QStringLiteral("Chord font");
+    open();
+    auto* chord = child<FontChooser>(QStringLiteral("FCChord"));
+    EXPECT_EQ(chord->FontName(), project.ChordFont.FontName);
+    FontChoice picked;
+    picked.name = QStringLiteral("Courier New");
+    picked.size = 16;
+    picked.bold = true;
+    picked.italic = false;
+    picked.underline = false;
+    ui.fonts.push_back(picked);
+    chord->chooseFont();
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("cmdApply"))->isEnabled());
+    click("cmdOk");
+    EXPECT_EQ(project.ChordFont.FontName, QStringLiteral("Courier New"));
+    EXPECT_EQ(project.ChordFont.Size, 16);
+    EXPECT_TRUE(project.ChordFont.Bold);
+    EXPECT_EQ(project.ChordFont.Description, QStringLiteral("Chord font"));
+}
+
+} // namespace

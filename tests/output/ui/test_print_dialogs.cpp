@@ -1,0 +1,202 @@
+// The print dialog and the printing window, driven as a user would, over a printer
+// system that keeps the documents.
+#include "BookFixture.h"
+#include "base/UserInteraction.h"
+#include "output/ui/frmPrint.h"
+#include "output/ui/frmPrintProgress.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace outputuitest;
+
+namespace {
+
+struct PrintDialogs : ::testing::Test
+{
+    std::unique_ptr<SbProject> project = book();
+    FakePrinters printers;
+    PrintSession session;
+    ScriptedInteraction ui;
+
+    std::unique_ptr<frmPrint> openDialog()
+    {
+        auto d = std::make_unique<frmPrint>(*project, printers, session, ui);
+        if (d->prepare())
+            d->show();
+        return d;
+    }
+    template <class T> static T* child(QWidget* w, const char* name)
+    {
+        T* c = w->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    static void click(QWidget* w, const char* name)
+    {
+        QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
+    }
+    static void selectSongs(QWidget* w, const QStringList& titles)
+    {
+        auto* list = child<QListWidget>(w, "lstSongs");
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSelected(titles.contains(list->item(i)->text()));
+    }
+};
+
+TEST_F(PrintDialogs, NoPrinterSaysSoAndPrintsNothing)
+{
+    printers.names.clear();
+    frmPrint d(*project, printers, session, ui);
+    EXPECT_FALSE(d.SelectPrinter()); // returns before any modal loop
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("No printers are installed."));
+    EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+}
+
+TEST_F(PrintDialogs, PrintersInTheSystemsOrderWithTheDefaultSelectedAndSongsSorted)
+{
+    auto d = openDialog();
+    auto* combo = child<QComboBox>(d.get(), "cmbPrinters");
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("Office"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Hall"));
+    EXPECT_EQ(child<QLineEdit>(d.get(), "txtCopies")->text(), QStringLiteral("1"));
+    auto* list = child<QListWidget>(d.get(), "lstSongs");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Abide With Me"));
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("Zion"));
+
+    // Song list enabled only while song sheets or overheads are chosen.
+    child<QCheckBox>(d.get(), "chkSongs")->click();
+    EXPECT_FALSE(list->isEnabled());
+    child<QCheckBox>(d.get(), "chkOverhead")->click();
+    EXPECT_TRUE(list->isEnabled());
+
+    // A printer that takes no copies count hides the box and its label.
+    printers.withoutCopies = {QStringLiteral("Vestry")};
+    combo->setCurrentIndex(2);
+    EXPECT_TRUE(child<QLineEdit>(d.get(), "txtCopies")->isHidden());
+    EXPECT_TRUE(child<QLabel>(d.get(), "lblCopies")->isHidden());
+    EXPECT_EQ(session.printer, QStringLiteral("Vestry"));
+}
+
+TEST_F(PrintDialogs, OkRefusesBadValuesInOrderAndStaysOpen)
+{
+    auto d = openDialog();
+    auto* copies = child<QLineEdit>(d.get(), "txtCopies");
+    const struct
+    {
+        const char* copies;
+        bool songs;
+        bool select;
+        const char* message;
+    } rows[] = {
+        {"abc", true, true, "Please enter the number of copies."},
+        {"0", true, true, "Please enter the number of copies."},
+        {"40000", true, true, "Please enter the number of copies."},
+        {"2", false, false, "You have not selected anything to print."},
+        {"2", true, false, "You must select one or more songs to print."},
+    };
+    for (const auto& r : rows) {
+        ui.messages.clear();
+        copies->setText(QString::fromLatin1(r.copies));
+        child<QCheckBox>(d.get(), "chkSongs")->setChecked(r.songs);
+        selectSongs(d.get(), r.select ? QStringList{QStringLiteral("Zion")} : QStringList{});
+        click(d.get(), "cmdOk");
+        ASSERT_EQ(ui.messages.size(), 1u) << r.copies;
+        EXPECT_EQ(ui.messages[0].text, QString::fromLatin1(r.message));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+    }
+    // The copies message puts the focus back in the box.
+    copies->setText(QStringLiteral("x"));
+    click(d.get(), "cmdOk");
+    QTRY_VERIFY(copies->hasFocus());
+}
+
+TEST_F(PrintDialogs, ClosingByTheFrameCountsAsCancel)
+{
+    auto d = openDialog();
+    d->close();
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+}
+
+TEST_F(PrintDialogs, ThreeSongsWithOverheadsPrintSixDocumentsThenTheLists)
+{
+    auto d = openDialog();
+    child<QLineEdit>(d.get(), "txtCopies")->setText(QStringLiteral("3"));
+    child<QCheckBox>(d.get(), "chkOverhead")->setChecked(true);
+    child<QCheckBox>(d.get(), "chkAlphabetical")->setChecked(true);
+    child<QCheckBox>(d.get(), "chkNumeric")->setChecked(true);
+    selectSongs(d.get(), {QStringLiteral("Zion"), QStringLiteral("Amazing Grace"),
+                          QStringLiteral("Abide With Me")});
+    click(d.get(), "cmdOk");
+    ASSERT_EQ(d->result(), QDialog::Accepted)
+        << (ui.messages.empty() ? "" : ui.messages[0].text.toStdString());
+    EXPECT_EQ(session.printer, QStringLiteral("Hall"));
+    EXPECT_EQ(session.copies, 3);
+
+    frmPrintProgress progress(*project, d->choices(), printers, session, ui);
+    QStringList labels;
+    printers.onNewDocument = [&] {
+        labels.append(progress.findChild<QLabel*>(QStringLiteral("lblGeneral"))->text());
+    };
+    EXPECT_TRUE(progress.runJob());
+    QStringList jobs;
+    for (const FakeDocument& doc : printers.documents) {
+        jobs.append(doc.jobName);
+        EXPECT_EQ(doc.copies, 3);
+        EXPECT_EQ(doc.printer, QStringLiteral("Hall"));
+    }
+    EXPECT_EQ(jobs, (QStringList{QStringLiteral("Abide With Me"), QStringLiteral("Amazing Grace"),
+                                 QStringLiteral("Zion"), QStringLiteral("Abide With Me (overhead)"),
+                                 QStringLiteral("Amazing Grace (overhead)"),
+                                 QStringLiteral("Zion (overhead)"), QStringLiteral("Hymns - Index"),
+                                 QStringLiteral("Hymns - Table of Contents")}));
+    EXPECT_EQ(labels.first(), QStringLiteral("Cantorelle is printing songsheets..."));
+    EXPECT_EQ(labels[3], QStringLiteral("Cantorelle is printing overheads..."));
+    EXPECT_EQ(labels[6], QStringLiteral("Cantorelle is printing the Index..."));
+    EXPECT_EQ(labels[7], QStringLiteral("Cantorelle is printing the Table of Contents..."));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PrintDialogs, CancelStopsBetweenSongsAndSaysSo)
+{
+    PrintChoices choices;
+    choices.songs = project->Songs();
+    frmPrintProgress progress(*project, choices, printers, session, ui);
+    // The user presses Cancel while the first song is printing.
+    printers.onNewDocument = [&] {
+        if (printers.documents.empty())
+            QMetaObject::invokeMethod(progress.findChild<QPushButton*>(QStringLiteral("cmdCancel")),
+                                      "click", Qt::QueuedConnection);
+    };
+    EXPECT_FALSE(progress.runJob());
+    EXPECT_TRUE(progress.wasCancelled());
+    EXPECT_EQ(printers.documents.size(), 1u);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, printCancelledMessage());
+}
+
+TEST_F(PrintDialogs, TheProgressWindowRunsItsJobWhenShownAndCloses)
+{
+    PrintChoices choices;
+    choices.songSheets = false;
+    choices.index = true;
+    frmPrintProgress progress(*project, choices, printers, session, ui);
+    progress.show();
+    QTRY_VERIFY(!progress.isVisible());
+    ASSERT_EQ(printers.documents.size(), 1u);
+    EXPECT_EQ(printers.documents[0].jobName, QStringLiteral("Hymns - Index"));
+}
+
+} // namespace

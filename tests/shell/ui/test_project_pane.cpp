@@ -1,0 +1,209 @@
+// The project pane: tree nodes, renames, Songs and Layouts commands, the chord grid
+// caption and the splitter settings.
+#include "MainWindowFixture.h"
+
+#include "chords/ui/ChordLayout.h"
+#include "editor/ui/SongTextEdit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QSplitter>
+
+namespace {
+
+using Answer = UserInteraction::Answer;
+constexpr int Songs = 0;
+constexpr int Layouts = 1;
+
+class Pane : public MainWindowFixture
+{
+protected:
+    ProjectPane* pane() const { return main.projectPane(); }
+    QString layoutCaption() const
+    {
+        return pane()->findChild<QLabel*>(QStringLiteral("lblLayout"))->text();
+    }
+    void select(int group, const QString& text)
+    {
+        QTreeWidgetItem* item = node(group, text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        tree()->setCurrentItem(item);
+    }
+};
+
+TEST_F(Pane, LayoutsAddRenameAndDelete)
+{
+    showWithNewProject();
+    const int before = main.CurrentProject->LayoutCount();
+    const QString first = main.CurrentProject->Layout(0)->Title;
+    EXPECT_EQ(layoutCaption(), pane()->chordGrid()->caption());
+    EXPECT_TRUE(layoutCaption().startsWith(first + QStringLiteral(" (")));
+
+    // Add new offers the first free "Layout" + n; a name already used is refused.
+    ui.inputs.push_back(QStringLiteral("Folk"));
+    trigger("mnuLayoutAddNew");
+    EXPECT_EQ(main.CurrentProject->LayoutCount(), before + 1);
+    ASSERT_NE(node(Layouts, QStringLiteral("Folk")), nullptr);
+    EXPECT_EQ(tree()->currentItem()->text(0), QStringLiteral("Folk"));
+    EXPECT_TRUE(main.CurrentProject->Changed);
+    EXPECT_EQ(layoutCaption(), QStringLiteral("Folk (C)")) << "selecting shows it in the grid";
+    EXPECT_TRUE(enabled("mnuLayoutRename"));
+    EXPECT_FALSE(enabled("mnuSongRename"));
+
+    ui.inputs.push_back(QStringLiteral("FOLK"));
+    trigger("mnuLayoutAddNew");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("This layout already exists."));
+    EXPECT_EQ(main.CurrentProject->LayoutCount(), before + 1);
+    ui.inputs.push_back(std::nullopt);
+    trigger("mnuLayoutAddNew");
+    EXPECT_EQ(main.CurrentProject->LayoutCount(), before + 1);
+
+    // Renaming re-sorts the node and updates the grid's caption.
+    pane()->labelEdited(node(Layouts, QStringLiteral("Folk")), QStringLiteral("Aaa folk"));
+    EXPECT_EQ(groupTexts(Layouts).first(), QStringLiteral("Aaa folk"));
+    EXPECT_EQ(tree()->currentItem()->data(0, Qt::UserRole).toString(),
+              QStringLiteral("LAYOUT_Aaa folk"));
+    EXPECT_EQ(layoutCaption(), QStringLiteral("Aaa folk (C)"));
+    pane()->labelEdited(node(Layouts, QStringLiteral("Aaa folk")), first.toUpper());
+    EXPECT_EQ(ui.messages.back().text, QStringLiteral("This layout already exists."));
+    EXPECT_NE(node(Layouts, QStringLiteral("Aaa folk")), nullptr);
+
+    // Delete removes the layout the grid shows and shows the first one.
+    ui.answers.push_back(Answer::No);
+    trigger("mnuLayoutDelete");
+    EXPECT_NE(main.CurrentProject->Layout(QStringLiteral("Aaa folk")), nullptr);
+    ui.answers.push_back(Answer::Yes);
+    trigger("mnuLayoutDelete");
+    EXPECT_EQ(ui.messages.back().text,
+              QStringLiteral("Are you sure you want to delete the layout 'Aaa folk'?"));
+    EXPECT_EQ(main.CurrentProject->Layout(QStringLiteral("Aaa folk")), nullptr);
+    EXPECT_EQ(node(Layouts, QStringLiteral("Aaa folk")), nullptr);
+    EXPECT_EQ(pane()->shownLayout(), main.CurrentProject->Layout(0));
+}
+
+TEST_F(Pane, TheOnlyLayoutCannotBeDeleted)
+{
+    showWithNewProject();
+    while (main.CurrentProject->LayoutCount() > 1)
+        main.CurrentProject->RemoveLayout(main.CurrentProject->Layout(1)->Title);
+    main.ShowProject();
+    select(Layouts, main.CurrentProject->Layout(0)->Title);
+    trigger("mnuLayoutDelete");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("Your songbook project must contain at least one chord layout."));
+    EXPECT_EQ(main.CurrentProject->LayoutCount(), 1);
+}
+
+TEST_F(Pane, SongsSortRenameThroughTheEditorAndRefuseClashes)
+{
+    showWithNewProject();
+    frmSong* zulu = addSong(QStringLiteral("Zulu"));
+    addSong(QStringLiteral("alpha"));
+    addSong(QStringLiteral("Mike"));
+    EXPECT_EQ(groupTexts(Songs), (QStringList{QStringLiteral("alpha"), QStringLiteral("Mike"),
+                                              QStringLiteral("Zulu")}));
+
+    // Add new offers "Song" + n, comparing without regard to case.
+    main.CurrentProject->Song(QStringLiteral("Mike"))->setTitle(QStringLiteral("song1"));
+    main.ShowProject();
+    dialogAnswer = [](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("txtSongName"))->text(),
+                  QStringLiteral("Song2"));
+        d.reject();
+    };
+    trigger("mnuSongAddNew");
+    dialogAnswer = nullptr;
+
+    // Rename through the tree's own editor: the window caption follows.
+    select(Songs, QStringLiteral("Zulu"));
+    trigger("mnuSongRename");
+    auto* editor = tree()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Amazing"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(zulu->windowTitle(), QStringLiteral("Amazing"));
+    EXPECT_EQ(zulu->Song->Title(), QStringLiteral("Amazing"));
+    EXPECT_EQ(groupTexts(Songs).first(), QStringLiteral("alpha"));
+    EXPECT_EQ(groupTexts(Songs)[1], QStringLiteral("Amazing"));
+
+    // A clash ignoring case is refused with the message; empty text silently.
+    const size_t before = ui.messages.size();
+    pane()->labelEdited(node(Songs, QStringLiteral("Amazing")), QStringLiteral("ALPHA"));
+    ASSERT_EQ(ui.messages.size(), before + 1);
+    EXPECT_EQ(ui.messages.back().text, QStringLiteral("This song already exists."));
+    pane()->labelEdited(node(Songs, QStringLiteral("Amazing")), QString());
+    EXPECT_EQ(ui.messages.size(), before + 1);
+    EXPECT_EQ(zulu->Song->Title(), QStringLiteral("Amazing"));
+
+    // The group nodes cannot be edited; the project node renames the project.
+    EXPECT_FALSE(tree()->topLevelItem(0)->child(Songs)->flags() & Qt::ItemIsEditable);
+    pane()->labelEdited(tree()->topLevelItem(0), QStringLiteral("Hymns"));
+    EXPECT_EQ(main.CurrentProject->Title(), QStringLiteral("Hymns"));
+    EXPECT_EQ(pane()->findChild<QLabel*>(QStringLiteral("lblProject"))->text(),
+              QStringLiteral("Hymns"));
+}
+
+TEST_F(Pane, DeletingASongClosesItsWindowWithoutAsking)
+{
+    showWithNewProject();
+    frmSong* w = addSong(QStringLiteral("Doomed"));
+    addSong(QStringLiteral("Kept"));
+    QTest::keyClicks(w->songEditor(), QStringLiteral("unsaved"));
+    ASSERT_TRUE(w->fChanged);
+    // With windows open the command acts on the active window's song.
+    main.mdiArea()->setActiveSubWindow(w);
+    ui.answers.push_back(Answer::Yes);
+    trigger("mnuSongDelete");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("Are you sure you want to delete the song 'Doomed'?"));
+    EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+    QTRY_COMPARE(main.ChildWindows.count(), 1);
+    EXPECT_FALSE(main.CurrentProject->SongExists(QStringLiteral("Doomed")));
+    EXPECT_EQ(node(Songs, QStringLiteral("Doomed")), nullptr);
+    EXPECT_EQ(ui.messages.size(), 1u) << "no question about the unsaved edits";
+}
+
+TEST_F(Pane, GridEditsDeselectAndTheCloseButton)
+{
+    showWithNewProject();
+    main.CurrentProject->Changed = false;
+    ChordLayout* grid = pane()->chordGrid();
+    grid->setSelected(3);
+    trigger("mnuLayoutDeselect");
+    EXPECT_EQ(grid->iSelectedButton(), -1);
+    Q_EMIT grid->LayoutEdited(grid->Layout());
+    EXPECT_TRUE(main.CurrentProject->Changed);
+
+    // The pane's X closes the project through the save prompt's rules.
+    dialogAnswer = [](QDialog& d) { d.reject(); };
+    pane()->findChild<QAction*>(QStringLiteral("X"))->trigger();
+    EXPECT_TRUE(main.fProjectOpen) << "cancelled";
+    dialogAnswer = [](QDialog& d) { d.accept(); };
+    pane()->findChild<QAction*>(QStringLiteral("X"))->trigger();
+    EXPECT_FALSE(main.fProjectOpen);
+    EXPECT_TRUE(pane()->isHidden());
+}
+
+TEST_F(Pane, SplittersStartFromTheSettingsAndStoreMoves)
+{
+    main.AppSettings.HSCX = 3000;
+    main.AppSettings.VSCY = 1500;
+    showWithNewProject();
+    const int tpp = pane()->twipsPerPixel();
+    EXPECT_NEAR(pane()->width(), 3000 / tpp, 2);
+    auto* split = pane()->findChild<QSplitter*>(QStringLiteral("paneSplitter"));
+    EXPECT_NEAR(split->sizes()[0], 1500 / tpp, 2);
+    // The tree and the grid each keep at least 720 twips.
+    split->setSizes({0, 2000});
+    EXPECT_GE(split->sizes()[0], 720 / tpp);
+    pane()->giveGridRoom();
+    pane()->storeVerticalSplitter();
+    EXPECT_LT(main.AppSettings.VSCY, 1500);
+}
+
+} // namespace
