@@ -130,6 +130,10 @@ protected:
 
 private:
     friend struct MainMenuTable;
+    // mdiMainSongs.cpp: the song a Songs command acts on: the one selected in the
+    // tree when the command comes from the tree's menu or no song window is
+    // active, else the active window's song; null when there is none.
+    SongPtr commandTargetSong() const;
     // mdiMainCommands.cpp: whether a song is shown in a song window.
     std::function<bool(const SbSong&)> songWindowIsOpen() const;
     // mdiMainActions.cpp

@@ -83,14 +83,7 @@ void mdiMain::SongsLinkInformation()
 {
     if (!CurrentProject)
         return;
-    SongPtr song;
-    frmSong* active = activeSongWindow();
-    if (ChildWindows.isEmpty() || m_pane->fTreePopup || !active) {
-        if (m_pane->selectedKind() == NodeKind::Song)
-            song = CurrentProject->Song(pt::titleOfKey(m_pane->selectedKey()));
-    } else {
-        song = active->Song;
-    }
+    const SongPtr song = commandTargetSong();
     const auto& songs = CurrentProject->Songs();
     const auto at = std::find(songs.begin(), songs.end(), song);
     if (!song || at == songs.end())

@@ -51,6 +51,16 @@ frmSong* mdiMain::activeSongWindow() const
     return qobject_cast<frmSong*>(m_mdiArea->currentSubWindow());
 }
 
+SongPtr mdiMain::commandTargetSong() const
+{
+    frmSong* active = activeSongWindow();
+    if (!ChildWindows.isEmpty() && !m_pane->fTreePopup && active)
+        return active->Song;
+    if (CurrentProject && m_pane->selectedKind() == NodeKind::Song)
+        return CurrentProject->Song(pt::titleOfKey(m_pane->selectedKey()));
+    return nullptr;
+}
+
 void mdiMain::subWindowActivated(QMdiSubWindow* window)
 {
     if (auto* w = qobject_cast<frmSong*>(window))
@@ -203,14 +213,7 @@ void mdiMain::SongDelete()
 {
     if (!CurrentProject)
         return;
-    SongPtr song;
-    frmSong* active = activeSongWindow();
-    if (ChildWindows.isEmpty() || m_pane->fTreePopup || !active) {
-        if (m_pane->selectedKind() == NodeKind::Song)
-            song = CurrentProject->Song(pt::titleOfKey(m_pane->selectedKey()));
-    } else {
-        song = active->Song;
-    }
+    const SongPtr song = commandTargetSong();
     if (!song)
         return;
     const QString title = song->Title();
