@@ -134,6 +134,9 @@ private:
     // tree when the command comes from the tree's menu or no song window is
     // active, else the active window's song; null when there is none.
     SongPtr commandTargetSong() const;
+    // mdiMainProject.cpp: writes the project to its path, tells the user when that
+    // fails and records the path among the recent files when it succeeds.
+    bool writeProject();
     // mdiMainCommands.cpp: whether a song is shown in a song window.
     std::function<bool(const SbSong&)> songWindowIsOpen() const;
     // mdiMainActions.cpp

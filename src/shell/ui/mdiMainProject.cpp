@@ -93,12 +93,8 @@ void mdiMain::CommitSongWindows()
         w->Commit();
 }
 
-bool mdiMain::SaveProject()
+bool mdiMain::writeProject()
 {
-    if (!fProjectOpen || !CurrentProject)
-        return false;
-    if (CurrentProject->Path.isEmpty() && !SetProjectPath())
-        return false;
     CommitSongWindows();
     if (!CurrentProject->Save(true, false, &m_ui)) {
         m_ui.message(tr("Cantorelle could not save the project file.") + QStringLiteral("\n\n") +
@@ -110,19 +106,20 @@ bool mdiMain::SaveProject()
     return true;
 }
 
+bool mdiMain::SaveProject()
+{
+    if (!fProjectOpen || !CurrentProject)
+        return false;
+    if (CurrentProject->Path.isEmpty() && !SetProjectPath())
+        return false;
+    return writeProject();
+}
+
 bool mdiMain::SaveProjectAs()
 {
     if (!fProjectOpen || !CurrentProject || !SetProjectPath())
         return false;
-    CommitSongWindows();
-    if (!CurrentProject->Save(true, false, &m_ui)) {
-        m_ui.message(tr("Cantorelle could not save the project file.") + QStringLiteral("\n\n") +
-                         CurrentProject->FileError,
-                     UserInteraction::Icon::Warning);
-        return false;
-    }
-    RecentFiles.AddRecent(CurrentProject->Path);
-    return true;
+    return writeProject();
 }
 
 bool mdiMain::showSavePrompt()
