@@ -14,26 +14,15 @@ frmInsertMarker::frmInsertMarker(const SbProject& project, QWidget* parent) : QD
 {
     setObjectName(QStringLiteral("frmInsertMarker"));
     setWindowTitle(tr("Layout marker"));
-    cmbLayout = new QComboBox(this);
-    cmbLayout->setObjectName(QStringLiteral("cmbLayout"));
-    cmbKey = new QComboBox(this);
-    cmbKey->setObjectName(QStringLiteral("cmbKey"));
-    fillLayoutAndKeyBoxes(cmbLayout, cmbKey, project);
-
     auto* form = new QFormLayout;
-    auto* label1 = new QLabel(tr("Layout"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    auto* label2 = new QLabel(tr("Key"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    form->addRow(label1, cmbLayout);
-    form->addRow(label2, cmbKey);
+    const LayoutKeyRows rows = addLayoutAndKeyRows(this, form, project);
+    cmbLayout = rows.cmbLayout;
+    cmbKey = rows.cmbKey;
 
     auto* buttons = new QDialogButtonBox(this);
-    cmdOk = buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    const OkCancelButtons okCancel = addOkCancelButtons(buttons);
+    cmdOk = okCancel.cmdOk;
+    cmdCancel = okCancel.cmdCancel;
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

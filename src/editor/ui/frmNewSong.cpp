@@ -19,15 +19,36 @@ namespace {
 constexpr int kHelpNewSong = 1020;
 }
 
-void fillLayoutAndKeyBoxes(QComboBox* cmbLayout, QComboBox* cmbKey, const SbProject& project)
+LayoutKeyRows addLayoutAndKeyRows(QWidget* dialog, QFormLayout* form, const SbProject& project)
 {
-    cmbLayout->clear();
+    auto* cmbLayout = new QComboBox(dialog);
+    cmbLayout->setObjectName(QStringLiteral("cmbLayout"));
+    auto* cmbKey = new QComboBox(dialog);
+    cmbKey->setObjectName(QStringLiteral("cmbKey"));
     for (const LayoutPtr& layout : project.Layouts())
         cmbLayout->addItem(layout->Title);
     cmbLayout->setCurrentIndex(cmbLayout->count() > 0 ? 0 : -1);
-    cmbKey->clear();
     cmbKey->addItems(keys::displayNames());
     cmbKey->setCurrentIndex(0); // "C"
+
+    auto* label1 = new QLabel(frmNewSong::tr("Layout"), dialog);
+    label1->setObjectName(QStringLiteral("Label1"));
+    auto* label2 = new QLabel(frmNewSong::tr("Key"), dialog);
+    label2->setObjectName(QStringLiteral("Label2"));
+    form->addRow(label1, cmbLayout);
+    form->addRow(label2, cmbKey);
+    return {cmbLayout, cmbKey};
+}
+
+OkCancelButtons addOkCancelButtons(QDialogButtonBox* buttons)
+{
+    QPushButton* ok = buttons->addButton(frmNewSong::tr("Ok"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setDefault(true);
+    QPushButton* cancel =
+        buttons->addButton(frmNewSong::tr("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    return {ok, cancel};
 }
 
 frmNewSong::frmNewSong(const SbProject& project, UserInteraction& ui, QWidget* parent)
@@ -37,28 +58,18 @@ frmNewSong::frmNewSong(const SbProject& project, UserInteraction& ui, QWidget* p
     setWindowTitle(tr("New song"));
     txtSongName = new QLineEdit(this);
     txtSongName->setObjectName(QStringLiteral("txtSongName"));
-    cmbLayout = new QComboBox(this);
-    cmbLayout->setObjectName(QStringLiteral("cmbLayout"));
-    cmbKey = new QComboBox(this);
-    cmbKey->setObjectName(QStringLiteral("cmbKey"));
-    fillLayoutAndKeyBoxes(cmbLayout, cmbKey, project);
-
     auto* form = new QFormLayout;
-    auto label = [this](const char* name, const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    form->addRow(label("Label3", tr("Song name")), txtSongName);
-    form->addRow(label("Label1", tr("Layout")), cmbLayout);
-    form->addRow(label("Label2", tr("Key")), cmbKey);
+    auto* label3 = new QLabel(tr("Song name"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    form->addRow(label3, txtSongName);
+    const LayoutKeyRows rows = addLayoutAndKeyRows(this, form, project);
+    cmbLayout = rows.cmbLayout;
+    cmbKey = rows.cmbKey;
 
     auto* buttons = new QDialogButtonBox(this);
-    cmdOk = buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    const OkCancelButtons okCancel = addOkCancelButtons(buttons);
+    cmdOk = okCancel.cmdOk;
+    cmdCancel = okCancel.cmdCancel;
     cmdHelp = buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     connect(cmdOk, &QPushButton::clicked, this, &frmNewSong::ok);

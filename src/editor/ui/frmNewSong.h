@@ -4,14 +4,30 @@
 #include <QDialog>
 
 class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class SbProject;
 class UserInteraction;
 
-// Fills a layout box with the project's layout titles (the first selected) and a
-// key box with the twelve key names ("C" selected), as both marker dialogs start.
-void fillLayoutAndKeyBoxes(QComboBox* cmbLayout, QComboBox* cmbKey, const SbProject& project);
+// The controls both marker dialogs share: a layout box filled with the project's
+// layout titles (the first selected) and a key box with the twelve key names ("C"
+// selected), each added to the form as a labelled row.
+struct LayoutKeyRows
+{
+    QComboBox* cmbLayout;
+    QComboBox* cmbKey;
+};
+LayoutKeyRows addLayoutAndKeyRows(QWidget* dialog, QFormLayout* form, const SbProject& project);
+
+// Adds the "Ok" (default) and "Cancel" buttons the marker dialogs end with.
+struct OkCancelButtons
+{
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+};
+OkCancelButtons addOkCancelButtons(QDialogButtonBox* buttons);
 
 // "New song": a name, a layout and a key. Ok checks the name and closes the dialog
 // accepted; the caller then makes the song (newsong::addSong) and starts its text
