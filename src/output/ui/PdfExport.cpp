@@ -1,5 +1,6 @@
 #include "PdfExport.h"
 
+#include "ProgressControls.h"
 #include "base/UserInteraction.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
@@ -13,28 +14,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmExportProgress::frmExportProgress(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmExportProgress::frmExportProgress(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Export to PDF"));
-    setModal(true);
-    lblGeneral = new QLabel(tr("Cantorelle is writing the PDF document..."), this);
-    lblGeneral->setObjectName(QStringLiteral("lblGeneral"));
-    lblSpecific = new QLabel(this);
-    lblSpecific->setObjectName(QStringLiteral("lblSpecific"));
-    pbSongs = new QProgressBar(this);
-    pbSongs->setObjectName(QStringLiteral("pbSongs"));
-    pbSongs->setMinimumWidth(300);
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
+    const ProgressControls c = makeProgressControls(
+        this, tr("Export to PDF"), tr("Cantorelle is writing the PDF document..."));
+    lblGeneral = c.lblGeneral;
+    lblSpecific = c.lblSpecific;
+    pbSongs = c.pbSongs;
+    cmdCancel = c.cmdCancel;
     auto* all = new QVBoxLayout(this);
-    all->addWidget(lblGeneral);
-    all->addWidget(lblSpecific);
-    all->addWidget(pbSongs);
-    all->addLayout(buttons);
+    all->addLayout(c.text);
+    all->addLayout(c.buttons);
     connect(cmdCancel, &QPushButton::clicked, this, &frmExportProgress::reject);
 }
 

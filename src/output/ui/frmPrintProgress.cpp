@@ -1,6 +1,7 @@
 #include "frmPrintProgress.h"
 
 #include "PrinterSystem.h"
+#include "ProgressControls.h"
 #include "base/UserInteraction.h"
 #include "frmPrint.h"
 #include "model/SbProject.h"
@@ -19,36 +20,23 @@
 frmPrintProgress::frmPrintProgress(const SbProject& project, const PrintChoices& choices,
                                    PrinterSystem& printers, const PrintSession& session,
                                    UserInteraction& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_project(project), m_choices(choices), m_printers(printers), m_session(session), m_ui(ui)
+    : QDialog(parent), m_project(project), m_choices(choices), m_printers(printers),
+      m_session(session), m_ui(ui)
 {
-    setWindowTitle(tr("Printing"));
-    setModal(true);
+    const ProgressControls c =
+        makeProgressControls(this, tr("Printing"), tr("Cantorelle is printing"));
+    lblGeneral = c.lblGeneral;
+    lblSpecific = c.lblSpecific;
+    pbSongs = c.pbSongs;
+    cmdCancel = c.cmdCancel;
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
-    lblGeneral = new QLabel(tr("Cantorelle is printing"), this);
-    lblGeneral->setObjectName(QStringLiteral("lblGeneral"));
-    lblSpecific = new QLabel(this);
-    lblSpecific->setObjectName(QStringLiteral("lblSpecific"));
-    pbSongs = new QProgressBar(this);
-    pbSongs->setObjectName(QStringLiteral("pbSongs"));
-    pbSongs->setMinimumWidth(300);
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-
-    auto* text = new QVBoxLayout;
-    text->addWidget(lblGeneral);
-    text->addWidget(lblSpecific);
-    text->addWidget(pbSongs);
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);
-    top->addLayout(text, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
+    top->addLayout(c.text, 1);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
-    all->addLayout(buttons);
+    all->addLayout(c.buttons);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrintProgress::reject);
 }
 
