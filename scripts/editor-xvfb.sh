@@ -19,21 +19,12 @@ done
 shots=false
 [ "${1:-}" = "--shots" ] && shots=true
 [ -n "${NO_BUILD:-}" ] || cmake --build build --target cantorelle cantorelle-cli >/dev/null
+source scripts/lib-xvfb.sh
 work="$(mktemp -d /tmp/cantorelle-editor.XXXXXX)"
-display=":$((110 + RANDOM % 80))"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-sleep 1
-mkdir -p "$work/config/Zelvo Software"
-printf '[Options]\nStartupShowTips=False\n' >"$work/config/Zelvo Software/Cantorelle.ini"
-export DISPLAY="$display" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
+trap xvfb_cleanup EXIT
+xvfb_start 1280x800x24 110
+xvfb_private_settings "$work"
 build/bin/cantorelle &
 app=$!
 sleep 3

@@ -22,14 +22,13 @@ for f in "$program" "$cli" "$sample"; do
     [ -e "$f" ] || { echo "keyboard test: $f is missing; build first" >&2; exit 1; }
 done
 
+source scripts/lib-xvfb.sh
 work="$(mktemp -d /tmp/cantorelle-keys.XXXXXX)"
 app=""
 xvfb=""
 cleanup() {
     [ -n "${KEEP_LOG:-}" ] && cp "$work/program.log" /tmp/cantorelle-keyboard.log 2>/dev/null
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
+    xvfb_cleanup
 }
 trap cleanup EXIT
 # On failure the screen is kept for a look: /tmp/cantorelle-keyboard-failed.png.
@@ -39,18 +38,10 @@ fail() {
     exit 1
 }
 
-# A display number of our own: the first free one from 140 up.
-n=140
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-# A private settings store: no tip at start, no recent list of the user's own.
-export XDG_CONFIG_HOME="$work/config" HOME="$work" QT_QPA_PLATFORM=xcb
-mkdir -p "$XDG_CONFIG_HOME/Zelvo Software"
-printf '[Options]\nStartupShowTips=False\n' > "$XDG_CONFIG_HOME/Zelvo Software/Cantorelle.ini"
+xvfb_start 1280x800x24 140
+# A private settings store and home: nothing of the user's own is read or changed.
+xvfb_private_settings "$work"
+export HOME="$work"
 book="$work/book.sgb"
 cp "$sample" "$book"
 before="$(stat -c %Y.%s "$book")"

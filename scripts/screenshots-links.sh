@@ -10,16 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs}"
 cmake --build build --target cantorelle cantorelle-cli >/dev/null
+source scripts/lib-xvfb.sh
 work="$(mktemp -d /tmp/cantorelle-shots.XXXXXX)"
-display=":$((80 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$app" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
 app=""
-trap cleanup EXIT
-sleep 1
-mkdir -p "$work/config/Zelvo Software" "$work/Songbooks" "$work/Moved"
-printf '[Options]\nStartupShowTips=False\n' > "$work/config/Zelvo Software/Cantorelle.ini"
+trap xvfb_cleanup EXIT
+mkdir -p "$work/Songbooks" "$work/Moved"
 cli=build/bin/cantorelle-cli
 lead="$work/Songbooks/Worship team.sgb"
 sunday="$work/Songbooks/Sunday.sgb"
@@ -31,7 +26,11 @@ printf 'G        C\nHow great thou art\n' > "$work/c.txt"
 "$cli" import "$work/c.txt" "$lead" --title "How great thou art" >/dev/null
 "$cli" import "$work/c.txt" "$sunday" --title "Opening hymn" >/dev/null
 
-export DISPLAY="$display" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
+# Only now the display and the settings: under X, Qt would take the batch tool's
+# --title for its own window-title option.
+xvfb_start 1024x700x24 80
+xvfb_private_settings "$work"
+
 build/bin/cantorelle "$sunday" &
 app=$!
 sleep 3

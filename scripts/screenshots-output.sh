@@ -5,22 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target cantorelle >/dev/null
+source scripts/lib-xvfb.sh
 work="$(mktemp -d /tmp/cantorelle-shots.XXXXXX)"
-display=":$((100 + RANDOM % 50))"
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-sleep 1
-mkdir -p "$work/config/Zelvo Software"
-printf '[Options]\nStartupShowTips=False\n' > "$work/config/Zelvo Software/Cantorelle.ini"
+trap xvfb_cleanup EXIT
+xvfb_start 1280x900x24 100
+xvfb_private_settings "$work"
 cp build/share/cantorelle/samples/sample.sgb "$work/Sample.sgb"
-export DISPLAY="$display" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
 build/bin/cantorelle "$work/Sample.sgb" &
 app=$!
 sleep 3

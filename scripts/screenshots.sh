@@ -6,23 +6,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build build --target cantorelle >/dev/null
+source scripts/lib-xvfb.sh
 work="$(mktemp -d /tmp/cantorelle-shots.XXXXXX)"
-display=":$((90 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$app" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
 app=""
-trap cleanup EXIT
-sleep 1
-mkdir -p "$work/config/Zelvo Software"
-cat > "$work/config/Zelvo Software/Cantorelle.ini" <<'INI'
-[Options]
-StartupShowTips=False
+trap xvfb_cleanup EXIT
+xvfb_start 1024x700x24 90
+xvfb_private_settings "$work"
+cat >> "$XDG_CONFIG_HOME/Zelvo Software/Cantorelle.ini" <<'INI'
 [Recent%20songbooks]
 Recent1=/home/singer/Songbooks/Christmas.sgb
 Recent2=/home/singer/Songbooks/Sunday service.sgb
 INI
-export DISPLAY="$display" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
 build/bin/cantorelle &
 app=$!
 sleep 3
