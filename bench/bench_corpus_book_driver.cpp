@@ -2,6 +2,7 @@
 // the batch tool's work on the book can be timed beside a peer's on the same songs.
 //
 //   bench_corpus_book_driver CORPUS_DIR OUT.sgb   (CORPUS_DIR from gen_corpus.py)
+#include "BenchFiles.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -12,12 +13,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 int generate(const QString& corpus, const QString& out)
 {

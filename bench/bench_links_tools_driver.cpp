@@ -10,6 +10,7 @@
 //     2x. The bytes the process reads show each source being read once.
 //
 // CORPUS_DIR comes from /work/shared/bench/gen_corpus.py.
+#include "BenchFiles.h"
 #include "HeadlessGuiApp.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
@@ -25,12 +26,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The corpus songs as a songbook: song i is corpus song i (cycling).
 bool fillBook(SbProject& p, const QString& corpus, int n, int first = 0)

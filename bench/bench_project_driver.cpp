@@ -6,6 +6,7 @@
 //
 // generate joins three or four consecutive corpus songs into one (a long song with
 // key changes, 6-15 KB of RTF), which brings 10,000 songs to about 100 MB.
+#include "BenchFiles.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -24,20 +25,6 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The body of a song's RTF: from its first \pard up to the closing brace.
-QByteArray body(const QByteArray& rtf)
-{
-    const qsizetype start = rtf.indexOf("\\pard");
-    const qsizetype end = rtf.lastIndexOf('}');
-    return start < 0 || end < start ? QByteArray() : rtf.mid(start, end - start);
-}
-
 int generate(const QString& corpus, int n, const QString& out)
 {
     QDir rtf(corpus + QStringLiteral("/rtf"));
@@ -54,7 +41,7 @@ int generate(const QString& corpus, int n, const QString& out)
         text.truncate(text.lastIndexOf('}'));
         const int parts = i % 3 == 0 ? 4 : 3;
         for (int k = 1; k < parts; ++k)
-            text += "\\par\r\n" + body(readAll(rtf.filePath(files[(i + k) % files.size()])));
+            text += "\\par\r\n" + rtfBody(readAll(rtf.filePath(files[(i + k) % files.size()])));
         text += "}\r\n";
         auto song = std::make_shared<SbSong>();
         const QList<QByteArray> fields = titles.value(1 + i % files.size()).split('\t');

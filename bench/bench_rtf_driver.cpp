@@ -3,6 +3,7 @@
 //
 // usage: bench_rtf_driver CORPUS_DIR [ROUNDS]
 //   CORPUS_DIR is the output of gen_corpus.py (rtf/NNNN.rtf and rtf_merged.rtf).
+#include "BenchFiles.h"
 #include "editor/Rtf.h"
 
 #include <QDir>
@@ -19,12 +20,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 double median(std::vector<double> v)
 {

@@ -8,6 +8,7 @@
 // one long song of about twenty printed pages (many corpus songs joined). measure
 // runs on the platform QT_QPA_PLATFORM names (offscreen by default) and prints the
 // median and extremes of RUNS runs of each step, in milliseconds.
+#include "BenchFiles.h"
 #include "base/UserInteraction.h"
 #include "editor/ui/frmSong.h"
 #include "model/SbProject.h"
@@ -31,20 +32,6 @@
 namespace {
 
 const QString kLongSong = QStringLiteral("Long song of twenty pages");
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The body of a song's RTF: from its first \pard up to the closing brace.
-QByteArray body(const QByteArray& rtf)
-{
-    const qsizetype start = rtf.indexOf("\\pard");
-    const qsizetype end = rtf.lastIndexOf('}');
-    return start < 0 || end < start ? QByteArray() : rtf.mid(start, end - start);
-}
 
 int generate(const QString& corpus, int n, const QString& out)
 {
@@ -76,7 +63,7 @@ int generate(const QString& corpus, int n, const QString& out)
     QByteArray joined;
     int lines = 0;
     for (int i = 1; lines < 900; ++i) {
-        const QByteArray b = body(readAll(rtfDir.filePath(files[i % files.size()])));
+        const QByteArray b = rtfBody(readAll(rtfDir.filePath(files[i % files.size()])));
         joined += "\\par " + b;
         lines += int(b.count("\\par"));
     }
