@@ -1,4 +1,5 @@
 #include "editor/MarkerRules.h"
+#include "support/MarkerAscii.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,14 @@ using namespace markerrules;
 
 // Tests write markers as ASCII: [ ] for a chord, { } for a layout marker, | for a
 // page break; the caret is where ^ stands (removed from the text).
-QString song(const char* ascii, int* caret = nullptr)
+QString song(const char* text, int* caret = nullptr)
 {
-    QString s = QString::fromUtf8(ascii);
+    QString s = QString::fromUtf8(text);
     if (caret) {
         *caret = int(s.indexOf(QLatin1Char('^')));
         s.remove(QLatin1Char('^'));
     }
-    s.replace(QLatin1Char('['), QChar(0x2039));
-    s.replace(QLatin1Char(']'), QChar(0x203A));
-    s.replace(QLatin1Char('{'), QChar(0x00AB));
-    s.replace(QLatin1Char('}'), QChar(0x00BB));
-    s.replace(QLatin1Char('|'), QChar(0x00B6));
-    return s;
+    return markers(s);
 }
 
 QString apply(const QString& text, const Deletion& d, bool backspace, int caret)

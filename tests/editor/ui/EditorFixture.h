@@ -4,6 +4,7 @@
 #include "chords/Markup.h"
 #include "editor/ui/MarkerEditing.h"
 #include "model/BgrColor.h"
+#include "support/MarkerAscii.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -11,26 +12,6 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
-
-// Markers in ASCII: [ ] chord, { } layout marker, | page break.
-inline QString markers(QString s)
-{
-    s.replace(QLatin1Char('['), QChar(0x2039));
-    s.replace(QLatin1Char(']'), QChar(0x203A));
-    s.replace(QLatin1Char('{'), QChar(0x00AB));
-    s.replace(QLatin1Char('}'), QChar(0x00BB));
-    s.replace(QLatin1Char('|'), QChar(0x00B6));
-    return s;
-}
-inline QString ascii(QString s)
-{
-    s.replace(QChar(0x2039), QLatin1Char('['));
-    s.replace(QChar(0x203A), QLatin1Char(']'));
-    s.replace(QChar(0x00AB), QLatin1Char('{'));
-    s.replace(QChar(0x00BB), QLatin1Char('}'));
-    s.replace(QChar(0x00B6), QLatin1Char('|'));
-    return s;
-}
 
 class EditorTest : public ::testing::Test
 {
