@@ -11,6 +11,7 @@
 //   memory     importFiles of songbook.cho into an empty book: peak memory beyond the
 //              songbook itself, against the input size
 // Prints one JSON line per round and a summary line with the best round of each step.
+#include "BenchFiles.h"
 #include "editor/Rtf.h"
 #include "model/SbFont.h"
 #include "model/SbProject.h"
@@ -71,13 +72,8 @@ int main(int argc, char** argv)
     const bool parseOnly = argc > 3 && std::strcmp(argv[3], "parse") == 0;
     std::vector<QByteArray> files;
     qsizetype bytesIn = 0;
-    for (const QString& name : dir.entryList({QStringLiteral("*.cho")}, QDir::Files, QDir::Name)) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
-            return 1;
-        files.push_back(f.readAll());
-        bytesIn += files.back().size();
-    }
+    if (!readFiles(dir, QStringLiteral("*.cho"), files, bytesIn))
+        return 1;
     if (files.empty()) {
         std::fprintf(stderr, "no chordpro/*.cho in %s\n", argv[1]);
         return 1;

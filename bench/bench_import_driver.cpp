@@ -4,6 +4,7 @@
 //
 // usage: bench_import_driver CORPUSDIR [ROUNDS]
 // Prints one JSON line per round and a summary with the best round.
+#include "BenchFiles.h"
 #include "editor/Rtf.h"
 #include "model/SbFont.h"
 #include "tools/ImportText.h"
@@ -67,13 +68,8 @@ int main(int argc, char** argv)
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::vector<QByteArray> files;
     qsizetype bytesIn = 0;
-    for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
-            return 1;
-        files.push_back(f.readAll());
-        bytesIn += files.back().size();
-    }
+    if (!readFiles(dir, QStringLiteral("*.txt"), files, bytesIn))
+        return 1;
     if (files.empty()) {
         std::fprintf(stderr, "no text/*.txt in %s\n", argv[1]);
         return 1;
