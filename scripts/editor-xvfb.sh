@@ -10,6 +10,12 @@
 # Needs: bash scripts/deps.sh dev (Xvfb, ImageMagick, xdotool).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "editor test skipped: $tool is not installed (bash scripts/deps.sh dev)"
+        exit 77
+    fi
+done
 shots=false
 [ "${1:-}" = "--shots" ] && shots=true
 [ -n "${NO_BUILD:-}" ] || cmake --build build --target cantorelle cantorelle-cli >/dev/null

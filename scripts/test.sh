@@ -10,13 +10,6 @@ cmake --build build -j"$(nproc)"
 cd build
 # Widget tests run on the offscreen platform; none needs a display.
 export QT_QPA_PLATFORM=offscreen
+# The keyboard-only runs under Xvfb are ctest tests too (label xvfb); they skip
+# where Xvfb or xdotool is missing. ctest's summary is the last thing printed.
 ctest --output-on-failure -j"$(nproc)"
-cd ..
-# The program used with the keyboard only on a virtual display; skipped (77)
-# when Xvfb or xdotool is missing.
-status=0
-timeout 180 bash scripts/keyboard-test.sh build || status=$?
-if [ "$status" -eq 77 ]; then
-    status=0
-fi
-exit "$status"

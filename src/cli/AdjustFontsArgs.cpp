@@ -7,16 +7,7 @@
 
 using namespace fontadjust;
 
-const char* const kAdjustFontsUsage =
-    "usage: cantorelle-cli adjust-fonts FILE [--song TITLE] SEARCH... CHANGE...\n"
-    "  search: --find-name NAME --find-size N --find-bold on|off --find-italic on|off\n"
-    "          --find-underline on|off --find-color #RRGGBB (none: all text)\n"
-    "  change: --set-name NAME --set-size N --set-bold on|off --set-italic on|off\n"
-    "          --set-underline on|off --set-color #RRGGBB\n";
-
 namespace {
-
-const char* const kAttributes[] = {"name", "size", "bold", "italic", "underline", "color"};
 
 bool readState(const QString& value, StateChoice& out)
 {
@@ -59,25 +50,9 @@ bool readColumn(const QCommandLineParser& parser, const QString& prefix, Column&
 
 } // namespace
 
-bool parseAdjustFontsArgs(const QStringList& args, AdjustFontsArgs& out, QString& error)
+bool readAdjustFontsArgs(const QCommandLineParser& parser, AdjustFontsArgs& out, QString& error)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption({QStringLiteral("song"), QString(), QStringLiteral("TITLE")});
-    for (const QString& prefix : {QStringLiteral("find"), QStringLiteral("set")})
-        for (const char* attribute : kAttributes)
-            parser.addOption({QStringLiteral("%1-%2").arg(prefix, QLatin1String(attribute)),
-                              QString(), QStringLiteral("VALUE")});
-    if (!parser.parse(QStringList(QStringLiteral("adjust-fonts")) + args)) {
-        error = parser.errorText();
-        return false;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
-        error = QStringLiteral("give one songbook file");
-        return false;
-    }
-    out.file = files.first();
+    out.file = parser.positionalArguments().first();
     out.song = parser.value(QStringLiteral("song"));
     return readColumn(parser, QStringLiteral("find"), out.choices.find, error) &&
            readColumn(parser, QStringLiteral("set"), out.choices.change, error);

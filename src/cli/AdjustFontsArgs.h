@@ -13,8 +13,9 @@ struct AdjustFontsArgs
     fontadjust::Choices choices;
 };
 
-// Fills out from args (the words after the verb); false with the reason in error.
-// The choices still go through fontadjust::check.
-bool parseAdjustFontsArgs(const QStringList& args, AdjustFontsArgs& out, QString& error);
+class QCommandLineParser;
 
-extern const char* const kAdjustFontsUsage;
+// Fills out from the parsed arguments (the verb's options are declared where it
+// registers); false with the reason in error. The choices still go through
+// fontadjust::check.
+bool readAdjustFontsArgs(const QCommandLineParser& parser, AdjustFontsArgs& out, QString& error);

@@ -43,7 +43,7 @@ QJsonObject layoutSummary(const SbLayout& layout, const InfoOptions&)
             {QStringLiteral("chords"), chords}};
 }
 
-QJsonObject songSummary(const SbSong& song, const InfoOptions& options)
+QJsonObject songSummary(const SbSong& song, const InfoOptions& options, const QString* text)
 {
     QJsonObject summary{{QStringLiteral("number"), song.SongIndex()},
                         {QStringLiteral("title"), song.Title()},
@@ -51,7 +51,7 @@ QJsonObject songSummary(const SbSong& song, const InfoOptions& options)
                         {QStringLiteral("link"), linkSummary(song.SharePath)},
                         {QStringLiteral("rtfSize"), qint64(song.TextStore().size())}};
     if (options.text)
-        summary.insert(QStringLiteral("text"), songPlainText(song));
+        summary.insert(QStringLiteral("text"), text ? *text : songPlainText(song));
     return summary;
 }
 
@@ -76,8 +76,11 @@ QJsonObject projectSummary(const SbProject& p, const InfoOptions& options)
     QJsonArray layouts, songs;
     for (const LayoutPtr& l : p.Layouts())
         layouts.append(layoutSummary(*l, options));
-    for (const SongPtr& s : p.Songs())
-        songs.append(songSummary(*s, options));
+    // The songs' texts are read all at once, in parallel: reading is most of the work.
+    const std::vector<QString> texts =
+        options.text ? songPlainTexts(p.Songs()) : std::vector<QString>();
+    for (std::size_t i = 0; i < p.Songs().size(); ++i)
+        songs.append(songSummary(*p.Songs()[i], options, options.text ? &texts[i] : nullptr));
     return {{QStringLiteral("title"), p.Title()},
             {QStringLiteral("settings"), settings},
             {QStringLiteral("fonts"), fonts},

@@ -14,6 +14,8 @@ struct InfoOptions
 };
 
 QJsonObject projectSummary(const SbProject& project, const InfoOptions& options);
-QJsonObject songSummary(const SbSong& song, const InfoOptions& options);
+// text: the song's plain text when already read (for --text), else it is read here.
+QJsonObject songSummary(const SbSong& song, const InfoOptions& options,
+                        const QString* text = nullptr);
 QJsonObject layoutSummary(const SbLayout& layout, const InfoOptions& options);
 QJsonObject fontSummary(const SbFont& font);

@@ -7,13 +7,12 @@
 
 namespace {
 
-int runAdjustFonts(const QStringList& args)
+int runAdjustFonts(const QCommandLineParser& args)
 {
     AdjustFontsArgs a;
     QString error;
-    if (!parseAdjustFontsArgs(args, a, error)) {
-        cliErr(QStringLiteral("cantorelle-cli: %1\n%2")
-                   .arg(error, QString::fromLatin1(kAdjustFontsUsage)));
+    if (!readAdjustFontsArgs(args, a, error)) {
+        cliErr(QStringLiteral("cantorelle-cli adjust-fonts: %1\n").arg(error));
         return 2;
     }
     if (const auto failure = fontadjust::check(a.choices)) {
@@ -53,7 +52,24 @@ int runAdjustFonts(const QStringList& args)
 
 } // namespace
 
+// Searches pick the text to change (none: all text); changes say what it becomes.
 static const CliVerb adjustFontsVerb(
-    "adjust-fonts",
-    "adjust-fonts FILE [--song TITLE] --find-ATTR V... --set-ATTR V...   change fonts of songs",
+    {"adjust-fonts",
+     "FILE",
+     1,
+     1,
+     "change the fonts of songs: text matching every --find-* option takes every --set-* one",
+     {{"song", "only this song (default: every song)", "TITLE"},
+      {"find-name", "search: font name", "NAME"},
+      {"find-size", "search: size in points", "N"},
+      {"find-bold", "search: bold", "on|off"},
+      {"find-italic", "search: italic", "on|off"},
+      {"find-underline", "search: underline", "on|off"},
+      {"find-color", "search: colour", "#RRGGBB"},
+      {"set-name", "change: font name", "NAME"},
+      {"set-size", "change: size in points", "N"},
+      {"set-bold", "change: bold", "on|off"},
+      {"set-italic", "change: italic", "on|off"},
+      {"set-underline", "change: underline", "on|off"},
+      {"set-color", "change: colour", "#RRGGBB"}}},
     runAdjustFonts);

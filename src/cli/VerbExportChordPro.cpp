@@ -5,13 +5,9 @@
 
 namespace {
 
-int runExportChordPro(const QStringList& args)
+int runExportChordPro(const QCommandLineParser& parsed)
 {
-    if (args.size() != 2 || args[0].startsWith(QLatin1String("--")) ||
-        args[1].startsWith(QLatin1String("--"))) {
-        cliErr(QStringLiteral("usage: cantorelle-cli export-chordpro BOOK.sgb OUT\n"));
-        return 2;
-    }
+    const QStringList args = parsed.positionalArguments();
     SbProject project;
     if (!cliproject::load(project, args[0]))
         return 1;
@@ -27,7 +23,11 @@ int runExportChordPro(const QStringList& args)
 } // namespace
 
 static const CliVerb exportChordProVerb(
-    "export-chordpro",
-    "export-chordpro BOOK.sgb OUT   write the songs as ChordPro: OUT a folder (a NNNN-title.cho "
-    "per song) or a .cho file (the whole book)",
+    {"export-chordpro",
+     "BOOK.sgb OUT",
+     2,
+     2,
+     "write the songs as ChordPro: OUT a folder (a NNNN-title.cho per song) or a .cho file "
+     "(the whole book)",
+     {}},
     runExportChordPro);

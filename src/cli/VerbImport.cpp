@@ -15,43 +15,21 @@ struct ImportArgs
     QString book;
     QString title;
     QString copyright;
-    bool hasTitle = false;
 };
-
-bool parseArgs(const QStringList& args, ImportArgs& out)
-{
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if ((a == QLatin1String("--title") || a == QLatin1String("--copyright")) &&
-            i + 1 < args.size()) {
-            if (a == QLatin1String("--title")) {
-                out.title = args[++i];
-                out.hasTitle = true;
-            } else
-                out.copyright = args[++i];
-        } else if (a.startsWith(QLatin1String("--")))
-            return false;
-        else
-            files << a;
-    }
-    if (files.size() != 2 || !out.hasTitle)
-        return false;
-    out.source = files[0];
-    out.book = files[1];
-    return true;
-}
 
 } // namespace
 
-static int runImport(const QStringList& args)
+static int runImport(const QCommandLineParser& args)
 {
     ImportArgs a;
-    if (!parseArgs(args, a)) {
-        cliErr(QStringLiteral(
-            "usage: cantorelle-cli import IN.txt BOOK.sgb --title T [--copyright C]\n"));
+    a.source = args.positionalArguments().at(0);
+    a.book = args.positionalArguments().at(1);
+    if (!args.isSet(QStringLiteral("title"))) {
+        cliErr(QStringLiteral("cantorelle-cli import: --title is required\n"));
         return 2;
     }
+    a.title = args.value(QStringLiteral("title"));
+    a.copyright = args.value(QStringLiteral("copyright"));
     const inputfile::ReadResult in =
         inputfile::read(a.source, inputfile::kTextLimit, QStringLiteral("a chord sheet"));
     if (!in.ok) {
@@ -83,8 +61,11 @@ static int runImport(const QStringList& args)
     return cliproject::save(project, a.book) ? 0 : 1;
 }
 
-static const CliVerb
-    importVerb("import",
-               "import IN.txt BOOK.sgb --title T [--copyright C]   add a song typed as "
-               "chord lines over lyric lines",
-               runImport);
+static const CliVerb importVerb({"import",
+                                 "IN.txt BOOK.sgb",
+                                 2,
+                                 2,
+                                 "add a song typed as chord lines over lyric lines",
+                                 {{"title", "the new song's title (required)", "T"},
+                                  {"copyright", "the song's copyright line", "C"}}},
+                                runImport);

@@ -5,14 +5,9 @@
 
 namespace {
 
-int runImportChordPro(const QStringList& args)
+int runImportChordPro(const QCommandLineParser& parsed)
 {
-    if (args.size() < 2 || std::any_of(args.begin(), args.end(), [](const QString& a) {
-            return a.startsWith(QLatin1String("--"));
-        })) {
-        cliErr(QStringLiteral("usage: cantorelle-cli import-chordpro BOOK.sgb FILE.cho...\n"));
-        return 2;
-    }
+    const QStringList args = parsed.positionalArguments();
     const QString book = args.first();
     SbProject project;
     if (!cliproject::loadOrCreate(project, book))
@@ -30,8 +25,11 @@ int runImportChordPro(const QStringList& args)
 
 } // namespace
 
-static const CliVerb importChordProVerb(
-    "import-chordpro",
-    "import-chordpro BOOK.sgb FILE.cho...   add the songs of ChordPro files (the book is made "
-    "when missing)",
-    runImportChordPro);
+static const CliVerb
+    importChordProVerb({"import-chordpro",
+                        "BOOK.sgb FILE.cho...",
+                        2,
+                        -1,
+                        "add the songs of ChordPro files (the book is made when missing)",
+                        {}},
+                       runImportChordPro);

@@ -22,29 +22,6 @@ struct MakeBookArgs
     QStringList sources;
 };
 
-bool parseArgs(const QStringList& args, MakeBookArgs& out)
-{
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--title") && i + 1 < args.size())
-            out.title = args[++i];
-        else if (a == QLatin1String("--footer") && i + 1 < args.size())
-            out.footer = args[++i];
-        else if (a == QLatin1String("--layouts") && i + 1 < args.size())
-            out.layouts = args[++i];
-        else if (a.startsWith(QLatin1String("--")))
-            return false;
-        else
-            files << a;
-    }
-    if (files.size() < 2)
-        return false;
-    out.book = files.takeFirst();
-    out.sources = files;
-    return true;
-}
-
 // Reads one source file into a new song of project; prints the reason on failure.
 bool addSong(SbProject& project, const QString& path)
 {
@@ -94,14 +71,14 @@ bool readLayouts(SbProject& project, const QString& path)
 
 } // namespace
 
-static int runMakeBook(const QStringList& args)
+static int runMakeBook(const QCommandLineParser& args)
 {
     MakeBookArgs a;
-    if (!parseArgs(args, a)) {
-        cliErr(QStringLiteral("usage: cantorelle-cli make-book BOOK.sgb [--title T] [--footer F] "
-                              "[--layouts TEMPLATE.txt] SONG.txt...\n"));
-        return 2;
-    }
+    a.sources = args.positionalArguments();
+    a.book = a.sources.takeFirst();
+    a.title = args.value(QStringLiteral("title"));
+    a.footer = args.value(QStringLiteral("footer"));
+    a.layouts = args.value(QStringLiteral("layouts"));
     SbProject project;
     project.CreateEmpty();
     if (!a.layouts.isEmpty() && !readLayouts(project, a.layouts))
@@ -115,8 +92,13 @@ static int runMakeBook(const QStringList& args)
     return cliproject::save(project, a.book) ? 0 : 1;
 }
 
-static const CliVerb makeBookVerb(
-    "make-book",
-    "make-book BOOK.sgb [--title T] [--footer F] [--layouts TEMPLATE.txt] SONG.txt...   make a new "
-    "songbook from song source files",
-    runMakeBook);
+static const CliVerb
+    makeBookVerb({"make-book",
+                  "BOOK.sgb SONG.txt...",
+                  2,
+                  -1,
+                  "make a new songbook from song source files",
+                  {{"title", "the songbook's title", "T"},
+                   {"footer", "the footer text of every sheet", "F"},
+                   {"layouts", "chord layouts from a layout template source", "TEMPLATE.txt"}}},
+                 runMakeBook);

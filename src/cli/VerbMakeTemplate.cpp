@@ -4,12 +4,9 @@
 #include "model/LayoutTemplate.h"
 #include "model/SbProject.h"
 
-static int runMakeTemplate(const QStringList& args)
+static int runMakeTemplate(const QCommandLineParser& parsed)
 {
-    if (args.size() != 2) {
-        cliErr(QStringLiteral("usage: cantorelle-cli make-template SOURCE OUT\n"));
-        return 2;
-    }
+    const QStringList args = parsed.positionalArguments();
     const inputfile::ReadResult in =
         inputfile::read(args[0], inputfile::kTextLimit, QStringLiteral("a layout template source"));
     if (!in.ok) {
@@ -26,7 +23,6 @@ static int runMakeTemplate(const QStringList& args)
     return cliproject::save(project, args[1]) ? 0 : 1;
 }
 
-static const CliVerb
-    makeTemplateVerb("make-template",
-                     "make-template SRC OUT   build layout.tpl from its text source",
-                     runMakeTemplate);
+static const CliVerb makeTemplateVerb(
+    {"make-template", "SOURCE OUT", 2, 2, "build layout.tpl from its text source", {}},
+    runMakeTemplate);

@@ -21,63 +21,50 @@ public:
     }
 };
 
-const char* const Usage =
-    "pdf BOOK.sgb OUT.pdf [--songs \"T1,T2\"|--songs-file F] [--overheads|--with-overheads] "
-    "[--no-contents] [--no-index]   the book as one PDF";
-
 int fail(const QString& text)
 {
     cliErr(QStringLiteral("cantorelle-cli pdf: ") + text + QLatin1Char('\n'));
     return 2;
 }
 
-int runPdf(const QStringList& args)
+int runPdf(const QCommandLineParser& args)
 {
-    QStringList positional;
+    const QStringList positional = args.positionalArguments();
     BookPdfOptions options;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--songs") || a == QLatin1String("--songs-file")) {
-            if (i + 1 >= args.size())
-                return fail(a + QStringLiteral(" needs a value"));
-            if (options.songTitles)
-                return fail(QStringLiteral("give --songs or --songs-file once"));
-            const QString value = args[++i];
-            if (a == QLatin1String("--songs")) {
-                options.songTitles = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
-            } else {
-                const inputfile::ReadResult f = inputfile::read(value, inputfile::kTextLimit,
-                                                                QStringLiteral("a list of songs"));
-                if (!f.ok)
-                    return fail(f.error);
-                QStringList titles;
-                for (const QString& line : QString::fromUtf8(f.bytes).split(QLatin1Char('\n'))) {
-                    QString t = line;
-                    if (t.endsWith(QLatin1Char('\r')))
-                        t.chop(1);
-                    if (!t.isEmpty())
-                        titles.append(t);
-                }
-                options.songTitles = titles;
-            }
-        } else if (a == QLatin1String("--overheads")) {
-            options.songSheets = false;
-            options.overheads = true;
-        } else if (a == QLatin1String("--with-overheads")) {
-            options.overheads = true;
-        } else if (a == QLatin1String("--no-contents")) {
-            options.contents = false;
-        } else if (a == QLatin1String("--no-index")) {
-            options.index = false;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return fail(QStringLiteral("unknown option %1\nusage: cantorelle-cli %2")
-                            .arg(a, QLatin1String(Usage)));
-        } else {
-            positional.append(a);
+    const bool songs = args.isSet(QStringLiteral("songs"));
+    const bool songsFile = args.isSet(QStringLiteral("songs-file"));
+    if ((songs && songsFile) || args.values(QStringLiteral("songs")).size() > 1 ||
+        args.values(QStringLiteral("songs-file")).size() > 1)
+        return fail(QStringLiteral("give --songs or --songs-file once"));
+    if (songs) {
+        options.songTitles =
+            args.value(QStringLiteral("songs")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    } else if (songsFile) {
+        const inputfile::ReadResult f =
+            inputfile::read(args.value(QStringLiteral("songs-file")), inputfile::kTextLimit,
+                            QStringLiteral("a list of songs"));
+        if (!f.ok)
+            return fail(f.error);
+        QStringList titles;
+        for (const QString& line : QString::fromUtf8(f.bytes).split(QLatin1Char('\n'))) {
+            QString t = line;
+            if (t.endsWith(QLatin1Char('\r')))
+                t.chop(1);
+            if (!t.isEmpty())
+                titles.append(t);
         }
+        options.songTitles = titles;
     }
-    if (positional.size() != 2)
-        return fail(QStringLiteral("usage: cantorelle-cli %1").arg(QLatin1String(Usage)));
+    if (args.isSet(QStringLiteral("overheads"))) {
+        options.songSheets = false;
+        options.overheads = true;
+    }
+    if (args.isSet(QStringLiteral("with-overheads")))
+        options.overheads = true;
+    if (args.isSet(QStringLiteral("no-contents")))
+        options.contents = false;
+    if (args.isSet(QStringLiteral("no-index")))
+        options.index = false;
 
     SbProject project;
     if (!cliproject::load(project, positional[0]))
@@ -101,6 +88,17 @@ int runPdf(const QStringList& args)
     return result.songsWithErrors.isEmpty() && result.error.isEmpty() ? 0 : 1;
 }
 
-const CliVerb pdfVerb("pdf", Usage, runPdf);
+const CliVerb pdfVerb({"pdf",
+                       "BOOK.sgb OUT.pdf",
+                       2,
+                       2,
+                       "the book as one PDF",
+                       {{"songs", "only these songs, titles separated by commas", "\"T1,T2\""},
+                        {"songs-file", "only the songs titled in a file, one title a line", "F"},
+                        {"overheads", "overhead sheets in place of song sheets"},
+                        {"with-overheads", "overhead sheets after the song sheets"},
+                        {"no-contents", "leave out the contents"},
+                        {"no-index", "leave out the index"}}},
+                      runPdf);
 
 } // namespace

@@ -2,15 +2,12 @@
 #include "CliVerb.h"
 #include "model/SbProject.h"
 
-static int runResave(const QStringList& args)
+static int runResave(const QCommandLineParser& parsed)
 {
-    if (args.size() != 2) {
-        cliErr(QStringLiteral("usage: cantorelle-cli resave IN OUT\n"));
-        return 2;
-    }
+    const QStringList args = parsed.positionalArguments();
     SbProject project;
     return cliproject::load(project, args[0]) && cliproject::save(project, args[1]) ? 0 : 1;
 }
 
-static const CliVerb
-    resaveVerb("resave", "resave IN OUT           load a songbook and save it again", runResave);
+static const CliVerb resaveVerb({"resave", "IN OUT", 2, 2, "load a songbook and save it again", {}},
+                                runResave);

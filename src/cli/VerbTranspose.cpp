@@ -1,12 +1,10 @@
 #include "CliProject.h"
 #include "CliVerb.h"
 
-#include "chords/SongTranspose.h"
+#include "editor/SongTranspose.h"
 #include "model/SbProject.h"
 
 namespace {
-
-const char* const kUsage = "usage: cantorelle-cli transpose FILE --song TITLE --by N\n";
 
 struct TransposeArgs
 {
@@ -15,42 +13,20 @@ struct TransposeArgs
     int semitones = 0;
 };
 
-bool parseArgs(const QStringList& args, TransposeArgs& out)
+int runTranspose(const QCommandLineParser& args)
 {
-    bool haveTitle = false, haveAmount = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if ((arg == QLatin1String("--song") || arg == QLatin1String("--by")) &&
-            i + 1 < args.size()) {
-            const QString value = args[++i];
-            if (arg == QLatin1String("--song")) {
-                out.title = value;
-                haveTitle = true;
-                continue;
-            }
-            const transpose::Amount amount = transpose::parseAmount(value);
-            if (amount.kind != transpose::Amount::Kind::Value) {
-                cliErr(QStringLiteral("cantorelle-cli: --by needs a number of semitones\n"));
-                return false;
-            }
-            out.semitones = amount.semitones;
-            haveAmount = true;
-        } else if (!arg.startsWith(QLatin1String("--")) && out.file.isEmpty()) {
-            out.file = arg;
-        } else {
-            return false;
-        }
-    }
-    return !out.file.isEmpty() && haveTitle && haveAmount;
-}
-
-int runTranspose(const QStringList& args)
-{
-    TransposeArgs a;
-    if (!parseArgs(args, a)) {
-        cliErr(QString::fromLatin1(kUsage));
+    const QString file = args.positionalArguments().first();
+    if (!args.isSet(QStringLiteral("song")) || !args.isSet(QStringLiteral("by"))) {
+        cliErr(QStringLiteral("cantorelle-cli transpose: --song and --by are required\n"));
         return 2;
     }
+    const QString title = args.value(QStringLiteral("song"));
+    const transpose::Amount amount = transpose::parseAmount(args.value(QStringLiteral("by")));
+    if (amount.kind != transpose::Amount::Kind::Value) {
+        cliErr(QStringLiteral("cantorelle-cli transpose: --by needs a number of semitones\n"));
+        return 2;
+    }
+    const TransposeArgs a{file, title, amount.semitones};
     SbProject project;
     if (!cliproject::load(project, a.file))
         return 1;
@@ -81,7 +57,11 @@ int runTranspose(const QStringList& args)
 
 } // namespace
 
-static const CliVerb
-    transposeVerb("transpose",
-                  "transpose FILE --song TITLE --by N   move a song's chords by N semitones",
-                  runTranspose);
+static const CliVerb transposeVerb({"transpose",
+                                    "FILE",
+                                    1,
+                                    1,
+                                    "move a song's chords by N semitones",
+                                    {{"song", "the song's title (required)", "TITLE"},
+                                     {"by", "semitones, negative to go down (required)", "N"}}},
+                                   runTranspose);

@@ -1,10 +1,9 @@
 #include "CliVerb.h"
 
-static int runVersion(const QStringList&)
+static int runVersion(const QCommandLineParser&)
 {
     cliOut(QStringLiteral("cantorelle-cli " CANTORELLE_VERSION "\n"));
     return 0;
 }
 
-static const CliVerb versionVerb("version", "version                 print the version",
-                                 runVersion);
+static const CliVerb versionVerb({"version", "", 0, 0, "print the version", {}}, runVersion);

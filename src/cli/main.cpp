@@ -2,7 +2,9 @@
 #include "CliVerb.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 std::map<QString, CliVerbInfo>& cliVerbs()
 {
@@ -16,18 +18,29 @@ void cliOut(const QString& text)
     std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
 }
 
+void cliOutBytes(const QByteArray& utf8)
+{
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
+}
+
 void cliErr(const QString& text)
 {
     const QByteArray b = text.toUtf8();
     std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
 }
 
-static void usage()
+static QString usage()
 {
-    QString text = QStringLiteral("usage: cantorelle-cli VERB ARGS...\n\nverbs:\n");
+    QString text = QStringLiteral("usage: cantorelle-cli VERB [OPTIONS] ARGS...\n"
+                                  "       cantorelle-cli VERB --help   the verb's own usage\n\n"
+                                  "verbs:\n");
+    qsizetype width = 0;
     for (const auto& [name, verb] : cliVerbs())
-        text += QStringLiteral("  ") + verb.usage + QLatin1Char('\n');
-    cliErr(text);
+        width = std::max(width, name.size());
+    for (const auto& [name, verb] : cliVerbs())
+        text += QStringLiteral("  ") + name.leftJustified(width + 2) +
+                QString::fromUtf8(verb.spec.summary) + QLatin1Char('\n');
+    return text;
 }
 
 // Qt's offscreen platform warns about a missing XDG_RUNTIME_DIR on machines without a
@@ -48,22 +61,30 @@ int main(int argc, char** argv)
     // Font metrics for PDF output need QtGui; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // A verb that needs no fonts or documents starts without the GUI's platform plugin.
+    const auto named =
+        argc > 1 ? cliVerbs().find(QString::fromLocal8Bit(argv[1])) : cliVerbs().end();
+    const bool gui = named == cliVerbs().end() || named->second.spec.needsGui;
+    std::unique_ptr<QCoreApplication> app(gui ? new QGuiApplication(argc, argv)
+                                              : new QCoreApplication(argc, argv));
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvo Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Cantorelle"));
 
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") ||
         args.first() == QLatin1String("-h")) {
-        usage();
-        return args.isEmpty() ? 2 : 0;
+        if (args.isEmpty()) {
+            cliErr(usage());
+            return 2;
+        }
+        cliOut(usage());
+        return 0;
     }
     const QString verb = args.takeFirst();
     auto it = cliVerbs().find(verb);
     if (it == cliVerbs().end()) {
-        cliErr(QStringLiteral("cantorelle-cli: unknown verb '%1'\n").arg(verb));
-        usage();
+        cliErr(QStringLiteral("cantorelle-cli: unknown verb '%1'\n").arg(verb) + usage());
         return 2;
     }
-    return it->second.run(args);
+    return runCliVerb(it->second, args);
 }

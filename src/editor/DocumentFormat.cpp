@@ -1,5 +1,6 @@
 #include "DocumentFormat.h"
 
+#include "base/Units.h"
 #include "model/BgrColor.h"
 
 #include <QTextBlock>
@@ -12,7 +13,7 @@
 namespace docformat {
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = units::TwipsPerPixel;
 
 // The last valid position: the document's final paragraph mark is not text.
 int textEnd(const QTextDocument& doc)

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Units.h"
 #include <QString>
 
 #include <cstdint>
@@ -30,7 +31,10 @@ void setUnderline(QTextDocument* doc, int start, int end, bool on);
 std::optional<uint32_t> color(const QTextDocument& doc, int start, int end);
 void setColor(QTextDocument* doc, int start, int end, uint32_t bgr);
 
-enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
+using units::AlignCentre;
+using units::AlignLeft;
+using units::Alignment;
+using units::AlignRight;
 // Justified paragraphs read as left.
 std::optional<int> alignment(const QTextDocument& doc, int start, int end);
 void setAlignment(QTextDocument* doc, int start, int end, int alignment);

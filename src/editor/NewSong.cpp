@@ -2,7 +2,7 @@
 
 #include "editor/MarkerRules.h"
 #include "model/SbProject.h"
-#include "tools/ImportText.h"
+#include "model/SongTitles.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ Problem check(const SbProject& project, const Values& values)
     if (values.name.isEmpty())
         return {field, QStringLiteral("You must enter a name for your song.")};
     // The same duplicate and code-page rules as every other way a song is named.
-    const QString why = importtext::checkNewTitle(project, values.name);
+    const QString why = checkNewSongTitle(project, values.name);
     if (!why.isEmpty())
         return {field, why};
     return {};
@@ -22,7 +22,7 @@ Problem check(const SbProject& project, const Values& values)
 
 QString defaultName(const SbProject& project)
 {
-    return importtext::defaultTitle(project);
+    return defaultSongTitle(project);
 }
 
 SongPtr addSong(SbProject& project, const Values& values)

@@ -7,7 +7,6 @@
 #include <QTextDocument>
 
 namespace rtf {
-namespace {
 
 bool looksLikeRtf(const QByteArray& bytes)
 {
@@ -17,8 +16,6 @@ bool looksLikeRtf(const QByteArray& bytes)
         ++i;
     return bytes.mid(i, 5) == "{\\rtf";
 }
-
-} // namespace
 
 bool read(const QByteArray& bytes, QTextDocument* doc, QString* error)
 {
@@ -43,6 +40,26 @@ bool read(const QByteArray& bytes, QTextDocument* doc, QString* error)
     RtfReader reader(doc, bytes);
     reader.run();
     return true;
+}
+
+QString readPlainText(const QByteArray& bytes)
+{
+    if (!looksLikeRtf(bytes)) {
+        // As read() keeps it: the text itself, where the document takes CR LF, LF and a
+        // lone CR each as one paragraph end.
+        QString text = win1252::toUnicode(bytes);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return text;
+    }
+    RtfReader reader(nullptr, bytes);
+    reader.run();
+    QString text(reinterpret_cast<const QChar*>(reader.text().data()),
+                 qsizetype(reader.text().size()));
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    return text;
 }
 
 QByteArray write(const QTextDocument* doc)

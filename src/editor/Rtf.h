@@ -19,6 +19,15 @@ constexpr qsizetype kMaxDocumentBytes = qsizetype(16) << 20;
 bool read(const QByteArray& rtf, QTextDocument* doc, QString* error = nullptr);
 QByteArray write(const QTextDocument* doc);
 
+// True when the bytes begin, after white space, with "{\rtf": read() takes anything else
+// as plain text.
+bool looksLikeRtf(const QByteArray& bytes);
+
+// The text read() would give the document, as markup::plainText gives it (each
+// paragraph and line break as '\n'), without building the document: for readers of
+// many songs that need only their words.
+QString readPlainText(const QByteArray& rtf);
+
 // The same for the QString form a song keeps.
 bool readSongText(const QString& songText, QTextDocument* doc, QString* error = nullptr);
 QString songTextFromDocument(const QTextDocument* doc);

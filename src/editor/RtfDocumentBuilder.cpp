@@ -1,5 +1,7 @@
 #include "RtfDocumentBuilder.h"
 
+#include "base/Units.h"
+
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
@@ -8,7 +10,7 @@ namespace rtf {
 namespace {
 
 // Indents are kept in twips in RTF and in document pixels (96 per inch) in Qt.
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = units::TwipsPerPixel;
 
 QTextBlockFormat blockFormat(const ParaKey& para)
 {
@@ -98,7 +100,7 @@ void RtfDocumentBuilder::insertBreak()
     breakPending_ = false;
     closeRun();
     text_.push_back(0x2029);
-    runStart_ = blockStart_ = text_.size();
+    runStart_ = text_.size();
 }
 
 void RtfDocumentBuilder::endParagraph(const ParaKey& para)
@@ -106,7 +108,7 @@ void RtfDocumentBuilder::endParagraph(const ParaKey& para)
     if (breakPending_)
         insertBreak();
     closeRun();
-    paragraphs_.push_back({para, keyIndex(key_), text_.size() == blockStart_});
+    paragraphs_.push_back({para, keyIndex(key_)});
     breakPending_ = true;
 }
 
@@ -117,13 +119,15 @@ void RtfDocumentBuilder::finish(const ParaKey& para)
     finished_ = true;
     if (!breakPending_) {
         closeRun();
-        paragraphs_.push_back({para, keyIndex(key_), text_.size() == blockStart_});
+        paragraphs_.push_back({para, keyIndex(key_)});
     }
     build();
 }
 
 void RtfDocumentBuilder::build()
 {
+    if (!doc_)
+        return;
     const bool undo = doc_->isUndoRedoEnabled();
     doc_->setUndoRedoEnabled(false);
     doc_->clear();
@@ -157,8 +161,9 @@ void RtfDocumentBuilder::build()
     for (QTextBlock b = doc_->begin(); b.isValid() && i < paragraphs_.size(); b = b.next(), ++i) {
         const Paragraph& p = paragraphs_[i];
         const bool otherPara = !(p.para == firstPara);
-        // An empty paragraph shows only its mark, whose format sets the line's height.
-        const bool otherMark = p.empty && p.markKey != base;
+        // Every paragraph keeps its mark's format: it is the whole line of an empty
+        // paragraph, and the song sheet counts its height in every line.
+        const bool otherMark = p.markKey != base;
         if (!otherPara && !otherMark)
             continue;
         c.setPosition(b.position());

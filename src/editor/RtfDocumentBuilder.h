@@ -99,7 +99,8 @@ private:
 class RtfDocumentBuilder
 {
 public:
-    // sizeHint: the RTF's size, which bounds the number of characters it holds.
+    // sizeHint: the RTF's size, which bounds the number of characters it holds. With
+    // no document the builder only gathers the text (see text()).
     RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats, std::size_t sizeHint);
     ~RtfDocumentBuilder();
     RtfDocumentBuilder(const RtfDocumentBuilder&) = delete;
@@ -130,6 +131,9 @@ public:
             dst[i] = table[static_cast<unsigned char>(bytes[i])];
     }
     void endParagraph(const ParaKey& para);
+    // The text as the document holds it once finished: paragraphs separated by U+2029,
+    // line breaks inside one as U+2028.
+    const std::u16string& text() const { return text_; }
     // Ends the document: the last paragraph takes para unless a \par already ended it.
     void finish(const ParaKey& para);
 
@@ -154,8 +158,7 @@ private:
     struct Paragraph
     {
         ParaKey para;
-        int markKey; // format of the paragraph mark, for empty paragraphs
-        bool empty;
+        int markKey; // format of the paragraph mark (the block's character format)
     };
 
     void closeRun();
@@ -172,7 +175,6 @@ private:
     std::unordered_map<CharKey, int, CharKeyHash> keyIndex_;
     CharKey key_;
     std::size_t runStart_ = 0;
-    std::size_t blockStart_ = 0;
     bool breakPending_ = false;
     bool finished_ = false;
 };

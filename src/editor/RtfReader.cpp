@@ -1,6 +1,7 @@
 #include "RtfReader.h"
 
 #include "RtfControlWords.h"
+#include "base/Units.h"
 
 #include <QTextDocument>
 
@@ -14,7 +15,7 @@ int clampInt(int v, int lo, int hi)
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
-constexpr int kMaxIndent = 31680; // 22 inches in twips
+constexpr int kMaxIndent = 22 * units::TwipsPerInch;
 
 } // namespace
 

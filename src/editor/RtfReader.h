@@ -20,8 +20,10 @@ public:
     // Nesting deeper than this shares one saved state (only pathological input nests so).
     static constexpr std::size_t kMaxDepth = 512;
 
+    // With no document the reader only gathers the text (see text()).
     RtfReader(QTextDocument* doc, const QByteArray& bytes);
     void run();
+    const std::u16string& text() const { return builder_.text(); }
 
 private:
     enum class Dest : uint8_t { Body, FontTable, ColorTable, Skip };

@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "base/Units.h"
 #include "chords/MarkerChars.h"
 #include "model/Win1252.h"
 
@@ -13,7 +14,7 @@
 namespace rtf {
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = units::TwipsPerPixel;
 const char kHex[] = "0123456789abcdef";
 
 int alignCode(Qt::Alignment a)
@@ -278,7 +279,6 @@ QByteArray RtfWriter::write()
             writeParagraph(p);
         para = p;
         first = false;
-        bool empty = true;
         // Fragments follow each other, so their positions add up without asking.
         int pos = block.position();
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
@@ -286,12 +286,16 @@ QByteArray RtfWriter::write()
             const int len = frag.length();
             if (len <= 0)
                 continue;
-            empty = false;
             switchTo(runAttrs(frag.charFormatIndex()));
             text(raw.constData() + pos, len);
             pos += len;
         }
-        if (empty)
+        // The paragraph mark carries the block's own character format, which sets the
+        // height of its line on the song sheet. A block that was never given one (built
+        // in code without a character format) leaves its mark in the text's format.
+        const QTextCharFormat mark = block.charFormat();
+        if (pos == block.position() || mark.hasProperty(QTextFormat::FontPointSize) ||
+            mark.hasProperty(QTextFormat::FontFamilies))
             switchTo(runAttrs(block.charFormatIndex()));
         word("par");
         out_ += "\r\n";

@@ -17,7 +17,7 @@ public:
     QString FileError;
     bool Changed = false;
 
-    // --- keys and chords (src/chords/LayoutChords.cpp) ---
+    // --- keys and chords (SbLayout.cpp) ---
     const QString& Key() const { return m_key; }
     void setKey(const QString& key);
     int16_t KeyIndex() const { return m_keyIndex; }

@@ -28,7 +28,7 @@ template <typename Ptr> static Ptr findByTitle(const std::vector<Ptr>& list, con
 
 SongPtr SbProject::Song(int position) const
 {
-    return m_songs.at(size_t(position));
+    return position >= 0 && size_t(position) < m_songs.size() ? m_songs[size_t(position)] : nullptr;
 }
 
 SongPtr SbProject::Song(const QString& title) const
@@ -55,7 +55,8 @@ void SbProject::setSong(const QString& title, SongPtr song)
 
 LayoutPtr SbProject::Layout(int position) const
 {
-    return m_layouts.at(size_t(position));
+    return position >= 0 && size_t(position) < m_layouts.size() ? m_layouts[size_t(position)]
+                                                                : nullptr;
 }
 LayoutPtr SbProject::Layout(const QString& title) const
 {
@@ -78,7 +79,8 @@ void SbProject::setLayout(const QString& title, LayoutPtr layout)
 
 QString SbProject::LayoutTitle(int position) const
 {
-    return Layout(position)->Title;
+    const LayoutPtr layout = Layout(position);
+    return layout ? layout->Title : QString();
 }
 
 bool SbProject::SongExists(const QString& title) const

@@ -44,7 +44,9 @@ public:
     int LayoutCount() const { return int(m_layouts.size()); }
 
     // By position (0..count-1) or by exact, case-sensitive title; a title never
-    // reads as a position, even when it is made of digits.
+    // reads as a position, even when it is made of digits. A position out of range
+    // or a title not found gives no object (a project from elsewhere may have no
+    // layouts at all).
     SongPtr Song(int position) const;
     SongPtr Song(const QString& title) const;
     void setSong(int position, SongPtr song);

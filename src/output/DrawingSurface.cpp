@@ -2,6 +2,9 @@
 
 #include "model/SbFont.h"
 
+#include <cmath>
+#include <limits>
+
 void DrawingSurface::setFont(const Font& font)
 {
     if (m_fontKnown && font == m_font)
@@ -76,4 +79,17 @@ void SetFont(const SbFont& font, DrawingSurface& surface)
 {
     surface.setFont(surfaceFont(font));
     surface.setForeColor(font.Color);
+}
+
+void GetFont(SbFont& font, const DrawingSurface& surface)
+{
+    const DrawingSurface::Font& f = surface.font();
+    if (!f.name.isEmpty())
+        font.FontName = f.name;
+    if (f.size >= 1 && f.size <= std::numeric_limits<int16_t>::max())
+        font.Size = int16_t(std::lround(f.size));
+    font.Bold = f.bold;
+    font.Italic = f.italic;
+    font.Underline = f.underline;
+    font.Color = surface.foreColor();
 }

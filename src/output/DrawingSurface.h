@@ -95,4 +95,8 @@ private:
 // Puts a stored font onto the surface: name, size, bold, italic and underline, and
 // its colour as the foreground colour.
 void SetFont(const SbFont& font, DrawingSurface& surface);
+// Reads the surface's current font and foreground colour into font. The stored size is
+// whole points (rounded); a surface without a font name or with a size below one point
+// leaves that field as it was. The description is never touched.
+void GetFont(SbFont& font, const DrawingSurface& surface);
 DrawingSurface::Font surfaceFont(const SbFont& font);

@@ -1,6 +1,8 @@
 #pragma once
 #include "DrawingSurface.h"
 
+#include "base/Units.h"
+
 #include <QHash>
 #include <vector>
 
@@ -28,8 +30,8 @@ public:
 
     int fontPixelHeight() override;
     int fontPixelDescent() override;
-    float twipsPerPixelX() const override { return 15; }
-    float twipsPerPixelY() const override { return 15; }
+    float twipsPerPixelX() const override { return units::TwipsPerPixel; }
+    float twipsPerPixelY() const override { return units::TwipsPerPixel; }
     float drawableHeight() const override { return m_height; }
     void newPage() override;
     void endDocument() override;
@@ -49,5 +51,5 @@ protected:
 private:
     void record(Drawn::Kind kind);
     QHash<char16_t, float> m_widths;
-    float m_height = 15840;
+    float m_height = units::PageHeightTwips;
 };

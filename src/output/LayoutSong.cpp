@@ -5,6 +5,7 @@
 
 #include "DrawingSurface.h"
 #include "SongText.h"
+#include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
@@ -46,9 +47,14 @@ public:
     // False when the song cannot be laid out; the lines so far stay in the layout.
     bool run()
     {
-        while (m_pos < m_text.length())
-            if (!layoutParagraph())
+        while (m_pos < m_text.length()) {
+            if (!layoutParagraph()) {
+                // The lines placed so far are kept and shown, so the pages they reached
+                // count: a preview frames every one of them.
+                m_out.lastPage = m_page;
                 return false;
+            }
+        }
         if (m_out.lines.empty())
             return true; // an empty song: nothing below the title
         LayoutLine& last = m_out.lines.back();
@@ -283,10 +289,10 @@ void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song
     out.title = song.Title();
     out.songIndex = song.SongIndex();
     out.copyright = song.EditCopyright();
-    out.leftMargin = project.sLeftMargin * 1440;
-    out.rightMargin = project.sRightMargin * 1440;
-    out.topMargin = project.sTopMargin * 1440;
-    out.bottomMargin = project.sBottomMargin * 1440;
+    out.leftMargin = project.sLeftMargin * units::TwipsPerInch;
+    out.rightMargin = project.sRightMargin * units::TwipsPerInch;
+    out.topMargin = project.sTopMargin * units::TwipsPerInch;
+    out.bottomMargin = project.sBottomMargin * units::TwipsPerInch;
     out.printableWidth = PageWidth - out.leftMargin - out.rightMargin;
     surface.setFont(QStringLiteral("Times New Roman"), 10);
     const int footerLines = (project.fCantorelleText ? 3 : 0) +
@@ -298,8 +304,8 @@ void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song
     out.titleHeight = surface.textHeight(QString());
     SetFont(project.ChordFont, surface);
     out.chordRowHeight = surface.textHeight(QString());
-    out.chordSpace = project.sChordSpace * 1440;
-    out.lineGap = project.sLineBreak * 1440;
+    out.chordSpace = project.sChordSpace * units::TwipsPerInch;
+    out.lineGap = project.sLineBreak * units::TwipsPerInch;
 }
 
 SongLayout failed(SongLayout out, UserInteraction* ui)

@@ -1,5 +1,6 @@
 #include "PainterSurface.h"
 
+#include "base/Units.h"
 #include "model/BgrColor.h"
 
 #include <QColor>
@@ -12,7 +13,8 @@
 
 PainterSurface::PainterSurface(QPaintDevice* device)
     : m_device(device), m_paged(dynamic_cast<QPagedPaintDevice*>(device)),
-      m_tppX(1440.0f / float(device->logicalDpiX())), m_tppY(1440.0f / float(device->logicalDpiY()))
+      m_tppX(float(units::TwipsPerInch) / float(device->logicalDpiX())),
+      m_tppY(float(units::TwipsPerInch) / float(device->logicalDpiY()))
 {
 }
 
@@ -53,7 +55,7 @@ void PainterSurface::fontChanged()
     entry->latinWidths.fill(-1.0f);
     if (entry->raw.isValid())
         entry->raw.setPixelSize(double(f.size > 0 ? f.size : 1.0f) * m_device->logicalDpiY() /
-                                72.0);
+                                units::PointsPerInch);
     entry->pixelDescent = int(std::lround(fm.descent()));
     entry->pixelHeight = int(std::lround(fm.ascent())) + entry->pixelDescent;
     m_fonts.push_back(std::move(entry));

@@ -122,45 +122,43 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
                         layout.topMargin * scale + v);
     surface.print(title, true);
 
-    // An empty song is its title alone.
-    if (!layout.lines.empty()) {
-        int page = 0;
-        int lastAlignment = 0;
-        for (const LayoutLine& line : layout.lines) {
-            lastAlignment = line.alignment;
-            if (line.page != page) {
-                DrawFooter(layout, project, surface, h, v, line.alignment, scale);
-                page = line.page;
-                if (printer)
-                    surface.newPage();
-                else
-                    v += PagePitch * scale;
-            }
-            const float y = (layout.topMargin + line.chordY) * scale + v;
-            if (y < 0)
-                continue;
-            if (y > surface.drawableHeight())
-                break;
-            if (!layout.noChords) {
-                setScaledFont(surface, project.ChordFont, scale);
-                for (const ChordPlacement& chord : line.chords) {
-                    surface.setPosition((layout.leftMargin + chord.x) * scale + h, y);
-                    surface.print(chord.name, false);
-                }
-            }
-            const float textTop = (layout.topMargin + line.textY) * scale + v;
-            for (const LyricRun& run : line.runs) {
-                if (isParagraphEnd(run.text()))
-                    continue;
-                const float runY =
-                    (line.maxHeight - run.height - line.maxDescent + run.descent) * scale + textTop;
-                surface.setPosition((layout.leftMargin + run.x) * scale + h, runY);
-                setScaledFont(surface, layout.fonts[size_t(run.font)], scale);
-                surface.print(run.text(), false);
+    // Every sheet, an empty song's too, ends with its footer, copyright and credit lines.
+    int lastAlignment = titleAlignment;
+    int page = 0;
+    for (const LayoutLine& line : layout.lines) {
+        lastAlignment = line.alignment;
+        if (line.page != page) {
+            DrawFooter(layout, project, surface, h, v, line.alignment, scale);
+            page = line.page;
+            if (printer)
+                surface.newPage();
+            else
+                v += PagePitch * scale;
+        }
+        const float y = (layout.topMargin + line.chordY) * scale + v;
+        if (y < 0)
+            continue;
+        if (y > surface.drawableHeight())
+            break;
+        if (!layout.noChords) {
+            setScaledFont(surface, project.ChordFont, scale);
+            for (const ChordPlacement& chord : line.chords) {
+                surface.setPosition((layout.leftMargin + chord.x) * scale + h, y);
+                surface.print(chord.name, false);
             }
         }
-        DrawFooter(layout, project, surface, h, v, lastAlignment, scale);
+        const float textTop = (layout.topMargin + line.textY) * scale + v;
+        for (const LyricRun& run : line.runs) {
+            if (isParagraphEnd(run.text()))
+                continue;
+            const float runY =
+                (line.maxHeight - run.height - line.maxDescent + run.descent) * scale + textTop;
+            surface.setPosition((layout.leftMargin + run.x) * scale + h, runY);
+            setScaledFont(surface, layout.fonts[size_t(run.font)], scale);
+            surface.print(run.text(), false);
+        }
     }
+    DrawFooter(layout, project, surface, h, v, lastAlignment, scale);
     if (printer)
         surface.endDocument();
 

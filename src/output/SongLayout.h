@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Units.h"
 #include "model/SbFont.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ class SbSong;
 class UserInteraction;
 
 // Song sheets are laid out on a Letter page, measured in twips.
-constexpr float PageWidth = 12240;  // 8.5 inches
-constexpr float PageHeight = 15840; // 11 inches
+constexpr float PageWidth = units::PageWidthTwips;
+constexpr float PageHeight = units::PageHeightTwips;
 
 // One character of lyrics on a laid-out line (or a paragraph end: the line-end
 // character, or the empty text at the end of the text; zero wide, drawing nothing,

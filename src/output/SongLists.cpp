@@ -2,6 +2,7 @@
 
 #include "DrawingSurface.h"
 #include "RenderSong.h"
+#include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
@@ -18,11 +19,13 @@ bool printList(const SbProject& project, const std::vector<int>& order, bool let
                DrawingSurface& surface, UserInteraction* ui, QString* error)
 {
     const int columns = std::max<int>(1, project.iTOCColumns);
-    const float w = (8.5f - project.sLeftMargin - project.sRightMargin) / float(columns) * 1440;
-    const float columnBottom = (11 - project.sBottomMargin) * 1440;
-    auto columnX = [&](int i) { return float(i) * w + project.sLeftMargin * 1440; };
+    constexpr float inch = units::TwipsPerInch;
+    const float w = (units::PageWidthInches - project.sLeftMargin - project.sRightMargin) /
+                    float(columns) * inch;
+    const float columnBottom = (units::PageHeightInches - project.sBottomMargin) * inch;
+    auto columnX = [&](int i) { return float(i) * w + project.sLeftMargin * inch; };
 
-    surface.setPosition(project.sLeftMargin * 1440, project.sTopMargin * 1440);
+    surface.setPosition(project.sLeftMargin * inch, project.sTopMargin * inch);
     SetFont(project.ContentsHeadingFont, surface);
     surface.print(project.tTOCHeading, true);
     SetFont(project.ContentsFont, surface);
@@ -40,7 +43,7 @@ bool printList(const SbProject& project, const std::vector<int>& order, bool let
             if (column + 1 == columns) {
                 surface.newPage();
                 column = 0;
-                columnTop = std::round(project.sTopMargin * 1440);
+                columnTop = std::round(project.sTopMargin * inch);
             } else {
                 ++column;
                 const float sx = columnX(column) - SeparatorOffset;

@@ -1,5 +1,6 @@
 #include "SongText.h"
 
+#include "base/Units.h"
 #include "model/BgrColor.h"
 
 #include <QTextBlock>
@@ -35,7 +36,7 @@ int SongText::alignmentOf(const QTextBlockFormat& format)
 // shows them): 15 twips each.
 float SongText::indentTwips(const QTextBlockFormat& format)
 {
-    return float(format.leftMargin() * 15.0);
+    return float(format.leftMargin() * units::TwipsPerPixel);
 }
 
 int SongText::addFont(const SbFont& font)

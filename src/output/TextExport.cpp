@@ -54,11 +54,37 @@ struct LinePair
     }
 };
 
-// Describes the first character of text that the document cannot hold, or returns
-// an empty string.
-QString unencodable(const QString& text)
+// Writes each character of text that Windows-1252 lacks as one '?' (a character
+// outside the basic plane too) and adds the description of each such character to
+// found, once each, in order of first appearance.
+QString replaceUnencodable(const QString& text, QStringList* found)
 {
-    return win1252::describeUnencodable(text);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (win1252::byteFor(c.unicode()) >= 0) {
+            if (!out.isNull())
+                out += c;
+            continue;
+        }
+        if (out.isNull())
+            out = text.left(i);
+        const qsizetype length =
+            c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString description = win1252::describeUnencodable(text.mid(i, length));
+        if (!found->contains(description))
+            found->append(description);
+        out += QLatin1Char('?');
+        i += length - 1;
+    }
+    return out.isNull() ? text : out;
+}
+
+QString replacedWarning(const QString& what, const QString& description)
+{
+    return QStringLiteral("%1 holds %2, which a Windows-1252 text document cannot hold; it is "
+                          "written as \"?\".")
+        .arg(what, description);
 }
 
 Result failed(const QString& error)
@@ -142,20 +168,26 @@ QString convertSongBody(const QString& text, Mode mode)
 }
 
 Result exportProject(const SbProject& project, Mode mode, const SongTextSource& source,
-                     const ProgressCallback& progress)
+                     const ProgressCallback& progress, Encoding encoding)
 {
+    const bool codePage = encoding == Encoding::Windows1252;
+    Result r;
+    // Replaces what the code page lacks and warns of each character, naming what held it.
+    auto encodable = [&](const QString& text, const QString& what) {
+        if (!codePage)
+            return text;
+        QStringList found;
+        const QString out = replaceUnencodable(text, &found);
+        for (const QString& description : found)
+            r.warnings << replacedWarning(what, description);
+        return out;
+    };
     QString doc = QStringLiteral("Document exported from the Cantorelle songbook '") +
                   project.Title() + QStringLiteral("'.") + kCrLf +
                   QStringLiteral("Cantorelle, the songbook editor by Zelvo Software.") + kCrLf +
                   kCrLf;
-    if (const QString bad = unencodable(doc); !bad.isEmpty())
-        return failed(QStringLiteral("The songbook title contains %1, which a Windows-1252 text "
-                                     "document cannot hold.")
-                          .arg(bad));
-    if (const QString bad = unencodable(project.tFooterText); !bad.isEmpty())
-        return failed(QStringLiteral("The footer text contains %1, which a Windows-1252 text "
-                                     "document cannot hold.")
-                          .arg(bad));
+    doc = encodable(doc, QStringLiteral("The songbook title"));
+    const QString footer = encodable(project.tFooterText, QStringLiteral("The footer text"));
 
     const auto& songs = project.Songs();
     for (size_t i = 0; i < songs.size(); ++i) {
@@ -176,18 +208,13 @@ Result exportProject(const SbProject& project, Mode mode, const SongTextSource& 
             QString::number(song.SongIndex()) + QStringLiteral(".  ") + song.Title() + kCrLf;
         part += convertBody(plain, mode, step);
         if (cancelled)
-            return Result{Result::Status::Cancelled, {}, {}};
-        part +=
-            kCrLf + kCrLf + song.Copyright() + kCrLf + project.tFooterText + kCrLf + kCrLf + kCrLf;
-        if (const QString bad = unencodable(part); !bad.isEmpty())
-            return failed(QStringLiteral("The song '%1' contains %2, which a Windows-1252 text "
-                                         "document cannot hold.")
-                              .arg(song.Title(), bad));
-        doc += part;
+            return Result{Result::Status::Cancelled, {}, {}, {}};
+        part += kCrLf + kCrLf + song.Copyright() + kCrLf;
+        doc += encodable(part, QStringLiteral("The song '%1'").arg(song.Title()));
+        doc += footer + kCrLf + kCrLf + kCrLf;
     }
     doc += kCrLf;
-    Result r;
-    r.bytes = win1252::fromUnicode(doc);
+    r.bytes = codePage ? win1252::fromUnicode(doc) : doc.toUtf8();
     return r;
 }
 

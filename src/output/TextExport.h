@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -10,10 +11,13 @@ class SbSong;
 
 // Writes a songbook as one plain-text document: the lyrics alone, or every song line
 // as a chord line over a lyric line with the chords placed by character columns.
-// The document is Windows-1252 with CR LF line ends.
+// The document has CR LF line ends, in Windows-1252 or UTF-8.
 namespace textexport {
 
 enum class Mode { Lyrics, ChordsOverLyrics };
+// Windows-1252, the document's own code page, writes a character it lacks as "?" (and
+// warns of it); UTF-8 holds every character.
+enum class Encoding { Windows1252, Utf8 };
 
 // The plain text of a song document: one '\n' per paragraph or line break, every
 // other character (markers and non-breaking spaces included) as it stands.
@@ -38,17 +42,19 @@ struct Result
 {
     enum class Status { Ok, Cancelled, Failed };
     Status status = Status::Ok;
-    QByteArray bytes; // the whole document, when Ok
-    QString error;    // when Failed
+    QByteArray bytes;     // the whole document, when Ok
+    QString error;        // when Failed
+    QStringList warnings; // each character written as "?", by song, when Ok
     bool ok() const { return status == Status::Ok; }
 };
 
-// Builds the whole document in memory. A character that a Windows-1252 document cannot
-// hold fails the export with an error naming the song and the character: nothing is
-// replaced, and no partial document is produced.
+// Builds the whole document in memory. In Windows-1252 a character the code page lacks
+// is written as "?" and named, with its song, once per song in the warnings; the
+// export still completes. In UTF-8 nothing is replaced.
 Result exportProject(const SbProject& project, Mode mode,
                      const SongTextSource& source = committedSongText,
-                     const ProgressCallback& progress = {});
+                     const ProgressCallback& progress = {},
+                     Encoding encoding = Encoding::Windows1252);
 
 // Writes bytes to path through a temporary file, so that a failed write leaves an
 // existing file untouched. On failure returns false with the system's description.

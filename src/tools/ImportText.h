@@ -1,4 +1,6 @@
 #pragma once
+#include "model/SongTitles.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -43,10 +45,14 @@ void fillDocument(QTextDocument* doc, const QString& convertedText, const SbFont
 // The character format of a stored font: name, size, bold, italic, underline, colour.
 QTextCharFormat songFontFormat(const SbFont& font);
 
-// Empty when title can name a new song of project, else the message to show.
-QString checkNewTitle(const SbProject& project, const QString& title);
-
-// "Song" followed by the first number from 1 that no song's title uses (any case).
-QString defaultTitle(const SbProject& project);
+// The title rules of model/SongTitles.h, under the names the import code knows them by.
+inline QString checkNewTitle(const SbProject& project, const QString& title)
+{
+    return checkNewSongTitle(project, title);
+}
+inline QString defaultTitle(const SbProject& project)
+{
+    return defaultSongTitle(project);
+}
 
 } // namespace importtext

@@ -1,5 +1,6 @@
 #include "SongSource.h"
 
+#include "base/Units.h"
 #include "chords/Markup.h"
 #include "model/SbFont.h"
 #include "tools/ImportText.h"
@@ -155,7 +156,7 @@ void fillDocument(QTextDocument* doc, const Song& song, const SbFont& font)
         block.setAlignment(para.alignment);
         // Block margins count pixels at 96 per inch, 15 twips each, as the RTF
         // reader and writer and the song sheet layout take them.
-        block.setLeftMargin(para.indentTwips / 15.0);
+        block.setLeftMargin(para.indentTwips / double(units::TwipsPerPixel));
         if (i == 0) {
             cursor.setBlockFormat(block);
             cursor.setBlockCharFormat(format);

@@ -1,6 +1,6 @@
 #include "chords/Markup.h"
-#include "chords/SongTranspose.h"
 #include "editor/Rtf.h"
+#include "editor/SongTranspose.h"
 #include "model/SbSong.h"
 
 #include <QTextDocument>

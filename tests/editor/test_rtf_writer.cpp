@@ -74,14 +74,16 @@ TEST(RtfWriter, WritesRichEditStyleRtf)
     c.insertText(QString(QChar(markup::LayoutOpen)) + "C  L" + QChar(markup::LayoutClose) +
                      QChar(markup::PageBreak),
                  run("Times New Roman", 12, Qt::blue, true, true, true));
-    EXPECT_EQ(rtf::write(&doc).toStdString(),
-              "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}"
-              "{\\f1\\fnil\\fcharset0 Times New Roman;}}\r\n"
-              "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
-              "\\viewkind4\\uc1\\pard\\qc\\li360\\f0\\fs20\\cf1\\'8bG\\'9b\\cf0 Go \\{\\\\\\} "
-              "\\'e9\\u19968?\\u-10179?\\u-8704?\\tab\\par\r\n"
-              "\\pard\\f1\\fs24\\b\\i\\ul\\cf2\\'abC  L\\'bb\\'b6\\par\r\n"
-              "}\r\n");
+    EXPECT_EQ(
+        rtf::write(&doc).toStdString(),
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}"
+        "{\\f1\\fnil\\fcharset0 Times New Roman;}}\r\n"
+        "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+        "\\viewkind4\\uc1\\pard\\qc\\li360\\f0\\fs20\\cf1\\'8bG\\'9b\\cf0 Go \\{\\\\\\} "
+        "\\'e9\\u19968?\\u-10179?\\u-8704?\\tab\\par\r\n"
+        // The second paragraph's mark keeps the format the cursor had at its start.
+        "\\pard\\f1\\fs24\\b\\i\\ul\\cf2\\'abC  L\\'bb\\'b6\\f0\\fs20\\b0\\i0\\ulnone\\cf0\\par\r\n"
+        "}\r\n");
 }
 
 TEST(RtfWriter, ConstructedSongKeepsTextFormatsAndParagraphs)

@@ -43,6 +43,11 @@ TEST(ProjectModel, LookupByTitleAndPosition)
     ASSERT_EQ(p.SongCount(), 2);
     EXPECT_EQ(p.Song(0)->SongIndex(), 1);
     EXPECT_EQ(p.Song(1)->SongIndex(), 3); // removal renumbers nothing
+    // Out of range is no object, not an exception that would end the program.
+    EXPECT_EQ(p.Song(2), nullptr);
+    EXPECT_EQ(p.Song(-1), nullptr);
+    EXPECT_EQ(p.Layout(0), nullptr);
+    EXPECT_TRUE(p.LayoutTitle(0).isEmpty());
 }
 
 TEST(ProjectModel, SongTextKeepsEveryCharacter)

@@ -265,6 +265,15 @@ TEST_F(LayoutTest, BrokenSongsShowTheSongErrorAndKeepWhatWasLaidOut)
                        "Please review the song, then try again."));
 }
 
+TEST_F(LayoutTest, FailedLayoutCountsThePagesItReached)
+{
+    SongLayout l = lay({{"one"}, {"|"}, {"two"}, {"|"}, {"la <G la"}});
+    EXPECT_FALSE(l.ok());
+    ASSERT_FALSE(l.lines.empty());
+    EXPECT_EQ(l.lines.back().page, 2);
+    EXPECT_EQ(l.lastPage, 2);
+}
+
 TEST_F(LayoutTest, LineHoldsAtMost257RunsAnd257Chords)
 {
     // Letters only never break: 256 letters and the paragraph end fill the 257 slots.

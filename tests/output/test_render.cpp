@@ -163,13 +163,29 @@ TEST_F(RenderTest, NothingBelowTheLinesWithoutFooterCopyrightOrCredit)
     EXPECT_FLOAT_EQ(l->y, 1440 + T + C); // the chord row keeps its height
 }
 
-TEST_F(RenderTest, EmptySongIsItsTitleAlone)
+TEST_F(RenderTest, EmptySongIsItsTitleAndItsFooterLines)
 {
+    songObj.setEditCopyright(QStringLiteral("Words: John Newton"));
+    proj.tFooterText = QStringLiteral("Parish songbook");
     SongLayout l = lay({{""}});
     auto drawn = render(l);
-    ASSERT_EQ(count(drawn, Drawn::Text), 1);
     EXPECT_TRUE(find(drawn, QStringLiteral("7. Amazing Grace")));
+    const float top = 15840 - 1440 - l.footerReserve;
+    const Drawn* footer = find(drawn, proj.tFooterText);
+    const Drawn* copyright = find(drawn, QStringLiteral("Words: John Newton"));
+    const Drawn* credit = find(drawn, creditLine());
+    ASSERT_TRUE(footer && copyright && credit && find(drawn, makerWebAddress()));
+    EXPECT_FLOAT_EQ(footer->y, top);
+    EXPECT_FLOAT_EQ(copyright->y, top + 300);
+    EXPECT_FLOAT_EQ(credit->y, top + 900);
+    EXPECT_EQ(count(drawn, Drawn::NewPage), 0);
     EXPECT_TRUE(ui.messages.empty());
+
+    // Without footer, copyright or credit the sheet is the title alone.
+    proj.fCantorelleText = false;
+    proj.tFooterText.clear();
+    songObj.setEditCopyright(QString());
+    EXPECT_EQ(count(render(lay({{""}})), Drawn::Text), 1);
 }
 
 TEST_F(RenderTest, PreviewDrawsScaledPageFramesAndSkipsLinesOutOfView)

@@ -117,25 +117,49 @@ TEST_F(ExportFixture, WholeDocumentInWindows1252WithCrLf)
         chords.bytes.contains("1.  Caf\xE9\r\n  C \r\nHello\r\n\r\n\r\n\r\n\r\n\xA9 Trad.\r\n"));
 }
 
-TEST_F(ExportFixture, CharacterOutsideWindows1252FailsNamingSongAndCharacter)
+TEST_F(ExportFixture, CharacterOutsideWindows1252IsWrittenAsQuestionMarkWithAWarning)
 {
-    addSong(QStringLiteral("Fine"), QStringLiteral("ok"));
-    addSong(QStringLiteral("Riga"), QStringLiteral("R\u012Bga"));
-    textexport::Result r = run(Mode::Lyrics);
-    EXPECT_EQ(r.status, textexport::Result::Status::Failed);
-    EXPECT_TRUE(r.bytes.isEmpty());
-    EXPECT_TRUE(r.error.contains(QStringLiteral("'Riga'"))) << r.error.toStdString();
-    EXPECT_TRUE(r.error.contains(QStringLiteral("U+012B"))) << r.error.toStdString();
-
-    // A chord name, the copyright and the footer are checked alike.
-    texts[QStringLiteral("Riga")] = QStringLiteral("‹C\u266F›a");
-    EXPECT_TRUE(run(Mode::ChordsOverLyrics).error.contains(QStringLiteral("U+266F")));
-    texts[QStringLiteral("Riga")] = QStringLiteral("a");
-    project.Songs()[0]->setCopyright(QStringLiteral("\u2117 2026"));
-    EXPECT_TRUE(run(Mode::Lyrics).error.contains(QStringLiteral("'Fine'")));
-    project.Songs()[0]->setCopyright({});
     project.tFooterText = QStringLiteral("\u263A");
-    EXPECT_TRUE(run(Mode::Lyrics).error.contains(QStringLiteral("footer")));
+    addSong(QStringLiteral("Fine"), QStringLiteral("ok"), QStringLiteral("\u2117 2026"));
+    // An arrow twice, a chord name, and a character outside the basic plane.
+    addSong(QStringLiteral("Riga"),
+            QStringLiteral("R\u012Bga \u2192\u2192 \u2039C\u266F\u203A\U0001F600"));
+
+    const textexport::Result r = run(Mode::ChordsOverLyrics);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_TRUE(r.bytes.contains("2.  Riga\r\n        C? \r\nR?ga ?? ?\r\n"))
+        << r.bytes.constData();
+    EXPECT_TRUE(r.bytes.contains("? 2026\r\n?\r\n"));
+    const auto warning = [](const char* what, const char* character) {
+        return QStringLiteral("%1 holds %2, which a Windows-1252 text document cannot hold; it is "
+                              "written as \"?\".")
+            .arg(QString::fromUtf8(what), QString::fromUtf8(character));
+    };
+    // Each character once per song, the footer once for the whole document.
+    EXPECT_EQ(r.warnings,
+              QStringList({warning("The footer text", "the character '\u263A' (U+263A)"),
+                           warning("The song 'Fine'", "the character '\u2117' (U+2117)"),
+                           // The chord line stands above its lyric line.
+                           warning("The song 'Riga'", "the character '\u266F' (U+266F)"),
+                           warning("The song 'Riga'", "the character '\u012B' (U+012B)"),
+                           warning("The song 'Riga'", "the character '\u2192' (U+2192)"),
+                           warning("The song 'Riga'", "the character '\U0001F600' (U+1F600)")}));
+}
+
+TEST_F(ExportFixture, Utf8ReplacesNothing)
+{
+    project.tFooterText = QStringLiteral("\u263A");
+    addSong(QStringLiteral("Riga \u2192"),
+            QStringLiteral("R\u012Bga \U0001F600\n\u2039C\u266F\u203Aa"));
+    const textexport::Result r = textexport::exportProject(
+        project, Mode::ChordsOverLyrics, source(), {}, textexport::Encoding::Utf8);
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r.warnings.isEmpty());
+    EXPECT_TRUE(r.bytes.contains(
+        QStringLiteral("1.  Riga \u2192\r\n\r\nR\u012Bga \U0001F600\r\nC\u266F \r\na\r\n")
+            .toUtf8()))
+        << r.bytes.constData();
+    EXPECT_TRUE(r.bytes.contains("\r\n\xE2\x98\xBA\r\n"));
 }
 
 TEST_F(ExportFixture, UnreadableSongFailsWithItsTitle)

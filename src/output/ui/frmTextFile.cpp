@@ -159,6 +159,9 @@ frmTextFile::Outcome frmTextFile::convert()
                      UserInteraction::Icon::Warning);
         return m_outcome = Outcome::Failed;
     }
+    // The document was written; characters its code page lacks stand as "?" in it.
+    if (!result.warnings.isEmpty())
+        m_ui.message(result.warnings.join(QLatin1Char('\n')), UserInteraction::Icon::Information);
     return m_outcome = Outcome::Written;
 }
 

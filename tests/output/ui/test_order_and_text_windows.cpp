@@ -163,14 +163,16 @@ TEST_F(TextWindow, FailuresAreReportedAndWriteNothing)
         ui.messages[0].text.startsWith(QStringLiteral("The text file could not be saved.\n\n")));
     EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
 
-    // A character the document's code page lacks stops the export before any write.
+    // A character the document's code page lacks is written as "?" and named afterwards.
     project.Song(0)->setCopyright(QStringLiteral("\u4E2D"));
     frmTextFile again(project, ui);
     again.TextFile = path("cjk.txt");
-    EXPECT_EQ(again.convert(), frmTextFile::Outcome::Failed);
-    EXPECT_TRUE(ui.messages[1].text.startsWith(
-        QStringLiteral("An unexpected error occurred while processing the file.\n")));
-    EXPECT_FALSE(QFile::exists(path("cjk.txt")));
+    EXPECT_EQ(again.convert(), frmTextFile::Outcome::Written);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_TRUE(ui.messages[1].text.contains(QStringLiteral("'\u4E2D' (U+4E2D)")))
+        << ui.messages[1].text.toStdString();
+    EXPECT_EQ(ui.messages[1].icon, UserInteraction::Icon::Information);
+    EXPECT_TRUE(readFile(path("cjk.txt")).contains("?\r\n"));
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 // its scale degree, so F#m in D becomes G#m in E and Gm in Eb.
 #include "model/SbLayout.h"
 
-#include "chords/Keys.h"
-#include "chords/MarkerChars.h"
+#include "model/Keys.h"
+#include "model/MarkerChars.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Keys.h"
+#include "model/Keys.h"
 
 namespace keys {
 
