@@ -35,7 +35,10 @@ bool SplitSharePath(const QString& sharePath, QString* projectPath, QString* rem
 
 QString JoinSharePath(const QString& projectPath, const QString& remoteTitle)
 {
-    return projectPath + QChar(kLinkSeparator) + remoteTitle;
+    QString link;
+    link.reserve(projectPath.size() + 1 + remoteTitle.size());
+    link.append(projectPath).append(QChar(kLinkSeparator)).append(remoteTitle);
+    return link;
 }
 
 static bool isAscii(QByteArrayView bytes)
@@ -51,12 +54,14 @@ QString DecodeSharePath(const char* data, qsizetype size)
     const QByteArrayView bytes(data, size);
     for (qsizetype sep = bytes.indexOf('\x80'); sep >= 0; sep = bytes.indexOf('\x80', sep + 1)) {
         const QByteArrayView path = bytes.first(sep);
+        // Checked before decoding: most links are plain ASCII paths, and a book of
+        // many links reads every one of them.
+        if (isAscii(path))
+            break; // the same in either reading
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString decoded = utf8(path);
         if (utf8.hasError())
             continue; // this 0x80 lies inside the path or the path is not UTF-8
-        if (isAscii(path))
-            break; // the same in either reading
         return decoded + QChar(kLinkSeparator) + win1252::toUnicode(data + sep + 1, size - sep - 1);
     }
     return win1252::toUnicode(data, size);

@@ -2,6 +2,7 @@
 #include "ProjectBuilder.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -125,6 +126,50 @@ TEST_F(ProjectLinks, TwoLinksToOneSourceObjectGetTheirOwnCopies)
     EXPECT_NE(p.Song(0), p.Song(1));
     EXPECT_EQ(p.Song(0)->Title(), QStringLiteral("first"));
     EXPECT_EQ(p.Song(1)->Title(), QStringLiteral("second"));
+}
+
+// Links that switch between sources, and sources that fail to load, each resolve
+// against their own file however the links are ordered.
+TEST_F(ProjectLinks, LinksAlternatingBetweenSourcesResolveAgainstTheirOwnFile)
+{
+    const QString a = path(QStringLiteral("a.sgb"));
+    const QString b = path(QStringLiteral("b.sgb"));
+    const QString damaged = path(QStringLiteral("damaged.sgb"));
+    writeProject(a, {QStringLiteral("Alpha")});
+    writeProject(b, {QStringLiteral("Beta")});
+    QFile bad(damaged);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a songbook");
+    bad.close();
+
+    const std::vector<std::pair<QString, QString>> links{
+        {a, QStringLiteral("Alpha")},       {b, QStringLiteral("Beta")},
+        {a, QStringLiteral("Alpha")},       {b, QStringLiteral("Alpha")},
+        {damaged, QStringLiteral("Alpha")}, {a, QStringLiteral("Alpha")},
+        {damaged, QStringLiteral("Alpha")},
+    };
+    SbProject p;
+    for (size_t i = 0; i < links.size(); ++i)
+        p.AddNewSong(makeSong(QStringLiteral("s%1").arg(i), QStringLiteral("stored"),
+                              JoinSharePath(links[i].first, links[i].second)));
+
+    std::vector<int> asked;
+    EXPECT_TRUE(p.Link([&](SbProject&, Kind, int position) {
+        asked.push_back(position);
+        return Repair::Continue;
+    }));
+    EXPECT_EQ(asked, (std::vector<int>{3, 4, 6}));
+    const QStringList texts{QStringLiteral("{\\rtf1 Alpha}"), QStringLiteral("{\\rtf1 Beta}"),
+                            QStringLiteral("{\\rtf1 Alpha}"), QStringLiteral("stored"),
+                            QStringLiteral("stored"),         QStringLiteral("{\\rtf1 Alpha}"),
+                            QStringLiteral("stored")};
+    for (int i = 0; i < p.SongCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p.Song(i)->Text(), texts[i]);
+        EXPECT_EQ(p.Song(i)->Title(), QStringLiteral("s%1").arg(i));
+        EXPECT_EQ(p.Song(i)->SharePath,
+                  JoinSharePath(links[size_t(i)].first, links[size_t(i)].second));
+    }
 }
 
 TEST_F(ProjectLinks, CreateEmptyWithoutTemplate)

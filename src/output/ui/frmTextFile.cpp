@@ -127,22 +127,43 @@ bool frmTextFile::progress(int songIndex, int position, int size)
     return !m_cancel;
 }
 
-frmTextFile::Outcome frmTextFile::convert()
+textexport::Result frmTextFile::run(textexport::Encoding withEncoding)
 {
     m_cancel = false;
     m_running = true;
     m_lastSong = -1;
     m_sinceEvents.invalidate();
     pbProject->setMaximum(qMax(m_project.SongCount(), 1));
-    const textexport::Result result = textexport::exportProject(
+    textexport::Result result = textexport::exportProject(
         m_project, UseChords ? textexport::Mode::ChordsOverLyrics : textexport::Mode::Lyrics,
         [this](const SbSong& song, QString* plain, QString* error) {
             return songText(song, plain, error);
         },
         [this](int songIndex, int position, int size) {
             return progress(songIndex, position, size);
-        });
+        },
+        withEncoding);
     m_running = false;
+    return result;
+}
+
+frmTextFile::Outcome frmTextFile::convert()
+{
+    textexport::Result result = run(encoding);
+    if (result.ok() && !m_cancel && !result.warnings.isEmpty()) {
+        // Some characters have no place in Windows-1252: offer UTF-8, where nothing
+        // is replaced, before writing question marks into the user's document.
+        const UserInteraction::Answer answer = m_ui.message(
+            result.warnings.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                tr("A Windows-1252 text document cannot hold these characters. Save the "
+                   "document as UTF-8 instead, so that nothing is replaced? (No writes a "
+                   "question mark for each.)"),
+            UserInteraction::Icon::Question, UserInteraction::Buttons::YesNoCancel);
+        if (answer == UserInteraction::Answer::Cancel)
+            return m_outcome = Outcome::Cancelled;
+        if (answer == UserInteraction::Answer::Yes)
+            result = run(textexport::Encoding::Utf8);
+    }
 
     if (result.status == textexport::Result::Status::Cancelled || m_cancel)
         return m_outcome = Outcome::Cancelled;
@@ -159,9 +180,6 @@ frmTextFile::Outcome frmTextFile::convert()
                      UserInteraction::Icon::Warning);
         return m_outcome = Outcome::Failed;
     }
-    // The document was written; characters its code page lacks stand as "?" in it.
-    if (!result.warnings.isEmpty())
-        m_ui.message(result.warnings.join(QLatin1Char('\n')), UserInteraction::Icon::Information);
     return m_outcome = Outcome::Written;
 }
 

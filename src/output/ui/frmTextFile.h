@@ -30,6 +30,10 @@ public:
     QString TextFile;
     bool UseChords = false;
     OpenSongCheck hasOpenWindow;
+    // Windows-1252 is the text document's format as it has always been. When the
+    // songbook holds characters that code page lacks, the window asks whether to
+    // write UTF-8 instead (nothing replaced) or Windows-1252 with "?" for each.
+    textexport::Encoding encoding = textexport::Encoding::Windows1252;
 
     enum class Outcome { NotRun, Written, Cancelled, Failed };
     // Converts and writes; the dialog starts this itself once it is shown. Errors are
@@ -43,6 +47,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    textexport::Result run(textexport::Encoding encoding);
     bool progress(int songIndex, int position, int size);
     bool songText(const SbSong& song, QString* plain, QString* error) const;
 

@@ -32,6 +32,11 @@ frmSong* mdiMain::OpenSongWindow(const QString& title)
     ++NextChildID;
     connect(w, &frmSong::contextMenuRequested, this, &mdiMain::showPopupMenu);
     m_mdiArea->addSubWindow(w);
+    // A window that is not maximized gets room for a verse: about two thirds of the
+    // client area's width and most of its height (this is also its restored size).
+    const QSize room = m_mdiArea->viewport()->size();
+    w->resize(qMin(room.width(), qMax(420, room.width() * 2 / 3)),
+              qMin(room.height(), qMax(320, room.height() * 9 / 10)));
     w->show();
     m_mdiArea->setActiveSubWindow(w);
     // After an input box (the new-song question) some window managers, or none,

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -163,16 +164,38 @@ TEST_F(TextWindow, FailuresAreReportedAndWriteNothing)
         ui.messages[0].text.startsWith(QStringLiteral("The text file could not be saved.\n\n")));
     EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
 
-    // A character the document's code page lacks is written as "?" and named afterwards.
+    // A character the document's code page lacks is named, and the user chooses:
+    // UTF-8 (nothing replaced), Windows-1252 with "?", or nothing written.
     project.Song(0)->setCopyright(QStringLiteral("\u4E2D"));
-    frmTextFile again(project, ui);
-    again.TextFile = path("cjk.txt");
-    EXPECT_EQ(again.convert(), frmTextFile::Outcome::Written);
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_TRUE(ui.messages[1].text.contains(QStringLiteral("'\u4E2D' (U+4E2D)")))
-        << ui.messages[1].text.toStdString();
-    EXPECT_EQ(ui.messages[1].icon, UserInteraction::Icon::Information);
-    EXPECT_TRUE(readFile(path("cjk.txt")).contains("?\r\n"));
+    struct Case
+    {
+        const char* file;
+        UserInteraction::Answer answer;
+        frmTextFile::Outcome outcome;
+        QByteArray expected; // in the file; empty: no file
+    };
+    const Case cases[] = {
+        {"question.txt", UserInteraction::Answer::No, frmTextFile::Outcome::Written, "?\r\n"},
+        {"utf8.txt", UserInteraction::Answer::Yes, frmTextFile::Outcome::Written,
+         "\xE4\xB8\xAD\r\n"},
+        {"none.txt", UserInteraction::Answer::Cancel, frmTextFile::Outcome::Cancelled, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ui.messages.clear();
+        ui.answers = {c.answer};
+        frmTextFile again(project, ui);
+        again.TextFile = path(c.file);
+        EXPECT_EQ(again.convert(), c.outcome);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("'\u4E2D' (U+4E2D)")))
+            << ui.messages[0].text.toStdString();
+        EXPECT_EQ(ui.messages[0].buttons, UserInteraction::Buttons::YesNoCancel);
+        if (c.expected.isEmpty())
+            EXPECT_FALSE(QFileInfo::exists(path(c.file)));
+        else
+            EXPECT_TRUE(readFile(path(c.file)).contains(c.expected));
+    }
 }
 
 } // namespace
