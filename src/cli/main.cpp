@@ -58,9 +58,10 @@ static void quietHandler(QtMsgType type, const QMessageLogContext& context, cons
 int main(int argc, char** argv)
 {
     defaultHandler = qInstallMessageHandler(quietHandler);
-    // Font metrics for PDF output need QtGui; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Font metrics for PDF output need QtGui; no window is ever shown, so the batch
+    // tool always runs on the offscreen platform, whatever the desktop session sets:
+    // a display plugin would also take options such as --title as its own.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     // A verb that needs no fonts or documents starts without the GUI's platform plugin.
     const auto named =
         argc > 1 ? cliVerbs().find(QString::fromLocal8Bit(argv[1])) : cliVerbs().end();

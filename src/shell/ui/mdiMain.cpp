@@ -37,7 +37,14 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(AppInfo::Title());
     setWindowIcon(QIcon(AppFile(QStringLiteral("icons/cantorelle.svg"))));
-    runDialog = [](QDialog& d) { return d.exec(); };
+    // After a modal dialog the main window takes the keyboard back itself: without a
+    // window manager to do it, menu shortcuts would reach no window.
+    runDialog = [this](QDialog& d) {
+        const int result = d.exec();
+        if (isVisible())
+            activateWindow();
+        return result;
+    };
 
     m_mdiArea = new QMdiArea;
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
