@@ -20,6 +20,8 @@ FontChooser::FontChooser(QWidget* parent) : QWidget(parent)
     lblFont->setAutoFillBackground(true);
     lblFont->setBackgroundRole(QPalette::Base);
     lblFont->setMinimumWidth(160);
+    // Room inside the frame, so a large or underlined sample never touches it.
+    lblFont->setMargin(4);
     cmdFont = new QPushButton(tr("Font"), this);
     cmdFont->setObjectName(QStringLiteral("cmdFont"));
 

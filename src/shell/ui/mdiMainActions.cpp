@@ -227,7 +227,8 @@ void mdiMain::createActions()
 
     // Recent-file items 0..3 and their separator (4), hidden until the list has entries.
     for (int i = 0; i < 5; ++i) {
-        QAction* a = makeAction(QStringLiteral("mnuFileRecent"), tr("Recent"));
+        // The separator carries no text: the menu style would draw it as a heading.
+        QAction* a = makeAction(QStringLiteral("mnuFileRecent"), i < 4 ? tr("Recent") : QString());
         a->setProperty("index", i);
         a->setSeparator(i == 4);
         a->setVisible(false);
