@@ -59,7 +59,7 @@ frmAdjustFonts::frmAdjustFonts(SbProject& project, AdjustFontsSetup setup, UserI
                  tr("Italic state is:"), tr("Underline state is:"), tr("Color is:")});
     buildColumn(Change, "Change",
                 {tr("Change font name to:"), tr("Change font size to:"), tr("Change font bold to:"),
-                 tr("Change font italic to:"), tr("Change fontunderline to:"),
+                 tr("Change font italic to:"), tr("Change font underline to:"),
                  tr("Change font color to:")});
     auto* grid = new QGridLayout;
     for (int side = 0; side < 2; ++side)
