@@ -10,16 +10,20 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
 
+// The theme's picture when it has one, else the style's arrow in the same direction,
+// so the buttons never stand as bare text.
 QAction* orderAction(QToolBar* bar, const char* name, const QString& text, const char* icon,
-                     const QKeySequence& key)
+                     QStyle::StandardPixmap fallback, const QKeySequence& key)
 {
-    QAction* action = bar->addAction(QIcon::fromTheme(QLatin1String(icon)), text);
+    QAction* action = bar->addAction(
+        QIcon::fromTheme(QLatin1String(icon), bar->style()->standardIcon(fallback)), text);
     action->setObjectName(QLatin1String(name));
     action->setToolTip(text);
     action->setShortcut(key);
@@ -55,15 +59,18 @@ frmContents::frmContents(SbProject& project, UserInteraction& ui, QWidget* paren
     // Text beside the picture: the commands read plainly whether or not the icon theme
     // has arrows and sort pictures.
     tlbOrder->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(orderAction(tlbOrder, "Up", tr("Move up"), "go-up", Qt::ALT | Qt::Key_Up),
+    connect(orderAction(tlbOrder, "Up", tr("Move up"), "go-up", QStyle::SP_ArrowUp,
+                        Qt::ALT | Qt::Key_Up),
             &QAction::triggered, this, &frmContents::moveUp);
-    connect(orderAction(tlbOrder, "Down", tr("Move down"), "go-down", Qt::ALT | Qt::Key_Down),
+    connect(orderAction(tlbOrder, "Down", tr("Move down"), "go-down", QStyle::SP_ArrowDown,
+                        Qt::ALT | Qt::Key_Down),
             &QAction::triggered, this, &frmContents::moveDown);
-    connect(orderAction(tlbOrder, "SortAscending", tr("Sort ascending"), "view-sort-ascending", {}),
+    connect(orderAction(tlbOrder, "SortAscending", tr("Sort ascending"), "view-sort-ascending",
+                        QStyle::SP_ArrowUp, {}),
             &QAction::triggered, this, [this] { sort(true); });
-    connect(
-        orderAction(tlbOrder, "SortDescending", tr("Sort descending"), "view-sort-descending", {}),
-        &QAction::triggered, this, [this] { sort(false); });
+    connect(orderAction(tlbOrder, "SortDescending", tr("Sort descending"), "view-sort-descending",
+                        QStyle::SP_ArrowDown, {}),
+            &QAction::triggered, this, [this] { sort(false); });
 
     auto* cmdOk = new QPushButton(tr("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
