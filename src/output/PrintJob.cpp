@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 
 std::optional<int> parseCopies(const QString& text)
 {
@@ -112,10 +113,10 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
                  const SurfaceFactory& newDocument,
                  const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui)
 {
-    auto stageCount = [&](PrintItem::Kind kind) {
-        return int(std::count_if(items.begin(), items.end(),
-                                 [&](const PrintItem& i) { return i.kind == kind; }));
-    };
+    // How many documents each stage holds, counted once for the whole job.
+    std::array<int, PrintItem::Contents + 1> stageCount{};
+    for (const PrintItem& item : items)
+        ++stageCount[size_t(item.kind)];
     int ordinal = 0;
     PrintItem::Kind stage = PrintItem::SongSheet;
     for (const PrintItem& item : items) {
@@ -125,7 +126,7 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         }
         const bool isSong = item.kind == PrintItem::SongSheet || item.kind == PrintItem::Overhead;
         PrintProgress p{item.kind, isSong ? item.song->Title() : QString(), isSong ? ++ordinal : 0,
-                        isSong ? stageCount(item.kind) : 0};
+                        isSong ? stageCount[size_t(item.kind)] : 0};
         if (progress && !progress(p))
             return false;
         std::unique_ptr<DrawingSurface> surface = newDocument(printJobName(project, item));

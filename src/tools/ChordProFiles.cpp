@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace chordpro {
 namespace {
@@ -22,13 +23,11 @@ QString defaultLayoutOf(const SbProject& project)
 
 bool titleTaken(const QString& title, const SbProject& project, const std::vector<SongPtr>& added)
 {
-    for (const SongPtr& s : project.Songs())
-        if (s->Title().compare(title, Qt::CaseInsensitive) == 0)
-            return true;
-    for (const SongPtr& s : added)
-        if (s->Title().compare(title, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    auto sameTitle = [&](const SongPtr& s) {
+        return s->Title().compare(title, Qt::CaseInsensitive) == 0;
+    };
+    return std::any_of(project.Songs().begin(), project.Songs().end(), sameTitle) ||
+           std::any_of(added.begin(), added.end(), sameTitle);
 }
 
 // A song without {title} takes its file's name, when the songbook file can hold it.

@@ -1,5 +1,6 @@
 #include "ChordPro.h"
 
+#include "ImportText.h"
 #include "chords/Keys.h"
 #include "chords/MarkerChars.h"
 #include "model/Win1252.h"
@@ -426,11 +427,8 @@ QString decode(const QByteArray& bytes)
         QStringDecoder decoder(*bom);
         return decoder(bytes);
     }
-    QStringDecoder utf8(QStringDecoder::Utf8); // skips a UTF-8 byte-order mark
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return win1252::toUnicode(bytes);
+    // UTF-8 (its byte-order mark skipped) when valid, else Windows-1252.
+    return importtext::decodeSource(bytes);
 }
 
 ParseResult parse(QStringView text, const ParseOptions& options)

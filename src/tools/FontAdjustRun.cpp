@@ -4,11 +4,6 @@
 
 namespace fontadjust {
 
-std::vector<SongPtr> allSongs(const SbProject& project)
-{
-    return project.Songs();
-}
-
 RunResult adjustSongs(SbProject& project, const std::vector<SongPtr>& songs, const Request& request,
                       const OpenDocumentLookup& openDocument, const RunProgress& progress)
 {

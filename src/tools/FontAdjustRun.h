@@ -33,9 +33,6 @@ struct RunResult
     QStringList failed; // titles whose text could not be read
 };
 
-// The songs "Change all songs" goes over: the whole book in book order.
-std::vector<SongPtr> allSongs(const SbProject& project);
-
 RunResult adjustSongs(SbProject& project, const std::vector<SongPtr>& songs, const Request& request,
                       const OpenDocumentLookup& openDocument, const RunProgress& progress = {});
 

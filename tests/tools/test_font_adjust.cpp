@@ -359,7 +359,7 @@ TEST(FontAdjustRun, CancelInTheThirdOfFiveSongs)
     RunProgress progress;
     progress.song = [&](int index, const QString&) { current = index; };
     progress.within = [&](int position, int) { return current != 2 || position < 4; };
-    const RunResult r = adjustSongs(project, allSongs(project), {FontSpec(), change}, {}, progress);
+    const RunResult r = adjustSongs(project, project.Songs(), {FontSpec(), change}, {}, progress);
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(r.songsChanged, 3);
     EXPECT_TRUE(project.Changed);
@@ -392,7 +392,7 @@ TEST(FontAdjustRun, AnOpenWindowsTextIsAdjustedThereNotCommitted)
     find.size = 12;
     change.size = 16;
     const RunResult r =
-        adjustSongs(project, allSongs(project), {find, change}, [&](const QString& title) {
+        adjustSongs(project, project.Songs(), {find, change}, [&](const QString& title) {
             return title == QStringLiteral("Open") ? &window : nullptr;
         });
     EXPECT_EQ(r.songsChanged, 1);

@@ -1,5 +1,7 @@
 #include "frmAdjustProgress.h"
 
+#include "model/SbProject.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -35,7 +37,9 @@ frmAdjustProgress::frmAdjustProgress(SbProject& project, const fontadjust::Reque
 
 fontadjust::RunResult frmAdjustProgress::AdjustAll()
 {
-    return run(fontadjust::allSongs(m_project));
+    // The whole book in book order, copied: the list must not move under the run
+    // while the window handles events.
+    return run(std::vector<SongPtr>(m_project.Songs()));
 }
 
 fontadjust::RunResult frmAdjustProgress::AdjustOne(const SongPtr& song)
