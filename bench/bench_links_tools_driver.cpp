@@ -11,6 +11,7 @@
 //
 // CORPUS_DIR comes from /work/shared/bench/gen_corpus.py.
 #include "BenchFiles.h"
+#include "BenchTiming.h"
 #include "HeadlessGuiApp.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
@@ -43,19 +44,6 @@ bool fillBook(SbProject& p, const QString& corpus, int n, int first = 0)
         p.AddNewSong(song);
     }
     return true;
-}
-
-double medianMs(int runs, const std::function<void()>& step)
-{
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        t.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
 }
 
 // Bytes this process has read through read() so far (Linux /proc/self/io).

@@ -7,6 +7,7 @@
 // generate joins three or four consecutive corpus songs into one (a long song with
 // key changes, 6-15 KB of RTF), which brings 10,000 songs to about 100 MB.
 #include "BenchFiles.h"
+#include "BenchTiming.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -75,19 +76,6 @@ long peakRssKiB()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
-}
-
-double medianMs(int runs, const std::function<void()>& step)
-{
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        t.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
 }
 
 // A plain copy through a 1 MiB buffer, optionally synced like a safe save.

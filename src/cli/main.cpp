@@ -12,15 +12,14 @@ std::map<QString, CliVerbInfo>& cliVerbs()
     return verbs;
 }
 
-void cliOut(const QString& text)
-{
-    const QByteArray b = text.toUtf8();
-    std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
-}
-
 void cliOutBytes(const QByteArray& utf8)
 {
     std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
+}
+
+void cliOut(const QString& text)
+{
+    cliOutBytes(text.toUtf8());
 }
 
 void cliErr(const QString& text)

@@ -1,5 +1,6 @@
 #include "LinkInfo.h"
 
+#include "LoadFromProject.h"
 #include "Paths.h"
 
 #include <algorithm>
@@ -67,14 +68,7 @@ void LinkInfo::setProjectPath(const QString& path)
         return;
     }
     m_source = std::move(source);
-    if (m_kind == Kind::Layout) {
-        for (const LayoutPtr& l : m_source->Layouts())
-            m_titles.push_back(l->Title);
-    } else {
-        for (const SongPtr& s : m_source->Songs())
-            m_titles.push_back(s->Title());
-    }
-    sortTitles(m_titles);
+    m_titles = loadfrom::listTitles(*m_source, m_kind);
     const int remote = int(m_titles.indexOf(m_remoteTitle));
     select(remote >= 0 ? remote : 0);
 }

@@ -159,7 +159,8 @@ bool ProjectReader::readLength(qint64& length, bool shortLength, const char* fie
     return true;
 }
 
-bool ProjectReader::readText(QString& text, const char* field, bool shortLength)
+bool ProjectReader::readDecoded(QString& text, const char* field, bool shortLength,
+                                QString (*decode)(const char*, qsizetype))
 {
     qint64 length = 0;
     if (!readLength(length, shortLength, field))
@@ -167,20 +168,18 @@ bool ProjectReader::readText(QString& text, const char* field, bool shortLength)
     QVarLengthArray<char, 256> buf(length);
     if (!readRaw(buf.data(), length, field))
         return false;
-    text = win1252::toUnicode(buf.constData(), length);
+    text = decode(buf.constData(), length);
     return true;
+}
+
+bool ProjectReader::readText(QString& text, const char* field, bool shortLength)
+{
+    return readDecoded(text, field, shortLength, &win1252::toUnicode);
 }
 
 bool ProjectReader::readSharePath(QString& text, const char* field, bool shortLength)
 {
-    qint64 length = 0;
-    if (!readLength(length, shortLength, field))
-        return false;
-    QVarLengthArray<char, 256> buf(length);
-    if (!readRaw(buf.data(), length, field))
-        return false;
-    text = DecodeSharePath(buf.constData(), length);
-    return true;
+    return readDecoded(text, field, shortLength, &DecodeSharePath);
 }
 
 bool ProjectReader::readCount(qint64& count, qint64 minRecordSize, const char* field,

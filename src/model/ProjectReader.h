@@ -37,6 +37,9 @@ private:
     bool readBool(bool& value, const char* field);
     // A text: int32 (or int16 when shortLength) length, then that many bytes.
     bool readLength(qint64& length, bool shortLength, const char* field);
+    // Reads a length-prefixed text and turns its bytes into a QString with decode.
+    bool readDecoded(QString& text, const char* field, bool shortLength,
+                     QString (*decode)(const char*, qsizetype));
     bool readText(QString& text, const char* field, bool shortLength = false);
     // A link: its path part may be stored as UTF-8 (DecodeSharePath).
     bool readSharePath(QString& text, const char* field, bool shortLength = false);

@@ -111,24 +111,26 @@ bool ProjectWriter::writeUnencodable(const QString& text, const char* field)
                     .arg(what, win1252::describeUnencodable(text)));
 }
 
-bool ProjectWriter::writeText(const QString& text, const char* field, bool shortLength)
+bool ProjectWriter::writeEncoded(const QString& text, const char* field, bool shortLength,
+                                 QByteArray (*encode)(const QString&, bool*))
 {
     bool ok = false;
-    const QByteArray bytes = win1252::fromUnicode(text, &ok);
+    const QByteArray bytes = encode(text, &ok);
     if (!ok)
         return writeUnencodable(text, field);
     return writeBytes(bytes, shortLength, field);
+}
+
+bool ProjectWriter::writeText(const QString& text, const char* field, bool shortLength)
+{
+    return writeEncoded(text, field, shortLength, &win1252::fromUnicode);
 }
 
 // A path that Windows-1252 cannot hold is stored as UTF-8 (EncodeSharePath), so a
 // link never stops a save; only a title the file cannot hold does.
 bool ProjectWriter::writeSharePath(const QString& sharePath, const char* field, bool shortLength)
 {
-    bool ok = false;
-    const QByteArray bytes = EncodeSharePath(sharePath, &ok);
-    if (!ok)
-        return writeUnencodable(sharePath, field);
-    return writeBytes(bytes, shortLength, field);
+    return writeEncoded(sharePath, field, shortLength, &EncodeSharePath);
 }
 
 bool ProjectWriter::writeLayout(SbLayout& layout)

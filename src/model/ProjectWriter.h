@@ -44,6 +44,10 @@ private:
     bool writeDouble(double value);
     bool writeBool(bool value);
     bool writeBytes(const QByteArray& bytes, bool shortLength, const char* field);
+    // Writes text as encode turns it into bytes, with its length before it; refuses a
+    // text that encode cannot store.
+    bool writeEncoded(const QString& text, const char* field, bool shortLength,
+                      QByteArray (*encode)(const QString&, bool*));
     bool writeText(const QString& text, const char* field, bool shortLength = false);
     bool writeSharePath(const QString& sharePath, const char* field, bool shortLength = false);
     bool writeUnencodable(const QString& text, const char* field);

@@ -156,6 +156,12 @@ bool SaveFile::failErrno(const QString& what, const QByteArray& path, int err)
     return fail(QStringLiteral("Cannot %1 '%2': %3.").arg(what, decoded(path), systemError(err)));
 }
 
+bool SaveFile::failNotRegular(unsigned mode)
+{
+    return fail(inputfile::notRegularMessage(m_target, mode) +
+                QStringLiteral(" Cantorelle saves only to regular files."));
+}
+
 void SaveFile::discard()
 {
     if (m_device)
@@ -172,8 +178,7 @@ bool SaveFile::checkTarget()
     struct stat st = {};
     if (::stat(m_targetBytes.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
-            return fail(inputfile::notRegularMessage(m_target, st.st_mode) +
-                        QStringLiteral(" Cantorelle saves only to regular files."));
+            return failNotRegular(st.st_mode);
         // Replacing by rename needs only the folder to be writable; a file the user
         // has made read-only is still refused, as writing into it would be.
         if (::access(m_targetBytes.constData(), W_OK) != 0)
@@ -321,8 +326,7 @@ bool SaveFile::commit()
     // save waited for the lock or wrote.
     struct stat target = {};
     if (::stat(m_targetBytes.constData(), &target) == 0 && !S_ISREG(target.st_mode))
-        return fail(inputfile::notRegularMessage(m_target, target.st_mode) +
-                    QStringLiteral(" Cantorelle saves only to regular files."));
+        return failNotRegular(target.st_mode);
     if (::rename(m_tempBytes.constData(), m_targetBytes.constData()) != 0)
         return failErrno(QStringLiteral("replace"), m_targetBytes, errno);
     m_committed = true;

@@ -59,6 +59,8 @@ private:
 
     bool fail(const QString& message);
     bool failErrno(const QString& what, const QByteArray& path, int err);
+    // Refuses a target that is not a regular file (a device, a FIFO, a folder).
+    bool failNotRegular(unsigned mode);
     bool checkTarget();
     bool lock();
     void unlock();
