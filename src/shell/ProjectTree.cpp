@@ -135,13 +135,9 @@ RenameCheck checkRename(const SbProject& project, NodeKind kind, const QString& 
         return {RenameOutcome::Refused, {}};
     if (typed == current)
         return {RenameOutcome::Unchanged, {}};
-    const QString bad = unencodableMessage(typed);
-    if (!bad.isEmpty())
-        return {RenameOutcome::Rejected, bad};
-    if (kind == NodeKind::Layout && layoutTitleTaken(project, typed))
-        return {RenameOutcome::Rejected, tr("This layout already exists.")};
-    if (kind == NodeKind::Song && songTitleTaken(project, typed))
-        return {RenameOutcome::Rejected, tr("This song already exists.")};
+    const QString problem = checkNewTitle(project, kind, typed);
+    if (!problem.isEmpty())
+        return {RenameOutcome::Rejected, problem};
     return {RenameOutcome::Accepted, {}};
 }
 
