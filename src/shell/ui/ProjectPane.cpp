@@ -293,13 +293,7 @@ QString ProjectPane::selectedKey() const
 
 QTreeWidgetItem* ProjectPane::groupItem(const QString& key) const
 {
-    const QTreeWidgetItem* root = tvwProject->topLevelItem(0);
-    if (!root)
-        return nullptr;
-    for (int i = 0; i < root->childCount(); ++i)
-        if (root->child(i)->data(0, KeyRole).toString() == key)
-            return root->child(i);
-    return nullptr;
+    return childNode(tvwProject->topLevelItem(0), key);
 }
 
 QTreeWidgetItem* ProjectPane::childNode(QTreeWidgetItem* group, const QString& key) const
