@@ -314,26 +314,26 @@ void ProjectPane::insertSorted(QTreeWidgetItem* group, QTreeWidgetItem* node)
     group->insertChild(at, node);
 }
 
-void ProjectPane::addSongNode(const QString& title, bool select)
+void ProjectPane::addNode(const QString& groupKey, const QString& key, const QString& title,
+                          const QString& image, bool select)
 {
-    QTreeWidgetItem* group = groupItem(pt::songsKey());
+    QTreeWidgetItem* group = groupItem(groupKey);
     if (!group)
         return;
-    QTreeWidgetItem* node = makeNode(pt::songKey(title), title, QStringLiteral("song"));
+    QTreeWidgetItem* node = makeNode(key, title, image);
     insertSorted(group, node);
     if (select)
         tvwProject->setCurrentItem(node);
 }
 
+void ProjectPane::addSongNode(const QString& title, bool select)
+{
+    addNode(pt::songsKey(), pt::songKey(title), title, QStringLiteral("song"), select);
+}
+
 void ProjectPane::addLayoutNode(const QString& title, bool select)
 {
-    QTreeWidgetItem* group = groupItem(pt::layoutsKey());
-    if (!group)
-        return;
-    QTreeWidgetItem* node = makeNode(pt::layoutKey(title), title, QStringLiteral("layout"));
-    insertSorted(group, node);
-    if (select)
-        tvwProject->setCurrentItem(node);
+    addNode(pt::layoutsKey(), pt::layoutKey(title), title, QStringLiteral("layout"), select);
 }
 
 void ProjectPane::refreshNodeImages()
