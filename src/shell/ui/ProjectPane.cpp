@@ -2,6 +2,7 @@
 
 #include "AppIcons.h"
 #include "base/Settings.h"
+#include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "chords/ui/ChordLayout.h"
 #include "model/SbProject.h"
@@ -196,8 +197,8 @@ void ProjectPane::buildControls()
 
 int ProjectPane::twipsPerPixel() const
 {
-    const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
-    return std::max(1, 1440 / dpi);
+    const int dpi = logicalDpiY() > 0 ? logicalDpiY() : units::PixelsPerInch;
+    return std::max(1, units::TwipsPerInch / dpi);
 }
 
 void ProjectPane::applySplitterSettings()

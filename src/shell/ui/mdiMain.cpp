@@ -6,6 +6,7 @@
 #include "base/AppFolder.h"
 #include "base/AppInfo.h"
 #include "base/HelpTopics.h"
+#include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
 #include "editor/ui/frmSong.h"
@@ -48,10 +49,10 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
 
     m_mdiArea = new QMdiArea;
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    m_mdiArea->setMinimumWidth(1440 / 15);
+    m_mdiArea->setMinimumWidth(units::TwipsPerInch / units::TwipsPerPixel);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &mdiMain::subWindowActivated);
     m_pane = new ProjectPane([this] { return CurrentProject.get(); }, m_ui, AppSettings);
-    m_pane->setMinimumWidth(1440 / 15);
+    m_pane->setMinimumWidth(units::TwipsPerInch / units::TwipsPerPixel);
     m_pane->hide();
     // The pane's right edge is the splitter handle lblHSlide.
     m_split = new QSplitter(Qt::Horizontal, this);
