@@ -164,7 +164,7 @@ void mdiMain::fillFontList()
     cmbFontName->addItems(families);
 }
 
-void mdiMain::UpdateMenus()
+MenuInputs mdiMain::menuInputs() const
 {
     MenuInputs in;
     in.projectOpen = fProjectOpen && CurrentProject;
@@ -172,7 +172,12 @@ void mdiMain::UpdateMenus()
     in.windowsOpen = !ChildWindows.isEmpty();
     in.paneVisible = fProjectOpen && !m_pane->isHidden();
     in.selected = m_pane->selectedKind();
-    const CommandStates s = computeCommandStates(in);
+    return in;
+}
+
+void mdiMain::UpdateMenus()
+{
+    const CommandStates s = computeCommandStates(menuInputs());
     for (auto it = s.itemEnabled.cbegin(); it != s.itemEnabled.cend(); ++it)
         if (QAction* a = action(it.key()))
             a->setEnabled(it.value());
@@ -194,11 +199,7 @@ void mdiMain::UpdateMenus()
 
 void mdiMain::UpdateToolbars()
 {
-    MenuInputs in;
-    in.projectOpen = fProjectOpen && CurrentProject;
-    in.songsExist = CurrentProject && CurrentProject->SongCount() > 0;
-    in.windowsOpen = !ChildWindows.isEmpty();
-    const CommandStates s = computeCommandStates(in);
+    const CommandStates s = computeCommandStates(menuInputs());
     Toolbar1->setVisible(s.toolbar1Visible);
     Toolbar2->setVisible(s.toolbar2Visible);
     fraColor->setEnabled(s.formatBoxesEnabled);
