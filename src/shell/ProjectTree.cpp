@@ -1,6 +1,7 @@
 #include "ProjectTree.h"
 
 #include "model/SbProject.h"
+#include "model/SongTitles.h"
 #include "model/Win1252.h"
 
 #include <QCoreApplication>
@@ -111,11 +112,7 @@ std::vector<Node> layoutNodes(const SbProject& project)
 
 QString nextSongTitle(const SbProject& project)
 {
-    for (int n = 1;; ++n) {
-        const QString t = QStringLiteral("Song") + QString::number(n);
-        if (!songTitleTaken(project, t))
-            return t;
-    }
+    return defaultSongTitle(project);
 }
 
 QString nextLayoutTitle(const SbProject& project)
