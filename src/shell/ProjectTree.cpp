@@ -1,6 +1,7 @@
 #include "ProjectTree.h"
 
 #include "model/SbProject.h"
+#include "model/SongTitles.h"
 #include "model/Win1252.h"
 
 #include <QCoreApplication>
@@ -111,11 +112,7 @@ std::vector<Node> layoutNodes(const SbProject& project)
 
 QString nextSongTitle(const SbProject& project)
 {
-    for (int n = 1;; ++n) {
-        const QString t = QStringLiteral("Song") + QString::number(n);
-        if (!songTitleTaken(project, t))
-            return t;
-    }
+    return defaultSongTitle(project);
 }
 
 QString nextLayoutTitle(const SbProject& project)
@@ -135,13 +132,9 @@ RenameCheck checkRename(const SbProject& project, NodeKind kind, const QString& 
         return {RenameOutcome::Refused, {}};
     if (typed == current)
         return {RenameOutcome::Unchanged, {}};
-    const QString bad = unencodableMessage(typed);
-    if (!bad.isEmpty())
-        return {RenameOutcome::Rejected, bad};
-    if (kind == NodeKind::Layout && layoutTitleTaken(project, typed))
-        return {RenameOutcome::Rejected, tr("This layout already exists.")};
-    if (kind == NodeKind::Song && songTitleTaken(project, typed))
-        return {RenameOutcome::Rejected, tr("This song already exists.")};
+    const QString problem = checkNewTitle(project, kind, typed);
+    if (!problem.isEmpty())
+        return {RenameOutcome::Rejected, problem};
     return {RenameOutcome::Accepted, {}};
 }
 

@@ -11,6 +11,11 @@ QWidget* QtInteraction::owner()
     return QApplication::activeWindow();
 }
 
+QString QtInteraction::titleOr(const QString& title)
+{
+    return title.isEmpty() ? caption() : title;
+}
+
 UserInteraction::Answer QtInteraction::message(const QString& text, Icon icon, Buttons buttons)
 {
     QMessageBox box(owner());
@@ -66,8 +71,8 @@ std::optional<QString> QtInteraction::input(const QString& prompt, const QString
                                             const QString& defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(owner(), title.isEmpty() ? caption() : title, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(owner(), titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -76,28 +81,24 @@ std::optional<QString> QtInteraction::input(const QString& prompt, const QString
 QString QtInteraction::openFileName(const QString& caption_, const QString& filter,
                                     const QString& folder)
 {
-    return QFileDialog::getOpenFileName(owner(), caption_.isEmpty() ? caption() : caption_, folder,
-                                        filter);
+    return QFileDialog::getOpenFileName(owner(), titleOr(caption_), folder, filter);
 }
 
 QString QtInteraction::saveFileName(const QString& caption_, const QString& filter,
                                     const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(owner(), caption_.isEmpty() ? caption() : caption_,
-                                        suggested, filter);
+    return QFileDialog::getSaveFileName(owner(), titleOr(caption_), suggested, filter);
 }
 
 QStringList QtInteraction::openFileNames(const QString& caption_, const QString& filter,
                                          const QString& folder)
 {
-    return QFileDialog::getOpenFileNames(owner(), caption_.isEmpty() ? caption() : caption_, folder,
-                                         filter);
+    return QFileDialog::getOpenFileNames(owner(), titleOr(caption_), folder, filter);
 }
 
 QString QtInteraction::folderName(const QString& caption_, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(owner(), caption_.isEmpty() ? caption() : caption_,
-                                             folder);
+    return QFileDialog::getExistingDirectory(owner(), titleOr(caption_), folder);
 }
 
 void QtInteraction::beep()

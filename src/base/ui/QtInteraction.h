@@ -23,4 +23,6 @@ public:
 
 private:
     static QWidget* owner();
+    // A dialog's title: the one asked for, or the program's caption when none is.
+    static QString titleOr(const QString& title);
 };

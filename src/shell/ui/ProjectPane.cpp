@@ -2,6 +2,7 @@
 
 #include "AppIcons.h"
 #include "base/Settings.h"
+#include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "chords/ui/ChordLayout.h"
 #include "model/SbProject.h"
@@ -196,8 +197,8 @@ void ProjectPane::buildControls()
 
 int ProjectPane::twipsPerPixel() const
 {
-    const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
-    return std::max(1, 1440 / dpi);
+    const int dpi = logicalDpiY() > 0 ? logicalDpiY() : units::PixelsPerInch;
+    return std::max(1, units::TwipsPerInch / dpi);
 }
 
 void ProjectPane::applySplitterSettings()
@@ -293,13 +294,7 @@ QString ProjectPane::selectedKey() const
 
 QTreeWidgetItem* ProjectPane::groupItem(const QString& key) const
 {
-    const QTreeWidgetItem* root = tvwProject->topLevelItem(0);
-    if (!root)
-        return nullptr;
-    for (int i = 0; i < root->childCount(); ++i)
-        if (root->child(i)->data(0, KeyRole).toString() == key)
-            return root->child(i);
-    return nullptr;
+    return childNode(tvwProject->topLevelItem(0), key);
 }
 
 QTreeWidgetItem* ProjectPane::childNode(QTreeWidgetItem* group, const QString& key) const
@@ -320,26 +315,26 @@ void ProjectPane::insertSorted(QTreeWidgetItem* group, QTreeWidgetItem* node)
     group->insertChild(at, node);
 }
 
-void ProjectPane::addSongNode(const QString& title, bool select)
+void ProjectPane::addNode(const QString& groupKey, const QString& key, const QString& title,
+                          const QString& image, bool select)
 {
-    QTreeWidgetItem* group = groupItem(pt::songsKey());
+    QTreeWidgetItem* group = groupItem(groupKey);
     if (!group)
         return;
-    QTreeWidgetItem* node = makeNode(pt::songKey(title), title, QStringLiteral("song"));
+    QTreeWidgetItem* node = makeNode(key, title, image);
     insertSorted(group, node);
     if (select)
         tvwProject->setCurrentItem(node);
 }
 
+void ProjectPane::addSongNode(const QString& title, bool select)
+{
+    addNode(pt::songsKey(), pt::songKey(title), title, QStringLiteral("song"), select);
+}
+
 void ProjectPane::addLayoutNode(const QString& title, bool select)
 {
-    QTreeWidgetItem* group = groupItem(pt::layoutsKey());
-    if (!group)
-        return;
-    QTreeWidgetItem* node = makeNode(pt::layoutKey(title), title, QStringLiteral("layout"));
-    insertSorted(group, node);
-    if (select)
-        tvwProject->setCurrentItem(node);
+    addNode(pt::layoutsKey(), pt::layoutKey(title), title, QStringLiteral("layout"), select);
 }
 
 void ProjectPane::refreshNodeImages()

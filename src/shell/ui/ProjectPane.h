@@ -102,6 +102,9 @@ private:
     QTreeWidgetItem* childNode(QTreeWidgetItem* group, const QString& key) const;
     QTreeWidgetItem* makeNode(const QString& key, const QString& text, const QString& image);
     void insertSorted(QTreeWidgetItem* group, QTreeWidgetItem* node);
+    // Adds a node to the group of groupKey in its sorted place.
+    void addNode(const QString& groupKey, const QString& key, const QString& title,
+                 const QString& image, bool select);
     void currentChanged(QTreeWidgetItem* item);
     void showContextMenu(const QPoint& pos);
     void focusChanged();

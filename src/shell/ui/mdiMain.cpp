@@ -6,6 +6,7 @@
 #include "base/AppFolder.h"
 #include "base/AppInfo.h"
 #include "base/HelpTopics.h"
+#include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
 #include "editor/ui/frmSong.h"
@@ -48,10 +49,10 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
 
     m_mdiArea = new QMdiArea;
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    m_mdiArea->setMinimumWidth(1440 / 15);
+    m_mdiArea->setMinimumWidth(units::TwipsPerInch / units::TwipsPerPixel);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &mdiMain::subWindowActivated);
     m_pane = new ProjectPane([this] { return CurrentProject.get(); }, m_ui, AppSettings);
-    m_pane->setMinimumWidth(1440 / 15);
+    m_pane->setMinimumWidth(units::TwipsPerInch / units::TwipsPerPixel);
     m_pane->hide();
     // The pane's right edge is the splitter handle lblHSlide.
     m_split = new QSplitter(Qt::Horizontal, this);
@@ -163,7 +164,7 @@ void mdiMain::fillFontList()
     cmbFontName->addItems(families);
 }
 
-void mdiMain::UpdateMenus()
+MenuInputs mdiMain::menuInputs() const
 {
     MenuInputs in;
     in.projectOpen = fProjectOpen && CurrentProject;
@@ -171,7 +172,12 @@ void mdiMain::UpdateMenus()
     in.windowsOpen = !ChildWindows.isEmpty();
     in.paneVisible = fProjectOpen && !m_pane->isHidden();
     in.selected = m_pane->selectedKind();
-    const CommandStates s = computeCommandStates(in);
+    return in;
+}
+
+void mdiMain::UpdateMenus()
+{
+    const CommandStates s = computeCommandStates(menuInputs());
     for (auto it = s.itemEnabled.cbegin(); it != s.itemEnabled.cend(); ++it)
         if (QAction* a = action(it.key()))
             a->setEnabled(it.value());
@@ -193,11 +199,7 @@ void mdiMain::UpdateMenus()
 
 void mdiMain::UpdateToolbars()
 {
-    MenuInputs in;
-    in.projectOpen = fProjectOpen && CurrentProject;
-    in.songsExist = CurrentProject && CurrentProject->SongCount() > 0;
-    in.windowsOpen = !ChildWindows.isEmpty();
-    const CommandStates s = computeCommandStates(in);
+    const CommandStates s = computeCommandStates(menuInputs());
     Toolbar1->setVisible(s.toolbar1Visible);
     Toolbar2->setVisible(s.toolbar2Visible);
     fraColor->setEnabled(s.formatBoxesEnabled);

@@ -20,6 +20,7 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QToolBar;
+struct MenuInputs;
 class AutosaveTimer;
 class ProjectPane;
 class UserInteraction;
@@ -130,6 +131,8 @@ protected:
 
 private:
     friend struct MainMenuTable;
+    // The facts the menu and toolbar rules read, taken from the current state.
+    MenuInputs menuInputs() const;
     // mdiMainSongs.cpp: the song a Songs command acts on: the one selected in the
     // tree when the command comes from the tree's menu or no song window is
     // active, else the active window's song; null when there is none.

@@ -1,6 +1,7 @@
 // Project commands: New, Open, recent files, Save, Save as, Close project and the
 // save-changes prompt.
 #include "ProjectPane.h"
+#include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
 #include "editor/ui/frmSong.h"
 #include "mdiMain.h"
@@ -134,7 +135,7 @@ bool mdiMain::showSavePrompt()
     };
     actions.setProjectPath = [this] { return SetProjectPath(); };
     actions.addRecent = [this](const QString& path) { RecentFiles.AddRecent(path); };
-    actions.showHelp = [this] { ShowHelpTopic(1110); };
+    actions.showHelp = [this] { ShowHelpTopic(HelpContext::SaveChanges); };
     frmSave prompt(*CurrentProject, std::move(edited), m_ui, std::move(actions), this);
     runDialog(prompt);
     return prompt.mayClose();
