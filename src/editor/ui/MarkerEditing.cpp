@@ -445,8 +445,7 @@ void MarkerEditing::insertChord()
             m_edit->setTextColor(colorFromBgr(m_defaultColor));
         }
     }
-    m_lastStale = true;
-    selectionChanged();
+    runSelectionRules();
 }
 
 void MarkerEditing::insertEmptyChord()
@@ -458,8 +457,7 @@ void MarkerEditing::insertEmptyChord()
         replaceSelection(QString(QChar(markup::ChordOpen)) + QChar(markup::ChordClose), kRed);
         m_edit->moveCursor(QTextCursor::PreviousCharacter);
     }
-    m_lastStale = true;
-    selectionChanged();
+    runSelectionRules();
 }
 
 void MarkerEditing::insertPageBreak()
@@ -482,8 +480,7 @@ void MarkerEditing::insertLayoutMarker(const QString& markerText)
         restoreCurrentFont();
         m_edit->setTextColor(colorFromBgr(m_defaultColor));
     }
-    m_lastStale = true;
-    selectionChanged();
+    runSelectionRules();
 }
 
 bool MarkerEditing::transposeSelection(const std::function<void(bool)>& cover)
@@ -501,10 +498,8 @@ bool MarkerEditing::transposeSelection(const std::function<void(bool)>& cover)
             m_edit->setTextCursor(c);
         }
     }
-    if (ran) {
-        m_lastStale = true;
-        selectionChanged();
-    }
+    if (ran)
+        runSelectionRules();
     return ran;
 }
 
@@ -642,6 +637,5 @@ void MarkerEditing::restore(const UndoHistory::Snapshot& s)
         c.setPosition(std::clamp(s.selStart + s.selLength, 0, last), QTextCursor::KeepAnchor);
         m_edit->setTextCursor(c);
     }
-    m_lastStale = true;
-    selectionChanged();
+    runSelectionRules();
 }
