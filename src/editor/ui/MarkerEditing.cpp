@@ -333,14 +333,7 @@ bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
         return true;
     }
     storeChange(UndoHistory::Always);
-    const bool insideChord = markup::isInChord(plainText(), pos);
-    m_insertFrom = m_insertTo = -1;
-    m_watchInsert = true;
-    m_forwarding = true;
-    QCoreApplication::sendEvent(target, e);
-    m_forwarding = false;
-    m_watchInsert = false;
-    sanitizeInserted(insideChord);
+    forwardInsertion(target, e, markup::isInChord(plainText(), pos));
     return true;
 }
 
@@ -352,15 +345,21 @@ bool MarkerEditing::middleClickPaste(QMouseEvent* e)
     if (m_locked || markup::isInKey(plainText(), pos))
         return true;
     storeChange(UndoHistory::Always);
-    const bool insideChord = markup::isInChord(plainText(), pos);
+    forwardInsertion(m_edit->viewport(), e, markup::isInChord(plainText(), pos));
+    return true;
+}
+
+// Lets the editor handle an event that inserts text (a drop, a middle click), then
+// keeps only whole markers in what it inserted.
+void MarkerEditing::forwardInsertion(QObject* target, QEvent* e, bool insideChord)
+{
     m_insertFrom = m_insertTo = -1;
     m_watchInsert = true;
     m_forwarding = true;
-    QCoreApplication::sendEvent(m_edit->viewport(), e);
+    QCoreApplication::sendEvent(target, e);
     m_forwarding = false;
     m_watchInsert = false;
     sanitizeInserted(insideChord);
-    return true;
 }
 
 // Text from outside keeps only whole markers: a lone bracket would pair up with
