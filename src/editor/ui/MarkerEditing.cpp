@@ -18,19 +18,13 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+using docformat::colorOf;
 using markerrules::KeyKind;
 
 namespace {
 
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kBlue = 0xFF0000;
-
-uint32_t colorOf(const QTextCharFormat& f)
-{
-    if (!f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush)
-        return 0;
-    return bgrFromColor(f.foreground().color());
-}
 
 KeyKind classify(const QKeyEvent* e)
 {
