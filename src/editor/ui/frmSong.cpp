@@ -5,6 +5,7 @@
 #include "SongWindowHost.h"
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
+#include "model/BgrColor.h"
 #include "model/SbProject.h"
 
 #include <QCloseEvent>
@@ -102,8 +103,7 @@ void frmSong::applyBaseFont()
     font.setUnderline(f.Underline);
     rtfSong->document()->setDefaultFont(font);
     QPalette pal = rtfSong->palette();
-    pal.setColor(QPalette::Text, QColor(int(f.Color & 0xFF), int((f.Color >> 8) & 0xFF),
-                                        int((f.Color >> 16) & 0xFF)));
+    pal.setColor(QPalette::Text, colorFromBgr(f.Color));
     rtfSong->setPalette(pal);
     m_rules->setDefaultColor(f.Color);
 }
