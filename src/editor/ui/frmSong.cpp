@@ -77,16 +77,22 @@ void frmSong::load()
         setWindowState(windowState() | Qt::WindowMaximized);
     refreshCaption();
     applyBaseFont();
-    rtf::readSongText(Song->Text(), rtfSong->document());
-    txtCopyright->setText(Song->Copyright());
-    // A long line shows from its start, not scrolled to its end.
-    txtCopyright->setCursorPosition(0);
+    showSong();
     QTextCursor end(rtfSong->document());
     end.movePosition(QTextCursor::End);
     rtfSong->setTextCursor(end);
     m_loading = false;
     fChanged = false;
     fLoaded = false;
+}
+
+// Fills the editor and the copyright box from the song.
+void frmSong::showSong()
+{
+    rtf::readSongText(Song->Text(), rtfSong->document());
+    txtCopyright->setText(Song->Copyright());
+    // A long line shows from its start, not scrolled to its end.
+    txtCopyright->setCursorPosition(0);
 }
 
 void frmSong::applyBaseFont()
@@ -142,10 +148,7 @@ void frmSong::copyrightChanged()
 void frmSong::Reset()
 {
     m_loading = true;
-    rtf::readSongText(Song->Text(), rtfSong->document());
-    txtCopyright->setText(Song->Copyright());
-    // A long line shows from its start, not scrolled to its end.
-    txtCopyright->setCursorPosition(0);
+    showSong();
     m_loading = false;
     fChanged = false;
     // The snapshots belong to the text that was replaced.
