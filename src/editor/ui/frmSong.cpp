@@ -5,6 +5,7 @@
 #include "SongWindowHost.h"
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
+#include "editor/SelectionFont.h"
 #include "model/BgrColor.h"
 #include "model/SbProject.h"
 
@@ -101,13 +102,7 @@ void frmSong::applyBaseFont()
     if (!project)
         return;
     const SbFont& f = project->DefaultSongFont;
-    QFont font(f.FontName);
-    if (f.Size > 0)
-        font.setPointSize(f.Size);
-    font.setBold(f.Bold);
-    font.setItalic(f.Italic);
-    font.setUnderline(f.Underline);
-    rtfSong->document()->setDefaultFont(font);
+    rtfSong->document()->setDefaultFont(docformat::qfontFromSbFont(f));
     QPalette pal = rtfSong->palette();
     pal.setColor(QPalette::Text, colorFromBgr(f.Color));
     rtfSong->setPalette(pal);
