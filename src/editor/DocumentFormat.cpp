@@ -206,13 +206,16 @@ void setUnderline(QTextDocument* doc, int start, int end, bool on)
     mergeChars(doc, start, end, f);
 }
 
+uint32_t colorOf(const QTextCharFormat& f)
+{
+    if (!f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush)
+        return 0;
+    return bgrFromColor(f.foreground().color());
+}
+
 std::optional<uint32_t> color(const QTextDocument& doc, int start, int end)
 {
-    return uniform<uint32_t>(doc, start, end, [](const QTextCharFormat& f) -> uint32_t {
-        if (!f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush)
-            return 0;
-        return bgrFromColor(f.foreground().color());
-    });
+    return uniform<uint32_t>(doc, start, end, colorOf);
 }
 
 void setColor(QTextDocument* doc, int start, int end, uint32_t bgr)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+class QTextCharFormat;
 class QTextDocument;
 
 // Format queries and changes over a range [start, end) of a rich-text document, as a
@@ -28,6 +29,7 @@ std::optional<bool> underline(const QTextDocument& doc, int start, int end);
 void setUnderline(QTextDocument* doc, int start, int end, bool on);
 
 // Colours as 0x00BBGGRR; the automatic colour reads as black (0).
+uint32_t colorOf(const QTextCharFormat& format);
 std::optional<uint32_t> color(const QTextDocument& doc, int start, int end);
 void setColor(QTextDocument* doc, int start, int end, uint32_t bgr);
 

@@ -38,4 +38,15 @@ void readSelectionFont(const QTextDocument& doc, int start, int end, SbFont& fon
         font.Color = *bgr;
 }
 
+QFont qfontFromSbFont(const SbFont& font)
+{
+    QFont f(font.FontName);
+    if (font.Size > 0)
+        f.setPointSize(font.Size);
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    return f;
+}
+
 } // namespace docformat

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 
 class QTextDocument;
 class SbFont;
@@ -16,5 +17,9 @@ void setSelectionFont(QTextDocument* doc, int start, int end, const SbFont& font
 // property the selection mixes leaves that field of font as it was; the others are
 // still read. The font's description is never touched.
 void readSelectionFont(const QTextDocument& doc, int start, int end, SbFont& font);
+
+// The font's name, size, bold, italic and underline as a Qt font (the colour is not a
+// font property); a size below one point keeps Qt's default size.
+QFont qfontFromSbFont(const SbFont& font);
 
 } // namespace docformat

@@ -1,6 +1,7 @@
 #include "FontChooser.h"
 
 #include "base/ui/QtInteraction.h"
+#include "editor/SelectionFont.h"
 #include "model/BgrColor.h"
 
 #include <QHBoxLayout>
@@ -102,13 +103,7 @@ QString FontChooser::sampleText() const
 
 void FontChooser::redraw()
 {
-    QFont f(m_font.FontName);
-    if (m_font.Size > 0)
-        f.setPointSize(m_font.Size);
-    f.setBold(m_font.Bold);
-    f.setItalic(m_font.Italic);
-    f.setUnderline(m_font.Underline);
-    lblFont->setFont(f);
+    lblFont->setFont(docformat::qfontFromSbFont(m_font));
     QPalette p = lblFont->palette();
     p.setColor(QPalette::WindowText, colorFromBgr(m_font.Color));
     lblFont->setPalette(p);

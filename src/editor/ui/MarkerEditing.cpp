@@ -18,19 +18,13 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+using docformat::colorOf;
 using markerrules::KeyKind;
 
 namespace {
 
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kBlue = 0xFF0000;
-
-uint32_t colorOf(const QTextCharFormat& f)
-{
-    if (!f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush)
-        return 0;
-    return bgrFromColor(f.foreground().color());
-}
 
 KeyKind classify(const QKeyEvent* e)
 {
@@ -333,14 +327,7 @@ bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
         return true;
     }
     storeChange(UndoHistory::Always);
-    const bool insideChord = markup::isInChord(plainText(), pos);
-    m_insertFrom = m_insertTo = -1;
-    m_watchInsert = true;
-    m_forwarding = true;
-    QCoreApplication::sendEvent(target, e);
-    m_forwarding = false;
-    m_watchInsert = false;
-    sanitizeInserted(insideChord);
+    forwardInsertion(target, e, markup::isInChord(plainText(), pos));
     return true;
 }
 
@@ -352,15 +339,21 @@ bool MarkerEditing::middleClickPaste(QMouseEvent* e)
     if (m_locked || markup::isInKey(plainText(), pos))
         return true;
     storeChange(UndoHistory::Always);
-    const bool insideChord = markup::isInChord(plainText(), pos);
+    forwardInsertion(m_edit->viewport(), e, markup::isInChord(plainText(), pos));
+    return true;
+}
+
+// Lets the editor handle an event that inserts text (a drop, a middle click), then
+// keeps only whole markers in what it inserted.
+void MarkerEditing::forwardInsertion(QObject* target, QEvent* e, bool insideChord)
+{
     m_insertFrom = m_insertTo = -1;
     m_watchInsert = true;
     m_forwarding = true;
-    QCoreApplication::sendEvent(m_edit->viewport(), e);
+    QCoreApplication::sendEvent(target, e);
     m_forwarding = false;
     m_watchInsert = false;
     sanitizeInserted(insideChord);
-    return true;
 }
 
 // Text from outside keeps only whole markers: a lone bracket would pair up with
@@ -445,8 +438,7 @@ void MarkerEditing::insertChord()
             m_edit->setTextColor(colorFromBgr(m_defaultColor));
         }
     }
-    m_lastStale = true;
-    selectionChanged();
+    runSelectionRules();
 }
 
 void MarkerEditing::insertEmptyChord()
@@ -458,8 +450,7 @@ void MarkerEditing::insertEmptyChord()
         replaceSelection(QString(QChar(markup::ChordOpen)) + QChar(markup::ChordClose), kRed);
         m_edit->moveCursor(QTextCursor::PreviousCharacter);
     }
-    m_lastStale = true;
-    selectionChanged();
+    runSelectionRules();
 }
 
 void MarkerEditing::insertPageBreak()
@@ -482,8 +473,7 @@ void MarkerEditing::insertLayoutMarker(const QString& markerText)
         restoreCurrentFont();
         m_edit->setTextColor(colorFromBgr(m_defaultColor));
     }
-    m_lastStale = true;
-    selectionChanged();
+    runSelectionRules();
 }
 
 bool MarkerEditing::transposeSelection(const std::function<void(bool)>& cover)
@@ -501,10 +491,8 @@ bool MarkerEditing::transposeSelection(const std::function<void(bool)>& cover)
             m_edit->setTextCursor(c);
         }
     }
-    if (ran) {
-        m_lastStale = true;
-        selectionChanged();
-    }
+    if (ran)
+        runSelectionRules();
     return ran;
 }
 
@@ -642,6 +630,5 @@ void MarkerEditing::restore(const UndoHistory::Snapshot& s)
         c.setPosition(std::clamp(s.selStart + s.selLength, 0, last), QTextCursor::KeepAnchor);
         m_edit->setTextCursor(c);
     }
-    m_lastStale = true;
-    selectionChanged();
+    runSelectionRules();
 }

@@ -123,6 +123,7 @@ private:
     bool drop(QWidget* target, QDropEvent* e);
     void mouseRelease(QMouseEvent* e);
     bool middleClickPaste(QMouseEvent* e);
+    void forwardInsertion(QObject* target, QEvent* e, bool insideChord);
     void setTypingColor();
     void replaceSelection(const QString& text, uint32_t color);
     void sanitizeInserted(bool insideChord);

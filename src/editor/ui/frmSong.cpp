@@ -5,6 +5,8 @@
 #include "SongWindowHost.h"
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
+#include "editor/SelectionFont.h"
+#include "model/BgrColor.h"
 #include "model/SbProject.h"
 
 #include <QCloseEvent>
@@ -76,10 +78,7 @@ void frmSong::load()
         setWindowState(windowState() | Qt::WindowMaximized);
     refreshCaption();
     applyBaseFont();
-    rtf::readSongText(Song->Text(), rtfSong->document());
-    txtCopyright->setText(Song->Copyright());
-    // A long line shows from its start, not scrolled to its end.
-    txtCopyright->setCursorPosition(0);
+    showSong();
     QTextCursor end(rtfSong->document());
     end.movePosition(QTextCursor::End);
     rtfSong->setTextCursor(end);
@@ -88,22 +87,24 @@ void frmSong::load()
     fLoaded = false;
 }
 
+// Fills the editor and the copyright box from the song.
+void frmSong::showSong()
+{
+    rtf::readSongText(Song->Text(), rtfSong->document());
+    txtCopyright->setText(Song->Copyright());
+    // A long line shows from its start, not scrolled to its end.
+    txtCopyright->setCursorPosition(0);
+}
+
 void frmSong::applyBaseFont()
 {
     const SbProject* project = m_host.project();
     if (!project)
         return;
     const SbFont& f = project->DefaultSongFont;
-    QFont font(f.FontName);
-    if (f.Size > 0)
-        font.setPointSize(f.Size);
-    font.setBold(f.Bold);
-    font.setItalic(f.Italic);
-    font.setUnderline(f.Underline);
-    rtfSong->document()->setDefaultFont(font);
+    rtfSong->document()->setDefaultFont(docformat::qfontFromSbFont(f));
     QPalette pal = rtfSong->palette();
-    pal.setColor(QPalette::Text, QColor(int(f.Color & 0xFF), int((f.Color >> 8) & 0xFF),
-                                        int((f.Color >> 16) & 0xFF)));
+    pal.setColor(QPalette::Text, colorFromBgr(f.Color));
     rtfSong->setPalette(pal);
     m_rules->setDefaultColor(f.Color);
 }
@@ -142,10 +143,7 @@ void frmSong::copyrightChanged()
 void frmSong::Reset()
 {
     m_loading = true;
-    rtf::readSongText(Song->Text(), rtfSong->document());
-    txtCopyright->setText(Song->Copyright());
-    // A long line shows from its start, not scrolled to its end.
-    txtCopyright->setCursorPosition(0);
+    showSong();
     m_loading = false;
     fChanged = false;
     // The snapshots belong to the text that was replaced.

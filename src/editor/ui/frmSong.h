@@ -73,6 +73,7 @@ protected:
 private:
     void buildControls();
     void load();
+    void showSong();
     void applyBaseFont();
     void editorChanged();
     void copyrightChanged();
