@@ -19,3 +19,12 @@ void SbSong::Update()
     m_text = m_editText;
     m_copyright = m_editCopyright;
 }
+
+void SbSong::detachTexts()
+{
+    if (!m_text.isSlice() && !m_editText.isSlice())
+        return;
+    const bool same = m_text == m_editText;
+    m_text = m_text.detached();
+    m_editText = same ? m_text : m_editText.detached();
+}

@@ -26,6 +26,9 @@ public:
     void setTextStore(const StoredText& rtf);
     const StoredText& EditTextStore() const { return m_editText; }
     void setEditTextStore(const StoredText& rtf) { m_editText = rtf; }
+    // Sets the committed text and its working copy to rtf, as loading a song does,
+    // even when the texts are equal (the stored form may differ).
+    void setLoadedText(const StoredText& rtf) { m_text = m_editText = rtf; }
 
     // Writing Copyright always overwrites the working copy as well.
     const QString& Copyright() const { return m_copyright; }
@@ -35,6 +38,9 @@ public:
 
     // Commits the working copy.
     void Update();
+    // Gives both texts their own bytes where they are slices of a loaded file's
+    // bytes (see StoredText), so that buffer can be freed.
+    void detachTexts();
 
     QString SharePath;
     double ShareDate = 0;

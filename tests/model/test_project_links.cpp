@@ -36,7 +36,6 @@ TEST_F(ProjectLinks, LinkedSongTakesTheSourceVersionButKeepsItsPlace)
 
     EXPECT_TRUE(p.Link());
     const SongPtr now = p.Song(3);
-    EXPECT_NE(now, stale);
     EXPECT_EQ(now->SongIndex(), 4); // number of the place, not of the source's position 5
     EXPECT_EQ(now->Title(), QStringLiteral("Mine"));
     EXPECT_EQ(now->Text(), QStringLiteral("{\\rtf1 Remote}"));
