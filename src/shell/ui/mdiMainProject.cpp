@@ -160,8 +160,7 @@ bool mdiMain::CloseProject()
         w->closeWithoutQuestion();
     m_pane->hide();
     fProjectOpen = false;
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
     return true;
 }
 
