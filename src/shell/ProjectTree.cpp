@@ -12,9 +12,6 @@ namespace projecttree {
 
 namespace {
 
-const QLatin1String kSongPrefix("SONG_");
-const QLatin1String kLayoutPrefix("LAYOUT_");
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("ProjectTree", text);
@@ -49,36 +46,6 @@ QString unencodableMessage(const QString& title)
 }
 
 } // namespace
-
-QString projectKey()
-{
-    return QStringLiteral("Sbproject");
-}
-QString songsKey()
-{
-    return QStringLiteral("Sbsongs");
-}
-QString layoutsKey()
-{
-    return QStringLiteral("Sblayouts");
-}
-QString songKey(const QString& title)
-{
-    return kSongPrefix + title;
-}
-QString layoutKey(const QString& title)
-{
-    return kLayoutPrefix + title;
-}
-
-QString titleOfKey(const QString& key)
-{
-    if (key.startsWith(kSongPrefix))
-        return key.mid(kSongPrefix.size());
-    if (key.startsWith(kLayoutPrefix))
-        return key.mid(kLayoutPrefix.size());
-    return {};
-}
 
 bool textLess(const QString& a, const QString& b)
 {
