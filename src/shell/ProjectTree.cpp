@@ -2,7 +2,6 @@
 
 #include "model/SbProject.h"
 #include "model/SongTitles.h"
-#include "model/Win1252.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -17,32 +16,10 @@ QString tr(const char* text)
     return QCoreApplication::translate("ProjectTree", text);
 }
 
-bool songTitleTaken(const SbProject& project, const QString& title)
-{
-    return std::any_of(project.Songs().begin(), project.Songs().end(), [&](const SongPtr& s) {
-        return s->Title().compare(title, Qt::CaseInsensitive) == 0;
-    });
-}
-
-bool layoutTitleTaken(const SbProject& project, const QString& title)
-{
-    return std::any_of(project.Layouts().begin(), project.Layouts().end(), [&](const LayoutPtr& l) {
-        return l->Title.compare(title, Qt::CaseInsensitive) == 0;
-    });
-}
-
 void sortNodes(std::vector<Node>& nodes)
 {
     std::stable_sort(nodes.begin(), nodes.end(),
                      [](const Node& a, const Node& b) { return textLess(a.text, b.text); });
-}
-
-QString unencodableMessage(const QString& title)
-{
-    const QString what = win1252::describeUnencodable(title);
-    if (what.isEmpty())
-        return {};
-    return tr("The title cannot hold %1, because the songbook file cannot store it.").arg(what);
 }
 
 } // namespace
@@ -126,15 +103,21 @@ LayoutPtr firstLayout(const SbProject& project)
 
 QString checkNewTitle(const SbProject& project, NodeKind kind, const QString& title)
 {
-    if (title.isEmpty())
+    const TitledObject object = kind == NodeKind::Song     ? TitledObject::Song
+                                : kind == NodeKind::Layout ? TitledObject::Layout
+                                                           : TitledObject::Project;
+    const TitleCheck check = checkTitle(project, object, title);
+    switch (check.fault) {
+    case TitleFault::None:
+        return {};
+    case TitleFault::Empty:
         return tr("Please enter a title.");
-    const QString bad = unencodableMessage(title);
-    if (!bad.isEmpty())
-        return bad;
-    if (kind == NodeKind::Layout && layoutTitleTaken(project, title))
-        return tr("This layout already exists.");
-    if (kind == NodeKind::Song && songTitleTaken(project, title))
-        return tr("This song already exists.");
+    case TitleFault::Taken:
+        return object == TitledObject::Layout ? tr("This layout already exists.")
+                                              : tr("This song already exists.");
+    case TitleFault::Unencodable:
+        return check.message;
+    }
     return {};
 }
 
