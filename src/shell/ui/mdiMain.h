@@ -144,8 +144,9 @@ private:
     // active, else the active window's song; null when there is none.
     SongPtr commandTargetSong() const;
     // mdiMainProject.cpp: writes the project to its path, tells the user when that
-    // fails and records the path among the recent files when it succeeds.
-    bool writeProject();
+    // fails (failureText, then the reason) and records the path among the recent
+    // files when it succeeds. The caller commits the song windows it means to keep.
+    bool writeProject(const QString& failureText);
     // mdiMainCommands.cpp: whether a song is shown in a song window.
     std::function<bool(const SbSong&)> songWindowIsOpen() const;
     // mdiMainActions.cpp
