@@ -42,18 +42,12 @@ TitleCheck checkTitle(const SbProject& project, TitledObject kind, const QString
 QString checkNewSongTitle(const SbProject& project, const QString& title)
 {
     const TitleCheck check = checkTitle(project, TitledObject::Song, title);
-    switch (check.fault) {
-    case TitleFault::None:
-        return {};
-    case TitleFault::Empty:
+    if (check.fault == TitleFault::Empty)
         return QStringLiteral("You must enter a song title");
-    case TitleFault::Taken:
+    if (check.fault == TitleFault::Taken)
         return QStringLiteral("This project already contains a song titled '%1'.")
             .arg(check.existing);
-    case TitleFault::Unencodable:
-        return check.message;
-    }
-    return {};
+    return check.message;
 }
 
 QString defaultSongTitle(const SbProject& project)

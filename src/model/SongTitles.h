@@ -17,7 +17,8 @@ struct TitleCheck
 {
     TitleFault fault = TitleFault::None;
     QString existing; // Taken: the title in use, as the project spells it
-    QString message;  // Unencodable: names the characters the file cannot store
+    QString message;  // Unencodable: names the characters the file cannot store;
+                      // empty for the other faults
 };
 TitleCheck checkTitle(const SbProject& project, TitledObject kind, const QString& title);
 

@@ -107,18 +107,12 @@ QString checkNewTitle(const SbProject& project, NodeKind kind, const QString& ti
                                 : kind == NodeKind::Layout ? TitledObject::Layout
                                                            : TitledObject::Project;
     const TitleCheck check = checkTitle(project, object, title);
-    switch (check.fault) {
-    case TitleFault::None:
-        return {};
-    case TitleFault::Empty:
+    if (check.fault == TitleFault::Empty)
         return tr("Please enter a title.");
-    case TitleFault::Taken:
+    if (check.fault == TitleFault::Taken)
         return object == TitledObject::Layout ? tr("This layout already exists.")
                                               : tr("This song already exists.");
-    case TitleFault::Unencodable:
-        return check.message;
-    }
-    return {};
+    return check.message;
 }
 
 namespace {
