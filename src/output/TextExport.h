@@ -66,9 +66,9 @@ Text exportProjectText(const SbProject& project, Mode mode,
 // page lacks (one for a character outside the basic plane too).
 QByteArray encode(const QString& text, Encoding encoding);
 
-// Builds the whole document in memory: exportProjectText, then encode. In Windows-1252 a character
-// the code page lacks is written as "?" and named, with its song, once per song in the warnings;
-// the export still completes. In UTF-8 nothing is replaced.
+// Builds the whole document in memory: exportProjectText, then encode. In Windows-1252
+// a character the code page lacks is written as "?" and named, with its song, once per
+// song in the warnings; the export still completes. In UTF-8 nothing is replaced.
 Result exportProject(const SbProject& project, Mode mode,
                      const SongTextSource& source = committedSongText,
                      const ProgressCallback& progress = {},
