@@ -336,8 +336,14 @@ TEST_F(Scenario, TitlesUsedTwiceInAFileAreBothKept)
 TEST_F(Scenario, WindowMenuTilesAndListsTheWindows)
 {
     showWithNewProject();
+    main.resize(1000, 700);
     frmSong* a = addSong(QStringLiteral("A"));
     frmSong* b = addSong(QStringLiteral("B"));
+    // New windows cascade, each wholly inside the client area.
+    const QRect area = main.mdiArea()->viewport()->rect();
+    EXPECT_TRUE(area.contains(a->geometry())) << a->geometry().x() << "," << a->geometry().width();
+    EXPECT_TRUE(area.contains(b->geometry())) << b->geometry().x() << "," << b->geometry().width();
+    EXPECT_GT(b->geometry().top(), a->geometry().top());
     trigger("mnuWindowVertical");
     EXPECT_EQ(a->geometry().top(), b->geometry().top());
     EXPECT_NE(a->geometry().left(), b->geometry().left());
