@@ -162,6 +162,8 @@ void mdiMain::fillFontList()
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
     cmbFontName->addItems(families);
+    if (!cmbFontName->isEnabled())
+        cmbFontName->setCurrentIndex(-1);
 }
 
 MenuInputs mdiMain::menuInputs() const
@@ -205,6 +207,12 @@ void mdiMain::UpdateToolbars()
     fraColor->setEnabled(s.formatBoxesEnabled);
     cmbFontName->setEnabled(s.formatBoxesEnabled);
     cmbSize->setEnabled(s.formatBoxesEnabled);
+    // With no song window the boxes describe no text: they show nothing rather
+    // than the first font of the list.
+    if (!s.formatBoxesEnabled) {
+        cmbFontName->setCurrentIndex(-1);
+        cmbSize->setCurrentIndex(-1);
+    }
     for (auto it = s.buttonEnabled.cbegin(); it != s.buttonEnabled.cend(); ++it)
         if (QAction* b = m_buttons.value(it.key()))
             b->setEnabled(it.value());
