@@ -131,6 +131,7 @@ protected:
 
 private:
     void placeNewWindow(QMdiSubWindow* window, const QSize& room);
+    QString suggestedNewProjectPath() const;
     friend struct MainMenuTable;
     // The facts the menu and toolbar rules read, taken from the current state.
     MenuInputs menuInputs() const;
