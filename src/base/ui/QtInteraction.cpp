@@ -43,6 +43,10 @@ UserInteraction::Answer QtInteraction::message(const QString& text, Icon icon, B
         break;
     case Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        // A warning question is one that can lose work (delete a song, break the
+        // links, drop an import): Enter must not be the way to say yes to it.
+        if (icon == Icon::Warning)
+            box.setDefaultButton(QMessageBox::No);
         break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QToolBar>
@@ -134,6 +135,18 @@ void ProjectPane::buildControls()
     });
     connect(tvwProject, &QTreeWidget::customContextMenuRequested, this,
             &ProjectPane::showContextMenu);
+    // Delete on a node asks to delete it, as the menu's Delete... does. Only the tree
+    // itself takes the key: in the label editor it deletes characters.
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, tvwProject);
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] {
+        const NodeKind kind = selectedKind();
+        if (kind != NodeKind::Song && kind != NodeKind::Layout)
+            return;
+        fTreePopup = true;
+        Q_EMIT deleteRequested(kind == NodeKind::Song);
+        fTreePopup = false;
+    });
     auto setGroupImage = [](QTreeWidgetItem* item, bool open) {
         const NodeKind k = nodeKindOfKey(item->data(0, KeyRole).toString());
         if (k == NodeKind::SongsGroup || k == NodeKind::LayoutsGroup)

@@ -76,6 +76,12 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             [this](const QPoint& p) { menu(QStringLiteral("mnuSongs"))->exec(p); });
     connect(m_pane, &ProjectPane::layoutMenuRequested, this,
             [this](const QPoint& p) { menu(QStringLiteral("mnuLayoutS"))->exec(p); });
+    connect(m_pane, &ProjectPane::deleteRequested, this, [this](bool song) {
+        QAction* command =
+            action(song ? QStringLiteral("mnuSongDelete") : QStringLiteral("mnuLayoutDelete"));
+        if (command->isEnabled())
+            command->trigger();
+    });
 
     createActions();
     createMenus();

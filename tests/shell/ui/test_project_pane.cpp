@@ -207,3 +207,26 @@ TEST_F(Pane, SplittersStartFromTheSettingsAndStoreMoves)
 }
 
 } // namespace
+
+TEST_F(Pane, TheDeleteKeyInTheTreeDeletesTheSelectedNode)
+{
+    showWithNewProject();
+    addSong(QStringLiteral("Doomed"));
+    addSong(QStringLiteral("Kept")); // the active window
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    select(Songs, QStringLiteral("Doomed"));
+    tree()->setFocus();
+    ui.answers.push_back(Answer::Yes);
+    QTest::keyClick(tree(), Qt::Key_Delete);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("Are you sure you want to delete the song 'Doomed'?"));
+    EXPECT_FALSE(main.CurrentProject->SongExists(QStringLiteral("Doomed")));
+    EXPECT_TRUE(main.CurrentProject->SongExists(QStringLiteral("Kept")));
+
+    // A group node is nothing to delete.
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(Songs));
+    QTest::keyClick(tree(), Qt::Key_Delete);
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
