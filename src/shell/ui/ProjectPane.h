@@ -99,6 +99,9 @@ Q_SIGNALS:
     // A song was renamed: open windows set their captions again.
     void songRenamed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     QTreeWidgetItem* groupItem(const QString& key) const;

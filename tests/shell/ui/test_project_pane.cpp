@@ -5,10 +5,12 @@
 #include "chords/ui/ChordLayout.h"
 #include "editor/ui/SongTextEdit.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QSplitter>
+#include <QToolTip>
 
 namespace {
 
@@ -229,4 +231,23 @@ TEST_F(Pane, TheDeleteKeyInTheTreeDeletesTheSelectedNode)
     tree()->setCurrentItem(tree()->topLevelItem(0)->child(Songs));
     QTest::keyClick(tree(), Qt::Key_Delete);
     EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(Pane, ATitleCutByTheNarrowPaneIsGivenWholeAsATip)
+{
+    showWithNewProject();
+    const QString longTitle = QStringLiteral("O Come, All Ye Faithful, Joyful and Triumphant");
+    addSong(QStringLiteral("Joy"));
+    addSong(longTitle);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto tipOver = [&](const QString& title) {
+        const QPoint at = tree()->visualItemRect(node(Songs, title)).center();
+        QHelpEvent help(QEvent::ToolTip, at, tree()->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree()->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // (A tip once shown fades out with a delay: the title without one comes first.)
+    EXPECT_EQ(tipOver(QStringLiteral("Joy")), QString());
+    EXPECT_EQ(tipOver(longTitle), longTitle);
 }
