@@ -96,8 +96,7 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     connect(m_autosave, &AutosaveTimer::failed, this, [this](const QString& message) {
         ReportAutosaveFailure(this, message, AppSettings, m_ui);
     });
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
     // Maximized; the size also fills the screen where no window manager maximizes.
     if (const QScreen* s = screen())
         resize(s->availableGeometry().size());
@@ -142,8 +141,7 @@ void mdiMain::firstActivation()
 {
     RecentFiles.setName(QStringLiteral("Recent songbooks"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
     QCoreApplication::processEvents();
     fillFontList();
     QApplication::restoreOverrideCursor();
@@ -185,7 +183,27 @@ MenuInputs mdiMain::menuInputs() const
 
 void mdiMain::UpdateMenus()
 {
+    applyMenuStates(computeCommandStates(menuInputs()));
+    // Undo and Redo also follow the active window's undo list.
+    SetUndoButtons();
+}
+
+void mdiMain::UpdateToolbars()
+{
+    applyToolbarStates(computeCommandStates(menuInputs()));
+    SetUndoButtons();
+}
+
+void mdiMain::UpdateCommands()
+{
     const CommandStates s = computeCommandStates(menuInputs());
+    applyMenuStates(s);
+    applyToolbarStates(s);
+    SetUndoButtons();
+}
+
+void mdiMain::applyMenuStates(const CommandStates& s)
+{
     for (auto it = s.itemEnabled.cbegin(); it != s.itemEnabled.cend(); ++it)
         if (QAction* a = action(it.key()))
             a->setEnabled(it.value());
@@ -201,13 +219,10 @@ void mdiMain::UpdateMenus()
                                                 {"mnuPopupTranspose", "mnuToolsTranspose"}};
     for (const auto& pair : popupItems)
         action(QLatin1String(pair[0]))->setEnabled(s.enabled(QLatin1String(pair[1])));
-    // Undo and Redo also follow the active window's undo list.
-    SetUndoButtons();
 }
 
-void mdiMain::UpdateToolbars()
+void mdiMain::applyToolbarStates(const CommandStates& s)
 {
-    const CommandStates s = computeCommandStates(menuInputs());
     Toolbar1->setVisible(s.toolbar1Visible);
     Toolbar2->setVisible(s.toolbar2Visible);
     fraColor->setEnabled(s.formatBoxesEnabled);
@@ -222,7 +237,6 @@ void mdiMain::UpdateToolbars()
     for (auto it = s.buttonEnabled.cbegin(); it != s.buttonEnabled.cend(); ++it)
         if (QAction* b = m_buttons.value(it.key()))
             b->setEnabled(it.value());
-    SetUndoButtons();
 }
 
 void mdiMain::ShowProject()
@@ -233,8 +247,7 @@ void mdiMain::ShowProject()
     const int paneWidth = int(AppSettings.HSCX) / m_pane->twipsPerPixel();
     m_split->setSizes({paneWidth, std::max(1, m_split->width() - paneWidth)});
     fProjectOpen = true;
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 
 void mdiMain::ShowLayout(const LayoutPtr& layout)

@@ -66,8 +66,7 @@ void mdiMain::SongAddNew()
     newsong::addSong(*CurrentProject, values);
     m_pane->addSongNode(values.name);
     frmSong* w = OpenSongWindow(values.name);
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
     // The song names its layout and key from the first character on, so the grid
     // switches to them at once. The marker is part of making the song: it is
     // committed with it, and the window opens unchanged.

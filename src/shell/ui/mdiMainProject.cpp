@@ -112,12 +112,10 @@ void mdiMain::CommitSongWindows()
         w->Commit();
 }
 
-bool mdiMain::writeProject()
+bool mdiMain::writeProject(const QString& failureText)
 {
-    CommitSongWindows();
     if (!CurrentProject->Save(true, false, &m_ui)) {
-        m_ui.message(tr("Cantorelle could not save the project file.") + QStringLiteral("\n\n") +
-                         CurrentProject->FileError,
+        m_ui.message(failureText + QStringLiteral("\n\n") + CurrentProject->FileError,
                      UserInteraction::Icon::Warning);
         return false;
     }
@@ -131,14 +129,16 @@ bool mdiMain::SaveProject()
         return false;
     if (CurrentProject->Path.isEmpty() && !SetProjectPath())
         return false;
-    return writeProject();
+    CommitSongWindows();
+    return writeProject(tr("Cantorelle could not save the project file."));
 }
 
 bool mdiMain::SaveProjectAs()
 {
     if (!fProjectOpen || !CurrentProject || !SetProjectPath())
         return false;
-    return writeProject();
+    CommitSongWindows();
+    return writeProject(tr("Cantorelle could not save the project file."));
 }
 
 bool mdiMain::showSavePrompt()
@@ -152,9 +152,10 @@ bool mdiMain::showSavePrompt()
             w->closeWithoutQuestion();
     };
     actions.setProjectPath = [this] { return SetProjectPath(); };
-    actions.addRecent = [this](const QString& path) { RecentFiles.AddRecent(path); };
+    // The prompt has already kept the chosen windows' edits and closed the windows.
+    actions.save = [this](const QString& failureText) { return writeProject(failureText); };
     actions.showHelp = [this] { ShowHelpTopic(HelpContext::SaveChanges); };
-    frmSave prompt(*CurrentProject, std::move(edited), m_ui, std::move(actions), this);
+    frmSave prompt(*CurrentProject, std::move(edited), std::move(actions), this);
     runDialog(prompt);
     return prompt.mayClose();
 }
@@ -178,8 +179,7 @@ bool mdiMain::CloseProject()
         w->closeWithoutQuestion();
     m_pane->hide();
     fProjectOpen = false;
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
     return true;
 }
 

@@ -90,15 +90,13 @@ void mdiMain::subWindowActivated(QMdiSubWindow* window)
 
 void mdiMain::songWindowActivated(frmSong*)
 {
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 
 void mdiMain::songWindowClosed(frmSong* window)
 {
     ChildWindows.remove(ChildWindowList::keyFor(window->ChildID));
-    UpdateToolbars();
-    UpdateMenus();
+    UpdateCommands();
 }
 
 void mdiMain::refreshSongCaptions()
@@ -248,8 +246,7 @@ void mdiMain::SongDelete()
     CurrentProject->RemoveSong(title);
     m_pane->removeSongNode(title);
     CurrentProject->Changed = true;
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 
 // --- Layouts ---

@@ -203,4 +203,21 @@ TEST_F(TextWindow, FailuresAreReportedAndWriteNothing)
     }
 }
 
+TEST_F(TextWindow, ChoosingUtf8ReadsTheSongsOnlyOnce)
+{
+    // The text is made once; the answer only chooses how it is encoded.
+    project.Song(0)->setCopyright(QStringLiteral("\u4E2D"));
+    ui.answers = {UserInteraction::Answer::Yes};
+    int reads = 0;
+    frmTextFile window(project, ui);
+    window.TextFile = path("once.txt");
+    window.hasOpenWindow = [&](const SbSong&) {
+        ++reads;
+        return false;
+    };
+    EXPECT_EQ(window.convert(), frmTextFile::Outcome::Written);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(readFile(path("once.txt")).contains("\xE4\xB8\xAD\r\n"));
+}
+
 } // namespace

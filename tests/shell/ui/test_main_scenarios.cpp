@@ -278,6 +278,25 @@ TEST_F(Scenario, SavePromptYesKeepsOnlyTheChosenSongsAndAsksForAPath)
     EXPECT_EQ(main.RecentFiles.FileName(0), path("prompt.sgb"));
 }
 
+TEST_F(Scenario, SavePromptYesThatFailsSaysWhyAndStaysOpen)
+{
+    showWithNewProject();
+    addSong(QStringLiteral("Amazing"));
+    ui.fileNames.push_back(path("missing-folder/book.sgb"));
+    answerSavePrompt("cmdCancel", [](frmSave& prompt) {
+        prompt.findChild<QPushButton*>(QStringLiteral("cmdYes"))->click();
+        EXPECT_NE(prompt.result(), QDialog::Accepted);
+    });
+    EXPECT_FALSE(main.CloseProject());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(
+        ui.messages[0].text.startsWith(QStringLiteral("Cantorelle could not save the file.\n\n")))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+    EXPECT_TRUE(main.fProjectOpen);
+    EXPECT_EQ(main.RecentFiles.FileName(0), QString());
+}
+
 TEST_F(Scenario, RecentListFollowsOpensAndSaves)
 {
     for (const char* name : {"a.sgb", "b.sgb", "c.sgb"})
