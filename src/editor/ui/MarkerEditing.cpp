@@ -221,6 +221,11 @@ bool MarkerEditing::keyPress(QKeyEvent* e)
     }
     if (isWordDeletion(e))
         return wordDeletion(e);
+    // Alt with a letter is a menu's access key that no menu took: no typing, and
+    // so no undo snapshot either.
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !e->text().isEmpty() &&
+        e->text().at(0).isPrint())
+        return true;
 
     const KeyKind kind = classify(e);
     // Nothing changes inside a locked layout marker, so nothing is stored there.

@@ -3,6 +3,7 @@
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
+#include "output/ui/PdfExport.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -190,8 +191,11 @@ namespace {
 void exportText(QWidget* parent, const SbProject& project, UserInteraction& ui, bool useChords,
                 const OpenSongCheck& hasOpenWindow)
 {
-    QString path = ui.saveFileName(QString(), QObject::tr("Text files (*.txt)"),
-                                   project.Title() + QStringLiteral(".txt"));
+    // Offered beside the project file, not in whatever folder the program was
+    // started from.
+    QString path =
+        ui.saveFileName(QString(), QObject::tr("Text files (*.txt)"),
+                        suggestedExportPath(project, project.Title(), QStringLiteral(".txt")));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

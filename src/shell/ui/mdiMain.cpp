@@ -76,6 +76,12 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             [this](const QPoint& p) { menu(QStringLiteral("mnuSongs"))->exec(p); });
     connect(m_pane, &ProjectPane::layoutMenuRequested, this,
             [this](const QPoint& p) { menu(QStringLiteral("mnuLayoutS"))->exec(p); });
+    connect(m_pane, &ProjectPane::deleteRequested, this, [this](bool song) {
+        QAction* command =
+            action(song ? QStringLiteral("mnuSongDelete") : QStringLiteral("mnuLayoutDelete"));
+        if (command->isEnabled())
+            command->trigger();
+    });
 
     createActions();
     createMenus();
@@ -160,6 +166,8 @@ void mdiMain::fillFontList()
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
     cmbFontName->addItems(families);
+    if (!cmbFontName->isEnabled())
+        cmbFontName->setCurrentIndex(-1);
 }
 
 MenuInputs mdiMain::menuInputs() const
@@ -220,6 +228,12 @@ void mdiMain::applyToolbarStates(const CommandStates& s)
     fraColor->setEnabled(s.formatBoxesEnabled);
     cmbFontName->setEnabled(s.formatBoxesEnabled);
     cmbSize->setEnabled(s.formatBoxesEnabled);
+    // With no song window the boxes describe no text: they show nothing rather
+    // than the first font of the list.
+    if (!s.formatBoxesEnabled) {
+        cmbFontName->setCurrentIndex(-1);
+        cmbSize->setCurrentIndex(-1);
+    }
     for (auto it = s.buttonEnabled.cbegin(); it != s.buttonEnabled.cend(); ++it)
         if (QAction* b = m_buttons.value(it.key()))
             b->setEnabled(it.value());

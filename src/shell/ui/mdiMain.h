@@ -134,6 +134,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeNewWindow(QMdiSubWindow* window, const QSize& room);
+    QString suggestedNewProjectPath() const;
     friend struct MainMenuTable;
     // The facts the menu and toolbar rules read, taken from the current state.
     MenuInputs menuInputs() const;

@@ -5,9 +5,11 @@
 #include "base/UserInteraction.h"
 #include "editor/ui/frmSong.h"
 #include "mdiMain.h"
+#include "model/Paths.h"
 #include "model/ui/frmSave.h"
 #include "shell/ProjectTree.h"
 
+#include <QDir>
 #include <QMdiArea>
 
 namespace {
@@ -70,13 +72,29 @@ void mdiMain::OpenRecent(int index)
     OpenProject(path);
 }
 
+// A songbook never saved is offered under its title beside the most recent
+// songbook (the home folder on a first run), not in the folder the program
+// happened to be started from.
+QString mdiMain::suggestedNewProjectPath() const
+{
+    const QString recent = RecentFiles.FileName(0);
+    const QString folder = recent.isEmpty() ? QDir::homePath() : FolderOfPath(recent);
+    QString name = CurrentProject->Title();
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    if (name.trimmed().isEmpty())
+        name = tr("Songbook");
+    return QDir(folder).filePath(name + kExtension);
+}
+
 bool mdiMain::SetProjectPath()
 {
     if (!CurrentProject)
         return false;
     QString suggested = CurrentProject->Path;
     if (suggested.isEmpty())
-        suggested = CurrentProject->Title() + kExtension;
+        suggested = suggestedNewProjectPath();
     QString file = m_ui.saveFileName(tr("Save project"), kProjectFilter, suggested);
     if (file.isEmpty())
         return false;
