@@ -58,15 +58,34 @@ std::vector<Run> runsNeedingColor(const QTextDocument* doc, int from, int to, co
 
 } // namespace
 
+namespace {
+
+QChar plainChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+        return QLatin1Char('\n');
+    return c;
+}
+
+} // namespace
+
 QString plainText(const QTextDocument* doc)
 {
     QString text = doc->toRawText();
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
-            u == 0xFDD1)
-            c = QLatin1Char('\n');
-    }
+    for (QChar& c : text)
+        c = plainChar(c);
+    return text;
+}
+
+QString plainText(const QTextDocument* doc, int from, int length)
+{
+    const int end = std::min(from + std::max(length, 0), std::max(doc->characterCount() - 1, 0));
+    from = std::max(from, 0);
+    QString text;
+    text.reserve(std::max(end - from, 0));
+    for (int p = from; p < end; ++p)
+        text += plainChar(doc->characterAt(p));
     return text;
 }
 

@@ -18,6 +18,9 @@ namespace markup {
 // The document's text with its positions: paragraph and line breaks as "\n",
 // every other character as it is (no-break spaces stay).
 QString plainText(const QTextDocument* doc);
+// The same text for the length characters from position from only (the part of
+// the document that falls inside it); plainText(doc).mid(from, length).
+QString plainText(const QTextDocument* doc, int from, int length);
 
 // True when p lies inside a chord marker: among the first p characters the last
 // opening ‹ comes after the last closing ›. From just after ‹ to just before ›,

@@ -91,8 +91,8 @@ MarkerEditing::MarkerEditing(QTextEdit* editor, UserInteraction& ui, QObject* pa
             &MarkerEditing::undoButtonsChanged);
 
     connect(m_edit->document(), &QTextDocument::contentsChange, this,
-            [this](int pos, int, int added) {
-                m_textValid = false;
+            [this](int pos, int removed, int added) {
+                patchPlainText(pos, removed, added);
                 m_lastStale = true;
                 if (m_watchInsert && added > 0) {
                     m_insertFrom = m_insertFrom < 0 ? pos : std::min(m_insertFrom, pos);
@@ -116,6 +116,24 @@ const QString& MarkerEditing::plainText() const
     return m_text;
 }
 
+// Typing changes a character or two of a long song: the cached text takes just
+// that part from the document rather than the whole text again. A change the cache
+// cannot place (whole-document replacements report the final paragraph mark too)
+// or a large one drops the cache, and the next read rebuilds it.
+void MarkerEditing::patchPlainText(int pos, int removed, int added)
+{
+    if (!m_textValid)
+        return;
+    constexpr int kLargestPatch = 4096;
+    const QTextDocument* doc = m_edit->document();
+    const int length = std::max(doc->characterCount() - 1, 0);
+    m_textValid = pos >= 0 && removed >= 0 && added >= 0 && added <= kLargestPatch &&
+                  pos + removed <= m_text.size() && pos + added <= length &&
+                  m_text.size() - removed + added == length;
+    if (m_textValid)
+        m_text.replace(pos, removed, markup::plainText(doc, pos, added));
+}
+
 bool MarkerEditing::isInChord(int pos) const
 {
     return markup::isInChord(plainText(), pos > 0 ? pos : m_edit->textCursor().selectionStart());
@@ -137,6 +155,20 @@ void MarkerEditing::setSelectedChord(std::optional<QString> chord)
 
 bool MarkerEditing::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only these events matter here. Others go by untouched, and before the editor is
+    // asked anything: the editor sends some while it is being destroyed, when its
+    // scroll-area part has already gone.
+    switch (event->type()) {
+    case QEvent::Drop:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
     if (m_forwarding)
         return false;
     // Drops reach the viewport, or the editor itself when the viewport takes none.

@@ -101,7 +101,8 @@ public:
         bool m_was;
     };
 
-    // The editor's plain text (markup::plainText), kept until the document changes.
+    // The editor's plain text (markup::plainText), kept up to date as the document
+    // changes.
     const QString& plainText() const;
 
 Q_SIGNALS:
@@ -128,6 +129,7 @@ private:
     void replaceSelection(const QString& text, uint32_t color);
     void sanitizeInserted(bool insideChord);
     void setLocked(bool on);
+    void patchPlainText(int pos, int removed, int added);
     UndoHistory::Snapshot capture() const;
     void restore(const UndoHistory::Snapshot& s);
 

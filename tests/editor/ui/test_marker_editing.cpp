@@ -5,6 +5,10 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct KeyCase
@@ -268,6 +272,79 @@ TEST_F(EditorTest, LayoutMarkerInsertionKeepsTypingColour)
     EXPECT_EQ(text(), QStringLiteral("{C  Layout1}la"));
     EXPECT_EQ(colorAt(0), kBlue);
     EXPECT_EQ(colorAt(12), kGreen);
+}
+
+} // namespace
+
+namespace {
+
+// The rules keep the plain text between edits and patch only the changed part;
+// after any edit it must read as a full rebuild would.
+TEST_F(EditorTest, KeptPlainTextMatchesTheDocumentAfterEveryEdit)
+{
+    auto pasteText = [&](const char* s) {
+        auto* data = new QMimeData;
+        data->setText(markers(QString::fromUtf8(s)));
+        QApplication::clipboard()->setMimeData(data);
+        key(Qt::Key_V, Qt::ControlModifier);
+    };
+    auto typeAt = [&](int pos, const char* s) {
+        placeCaret(pos);
+        type(s);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"type at the end", [&] { type("la la"); }},
+        {"type in the middle", [&] { typeAt(3, "xyz"); }},
+        {"new paragraph", [&] { key(Qt::Key_Return); }},
+        {"line break", [&] { key(Qt::Key_Return, Qt::ShiftModifier); }},
+        {"backspace removes a chord",
+         [&] {
+             placeCaret(int(text().indexOf(QLatin1Char(']'))) + 1);
+             key(Qt::Key_Backspace);
+         }},
+        {"delete a selection across markers",
+         [&] {
+             placeCaret(12, 1);
+             key(Qt::Key_Delete);
+         }},
+        {"paste several lines",
+         [&] {
+             placeCaret(2);
+             pasteText("one [G]\ntwo\n[D] three [");
+         }},
+        {"empty chord and page break",
+         [&] {
+             typeAt(0, "a");
+             key(Qt::Key_Y, Qt::ControlModifier);
+             key(Qt::Key_Right);
+             key(Qt::Key_B, Qt::ControlModifier);
+         }},
+        {"colour only",
+         [&] {
+             placeCaret(8, 2);
+             rules.applyColor(kBlue);
+         }},
+        {"undo", [&] { rules.undo(); }},
+        {"undo again",
+         [&] {
+             rules.undo();
+             rules.undo();
+         }},
+        {"redo", [&] { rules.redo(); }},
+        {"replace everything",
+         [&] {
+             key(Qt::Key_A, Qt::ControlModifier);
+             type("new");
+         }},
+        {"load another song", [&] { load("{C  L1}\nSing [G]out\nloud"); }},
+    };
+    load("Sing [Am]out [G]loud\nsecond [C]line\n{C  L2}third");
+    for (const auto& [name, apply] : edits) {
+        SCOPED_TRACE(name);
+        (void)rules.plainText(); // kept before the edit, so the edit patches it
+        apply();
+        EXPECT_EQ(ascii(rules.plainText()).toStdString(), text().toStdString());
+    }
 }
 
 } // namespace
