@@ -42,13 +42,15 @@ public:
     // as the source when it has shown the song, tells of every change and clears
     // the source before it goes (the working copy then keeps its last text). A copy
     // of the song has the text and no source.
-    void setEditSource(const void* window, std::function<QString()> rtf)
+    void setEditSource(const void* window, std::function<QString()> rtf, bool showsText = false)
     {
-        m_editText.setSource(window, std::move(rtf));
+        m_editText.setSource(window, std::move(rtf), showsText);
     }
     void editSourceChanged() { m_editText.sourceChanged(); }
     void clearEditSource(const void* window) { m_editText.clearSource(window); }
     bool hasEditSource() const { return m_editText.hasSource(); }
+    // The working copy is the window's text, or becomes it at the next read.
+    bool editTextFollows(const void* window) const { return m_editText.followsSource(window); }
 
     // Writing Copyright always overwrites the working copy as well.
     const QString& Copyright() const { return m_copyright; }

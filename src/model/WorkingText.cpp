@@ -14,6 +14,7 @@ const StoredText& WorkingText::current() const
         // Cleared only after the conversion, so a conversion that throws leaves
         // the text stale and the next read tries again.
         m_stale = false;
+        m_fromSource = true;
     }
     return m_text;
 }
@@ -22,15 +23,17 @@ void WorkingText::set(const StoredText& text)
 {
     m_text = text;
     m_stale = false;
+    m_fromSource = false;
 }
 
-void WorkingText::setSource(const void* owner, Source source)
+void WorkingText::setSource(const void* owner, Source source, bool showsText)
 {
     // A previous window's edits stay in the copy before the new window takes over.
     current();
     m_source = std::move(source);
     m_owner = m_source ? owner : nullptr;
     m_stale = false;
+    m_fromSource = showsText;
 }
 
 void WorkingText::clearSource(const void* owner)

@@ -31,9 +31,17 @@ public:
 
     // The owner identifies the window, so that only the window that set a source
     // can remove it. Setting a source does not mark the text stale: the window has
-    // just shown the text and nothing has changed yet.
-    void setSource(const void* owner, Source source);
+    // just shown the text and nothing has changed yet. showsText says whether what
+    // the window shows is this copy's text (see followsSource).
+    void setSource(const void* owner, Source source, bool showsText = false);
     void sourceChanged() { m_stale = bool(m_source); }
+    // The copy holds the owner's text, or takes it at the next read: it was read
+    // from the source since the source's last change, or the source was set over
+    // the text it shows. False once set() has put another text in its place.
+    bool followsSource(const void* owner) const
+    {
+        return m_source && owner == m_owner && (m_stale || m_fromSource);
+    }
     // Takes the source's text one last time and forgets the source, so that the
     // working copy keeps the window's last edits after it has gone.
     void clearSource(const void* owner);
@@ -42,6 +50,7 @@ public:
 private:
     mutable StoredText m_text;
     mutable bool m_stale = false;
+    mutable bool m_fromSource = false;
     Source m_source;
     const void* m_owner = nullptr;
 };

@@ -25,21 +25,31 @@ frmSong::frmSong(SongWindowHost& host, SongPtr song, int32_t childId, QWidget* p
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     load();
-    attachSource();
+    attachSource(true);
 }
 
 // The song outlives the window; it must never call into a window that has gone.
 frmSong::~frmSong()
 {
     detachSource();
+    // The rules watch the editor's events and signals; they go before the editor,
+    // which the base class destroys with the other children.
+    delete m_rules;
+    m_rules = nullptr;
 }
 
-void frmSong::attachSource()
+void frmSong::attachSource(bool justShown)
 {
     detachSource();
     m_sourceSong = Song;
-    if (m_sourceSong)
-        m_sourceSong->setEditSource(this, [this] { return editorRtf(); });
+    if (!m_sourceSong)
+        return;
+    // The editor shows the committed text; when the working copy holds the same,
+    // a save need not convert the editor until it changes. A working copy with
+    // edits of an earlier window is not what the editor shows.
+    const bool showsText = justShown && Song->EditTextStore() == Song->TextStore();
+    m_sourceSong->setEditSource(
+        this, [this] { return editorRtf(); }, showsText);
 }
 
 void frmSong::detachSource()
@@ -170,7 +180,7 @@ void frmSong::Reset()
     m_loading = true;
     showSong();
     m_loading = false;
-    attachSource();
+    attachSource(true);
     fChanged = false;
     // The snapshots belong to the text that was replaced.
     m_rules->history().clear();
@@ -178,7 +188,12 @@ void frmSong::Reset()
 
 void frmSong::Commit()
 {
-    Song->setEditText(editorRtf());
+    // The working copy converts the editor's text only when it no longer holds it:
+    // an unchanged window costs a save nothing, however long its song.
+    if (m_sourceSong != Song)
+        attachSource();
+    if (!Song->editTextFollows(this))
+        Song->editSourceChanged();
     Song->setEditCopyright(txtCopyright->text());
     Song->Update();
     fChanged = false;

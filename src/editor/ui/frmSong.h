@@ -79,7 +79,8 @@ private:
     void editorChanged();
     void copyrightChanged();
     // Makes this window the source of Song's working text, and stops being one.
-    void attachSource();
+    // justShown: the editor has just been filled from Song's committed text.
+    void attachSource(bool justShown = false);
     void detachSource();
 
     SongWindowHost& m_host;

@@ -51,12 +51,12 @@ protected:
         QTest::keyClicks(w->rtfText(), text);
     }
     // The song's text as a project file holds it, read back from the file.
-    static QString savedText(const QString& file)
+    static QString savedText(const QString& file, const QString& title = QStringLiteral("Test"))
     {
         SbProject saved;
         saved.Path = file;
         EXPECT_TRUE(saved.Load()) << saved.FileError.toStdString();
-        const SongPtr s = saved.Song(QStringLiteral("Test"));
+        const SongPtr s = saved.Song(title);
         return s ? plain(s->Text()) : QString();
     }
 
@@ -104,7 +104,7 @@ TEST_F(WorkingCopy, EveryReaderSeesTheNewestTypedText)
     typeAtEnd(w, QStringLiteral(" five"));
     ui.answers.push_back(Answer::Yes);
     w->close();
-    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.ChildWindows.isEmpty(); }));
     EXPECT_TRUE(plain(song->Text()).endsWith(QStringLiteral("four five")));
     EXPECT_FALSE(song->hasEditSource());
 }
@@ -127,7 +127,7 @@ TEST_F(WorkingCopy, AClosedOrRelinkedWindowIsNoLongerAsked)
     // No commits nothing, but the working copy keeps the window's last edits.
     ui.answers.push_back(Answer::No);
     w->close();
-    QTRY_VERIFY(gone.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }));
     EXPECT_FALSE(song->hasEditSource());
     EXPECT_TRUE(plain(song->EditText()).endsWith(QStringLiteral("out kept")));
     EXPECT_TRUE(plain(song->Text()).endsWith(QStringLiteral("Sing \u2039G\u203A out")));
@@ -145,6 +145,54 @@ TEST_F(WorkingCopy, AClosedOrRelinkedWindowIsNoLongerAsked)
     typeAtEnd(w, QStringLiteral(" after"));
     EXPECT_TRUE(plain(linked->EditText()).endsWith(QStringLiteral("out after")));
     EXPECT_TRUE(plain(song->EditText()).endsWith(QStringLiteral("out before")));
+}
+
+// Saving commits every open window, but converts only the editors that changed:
+// an unchanged song keeps the very bytes it was stored with, which no conversion
+// of the editor reproduces.
+TEST_F(WorkingCopy, SavingConvertsOnlyTheWindowsThatChanged)
+{
+    frmSong* edited = openSong();
+    auto other = std::make_shared<SbSong>();
+    other->setTitle(QStringLiteral("Other"));
+    other->setText(kSong);
+    main.CurrentProject->AddNewSong(other);
+    frmSong* unchanged = main.OpenSongWindow(QStringLiteral("Other"));
+    ASSERT_NE(unchanged, nullptr);
+    ASSERT_NE(unchanged->editorRtf(), kSong);
+
+    typeAtEnd(edited, QStringLiteral(" more"));
+    ui.fileNames.push_back(path("book.sgb"));
+    trigger("mnuFileSave");
+    EXPECT_EQ(other->Text(), kSong);
+    EXPECT_EQ(song->Text(), edited->editorRtf());
+    EXPECT_TRUE(savedText(path("book.sgb")).endsWith(QStringLiteral("out more")));
+    EXPECT_EQ(savedText(path("book.sgb"), QStringLiteral("Other")), plain(kSong));
+
+    // Undone to the original, the window still commits what it shows.
+    typeAtEnd(unchanged, QStringLiteral("x"));
+    unchanged->rules().undo();
+    trigger("mnuFileSave");
+    EXPECT_EQ(plain(other->Text()), plain(kSong));
+    EXPECT_EQ(savedText(path("book.sgb"), QStringLiteral("Other")), plain(kSong));
+}
+
+// A window reopened after its edits were not kept shows the committed text while
+// the working copy still holds those edits: a save commits what the window shows.
+TEST_F(WorkingCopy, AReopenedWindowCommitsWhatItShows)
+{
+    frmSong* w = openSong();
+    typeAtEnd(w, QStringLiteral(" dropped"));
+    ui.answers.push_back(Answer::No);
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.ChildWindows.isEmpty(); }));
+    ASSERT_TRUE(plain(song->EditText()).endsWith(QStringLiteral("dropped")));
+
+    ASSERT_NE(main.OpenSongWindow(QStringLiteral("Test")), nullptr);
+    ui.fileNames.push_back(path("book.sgb"));
+    trigger("mnuFileSave");
+    EXPECT_EQ(plain(song->Text()), plain(kSong));
+    EXPECT_EQ(savedText(path("book.sgb")), plain(kSong));
 }
 
 } // namespace
