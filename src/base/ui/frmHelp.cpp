@@ -4,6 +4,8 @@
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -32,6 +34,26 @@ void frmHelp::showTopicFile(const QString& path)
 QString frmHelp::currentTopicFile() const
 {
     return m_browser->source().toLocalFile();
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmHelp::closeEvent(QCloseEvent* event)
+{
+    // The keyboard goes back to the window that asked for help (a dialog, say),
+    // rather than to wherever the window system would put it.
+    QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool wasActive = isActiveWindow();
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && wasActive && opener && opener->isVisible())
+        opener->activateWindow();
 }
 
 bool ShowHelpTopic(QWidget* owner, int context, UserInteraction& ui)

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+class QCloseEvent;
+class QKeyEvent;
 class QTextBrowser;
 class UserInteraction;
 
@@ -12,6 +14,11 @@ public:
     explicit frmHelp(QWidget* owner);
     void showTopicFile(const QString& path);
     QString currentTopicFile() const;
+
+protected:
+    // Escape closes the window, as it closes a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QTextBrowser* m_browser;
