@@ -5,7 +5,7 @@ void SbSong::setTextStore(const StoredText& rtf)
     if (rtf == m_text)
         return;
     m_text = rtf;
-    m_editText = rtf;
+    m_editText.set(rtf);
 }
 
 void SbSong::setCopyright(const QString& text)
@@ -16,6 +16,6 @@ void SbSong::setCopyright(const QString& text)
 
 void SbSong::Update()
 {
-    m_text = m_editText;
+    m_text = m_editText.current();
     m_copyright = m_editCopyright;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "StoredText.h"
+#include "WorkingText.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // One song: committed rich text and copyright plus their working copies, and an
@@ -18,14 +20,28 @@ public:
     // the bytes it was loaded from (see StoredText), so reading it decodes a copy.
     QString Text() const { return m_text.toString(); }
     void setText(const QString& rtf) { setTextStore(StoredText(rtf)); }
-    QString EditText() const { return m_editText.toString(); }
-    void setEditText(const QString& rtf) { m_editText = StoredText(rtf); }
+    // The working copy; while a window edits the song, reading it converts the
+    // window's text when that changed since the last read (see WorkingText).
+    QString EditText() const { return m_editText.current().toString(); }
+    void setEditText(const QString& rtf) { m_editText.set(StoredText(rtf)); }
 
     // The same two texts in their stored form, for the project file.
     const StoredText& TextStore() const { return m_text; }
     void setTextStore(const StoredText& rtf);
-    const StoredText& EditTextStore() const { return m_editText; }
-    void setEditTextStore(const StoredText& rtf) { m_editText = rtf; }
+    const StoredText& EditTextStore() const { return m_editText.current(); }
+    void setEditTextStore(const StoredText& rtf) { m_editText.set(rtf); }
+
+    // A song window that shows the song supplies its working text: it sets itself
+    // as the source when it has shown the song, tells of every change and clears
+    // the source before it goes (the working copy then keeps its last text). A copy
+    // of the song has the text and no source.
+    void setEditSource(const void* window, std::function<QString()> rtf)
+    {
+        m_editText.setSource(window, std::move(rtf));
+    }
+    void editSourceChanged() { m_editText.sourceChanged(); }
+    void clearEditSource(const void* window) { m_editText.clearSource(window); }
+    bool hasEditSource() const { return m_editText.hasSource(); }
 
     // Writing Copyright always overwrites the working copy as well.
     const QString& Copyright() const { return m_copyright; }
@@ -46,7 +62,7 @@ public:
 private:
     QString m_title;
     StoredText m_text;
-    StoredText m_editText;
+    WorkingText m_editText;
     QString m_copyright;
     QString m_editCopyright;
     int16_t m_songIndex = 0;

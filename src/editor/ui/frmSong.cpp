@@ -25,9 +25,29 @@ frmSong::frmSong(SongWindowHost& host, SongPtr song, int32_t childId, QWidget* p
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     load();
+    attachSource();
 }
 
-frmSong::~frmSong() = default;
+// The song outlives the window; it must never call into a window that has gone.
+frmSong::~frmSong()
+{
+    detachSource();
+}
+
+void frmSong::attachSource()
+{
+    detachSource();
+    m_sourceSong = Song;
+    if (m_sourceSong)
+        m_sourceSong->setEditSource(this, [this] { return editorRtf(); });
+}
+
+void frmSong::detachSource()
+{
+    if (m_sourceSong)
+        m_sourceSong->clearEditSource(this);
+    m_sourceSong.reset();
+}
 
 void frmSong::buildControls()
 {
@@ -129,7 +149,9 @@ void frmSong::editorChanged()
     if (m_loading)
         return;
     fChanged = true;
-    Song->setEditText(editorRtf());
+    if (m_sourceSong != Song)
+        attachSource();
+    Song->editSourceChanged();
 }
 
 void frmSong::copyrightChanged()
@@ -142,9 +164,13 @@ void frmSong::copyrightChanged()
 
 void frmSong::Reset()
 {
+    // The working copy keeps the edits made so far (as when the window closes);
+    // the text loaded now is no edit. Song may be a new object by now.
+    detachSource();
     m_loading = true;
     showSong();
     m_loading = false;
+    attachSource();
     fChanged = false;
     // The snapshots belong to the text that was replaced.
     m_rules->history().clear();
@@ -232,8 +258,11 @@ void frmSong::closeEvent(QCloseEvent* event)
         }
     }
     QMdiSubWindow::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        // The working copy keeps the last text (No leaves it there on purpose).
+        detachSource();
         m_host.songWindowClosed(this);
+    }
 }
 
 void frmSong::changeEvent(QEvent* event)

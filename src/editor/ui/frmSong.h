@@ -12,10 +12,11 @@ class MarkerEditing;
 class SongTextEdit;
 class SongWindowHost;
 
-// One open song: its copyright line over a rich-text editor. Every change goes
-// into the song's working copy at once (printing, preview and autosave read it);
-// the committed text changes only when the user keeps the changes on closing, or
-// when the project is saved.
+// One open song: its copyright line over a rich-text editor. The song's working
+// copy follows the editor (printing, preview and autosave read it): the window is
+// the copy's source, so a change only marks the copy stale and the editor's RTF is
+// made when someone reads it, not on every key press. The committed text changes
+// only when the user keeps the changes on closing, or when the project is saved.
 class frmSong : public QMdiSubWindow
 {
     Q_OBJECT
@@ -77,6 +78,9 @@ private:
     void applyBaseFont();
     void editorChanged();
     void copyrightChanged();
+    // Makes this window the source of Song's working text, and stops being one.
+    void attachSource();
+    void detachSource();
 
     SongWindowHost& m_host;
     QWidget* m_content = nullptr;
@@ -86,4 +90,7 @@ private:
     MarkerEditing* m_rules = nullptr;
     QFrame* fraCover = nullptr;
     bool m_loading = false;
+    // The song whose working text this window supplies; Song may be replaced
+    // from outside (a relink), and the old song must not keep calling back.
+    SongPtr m_sourceSong;
 };
