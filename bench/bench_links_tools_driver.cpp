@@ -119,11 +119,30 @@ int linked(const QString& corpus, const QString& work, int n, int sources, int r
     };
     open(plainBook.Path, false); // warm the page cache for both
     open(linkedBook.Path, true);
-    const double plainMs = medianMs(runs, [&] { open(plainBook.Path, false); });
+    // The two opens alternate, so a change in the machine's load between them
+    // moves both; the ratio is taken pair by pair.
+    std::vector<double> plainTimes, linkedTimes, ratios;
+    for (int i = 0; i < runs; ++i) {
+        const double p = medianMs(1, [&] { open(plainBook.Path, false); });
+        const double l = medianMs(1, [&] { open(linkedBook.Path, true); });
+        plainTimes.push_back(p);
+        linkedTimes.push_back(l);
+        ratios.push_back(l / p);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double plainMs = median(plainTimes);
+    const double linkedMs = median(linkedTimes);
+    const double pairRatio = median(ratios);
+    // The same opens each repeated on its own, every run finding the memory as the
+    // same open left it.
+    const double plainBlockMs = medianMs(runs, [&] { open(plainBook.Path, false); });
+    const double linkedBlockMs = medianMs(runs, [&] { open(linkedBook.Path, true); });
     const long long before = bytesRead();
     open(linkedBook.Path, true);
     const long long readOnce = bytesRead() - before;
-    const double linkedMs = medianMs(runs, [&] { open(linkedBook.Path, true); });
     // Where the linked open's time goes: reading the book, and resolving its links
     // (reading the sources and putting their songs in place).
     SbProject held;
@@ -148,9 +167,11 @@ int linked(const QString& corpus, const QString& work, int n, int sources, int r
         linkOnlyMs = t[t.size() / 2];
     }
     const long long bookBytes = QFile(linkedBook.Path).size();
-    std::printf(
-        "open %d songs linked into %d books: %.1f ms; unlinked: %.1f ms; ratio %.2fx (goal < 2x)\n",
-        n, sources, linkedMs, plainMs, linkedMs / plainMs);
+    std::printf("open %d songs linked into %d books: %.2f ms; unlinked: %.2f ms; ratio of medians "
+                "%.2fx, median of pair ratios %.2fx (goal < 2x)\n",
+                n, sources, linkedMs, plainMs, linkedMs / plainMs, pairRatio);
+    std::printf("  each repeated on its own: %.2f ms; unlinked: %.2f ms; ratio %.2fx\n",
+                linkedBlockMs, plainBlockMs, linkedBlockMs / plainBlockMs);
     std::printf("  of which: load %.1f ms, Link() %.1f ms (reads and parses %d source books)\n",
                 loadOnlyMs, linkOnlyMs, sources);
     std::printf(

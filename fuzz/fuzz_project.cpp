@@ -1,8 +1,10 @@
 // The project file reader on arbitrary bytes. A file that reads must also write
-// and read back to the same bytes.
+// and read back to the same bytes, and skimming its songs (as a link's source
+// file is read) must agree with reading them.
 #include "model/ProjectReader.h"
 #include "model/ProjectWriter.h"
 #include "model/SbProject.h"
+#include "model/Win1252.h"
 
 #include <QBuffer>
 #include <cstdlib>
@@ -14,6 +16,27 @@ static bool readProject(const QByteArray& bytes, SbProject& project)
     in.open(QIODevice::ReadOnly);
     ProjectReader reader(in);
     return reader.read(project);
+}
+
+static void checkSkim(const QByteArray& bytes, const SbProject& project, bool read)
+{
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    ProjectReader reader(in);
+    SbProject skimmed;
+    std::vector<ProjectReader::SongRecord> songs;
+    if (reader.readSkimmingSongs(skimmed, songs) != read)
+        std::abort();
+    if (!read)
+        return;
+    if (qsizetype(songs.size()) != project.SongCount() || skimmed.SongCount() != 0)
+        std::abort();
+    for (size_t i = 0; i < songs.size(); ++i)
+        if (win1252::toUnicode(songs[i].title.data(), songs[i].title.size()) !=
+                project.Songs()[i]->Title() ||
+            songs[i].textLength != project.Songs()[i]->TextStore().size())
+            std::abort();
 }
 
 static QByteArray writeProject(SbProject& project)
@@ -31,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     SbProject project;
-    if (!readProject(bytes, project))
+    const bool read = readProject(bytes, project);
+    checkSkim(bytes, project, read);
+    if (!read)
         return 0;
     const QByteArray first = writeProject(project);
     SbProject again;

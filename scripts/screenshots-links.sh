@@ -46,9 +46,9 @@ click 320 468                               # Load as linked files
 xdotool mousemove 900 650
 import -window root "$out/screenshot-load-from-file.png"
 click 650 171                               # Ok
-key alt+f; key s                            # File > Save
+key ctrl+s                                  # File > Save
 mv "$lead" "$work/Moved/"
-key alt+f; key o                            # File > Open Sunday.sgb again
+key ctrl+o                                  # File > Open Sunday.sgb again
 typeText "$sunday"; key Return
 sleep 1
 click 710 186                               # "..." in the link dialog

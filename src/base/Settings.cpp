@@ -139,6 +139,11 @@ void WriteCurrentTip(QSettings& store, int tip)
     store.sync();
 }
 
+bool ReadStartupShowTips(QSettings& store)
+{
+    return readBool(store, kOptions + QLatin1String("StartupShowTips"), Settings().StartupShowTips);
+}
+
 void WriteStartupShowTips(QSettings& store, bool show)
 {
     store.setValue(kOptions + QLatin1String("StartupShowTips"), BoolText(show));

@@ -38,6 +38,7 @@ void SaveSettings(const Settings& settings);
 
 // The tip dialog keeps these two itself, outside the record.
 int ReadCurrentTip(QSettings& store);
+bool ReadStartupShowTips(QSettings& store);
 void WriteCurrentTip(QSettings& store, int tip);
 void WriteStartupShowTips(QSettings& store, bool show);
 

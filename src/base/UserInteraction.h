@@ -87,6 +87,7 @@ public:
     std::deque<QStringList> fileLists;           // openFileNames; default: cancelled
     std::deque<std::optional<FontChoice>> fonts; // default: cancelled
     std::vector<FontChoice> fontPresets;         // what each font dialog was preset with
+    std::vector<QString> fileDialogStarts;       // each file dialog's folder or suggested file
     int beeps = 0;
 
     Answer message(const QString& text, Icon icon, Buttons buttons) override
@@ -110,16 +111,19 @@ public:
             return std::nullopt;
         return text;
     }
-    QString openFileName(const QString&, const QString&, const QString&) override
+    QString openFileName(const QString&, const QString&, const QString& folder) override
     {
+        fileDialogStarts.push_back(folder);
         return nextFile();
     }
-    QString saveFileName(const QString&, const QString&, const QString&) override
+    QString saveFileName(const QString&, const QString&, const QString& suggested) override
     {
+        fileDialogStarts.push_back(suggested);
         return nextFile();
     }
-    QStringList openFileNames(const QString&, const QString&, const QString&) override
+    QStringList openFileNames(const QString&, const QString&, const QString& folder) override
     {
+        fileDialogStarts.push_back(folder);
         if (fileLists.empty())
             return {};
         QStringList files = fileLists.front();

@@ -121,13 +121,6 @@ void mergeBlocks(QTextDocument* doc, int start, int end, const QTextBlockFormat&
     c.mergeBlockFormat(f);
 }
 
-QString familyOf(const QTextCharFormat& f, const QTextDocument& doc)
-{
-    const QStringList families = f.fontFamilies().toStringList();
-    return families.isEmpty() || families.first().isEmpty() ? doc.defaultFont().family()
-                                                            : families.first();
-}
-
 bool inStops(QChar c, const QString& stops)
 {
     if (c == QChar::ParagraphSeparator)
@@ -136,6 +129,19 @@ bool inStops(QChar c, const QString& stops)
 }
 
 } // namespace
+
+QString familyOf(const QTextCharFormat& f, const QTextDocument& doc)
+{
+    const QStringList families = f.fontFamilies().toStringList();
+    return families.isEmpty() || families.first().isEmpty() ? doc.defaultFont().family()
+                                                            : families.first();
+}
+
+double pointsOf(const QTextCharFormat& f, const QTextDocument& doc)
+{
+    const double pt = f.fontPointSize();
+    return pt > 0 ? pt : doc.defaultFont().pointSizeF();
+}
 
 std::optional<QString> fontName(const QTextDocument& doc, int start, int end)
 {
@@ -152,10 +158,8 @@ void setFontName(QTextDocument* doc, int start, int end, const QString& family)
 
 std::optional<double> fontSize(const QTextDocument& doc, int start, int end)
 {
-    return uniform<double>(doc, start, end, [&](const QTextCharFormat& f) {
-        const double pt = f.fontPointSize();
-        return pt > 0 ? pt : doc.defaultFont().pointSizeF();
-    });
+    return uniform<double>(doc, start, end,
+                           [&](const QTextCharFormat& f) { return pointsOf(f, doc); });
 }
 
 void setFontSize(QTextDocument* doc, int start, int end, double points)

@@ -28,8 +28,13 @@ void setItalic(QTextDocument* doc, int start, int end, bool on);
 std::optional<bool> underline(const QTextDocument& doc, int start, int end);
 void setUnderline(QTextDocument* doc, int start, int end, bool on);
 
-// Colours as 0x00BBGGRR; the automatic colour reads as black (0).
+// The attributes of one character format as the reads here take them: an unset
+// family or size is the document's default; colours as 0x00BBGGRR, the automatic
+// colour reading as black (0).
+QString familyOf(const QTextCharFormat& format, const QTextDocument& doc);
+double pointsOf(const QTextCharFormat& format, const QTextDocument& doc);
 uint32_t colorOf(const QTextCharFormat& format);
+
 std::optional<uint32_t> color(const QTextDocument& doc, int start, int end);
 void setColor(QTextDocument* doc, int start, int end, uint32_t bgr);
 

@@ -9,7 +9,7 @@ namespace markerrules {
 
 using namespace markup;
 
-std::optional<int> undoKindForKey(KeyKind key, bool ctrlOnly)
+std::optional<UndoKind> undoKindForKey(KeyKind key, bool ctrlOnly)
 {
     if (ctrlOnly)
         return std::nullopt;
@@ -18,14 +18,14 @@ std::optional<int> undoKindForKey(KeyKind key, bool ctrlOnly)
     case KeyKind::Modifier:
         return std::nullopt;
     case KeyKind::Backspace:
-        return 2;
+        return UndoKind::Backspace;
     case KeyKind::Delete:
-        return 3;
+        return UndoKind::Delete;
     case KeyKind::Enter:
     case KeyKind::Space:
-        return 0;
+        return UndoKind::Always;
     case KeyKind::Character:
-        return 1;
+        return UndoKind::Typing;
     }
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "editor/UndoKind.h"
+
 #include <optional>
 
 // The decisions that keep a song's markers whole while it is edited, made over the
@@ -15,7 +17,7 @@ enum class KeyKind { Navigation, Modifier, Backspace, Delete, Enter, Space, Char
 // The undo kind a key stores before the editor acts on it, or none for keys that
 // change nothing (arrows, Home, End, Insert, the modifier keys) and for Ctrl
 // combinations, which are handled one by one.
-std::optional<int> undoKindForKey(KeyKind key, bool ctrlOnly);
+std::optional<UndoKind> undoKindForKey(KeyKind key, bool ctrlOnly);
 
 // What to do with Backspace or Delete over an empty selection.
 struct Deletion

@@ -7,11 +7,11 @@ UndoHistory::UndoHistory(Target target, QObject* parent)
 {
 }
 
-void UndoHistory::storeChange(int kind)
+void UndoHistory::storeChange(UndoKind kind)
 {
     m_redo.clear();
     const bool joins =
-        !m_undo.empty() && kind != Always && kind == m_undo.back().kind && !saveAnyChange;
+        !m_undo.empty() && kind != UndoKind::Always && kind == m_undo.back().kind && !saveAnyChange;
     if (!joins) {
         saveAnyChange = false;
         Snapshot s = m_target.capture();
@@ -52,7 +52,7 @@ void UndoHistory::apply(std::deque<Snapshot>& from, std::deque<Snapshot>& to)
         Snapshot current = m_target.capture();
         // Restored states carry no kind of their own; saveAnyChange keeps the next
         // change from joining one.
-        current.kind = Always;
+        current.kind = UndoKind::Always;
         to.push_back(std::move(current));
         const Snapshot back = std::move(from.back());
         from.pop_back();

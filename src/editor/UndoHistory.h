@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QObject>
 
+#include "editor/UndoKind.h"
+
 #include <deque>
 #include <functional>
 
@@ -9,16 +11,14 @@
 // window stores the editor's RTF with its selection; undo puts the newest snapshot
 // back and keeps the state it replaced for redo. Consecutive edits of the same
 // kind (typing, Backspace, Delete) share one snapshot, so one undo takes back a
-// typed word or a run of deletions; kind 0 edits always get their own.
+// typed word or a run of deletions; UndoKind::Always edits always get their own.
 class UndoHistory : public QObject
 {
     Q_OBJECT
 public:
-    enum Kind : int { Always = 0, Typing = 1, Backspace = 2, Delete = 3 };
-
     struct Snapshot
     {
-        int kind = Always;
+        UndoKind kind = UndoKind::Always;
         QByteArray rtf;
         int selStart = 0;
         int selLength = 0;
@@ -38,7 +38,7 @@ public:
 
     // Stores a snapshot before a change of the given kind. Always empties the redo
     // list, also when the change joins the newest snapshot.
-    void storeChange(int kind);
+    void storeChange(UndoKind kind);
     void undo();
     void redo();
     void clear();

@@ -1,46 +1,76 @@
 // Resolving the links of a freshly loaded project.
+#include "InputFile.h"
 #include "Paths.h"
+#include "ProjectReader.h"
 #include "SbProject.h"
+#include "Win1252.h"
 
+#include <QFile>
 #include <QHash>
+#include <QVarLengthArray>
 #include <map>
 #include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// One loaded source file with its songs and layouts found by title, so a book with
-// many links into the same file looks each one up once.
+// One source file: its layouts, and its songs as they are stored, found by title.
+// Only the songs some link names are built, so a book linking a few songs of a
+// large file pays little for the rest.
 struct Source
 {
-    SbProject project;
-    // Keyed by views of the objects' own titles: the objects stay untouched in
-    // project (only copies are handed out) for as long as the index is used.
-    QHash<QStringView, SongPtr> songs;
+    SbProject project; // the layouts, settings and fonts; no songs
+    QByteArray bytes;  // the file's bytes, which the records point into
+    std::vector<ProjectReader::SongRecord> records;
+    // Keyed by the stored (Windows-1252) titles; the first of a title wins, as
+    // SbProject's own lookups do.
+    QHash<QByteArrayView, const ProjectReader::SongRecord*> songs;
     QHash<QStringView, LayoutPtr> layouts;
+    // Bytes of song text links have taken from the file.
+    qint64 takenBytes = 0;
 
-    // The first object of a title wins, as SbProject's own lookups do.
     void index()
     {
-        songs.reserve(project.SongCount());
-        for (const SongPtr& s : project.Songs())
-            if (!songs.contains(s->Title()))
-                songs.insert(s->Title(), s);
+        songs.reserve(qsizetype(records.size()));
+        for (const ProjectReader::SongRecord& r : records)
+            if (!songs.contains(r.title))
+                songs.insert(r.title, &r);
         layouts.reserve(project.LayoutCount());
         for (const LayoutPtr& l : project.Layouts())
             if (!layouts.contains(l->Title))
                 layouts.insert(l->Title, l);
     }
-    SongPtr find(QStringView title, const SongPtr&) const { return songs.value(title); }
-    LayoutPtr find(QStringView title, const LayoutPtr&) const { return layouts.value(title); }
+    // A title the file cannot hold names no song in it. Titles are short, so the
+    // stored form is built on the stack.
+    const ProjectReader::SongRecord* findSong(QStringView title) const
+    {
+        QVarLengthArray<char, 256> stored(title.size());
+        for (qsizetype i = 0; i < title.size(); ++i) {
+            const int b = win1252::byteFor(title[i].unicode());
+            if (b < 0)
+                return nullptr;
+            stored[i] = char(b);
+        }
+        return songs.value(QByteArrayView(stored.constData(), stored.size()), nullptr);
+    }
+    LayoutPtr findLayout(QStringView title) const { return layouts.value(title); }
 };
 
-// Loads one source file; null when it is missing or damaged.
+// Reads one source file; null when it is missing or damaged.
 std::unique_ptr<Source> loadSource(const QString& path)
 {
-    auto source = std::make_unique<Source>();
-    source->project.Path = path;
-    if (!source->project.Load())
+    QFile file;
+    QString error;
+    if (!inputfile::open(path, inputfile::kProjectLimit, QStringLiteral("a project file"), file,
+                         &error))
         return nullptr;
+    auto source = std::make_unique<Source>();
+    ProjectReader reader(file);
+    if (!reader.readSkimmingSongs(source->project, source->records))
+        return nullptr;
+    source->bytes = reader.bytes();
     source->index();
     return source;
 }
@@ -52,7 +82,7 @@ class SourceCache
 public:
     // A source file is loaded on first use. Consecutive links mostly share a
     // source, so the last one found is checked before the map.
-    const Source* get(QStringView path)
+    Source* get(QStringView path)
     {
         if (m_last && path == QStringView(m_last->first))
             return m_last->second.get();
@@ -69,24 +99,44 @@ private:
     const std::pair<const QString, std::unique_ptr<Source>>* m_last = nullptr;
 };
 
-// A copy of the object the link names, or null when the link has no separator or
-// its source file or the object in it is missing. The copy already carries the link
-// itself: its title is the remote title, so JoinSharePath would build the same text.
-template <typename Ptr> Ptr sourceObject(SourceCache& cache, const Ptr& linked)
+// The source file a link names and the title in it, or no source when the link
+// has no separator or the file is missing or damaged.
+std::pair<Source*, QStringView> linkTarget(SourceCache& cache, const QString& link)
 {
-    const QString& link = linked->SharePath;
     const qsizetype sep = link.indexOf(QChar(kLinkSeparator));
     if (sep < 0)
-        return nullptr;
-    const Source* source = cache.get(QStringView(link).first(sep));
-    if (!source)
-        return nullptr;
-    const Ptr found = source->find(QStringView(link).sliced(sep + 1), linked);
+        return {nullptr, {}};
+    return {cache.get(QStringView(link).first(sep)), QStringView(link).sliced(sep + 1)};
+}
+
+// The song at a linked place takes the stored song's contents, keeping its own
+// title, number and link. Its text is a slice of the source's bytes (see Link()).
+bool takeSong(SbSong& place, Source& source, QStringView title)
+{
+    const ProjectReader::SongRecord* r = source.findSong(title);
+    if (!r)
+        return false;
+    place.setLoadedText(StoredText::slice(source.bytes, r->textAt, r->textLength));
+    place.setCopyright(win1252::toUnicode(r->copyright.data(), r->copyright.size()));
+    place.ShareDate = r->shareDate;
+    place.FileError.clear();
+    source.takenBytes += r->textLength;
+    return true;
+}
+
+// The layout at a linked place becomes a copy of the source's layout under its own
+// title and link.
+bool takeLayout(SbLayout& place, const Source& source, QStringView title)
+{
+    const LayoutPtr found = source.findLayout(title);
     if (!found)
-        return nullptr;
-    auto copy = std::make_shared<typename Ptr::element_type>(*found);
-    copy->SharePath = link;
-    return copy;
+        return false;
+    QString ownTitle = std::move(place.Title);
+    QString link = std::move(place.SharePath);
+    place = *found;
+    place.Title = std::move(ownTitle);
+    place.SharePath = std::move(link);
+    return true;
 }
 
 } // namespace
@@ -111,31 +161,45 @@ void SbProject::RelinkLayout(int position, const LayoutPtr& source, const QStrin
 bool SbProject::Link(const UnresolvedLinkHandler& onUnresolved)
 {
     SourceCache cache;
-    auto unresolved = [&](LinkKind kind, int position) {
-        return onUnresolved && onUnresolved(*this, kind, position) == LinkRepair::Cancel;
+    bool cancelled = false;
+    // Songs placed, with the source their texts are slices of.
+    std::vector<std::pair<SbSong*, const Source*>> taken;
+    // Each link is resolved in place: the object keeps its title and link text, so
+    // nothing is rebuilt per link (RelinkSong/RelinkLayout are for a new source).
+    auto unresolved = [&](LinkKind kind, size_t i) {
+        cancelled = onUnresolved && onUnresolved(*this, kind, int(i)) == LinkRepair::Cancel;
     };
-    for (int i = 0; i < LayoutCount(); ++i) {
-        if (m_layouts[size_t(i)]->SharePath.isEmpty())
+    for (size_t i = 0; i < m_layouts.size() && !cancelled; ++i) {
+        if (m_layouts[i]->SharePath.isEmpty())
             continue;
-        LayoutPtr& place = m_layouts[size_t(i)];
-        if (LayoutPtr found = sourceObject(cache, place)) {
-            // As RelinkLayout, with the link already in place.
-            found->Title = place->Title;
-            place = std::move(found);
-        } else if (unresolved(LinkKind::Layout, i))
-            return false;
+        const auto [source, title] = linkTarget(cache, m_layouts[i]->SharePath);
+        if (!source || !takeLayout(*m_layouts[i], *source, title))
+            unresolved(LinkKind::Layout, i);
     }
-    for (int i = 0; i < SongCount(); ++i) {
-        if (m_songs[size_t(i)]->SharePath.isEmpty())
+    for (size_t i = 0; i < m_songs.size() && !cancelled; ++i) {
+        if (m_songs[i]->SharePath.isEmpty())
             continue;
-        SongPtr& place = m_songs[size_t(i)];
-        if (SongPtr found = sourceObject(cache, place)) {
-            // As RelinkSong, with the link already in place.
-            found->setTitle(place->Title());
-            found->setSongIndex(place->SongIndex());
-            place = std::move(found);
-        } else if (unresolved(LinkKind::Song, i))
-            return false;
+        const auto [source, title] = linkTarget(cache, m_songs[i]->SharePath);
+        if (source && takeSong(*m_songs[i], *source, title)) {
+            taken.emplace_back(m_songs[i].get(), source);
+        } else {
+            unresolved(LinkKind::Song, i);
+            // The stored copy stays (or the handler put another song here): it gets
+            // its own bytes, so this project's file bytes can be freed.
+            if (i < m_songs.size())
+                m_songs[i]->detachTexts();
+        }
     }
-    return true;
+
+    // A source whose songs are mostly taken stays in memory as their texts' one
+    // buffer; the texts taken from a source mostly left over get their own bytes,
+    // so that file's bytes are freed.
+    for (const auto& [song, source] : taken)
+        if (source->takenBytes * 2 < source->bytes.size())
+            song->detachTexts();
+    // After a cancel, the stored copies not reached yet stay.
+    if (cancelled)
+        for (const SongPtr& song : m_songs)
+            song->detachTexts();
+    return !cancelled;
 }

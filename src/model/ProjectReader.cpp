@@ -5,8 +5,8 @@
 #include "SbProject.h"
 #include "Win1252.h"
 
+#include <QFileDevice>
 #include <QIODevice>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 
@@ -32,50 +32,43 @@ bool ProjectReader::fail(const QString& message)
     return false;
 }
 
-// Small fields are served from a read-ahead buffer; a long text is read straight
-// into its destination, so song texts are copied once.
+// The whole file is read at once; fields are taken from that buffer, and song texts
+// either copied out of it or, for linked songs, kept as slices of it.
+bool ProjectReader::load()
+{
+    if (m_loaded)
+        return m_error.isEmpty();
+    m_loaded = true;
+    const qint64 expected = m_size - m_pos;
+    if (expected <= 0)
+        return true;
+    m_data = m_in.read(expected);
+    const auto* file = qobject_cast<QFileDevice*>(&m_in);
+    if (m_data.size() < expected && file && file->error() != QFileDevice::NoError)
+        return fail(file->errorString());
+    // A file that shrank while being read ends early; the fields say where.
+    m_base = m_pos;
+    m_size = m_pos + m_data.size();
+    return true;
+}
+
+bool ProjectReader::need(qint64 size, const char* field)
+{
+    if (size <= remaining())
+        return true;
+    return fail(QStringLiteral("The file ends early: %1 at byte %2 needs %3 bytes, but only %4 "
+                               "are left.")
+                    .arg(describe(field))
+                    .arg(m_pos)
+                    .arg(size)
+                    .arg(remaining()));
+}
+
 bool ProjectReader::readRaw(char* dst, qint64 size, const char* field)
 {
-    if (size > remaining())
-        return fail(QStringLiteral(
-                        "The file ends early: %1 at byte %2 needs %3 bytes, but only %4 are left.")
-                        .arg(describe(field))
-                        .arg(m_pos)
-                        .arg(size)
-                        .arg(remaining()));
-    const qint64 start = m_pos;
-    qint64 done = std::min(size, qint64(m_buffer.size()) - m_bufferPos);
-    if (done > 0) {
-        std::memcpy(dst, m_buffer.constData() + m_bufferPos, size_t(done));
-        m_bufferPos += done;
-    }
-    while (done < size) {
-        const qint64 want = size - done;
-        qint64 got;
-        if (want >= kBufferSize / 2) {
-            got = m_in.read(dst + done, want);
-        } else {
-            m_buffer.resize(kBufferSize);
-            got = m_in.read(m_buffer.data(), std::min(kBufferSize, remaining() - done));
-            m_buffer.resize(std::max<qint64>(got, 0));
-            m_bufferPos = std::min(got, want);
-            if (got > 0)
-                std::memcpy(dst + done, m_buffer.constData(), size_t(m_bufferPos));
-            got = m_bufferPos;
-        }
-        if (got < 0)
-            return fail(m_in.errorString());
-        if (got == 0)
-            return fail(
-                QStringLiteral(
-                    "The file ends early: %1 at byte %2 needs %3 bytes, but only %4 could be "
-                    "read.")
-                    .arg(describe(field))
-                    .arg(start)
-                    .arg(size)
-                    .arg(done));
-        done += got;
-    }
+    if (!need(size, field))
+        return false;
+    std::memcpy(dst, here(), size_t(size));
     m_pos += size;
     return true;
 }
@@ -165,10 +158,8 @@ bool ProjectReader::readDecoded(QString& text, const char* field, bool shortLeng
     qint64 length = 0;
     if (!readLength(length, shortLength, field))
         return false;
-    QVarLengthArray<char, 256> buf(length);
-    if (!readRaw(buf.data(), length, field))
-        return false;
-    text = decode(buf.constData(), length);
+    text = decode(here(), length);
+    m_pos += length;
     return true;
 }
 
@@ -210,7 +201,7 @@ bool ProjectReader::readCount(qint64& count, qint64 minRecordSize, const char* f
 
 bool ProjectReader::readLayout(SbLayout& layout)
 {
-    bool ok = readText(layout.Title, "title length", true);
+    bool ok = load() && readText(layout.Title, "title length", true);
     for (int i = 0; ok && i < kChordsPerLayout; ++i) {
         m_chord = i;
         QString coded;
@@ -226,36 +217,54 @@ bool ProjectReader::readLayout(SbLayout& layout)
     return ok;
 }
 
+bool ProjectReader::readView(QByteArrayView& bytes, const char* field, bool shortLength)
+{
+    qint64 length = 0;
+    if (!readLength(length, shortLength, field))
+        return false;
+    bytes = QByteArrayView(here(), length);
+    m_pos += length;
+    return true;
+}
+
+bool ProjectReader::readSongRecord(SongRecord& record)
+{
+    QByteArrayView text;
+    if (!load() || !readView(record.title, "title length") || !readView(text, "text length") ||
+        !readView(record.copyright, "copyright length") ||
+        !readView(record.sharePath, "share path length") ||
+        !readDouble(record.shareDate, "share date"))
+        return false;
+    record.textAt = text.data() - m_data.constData();
+    record.textLength = text.size();
+    return true;
+}
+
 bool ProjectReader::readSong(SbSong& song)
 {
-    QString title, copyright;
-    qint64 textLength = 0;
-    QByteArray text;
-    bool ok = readText(title, "title length") && readLength(textLength, false, "text length");
-    if (ok) {
-        text = QByteArray(textLength, Qt::Uninitialized);
-        ok = readRaw(text.data(), textLength, "text");
-    }
-    ok = ok && readText(copyright, "copyright length") &&
-         readSharePath(song.SharePath, "share path length") &&
-         readDouble(song.ShareDate, "share date");
-    if (!ok) {
+    SongRecord r;
+    if (!readSongRecord(r)) {
         song.FileError = m_error;
         return false;
     }
-    // A loaded song is committed: its working copy is the text read.
-    song.setTitle(title);
-    const StoredText rtf = StoredText::fromBytes(std::move(text));
-    song.setTextStore(rtf);
-    song.setEditTextStore(rtf);
-    song.setCopyright(copyright);
+    song.SharePath = DecodeSharePath(r.sharePath.data(), r.sharePath.size());
+    song.ShareDate = r.shareDate;
+    // A loaded song is committed: its working copy is the text read. An unlinked
+    // song owns its text; a linked song's stored copy stays a slice of the file's
+    // bytes until its link is resolved (SbProject::Link), which mostly replaces it.
+    song.setTitle(win1252::toUnicode(r.title.data(), r.title.size()));
+    song.setLoadedText(
+        song.SharePath.isEmpty()
+            ? StoredText::fromBytes(QByteArray(m_data.constData() + r.textAt, r.textLength))
+            : StoredText::slice(m_data, r.textAt, r.textLength));
+    song.setCopyright(win1252::toUnicode(r.copyright.data(), r.copyright.size()));
     return true;
 }
 
 bool ProjectReader::readFont(SbFont& font)
 {
     int32_t color = 0;
-    const bool ok = readText(font.FontName, "font name length") &&
+    const bool ok = load() && readText(font.FontName, "font name length") &&
                     readText(font.Description, "description length") &&
                     readBool(font.Bold, "bold flag") && readBool(font.Italic, "italic flag") &&
                     readBool(font.Underline, "underline flag") && readInt16(font.Size, "size") &&
@@ -282,6 +291,19 @@ bool ProjectReader::readSettings(SbProject& p)
 
 bool ProjectReader::read(SbProject& project)
 {
+    return read(project, nullptr);
+}
+
+bool ProjectReader::readSkimmingSongs(SbProject& project, std::vector<SongRecord>& songs)
+{
+    songs.clear();
+    return read(project, &songs);
+}
+
+bool ProjectReader::read(SbProject& project, std::vector<SongRecord>* records)
+{
+    if (!load())
+        return false;
     char magic[kMagicSize];
     if (remaining() < kMagicSize || !readRaw(magic, kMagicSize, "magic") ||
         std::memcmp(magic, kMagic, size_t(kMagicSize)) != 0)
@@ -310,9 +332,17 @@ bool ProjectReader::read(SbProject& project)
     if (!readCount(count, kMinSongRecord, "song count", "songs"))
         return false;
     project.clearSongs();
+    if (records)
+        records->reserve(size_t(count));
     for (qint64 i = 0; i < count; ++i) {
-        auto song = std::make_shared<SbSong>();
         setRecord("song", i + 1);
+        if (records) {
+            records->emplace_back();
+            if (!readSongRecord(records->back()))
+                return false;
+            continue;
+        }
+        auto song = std::make_shared<SbSong>();
         const bool ok = readSong(*song);
         project.AddNewSong(song); // numbers it i + 1
         if (!ok)

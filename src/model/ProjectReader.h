@@ -1,7 +1,9 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QIODevice;
 class SbProject;
@@ -10,8 +12,9 @@ class SbSong;
 class SbFont;
 
 // Reads a project file from an open device whose size is known (a file or a
-// buffer). Every length is checked against the bytes left before anything is
-// allocated, so a damaged or hostile file costs no more memory than its size.
+// buffer). The device's bytes are read in one piece; every length is checked
+// against the bytes left before anything is allocated, so a damaged or hostile file
+// costs no more memory than twice its size.
 class ProjectReader
 {
 public:
@@ -23,12 +26,34 @@ public:
     bool read(SbProject& project);
     const QString& error() const { return m_error; }
 
+    // A song record as stored: views into bytes() and the text's place there.
+    struct SongRecord
+    {
+        QByteArrayView title; // Windows-1252
+        qint64 textAt = 0;
+        qint64 textLength = 0;
+        QByteArrayView copyright; // Windows-1252
+        QByteArrayView sharePath; // see DecodeSharePath
+        double shareDate = 0;
+    };
+    // As read(), but the songs are left in their records instead of being built,
+    // for finding a few of many by title (a link's source file).
+    bool readSkimmingSongs(SbProject& project, std::vector<SongRecord>& songs);
+    // The device's bytes from where reading began; records point into them.
+    const QByteArray& bytes() const { return m_data; }
+
     bool readLayout(SbLayout& layout);
     bool readSong(SbSong& song);
     bool readFont(SbFont& font);
 
 private:
+    bool read(SbProject& project, std::vector<SongRecord>* records);
+    bool readSongRecord(SongRecord& record);
+    bool readView(QByteArrayView& bytes, const char* field, bool shortLength = false);
     bool readSettings(SbProject& project);
+    bool load();
+    bool need(qint64 size, const char* field);
+    const char* here() const { return m_data.constData() + (m_pos - m_base); }
     bool readRaw(char* dst, qint64 size, const char* field);
     bool readInt16(int16_t& value, const char* field);
     bool readInt32(int32_t& value, const char* field);
@@ -63,8 +88,9 @@ private:
     qint64 m_recordNumber = 0;
     int m_chord = -1;
 
-    static constexpr qint64 kBufferSize = 64 * 1024;
-    QByteArray m_buffer;
-    qint64 m_bufferPos = 0;
+    // The device's bytes from m_base (its position when reading began) on.
+    QByteArray m_data;
+    qint64 m_base = 0;
+    bool m_loaded = false;
     QString m_error;
 };

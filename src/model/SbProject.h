@@ -87,7 +87,9 @@ public:
     // the reason in FileError, Changed kept and the file at Path untouched.
     bool Save(bool saveLinks, bool saveChanges, UserInteraction* ui = nullptr);
     // Reads the file at Path; on failure false with the reason in FileError (the
-    // project is then partly filled and is discarded by the caller).
+    // project is then partly filled and is discarded by the caller). Unlinked songs
+    // own their texts; a linked song's stored copy stays a slice of the file's bytes
+    // until Link() resolves it or gives it its own bytes.
     bool Load();
 
     // Link() meets a link it cannot resolve (no separator, source missing or without

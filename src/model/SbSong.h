@@ -30,6 +30,13 @@ public:
     void setTextStore(const StoredText& rtf);
     const StoredText& EditTextStore() const { return m_editText.current(); }
     void setEditTextStore(const StoredText& rtf) { m_editText.set(rtf); }
+    // Sets the committed text and its working copy to rtf, as loading a song does,
+    // even when the texts are equal (the stored form may differ).
+    void setLoadedText(const StoredText& rtf)
+    {
+        m_text = rtf;
+        m_editText.set(rtf);
+    }
 
     // A song window that shows the song supplies its working text: it sets itself
     // as the source when it has shown the song, tells of every change and clears
@@ -51,6 +58,9 @@ public:
 
     // Commits the working copy.
     void Update();
+    // Gives both texts their own bytes where they are slices of a loaded file's
+    // bytes (see StoredText), so that buffer can be freed.
+    void detachTexts();
 
     QString SharePath;
     double ShareDate = 0;

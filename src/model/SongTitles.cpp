@@ -3,25 +3,58 @@
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
-QString checkNewSongTitle(const SbProject& project, const QString& title)
+namespace {
+
+// The title of the first object of list whose title equals title ignoring case.
+template <typename List, typename TitleOf>
+QString takenTitle(const List& list, const QString& title, TitleOf titleOf)
+{
+    for (const auto& object : list)
+        if (titleOf(object).compare(title, Qt::CaseInsensitive) == 0)
+            return titleOf(object);
+    return {};
+}
+
+} // namespace
+
+TitleCheck checkTitle(const SbProject& project, TitledObject kind, const QString& title)
 {
     if (title.isEmpty())
-        return QStringLiteral("You must enter a song title");
-    for (const SongPtr& song : project.Songs())
-        if (song->Title().compare(title, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("This project already contains a song titled '%1'.")
-                .arg(song->Title());
+        return {TitleFault::Empty, {}, {}};
+    QString existing;
+    if (kind == TitledObject::Song)
+        existing = takenTitle(project.Songs(), title, [](const SongPtr& s) { return s->Title(); });
+    else if (kind == TitledObject::Layout)
+        existing =
+            takenTitle(project.Layouts(), title, [](const LayoutPtr& l) { return l->Title; });
+    if (!existing.isEmpty())
+        return {TitleFault::Taken, existing, {}};
     const QString bad = win1252::describeUnencodable(title);
     if (!bad.isEmpty())
-        return QStringLiteral("A song title cannot hold %1.").arg(bad);
+        return {
+            TitleFault::Unencodable,
+            {},
+            QStringLiteral("The title cannot hold %1, because the songbook file cannot store it.")
+                .arg(bad)};
     return {};
+}
+
+QString checkNewSongTitle(const SbProject& project, const QString& title)
+{
+    const TitleCheck check = checkTitle(project, TitledObject::Song, title);
+    if (check.fault == TitleFault::Empty)
+        return QStringLiteral("You must enter a song title");
+    if (check.fault == TitleFault::Taken)
+        return QStringLiteral("This project already contains a song titled '%1'.")
+            .arg(check.existing);
+    return check.message;
 }
 
 QString defaultSongTitle(const SbProject& project)
 {
     for (int n = 1;; ++n) {
         const QString title = QStringLiteral("Song%1").arg(n);
-        if (checkNewSongTitle(project, title).isEmpty())
+        if (checkTitle(project, TitledObject::Song, title).fault == TitleFault::None)
             return title;
     }
 }

@@ -7,7 +7,7 @@ StoredText::StoredText(const QString& text)
     bool ok = false;
     QByteArray bytes = win1252::fromUnicode(text, &ok);
     if (ok) {
-        m_bytes = std::move(bytes);
+        *this = fromBytes(std::move(bytes));
     } else {
         m_wide = text;
         m_wideForm = true;
@@ -17,20 +17,41 @@ StoredText::StoredText(const QString& text)
 StoredText StoredText::fromBytes(QByteArray bytes)
 {
     StoredText t;
+    t.m_length = bytes.size();
     t.m_bytes = std::move(bytes);
     return t;
 }
 
+StoredText StoredText::slice(const QByteArray& buffer, qsizetype offset, qsizetype length)
+{
+    Q_ASSERT(offset >= 0 && length >= 0 && offset <= buffer.size() - length);
+    StoredText t;
+    t.m_bytes = buffer;
+    t.m_offset = offset;
+    t.m_length = length;
+    return t;
+}
+
+StoredText StoredText::detached() const
+{
+    if (!isSlice())
+        return *this;
+    return fromBytes(bytes().toByteArray());
+}
+
 QString StoredText::toString() const
 {
-    return m_wideForm ? m_wide : win1252::toUnicode(m_bytes);
+    if (m_wideForm)
+        return m_wide;
+    const QByteArrayView b = bytes();
+    return win1252::toUnicode(b.data(), b.size());
 }
 
 bool StoredText::toBytes(QByteArray& out) const
 {
     if (m_wideForm)
         return false;
-    out = m_bytes;
+    out = isSlice() ? bytes().toByteArray() : m_bytes;
     return true;
 }
 
@@ -40,5 +61,9 @@ bool StoredText::operator==(const StoredText& o) const
     // wide text never equals a byte text.
     if (m_wideForm != o.m_wideForm)
         return false;
-    return m_wideForm ? m_wide == o.m_wide : m_bytes == o.m_bytes;
+    if (m_wideForm)
+        return m_wide == o.m_wide;
+    // Texts loaded or copied together share their bytes: no need to compare them.
+    const QByteArrayView a = bytes(), b = o.bytes();
+    return (a.data() == b.data() && a.size() == b.size()) || a == b;
 }

@@ -167,36 +167,37 @@ QString convertSongBody(const QString& text, Mode mode)
     return convertBody(text, mode, {});
 }
 
-Result exportProject(const SbProject& project, Mode mode, const SongTextSource& source,
-                     const ProgressCallback& progress, Encoding encoding)
+Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource& source,
+                       const ProgressCallback& progress)
 {
-    const bool codePage = encoding == Encoding::Windows1252;
-    Result r;
-    // Replaces what the code page lacks and warns of each character, naming what held it.
-    auto encodable = [&](const QString& text, const QString& what) {
-        if (!codePage)
-            return text;
+    Text r;
+    // Names each character the code page lacks, once per part, with what holds it.
+    auto noteLacking = [&](const QString& text, const QString& what) {
         QStringList found;
-        const QString out = replaceUnencodable(text, &found);
+        replaceUnencodable(text, &found);
         for (const QString& description : found)
-            r.warnings << replacedWarning(what, description);
-        return out;
+            r.lacking << replacedWarning(what, description);
     };
     QString doc = QStringLiteral("Document exported from the Cantorelle songbook '") +
                   project.Title() + QStringLiteral("'.") + kCrLf +
                   QStringLiteral("Cantorelle, the songbook editor by Zelvo Software.") + kCrLf +
                   kCrLf;
-    doc = encodable(doc, QStringLiteral("The songbook title"));
-    const QString footer = encodable(project.tFooterText, QStringLiteral("The footer text"));
+    noteLacking(doc, QStringLiteral("The songbook title"));
+    const QString& footer = project.tFooterText;
+    noteLacking(footer, QStringLiteral("The footer text"));
 
     const auto& songs = project.Songs();
     for (size_t i = 0; i < songs.size(); ++i) {
         const SbSong& song = *songs[i];
         QString plain;
         QString readError;
-        if (!source(song, &plain, &readError))
-            return failed(
-                QStringLiteral("The song '%1' could not be read: %2").arg(song.Title(), readError));
+        if (!source(song, &plain, &readError)) {
+            Text failed;
+            failed.status = Result::Status::Failed;
+            failed.error =
+                QStringLiteral("The song '%1' could not be read: %2").arg(song.Title(), readError);
+            return failed;
+        }
 
         bool cancelled = false;
         auto step = [&](qsizetype k) {
@@ -208,13 +209,38 @@ Result exportProject(const SbProject& project, Mode mode, const SongTextSource& 
             QString::number(song.SongIndex()) + QStringLiteral(".  ") + song.Title() + kCrLf;
         part += convertBody(plain, mode, step);
         if (cancelled)
-            return Result{Result::Status::Cancelled, {}, {}, {}};
+            return Text{Result::Status::Cancelled, {}, {}, {}};
         part += kCrLf + kCrLf + song.Copyright() + kCrLf;
-        doc += encodable(part, QStringLiteral("The song '%1'").arg(song.Title()));
+        noteLacking(part, QStringLiteral("The song '%1'").arg(song.Title()));
+        doc += part;
         doc += footer + kCrLf + kCrLf + kCrLf;
     }
     doc += kCrLf;
-    r.bytes = codePage ? win1252::fromUnicode(doc) : doc.toUtf8();
+    r.text = std::move(doc);
+    return r;
+}
+
+QByteArray encode(const QString& text, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8)
+        return text.toUtf8();
+    QStringList found;
+    return win1252::fromUnicode(replaceUnencodable(text, &found));
+}
+
+Result exportProject(const SbProject& project, Mode mode, const SongTextSource& source,
+                     const ProgressCallback& progress, Encoding encoding)
+{
+    Text text = exportProjectText(project, mode, source, progress);
+    if (text.status == Result::Status::Failed)
+        return failed(text.error);
+    Result r;
+    r.status = text.status;
+    if (!text.ok())
+        return r;
+    r.bytes = encode(text.text, encoding);
+    if (encoding == Encoding::Windows1252)
+        r.warnings = std::move(text.lacking);
     return r;
 }
 

@@ -48,9 +48,27 @@ struct Result
     bool ok() const { return status == Status::Ok; }
 };
 
-// Builds the whole document in memory. In Windows-1252 a character the code page lacks
-// is written as "?" and named, with its song, once per song in the warnings; the
-// export still completes. In UTF-8 nothing is replaced.
+// The whole document as text, before it is encoded, so that the encoding can be
+// chosen after seeing what Windows-1252 would lack.
+struct Text
+{
+    Result::Status status = Result::Status::Ok;
+    QString text;        // the whole document, when Ok
+    QString error;       // when Failed
+    QStringList lacking; // each character Windows-1252 lacks, by song, when Ok
+    bool ok() const { return status == Result::Status::Ok; }
+};
+Text exportProjectText(const SbProject& project, Mode mode,
+                       const SongTextSource& source = committedSongText,
+                       const ProgressCallback& progress = {});
+
+// The document's bytes: UTF-8, or Windows-1252 with "?" for each character the code
+// page lacks (one for a character outside the basic plane too).
+QByteArray encode(const QString& text, Encoding encoding);
+
+// Builds the whole document in memory: exportProjectText, then encode. In Windows-1252
+// a character the code page lacks is written as "?" and named, with its song, once per
+// song in the warnings; the export still completes. In UTF-8 nothing is replaced.
 Result exportProject(const SbProject& project, Mode mode,
                      const SongTextSource& source = committedSongText,
                      const ProgressCallback& progress = {},

@@ -2,21 +2,6 @@
 
 #include <initializer_list>
 
-NodeKind nodeKindOfKey(const QString& key)
-{
-    if (key == QLatin1String("Sbproject"))
-        return NodeKind::Project;
-    if (key == QLatin1String("Sbsongs"))
-        return NodeKind::SongsGroup;
-    if (key == QLatin1String("Sblayouts"))
-        return NodeKind::LayoutsGroup;
-    if (key.startsWith(QLatin1String("SONG_")))
-        return NodeKind::Song;
-    if (key.startsWith(QLatin1String("LAYOUT_")))
-        return NodeKind::Layout;
-    return NodeKind::None;
-}
-
 namespace {
 
 void setAll(QHash<QString, bool>& map, std::initializer_list<const char*> names, bool on)

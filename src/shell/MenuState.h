@@ -2,9 +2,7 @@
 #include <QHash>
 #include <QString>
 
-// What kind of project-tree node a key names.
-enum class NodeKind { None, Project, SongsGroup, LayoutsGroup, Song, Layout };
-NodeKind nodeKindOfKey(const QString& key);
+#include "shell/NodeKeys.h"
 
 // The few facts that decide which commands make sense right now.
 struct MenuInputs

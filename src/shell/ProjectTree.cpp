@@ -2,7 +2,6 @@
 
 #include "model/SbProject.h"
 #include "model/SongTitles.h"
-#include "model/Win1252.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -12,26 +11,9 @@ namespace projecttree {
 
 namespace {
 
-const QLatin1String kSongPrefix("SONG_");
-const QLatin1String kLayoutPrefix("LAYOUT_");
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("ProjectTree", text);
-}
-
-bool songTitleTaken(const SbProject& project, const QString& title)
-{
-    return std::any_of(project.Songs().begin(), project.Songs().end(), [&](const SongPtr& s) {
-        return s->Title().compare(title, Qt::CaseInsensitive) == 0;
-    });
-}
-
-bool layoutTitleTaken(const SbProject& project, const QString& title)
-{
-    return std::any_of(project.Layouts().begin(), project.Layouts().end(), [&](const LayoutPtr& l) {
-        return l->Title.compare(title, Qt::CaseInsensitive) == 0;
-    });
 }
 
 void sortNodes(std::vector<Node>& nodes)
@@ -40,45 +22,7 @@ void sortNodes(std::vector<Node>& nodes)
                      [](const Node& a, const Node& b) { return textLess(a.text, b.text); });
 }
 
-QString unencodableMessage(const QString& title)
-{
-    const QString what = win1252::describeUnencodable(title);
-    if (what.isEmpty())
-        return {};
-    return tr("The title cannot hold %1, because the songbook file cannot store it.").arg(what);
-}
-
 } // namespace
-
-QString projectKey()
-{
-    return QStringLiteral("Sbproject");
-}
-QString songsKey()
-{
-    return QStringLiteral("Sbsongs");
-}
-QString layoutsKey()
-{
-    return QStringLiteral("Sblayouts");
-}
-QString songKey(const QString& title)
-{
-    return kSongPrefix + title;
-}
-QString layoutKey(const QString& title)
-{
-    return kLayoutPrefix + title;
-}
-
-QString titleOfKey(const QString& key)
-{
-    if (key.startsWith(kSongPrefix))
-        return key.mid(kSongPrefix.size());
-    if (key.startsWith(kLayoutPrefix))
-        return key.mid(kLayoutPrefix.size());
-    return {};
-}
 
 bool textLess(const QString& a, const QString& b)
 {
@@ -159,16 +103,16 @@ LayoutPtr firstLayout(const SbProject& project)
 
 QString checkNewTitle(const SbProject& project, NodeKind kind, const QString& title)
 {
-    if (title.isEmpty())
+    const TitledObject object = kind == NodeKind::Song     ? TitledObject::Song
+                                : kind == NodeKind::Layout ? TitledObject::Layout
+                                                           : TitledObject::Project;
+    const TitleCheck check = checkTitle(project, object, title);
+    if (check.fault == TitleFault::Empty)
         return tr("Please enter a title.");
-    const QString bad = unencodableMessage(title);
-    if (!bad.isEmpty())
-        return bad;
-    if (kind == NodeKind::Layout && layoutTitleTaken(project, title))
-        return tr("This layout already exists.");
-    if (kind == NodeKind::Song && songTitleTaken(project, title))
-        return tr("This song already exists.");
-    return {};
+    if (check.fault == TitleFault::Taken)
+        return object == TitledObject::Layout ? tr("This layout already exists.")
+                                              : tr("This song already exists.");
+    return check.message;
 }
 
 namespace {

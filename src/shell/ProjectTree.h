@@ -1,6 +1,6 @@
 #pragma once
 #include "model/SbLayout.h"
-#include "shell/MenuState.h"
+#include "shell/NodeKeys.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,14 +11,6 @@ class SbProject;
 // The project tree's rules without the tree widget: node keys and texts, images,
 // order, default names for new songs and layouts, and the rename rules.
 namespace projecttree {
-
-QString projectKey();
-QString songsKey();
-QString layoutsKey();
-QString songKey(const QString& title);
-QString layoutKey(const QString& title);
-// The song or layout title a node key names (the key without its prefix).
-QString titleOfKey(const QString& key);
 
 struct Node
 {

@@ -39,17 +39,10 @@ QString fallbackTitle(const QString& file)
     return QStringLiteral("Song");
 }
 
+// ChordPro files are UTF-8; SaveFile keeps an existing file whole if the write fails.
 bool writeText(const QString& path, const QString& text, QString* error)
 {
-    SaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("%1: %2").arg(
-            QDir::toNativeSeparators(path),
-            file.errorString().isEmpty() ? file.device().errorString() : file.errorString());
-        return false;
-    }
-    return true;
+    return SaveFile::write(path, text.toUtf8(), error);
 }
 
 } // namespace

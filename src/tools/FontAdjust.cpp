@@ -1,6 +1,7 @@
 #include "FontAdjust.h"
 
 #include "chords/Markup.h"
+#include "editor/DocumentFormat.h"
 #include "editor/Rtf.h"
 #include "model/BgrColor.h"
 #include "model/SbSong.h"
@@ -15,27 +16,9 @@
 namespace fontadjust {
 namespace {
 
-// The attributes of one format as the editor's format queries read them: an unset
-// family or size is the document's default, the automatic colour is black.
-QString familyOf(const QTextCharFormat& f, const QTextDocument& doc)
-{
-    const QStringList families = f.fontFamilies().toStringList();
-    return families.isEmpty() || families.first().isEmpty() ? doc.defaultFont().family()
-                                                            : families.first();
-}
-
-double pointsOf(const QTextCharFormat& f, const QTextDocument& doc)
-{
-    const double pt = f.fontPointSize();
-    return pt > 0 ? pt : doc.defaultFont().pointSizeF();
-}
-
-uint32_t colorOf(const QTextCharFormat& f)
-{
-    if (!f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush)
-        return 0;
-    return bgrFromColor(f.foreground().color());
-}
+using docformat::colorOf;
+using docformat::familyOf;
+using docformat::pointsOf;
 
 bool matches(const QTextCharFormat& f, const QTextDocument& doc, const FontSpec& find)
 {

@@ -107,11 +107,11 @@ TEST(MarkerRules, RemovalsAndInsertions)
 
 TEST(MarkerRules, UndoKinds)
 {
-    EXPECT_EQ(undoKindForKey(KeyKind::Character, false), 1);
-    EXPECT_EQ(undoKindForKey(KeyKind::Backspace, false), 2);
-    EXPECT_EQ(undoKindForKey(KeyKind::Delete, false), 3);
-    EXPECT_EQ(undoKindForKey(KeyKind::Enter, false), 0);
-    EXPECT_EQ(undoKindForKey(KeyKind::Space, false), 0);
+    EXPECT_EQ(undoKindForKey(KeyKind::Character, false), UndoKind::Typing);
+    EXPECT_EQ(undoKindForKey(KeyKind::Backspace, false), UndoKind::Backspace);
+    EXPECT_EQ(undoKindForKey(KeyKind::Delete, false), UndoKind::Delete);
+    EXPECT_EQ(undoKindForKey(KeyKind::Enter, false), UndoKind::Always);
+    EXPECT_EQ(undoKindForKey(KeyKind::Space, false), UndoKind::Always);
     EXPECT_FALSE(undoKindForKey(KeyKind::Navigation, false));
     EXPECT_FALSE(undoKindForKey(KeyKind::Modifier, false));
     EXPECT_FALSE(undoKindForKey(KeyKind::Character, true));

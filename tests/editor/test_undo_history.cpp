@@ -19,7 +19,7 @@ struct FakeDoc
                             },
                             [this](const UndoHistory::Snapshot& s) { text = s.rtf; }}};
 
-    void edit(int kind, const char* append)
+    void edit(UndoKind kind, const char* append)
     {
         history.storeChange(kind);
         text += append;
@@ -30,7 +30,7 @@ TEST(UndoHistory, TypedWordIsOneStep)
 {
     FakeDoc d;
     for (const char* c : {"h", "e", "l", "l", "o"})
-        d.edit(UndoHistory::Typing, c);
+        d.edit(UndoKind::Typing, c);
     EXPECT_EQ(d.history.undoCount(), 1);
     EXPECT_EQ(d.captures, 1);
     d.history.undo();
@@ -43,16 +43,16 @@ TEST(UndoHistory, TypedWordIsOneStep)
 TEST(UndoHistory, KindChangeMouseAndKindZeroStartNewSteps)
 {
     FakeDoc d;
-    d.edit(UndoHistory::Typing, "a");
-    d.edit(UndoHistory::Typing, "b");
-    d.edit(UndoHistory::Backspace, "");
-    d.edit(UndoHistory::Backspace, "");
+    d.edit(UndoKind::Typing, "a");
+    d.edit(UndoKind::Typing, "b");
+    d.edit(UndoKind::Backspace, "");
+    d.edit(UndoKind::Backspace, "");
     EXPECT_EQ(d.history.undoCount(), 2);
     d.history.saveAnyChange = true; // a mouse press
-    d.edit(UndoHistory::Backspace, "");
+    d.edit(UndoKind::Backspace, "");
     EXPECT_EQ(d.history.undoCount(), 3);
-    d.edit(UndoHistory::Always, " ");
-    d.edit(UndoHistory::Always, " ");
+    d.edit(UndoKind::Always, " ");
+    d.edit(UndoKind::Always, " ");
     EXPECT_EQ(d.history.undoCount(), 5);
 }
 
@@ -60,7 +60,7 @@ TEST(UndoHistory, ElevenChangesKeepTheNewestTen)
 {
     FakeDoc d;
     for (int i = 0; i < 11; ++i)
-        d.edit(UndoHistory::Always, QByteArray::number(i % 10).constData());
+        d.edit(UndoKind::Always, QByteArray::number(i % 10).constData());
     EXPECT_EQ(d.history.undoCount(), 10);
     while (d.history.canUndo())
         d.history.undo();
@@ -71,19 +71,19 @@ TEST(UndoHistory, ElevenChangesKeepTheNewestTen)
 TEST(UndoHistory, StoringEmptiesRedoEvenWhenJoining)
 {
     FakeDoc d;
-    d.edit(UndoHistory::Typing, "a");
+    d.edit(UndoKind::Typing, "a");
     d.history.undo();
     ASSERT_TRUE(d.history.canRedo());
-    d.edit(UndoHistory::Typing, "b");
+    d.edit(UndoKind::Typing, "b");
     EXPECT_FALSE(d.history.canRedo());
 
     // After an undo the next change never joins the snapshot before it.
     FakeDoc e;
-    e.edit(UndoHistory::Typing, "a");
-    e.edit(UndoHistory::Typing, "b");
-    e.edit(UndoHistory::Always, " ");
+    e.edit(UndoKind::Typing, "a");
+    e.edit(UndoKind::Typing, "b");
+    e.edit(UndoKind::Always, " ");
     e.history.undo();
-    e.edit(UndoHistory::Typing, "c");
+    e.edit(UndoKind::Typing, "c");
     EXPECT_EQ(e.history.undoCount(), 2);
     e.history.undo();
     EXPECT_EQ(e.text, "ab");
@@ -98,7 +98,7 @@ TEST(UndoHistory, EmptyListsChangeNothingButAnnounceButtons)
     d.history.undo();
     d.history.redo();
     EXPECT_EQ(d.captures, 0);
-    d.edit(UndoHistory::Typing, "x");
+    d.edit(UndoKind::Typing, "x");
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen.back(), std::make_pair(true, false));
     d.history.clear();
@@ -108,8 +108,8 @@ TEST(UndoHistory, EmptyListsChangeNothingButAnnounceButtons)
 TEST(UndoHistory, UndoWhileBusyIsIgnored)
 {
     FakeDoc d;
-    d.edit(UndoHistory::Always, "a");
-    d.edit(UndoHistory::Always, "b");
+    d.edit(UndoKind::Always, "a");
+    d.edit(UndoKind::Always, "b");
     // Restoring a snapshot may raise notifications that ask for another undo.
     bool reentered = false;
     UndoHistory* h = &d.history;

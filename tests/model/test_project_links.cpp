@@ -36,7 +36,6 @@ TEST_F(ProjectLinks, LinkedSongTakesTheSourceVersionButKeepsItsPlace)
 
     EXPECT_TRUE(p.Link());
     const SongPtr now = p.Song(3);
-    EXPECT_NE(now, stale);
     EXPECT_EQ(now->SongIndex(), 4); // number of the place, not of the source's position 5
     EXPECT_EQ(now->Title(), QStringLiteral("Mine"));
     EXPECT_EQ(now->Text(), QStringLiteral("{\\rtf1 Remote}"));
@@ -170,6 +169,77 @@ TEST_F(ProjectLinks, LinksAlternatingBetweenSourcesResolveAgainstTheirOwnFile)
         EXPECT_EQ(p.Song(i)->SharePath,
                   JoinSharePath(links[size_t(i)].first, links[size_t(i)].second));
     }
+}
+
+// A book read from its file: the stored copies of linked songs are never lost, a
+// title its source file cannot hold finds nothing, and after Link() no song keeps a
+// file's bytes in memory for a few songs (the texts taken from a source mostly left
+// over, and the stored copies that stay, get their own bytes).
+TEST_F(ProjectLinks, LoadedBookKeepsStoredCopiesAndFreesFileBytes)
+{
+    const QString big = path(QStringLiteral("big.sgb"));
+    const QString small = path(QStringLiteral("small.sgb"));
+    QStringList many;
+    for (int i = 0; i < 10; ++i)
+        many << QStringLiteral("Big %1").arg(i);
+    writeProject(big, many);
+    // Most of this file is its one song's text.
+    const QString smallText = QStringLiteral("{\\rtf1 %1}").arg(QString(4000, QLatin1Char('a')));
+    SbProject source;
+    source.Path = small;
+    source.AddNewSong(makeSong(QStringLiteral("Small"), smallText));
+    ASSERT_TRUE(source.Save(false, false)) << source.FileError.toStdString();
+    SbProject book;
+    book.Path = path(QStringLiteral("book.sgb"));
+    const std::vector<std::pair<QString, QString>> songs{
+        {QStringLiteral("{\\rtf1 own}"), QString()},
+        {QStringLiteral("stored big"), JoinSharePath(big, QStringLiteral("Big 3"))},
+        {QStringLiteral("stored small"), JoinSharePath(small, QStringLiteral("Small"))},
+        {QStringLiteral("stored gone"),
+         JoinSharePath(path(QStringLiteral("gone.sgb")), QStringLiteral("X"))},
+        {QStringLiteral("stored after"), JoinSharePath(small, QStringLiteral("Small"))},
+    };
+    for (size_t i = 0; i < songs.size(); ++i)
+        book.AddNewSong(makeSong(QStringLiteral("s%1").arg(i), songs[i].first, songs[i].second));
+    ASSERT_TRUE(book.Save(false, false)) << book.FileError.toStdString();
+
+    SbProject p = loaded(book.Path);
+    EXPECT_FALSE(p.Song(0)->TextStore().isSlice());
+    for (int i = 1; i < p.SongCount(); ++i)
+        EXPECT_TRUE(p.Song(i)->TextStore().isSlice()) << i;
+    // A title Windows-1252 cannot hold is in no project file.
+    p.Song(4)->SharePath = JoinSharePath(small, QStringLiteral("\u03A9mega"));
+    std::vector<int> asked;
+    ASSERT_TRUE(p.Link([&](SbProject&, Kind, int position) {
+        asked.push_back(position);
+        return Repair::Continue;
+    }));
+    EXPECT_EQ(asked, (std::vector<int>{3, 4}));
+    const QStringList texts{QStringLiteral("{\\rtf1 own}"), QStringLiteral("{\\rtf1 Big 3}"),
+                            smallText, QStringLiteral("stored gone"),
+                            QStringLiteral("stored after")};
+    const std::vector<bool> slices{false, false, true, false, false};
+    for (int i = 0; i < p.SongCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p.Song(i)->Text(), texts[i]);
+        EXPECT_EQ(p.Song(i)->EditText(), texts[i]);
+        EXPECT_EQ(p.Song(i)->TextStore().isSlice(), slices[size_t(i)]);
+        EXPECT_EQ(p.Song(i)->Title(), QStringLiteral("s%1").arg(i));
+    }
+    // Slices save as the texts they stand for.
+    p.Song(4)->SharePath = songs[4].second;
+    p.Path = path(QStringLiteral("again.sgb"));
+    ASSERT_TRUE(p.Save(false, false)) << p.FileError.toStdString();
+    SbProject again = loaded(p.Path);
+    for (int i = 0; i < again.SongCount(); ++i)
+        EXPECT_EQ(again.Song(i)->Text(), texts[i]) << i;
+
+    // A cancel leaves the songs not reached with their stored copies, owning them.
+    SbProject cancelled = loaded(book.Path);
+    EXPECT_FALSE(cancelled.Link([](SbProject&, Kind, int) { return Repair::Cancel; }));
+    EXPECT_EQ(cancelled.Song(4)->Text(), QStringLiteral("stored after"));
+    for (int i = 0; i < cancelled.SongCount(); ++i)
+        EXPECT_FALSE(cancelled.Song(i)->TextStore().isSlice()) << i;
 }
 
 TEST_F(ProjectLinks, CreateEmptyWithoutTemplate)

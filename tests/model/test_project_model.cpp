@@ -1,4 +1,5 @@
 #include "model/SbProject.h"
+#include "model/SongTitles.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +87,43 @@ TEST(ProjectModel, NewProjectDefaults)
     p.setSong(QStringLiteral("nobody"),
               std::make_shared<SbSong>()); // no such title: nothing happens
     EXPECT_EQ(p.SongCount(), 0);
+}
+
+// One set of title rules serves every dialog; each words the faults itself.
+TEST(ProjectModel, TitleRulesNameTheFirstFaultInOneOrder)
+{
+    SbProject p;
+    auto song = std::make_shared<SbSong>();
+    song->setTitle(QStringLiteral("Amazing"));
+    p.AddNewSong(song);
+    auto layout = std::make_shared<SbLayout>();
+    layout->Title = QStringLiteral("Folk");
+    p.AddNewLayout(layout);
+
+    struct Row
+    {
+        TitledObject kind;
+        const char* title;
+        TitleFault fault;
+        const char* existing;
+    };
+    const Row rows[] = {
+        {TitledObject::Song, "", TitleFault::Empty, ""},
+        {TitledObject::Project, "", TitleFault::Empty, ""},
+        {TitledObject::Song, "aMAZING", TitleFault::Taken, "Amazing"},
+        {TitledObject::Layout, "folk", TitleFault::Taken, "Folk"},
+        {TitledObject::Layout, "Amazing", TitleFault::None, ""}, // songs and layouts apart
+        {TitledObject::Project, "Amazing", TitleFault::None, ""},
+        {TitledObject::Song, "\u0416", TitleFault::Unencodable, ""},
+        {TitledObject::Song, "Caf\u00E9", TitleFault::None, ""},
+    };
+    for (const Row& r : rows) {
+        const TitleCheck c = checkTitle(p, r.kind, QString::fromUtf8(r.title));
+        EXPECT_EQ(c.fault, r.fault) << r.title;
+        EXPECT_EQ(c.existing, QString::fromUtf8(r.existing)) << r.title;
+    }
+    EXPECT_TRUE(checkTitle(p, TitledObject::Layout, QStringLiteral("\u0416"))
+                    .message.contains(QStringLiteral("U+0416")));
+    EXPECT_EQ(checkNewSongTitle(p, QStringLiteral("AMAZING")),
+              QStringLiteral("This project already contains a song titled 'Amazing'."));
 }

@@ -162,6 +162,25 @@ TEST_F(ExportFixture, Utf8ReplacesNothing)
     EXPECT_TRUE(r.bytes.contains("\r\n\xE2\x98\xBA\r\n"));
 }
 
+TEST_F(ExportFixture, TextIsMadeOnceAndEncodedAsChosen)
+{
+    project.tFooterText = QStringLiteral("\u263A");
+    addSong(QStringLiteral("Riga"), QStringLiteral("R\u012Bga \U0001F600 \u2039C\u266F\u203A"));
+    const textexport::Text text =
+        textexport::exportProjectText(project, Mode::ChordsOverLyrics, source());
+    ASSERT_TRUE(text.ok());
+    for (const auto encoding : {textexport::Encoding::Windows1252, textexport::Encoding::Utf8}) {
+        const textexport::Result whole =
+            textexport::exportProject(project, Mode::ChordsOverLyrics, source(), {}, encoding);
+        EXPECT_EQ(textexport::encode(text.text, encoding), whole.bytes);
+    }
+    EXPECT_EQ(text.lacking, run(Mode::ChordsOverLyrics).warnings);
+    EXPECT_EQ(text.lacking.size(), 4);
+    EXPECT_EQ(
+        textexport::encode(QStringLiteral("a\U0001F600b\u00E9"), textexport::Encoding::Windows1252),
+        QByteArray("a?b\xE9"));
+}
+
 TEST_F(ExportFixture, UnreadableSongFailsWithItsTitle)
 {
     addSong(QStringLiteral("Broken"), {});

@@ -1,5 +1,7 @@
 #include "QtInteraction.h"
 
+#include "base/FontDialogValues.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -41,6 +43,10 @@ UserInteraction::Answer QtInteraction::message(const QString& text, Icon icon, B
         break;
     case Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        // A warning question is one that can lose work (delete a song, break the
+        // links, drop an import): Enter must not be the way to say yes to it.
+        if (icon == Icon::Warning)
+            box.setDefaultButton(QMessageBox::No);
         break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -106,29 +112,12 @@ void QtInteraction::beep()
     QApplication::beep();
 }
 
-// The platform's font dialog has no colour choice; the answer keeps the preset's.
 std::optional<FontChoice> QtInteraction::chooseFont(const FontChoice& preset)
 {
-    QFont font = QApplication::font();
-    if (preset.name)
-        font.setFamily(*preset.name);
-    if (preset.size && *preset.size > 0)
-        font.setPointSizeF(*preset.size);
-    font.setBold(preset.bold.value_or(false));
-    font.setItalic(preset.italic.value_or(false));
-    font.setUnderline(preset.underline.value_or(false));
-    font.setStrikeOut(preset.strikeOut.value_or(false));
+    const QFont shown = fontForDialog(preset, QApplication::font());
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, owner(), caption());
+    const QFont chosen = QFontDialog::getFont(&ok, shown, owner(), caption());
     if (!ok)
         return std::nullopt;
-    FontChoice answer;
-    answer.name = chosen.family();
-    answer.size = chosen.pointSizeF();
-    answer.bold = chosen.bold();
-    answer.italic = chosen.italic();
-    answer.underline = chosen.underline();
-    answer.strikeOut = chosen.strikeOut();
-    answer.color = preset.color;
-    return answer;
+    return fontDialogAnswer(preset, shown, chosen);
 }

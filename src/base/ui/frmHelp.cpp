@@ -5,6 +5,7 @@
 #include "base/UserInteraction.h"
 
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -15,6 +16,8 @@ frmHelp::frmHelp(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(new QTe
     setAttribute(Qt::WA_DeleteOnClose);
     m_browser->setObjectName(QStringLiteral("txtHelp"));
     m_browser->setOpenExternalLinks(true);
+    // Room between the text and the window's edges, as a reader expects.
+    m_browser->document()->setDocumentMargin(12);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);

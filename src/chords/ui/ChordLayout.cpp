@@ -5,11 +5,13 @@
 #include "chords/Markup.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolTip>
 
 using namespace chordgrid;
 
@@ -169,16 +171,37 @@ void ChordLayout::paintButton(QPainter& painter, int index) const
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 
-    const QFontMetricsF fm(font());
-    const double room = buttonRect(index, metrics()).width / TwipsPerPixel - 4;
-    const QString label = fitLabel(m_layout->Chord(index), room,
-                                   [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+    const QString label = buttonLabel(index);
     QRect textRect = rect;
     if (selected)
         textRect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     style()->drawItemText(&painter, textRect, Qt::AlignCenter, option.palette, isEnabled(), label,
                           QPalette::ButtonText);
+}
+
+QString ChordLayout::buttonLabel(int index) const
+{
+    const QFontMetricsF fm(font());
+    const double room = buttonRect(index, metrics()).width / TwipsPerPixel - 4;
+    return fitLabel(m_layout->Chord(index), room,
+                    [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+}
+
+bool ChordLayout::event(QEvent* event)
+{
+    // A name cut to fit its button (Dsus4 shown as Dsus) is given whole as a tip.
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int index = m_layout ? hitTestPixel(help->pos(), metrics()) : -1;
+        const QString chord = index >= 0 ? m_layout->Chord(index) : QString();
+        if (!chord.isEmpty() && buttonLabel(index) != chord)
+            QToolTip::showText(help->globalPos(), chord, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ChordLayout::resizeEvent(QResizeEvent* event)

@@ -58,6 +58,7 @@ Q_SIGNALS:
     void FocusChanged(bool hasFocus);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,6 +75,8 @@ private:
     enum class CommitBy { Enter, FocusOrClick };
 
     chordgrid::Metrics metrics() const;
+    // The chord's name as its button shows it, cut to the button's width.
+    QString buttonLabel(int index) const;
     QRect buttonPixels(int index) const;
     void paintButton(QPainter& painter, int index) const;
     void applyKey();

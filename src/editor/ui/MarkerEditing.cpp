@@ -216,11 +216,16 @@ bool MarkerEditing::keyPress(QKeyEvent* e)
     }
     if (e->matches(QKeySequence::Cut)) {
         if (!m_locked && m_edit->textCursor().hasSelection())
-            storeChange(UndoHistory::Always);
+            storeChange(UndoKind::Always);
         return false;
     }
     if (isWordDeletion(e))
         return wordDeletion(e);
+    // Alt with a letter is a menu's access key that no menu took: no typing, and
+    // so no undo snapshot either.
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !e->text().isEmpty() &&
+        e->text().at(0).isPrint())
+        return true;
 
     const KeyKind kind = classify(e);
     // Nothing changes inside a locked layout marker, so nothing is stored there.
@@ -282,7 +287,7 @@ bool MarkerEditing::wordDeletion(QKeyEvent* e)
         m_ui.beep();
         return true;
     }
-    storeChange(UndoHistory::Always);
+    storeChange(UndoKind::Always);
     return false;
 }
 
@@ -299,7 +304,7 @@ void MarkerEditing::cut()
 {
     if (m_locked || !m_edit->textCursor().hasSelection())
         return;
-    storeChange(UndoHistory::Always);
+    storeChange(UndoKind::Always);
     m_edit->cut();
 }
 
@@ -307,7 +312,7 @@ void MarkerEditing::paste()
 {
     if (m_locked)
         return;
-    storeChange(UndoHistory::Always);
+    storeChange(UndoKind::Always);
     const bool insideChord = isInChord(m_edit->textCursor().selectionStart());
     m_insertFrom = m_insertTo = -1;
     m_watchInsert = true;
@@ -326,7 +331,7 @@ bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
         e->accept();
         return true;
     }
-    storeChange(UndoHistory::Always);
+    storeChange(UndoKind::Always);
     forwardInsertion(target, e, markup::isInChord(plainText(), pos));
     return true;
 }
@@ -338,7 +343,7 @@ bool MarkerEditing::middleClickPaste(QMouseEvent* e)
     const int pos = m_edit->cursorForPosition(e->position().toPoint()).position();
     if (m_locked || markup::isInKey(plainText(), pos))
         return true;
-    storeChange(UndoHistory::Always);
+    storeChange(UndoKind::Always);
     forwardInsertion(m_edit->viewport(), e, markup::isInChord(plainText(), pos));
     return true;
 }
@@ -426,7 +431,7 @@ void MarkerEditing::insertChord()
         return;
     }
     storeCurrentFont();
-    storeChange(UndoHistory::Always);
+    storeChange(UndoKind::Always);
     {
         Guard guard(*this);
         replaceSelection(QChar(markup::ChordOpen) + *m_chord + QChar(markup::ChordClose), kRed);
@@ -460,7 +465,7 @@ void MarkerEditing::insertPageBreak()
         m_ui.beep();
         return;
     }
-    storeChange(UndoHistory::Always);
+    storeChange(UndoKind::Always);
     m_edit->textCursor().insertText(QString(QChar(markup::PageBreak)));
 }
 
@@ -484,7 +489,7 @@ bool MarkerEditing::transposeSelection(const std::function<void(bool)>& cover)
     {
         // The grid is not updated during the work; it catches up at the end.
         Guard guard(*this);
-        const transposecmd::Hooks hooks{[this] { storeChange(UndoHistory::Always); }, cover};
+        const transposecmd::Hooks hooks{[this] { storeChange(UndoKind::Always); }, cover};
         ran = transposecmd::run(m_edit->document(), start, c.selectionEnd() - start, m_ui, hooks);
         if (ran) {
             c.setPosition(start);

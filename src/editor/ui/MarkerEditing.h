@@ -67,7 +67,7 @@ public:
     // Sets the selection's colour and gives the markers in it their colours back.
     void applyColor(uint32_t bgr);
 
-    void storeChange(int kind) { m_history->storeChange(kind); }
+    void storeChange(UndoKind kind) { m_history->storeChange(kind); }
     void undo() { m_history->undo(); }
     void redo() { m_history->redo(); }
 

@@ -60,7 +60,7 @@ void setFontSize(MarkerEditing& m, double points)
 
 void setBold(MarkerEditing& m, bool on)
 {
-    m.storeChange(0);
+    m.storeChange(UndoKind::Always);
     QTextCharFormat f;
     f.setFontWeight(on ? QFont::Bold : QFont::Normal);
     mergeChars(m, f);
@@ -68,7 +68,7 @@ void setBold(MarkerEditing& m, bool on)
 
 void setItalic(MarkerEditing& m, bool on)
 {
-    m.storeChange(0);
+    m.storeChange(UndoKind::Always);
     QTextCharFormat f;
     f.setFontItalic(on);
     mergeChars(m, f);
@@ -76,7 +76,7 @@ void setItalic(MarkerEditing& m, bool on)
 
 void setUnderline(MarkerEditing& m, bool on)
 {
-    m.storeChange(0);
+    m.storeChange(UndoKind::Always);
     QTextCharFormat f;
     f.setFontUnderline(on);
     mergeChars(m, f);
@@ -84,7 +84,7 @@ void setUnderline(MarkerEditing& m, bool on)
 
 void setAlignment(MarkerEditing& m, int alignment)
 {
-    m.storeChange(0);
+    m.storeChange(UndoKind::Always);
     const Range r = selection(m);
     docformat::setAlignment(m.editor()->document(), r.start, r.end, alignment);
 }
@@ -92,7 +92,7 @@ void setAlignment(MarkerEditing& m, int alignment)
 namespace {
 void moveIndent(MarkerEditing& m, int step, int mixedValue)
 {
-    m.storeChange(0);
+    m.storeChange(UndoKind::Always);
     const Range r = selection(m);
     QTextDocument* doc = m.editor()->document();
     const auto current = docformat::leftIndent(*doc, r.start, r.end);
@@ -115,7 +115,7 @@ void outdent(MarkerEditing& m)
 
 bool formatFont(MarkerEditing& m, UserInteraction& ui, const std::function<void(bool)>& cover)
 {
-    m.storeChange(0);
+    m.storeChange(UndoKind::Always);
     const Range r = selection(m);
     const QTextDocument& doc = *m.editor()->document();
     FontChoice preset;

@@ -3,6 +3,7 @@
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,6 +14,20 @@ SongTextEdit::SongTextEdit(QWidget* parent) : QTextEdit(parent)
     setObjectName(QStringLiteral("rtfSong"));
     setAcceptRichText(true);
     setTabChangesFocus(false);
+}
+
+void SongTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Alt with a letter is a menu's access key, never typing: a key that no menu
+    // takes must not replace the selection with its letter. (AltGr, which types
+    // characters on many layouts, does not arrive as Alt.)
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty() &&
+        event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 QStringList SongTextEdit::rtfMimeTypes()

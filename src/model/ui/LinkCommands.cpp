@@ -52,8 +52,10 @@ std::vector<loadfrom::Added> loadFromFile(QWidget* parent, SbProject& project,
                                           SbProject::LinkKind kind, UserInteraction& ui,
                                           DialogRunner run)
 {
+    // The other songbooks most likely lie beside this one.
     const QString path =
-        ui.openFileName(QObject::tr("Load from file"), QObject::tr("Cantorelle Projects (*.sgb)"));
+        ui.openFileName(QObject::tr("Load from file"), QObject::tr("Cantorelle Projects (*.sgb)"),
+                        project.Path.isEmpty() ? QString() : FolderOfPath(project.Path));
     if (path.isEmpty())
         return {};
     SbProject other;

@@ -1,6 +1,5 @@
 #include "frmSave.h"
 
-#include "base/UserInteraction.h"
 #include "model/SbProject.h"
 
 #include <QDialogButtonBox>
@@ -9,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmSave::frmSave(SbProject& project, std::vector<SongPtr> editedSongs, UserInteraction& ui,
-                 SavePromptActions actions, QWidget* parent)
-    : QDialog(parent), m_project(project), m_songs(std::move(editedSongs)), m_ui(ui),
+frmSave::frmSave(SbProject& project, std::vector<SongPtr> editedSongs, SavePromptActions actions,
+                 QWidget* parent)
+    : QDialog(parent), m_project(project), m_songs(std::move(editedSongs)),
       m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("frmSave"));
@@ -69,14 +68,8 @@ void frmSave::Yes()
         m_actions.closeSongWindows();
     if (m_project.Path.isEmpty() && !(m_actions.setProjectPath && m_actions.setProjectPath()))
         return;
-    if (!m_project.Save(true, false, &m_ui)) {
-        m_ui.message(tr("Cantorelle could not save the file.") + QStringLiteral("\n\n") +
-                         m_project.FileError,
-                     UserInteraction::Icon::Warning);
+    if (!m_actions.save || !m_actions.save(tr("Cantorelle could not save the file.")))
         return;
-    }
-    if (m_actions.addRecent)
-        m_actions.addRecent(m_project.Path);
     accept();
 }
 

@@ -8,15 +8,17 @@
 class QListWidget;
 class QPushButton;
 class SbProject;
-class UserInteraction;
 
 // What the save prompt does outside the project itself: close the song windows,
-// ask for a file name, remember the saved file and show the help topic.
+// ask for a file name, save the project the way the main window saves it and show
+// the help topic.
 struct SavePromptActions
 {
     std::function<void()> closeSongWindows;
     std::function<bool()> setProjectPath;
-    std::function<void(const QString&)> addRecent;
+    // Saves the project to its path and remembers it among the recent files; on
+    // failure shows failureText with the reason and returns false.
+    std::function<bool(const QString& failureText)> save;
     std::function<void()> showHelp;
 };
 
@@ -27,8 +29,8 @@ class frmSave : public QDialog
 {
     Q_OBJECT
 public:
-    frmSave(SbProject& project, std::vector<SongPtr> editedSongs, UserInteraction& ui,
-            SavePromptActions actions, QWidget* parent = nullptr);
+    frmSave(SbProject& project, std::vector<SongPtr> editedSongs, SavePromptActions actions,
+            QWidget* parent = nullptr);
 
     // True after Yes or No, false after Cancel or the close box.
     bool mayClose() const { return result() == QDialog::Accepted; }
@@ -43,7 +45,6 @@ private:
 
     SbProject& m_project;
     std::vector<SongPtr> m_songs;
-    UserInteraction& m_ui;
     SavePromptActions m_actions;
     QListWidget* lstFiles = nullptr;
 };

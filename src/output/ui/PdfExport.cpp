@@ -51,6 +51,11 @@ void frmExportProgress::closeEvent(QCloseEvent* event)
 
 QString suggestedPdfPath(const SbProject& project, const QString& name)
 {
+    return suggestedExportPath(project, name, QStringLiteral(".pdf"));
+}
+
+QString suggestedExportPath(const SbProject& project, const QString& name, const QString& extension)
+{
     QString file = name;
     // A title may hold characters that cannot stand in a file name.
     for (QChar& c : file)
@@ -59,7 +64,7 @@ QString suggestedPdfPath(const SbProject& project, const QString& name)
     if (file.trimmed().isEmpty())
         file = QStringLiteral("Songbook");
     const QString folder = project.Path.isEmpty() ? QDir::homePath() : FolderOfPath(project.Path);
-    return QDir(folder).filePath(file + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(file + extension);
 }
 
 bool exportPdfWithProgress(QWidget* parent, const SbProject& project, const QString& path,

@@ -49,3 +49,8 @@ void exportSongPdfCommand(QWidget* parent, const SbProject& project, const SongP
 
 // The file name offered for a PDF: the project's folder and the given name.
 QString suggestedPdfPath(const SbProject& project, const QString& name);
+// The same for any document written from the project: the project's folder (the
+// home folder for a project never saved), the name made safe for a file name,
+// and the extension (".txt").
+QString suggestedExportPath(const SbProject& project, const QString& name,
+                            const QString& extension);

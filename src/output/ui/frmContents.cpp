@@ -45,13 +45,17 @@ frmContents::frmContents(SbProject& project, UserInteraction& ui, QWidget* paren
     lstSongs->setColumnCount(2);
     lstSongs->setHorizontalHeaderLabels({tr("No."), tr("Title")});
     lstSongs->verticalHeader()->hide();
+    // Rows one line of text high: the style's default row is nearly twice that, and
+    // the fixed-size dialog then showed only a handful of titles.
+    lstSongs->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     lstSongs->horizontalHeader()->setStretchLastSection(true);
     lstSongs->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lstSongs->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstSongs->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSongs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstSongs->setWordWrap(false);
-    lstSongs->setMinimumSize(fontMetrics().averageCharWidth() * 48, fontMetrics().height() * 18);
+    lstSongs->setMinimumSize(fontMetrics().averageCharWidth() * 48,
+                             (fontMetrics().height() + 6) * 15);
 
     tlbOrder = new QToolBar(this);
     tlbOrder->setObjectName(QStringLiteral("tlbOrder"));

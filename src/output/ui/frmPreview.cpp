@@ -3,6 +3,7 @@
 #include "PdfExport.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
+#include "base/ui/HelpKey.h"
 #include "base/ui/frmHelp.h"
 #include "frmPrintProgress.h"
 #include "model/SbProject.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -46,6 +48,9 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
 
     Tools = new QToolBar(this);
     Tools->setObjectName(QStringLiteral("Tools"));
+    // The pages are painted on this window, under its children: the tool bar
+    // paints its own background so that a scrolled page does not show through.
+    Tools->setAutoFillBackground(true);
     m_refresh = toolButton(Tools, "Refresh", tr("Refresh"), tr("Lay the song out again"));
     m_edit = toolButton(Tools, "Edit", tr("Edit"), tr("Return to editing"));
     m_print = toolButton(Tools, "Print", tr("Print"), tr("Print the songbook"));
@@ -57,6 +62,7 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
     cmbScale = new QComboBox(Tools);
     cmbScale->setObjectName(QStringLiteral("cmbScale"));
     cmbScale->addItems(previewScaleTexts());
+    cmbScale->installEventFilter(this);
     cmbScale->setCurrentText(s_scale > 0 ? previewScaleText(s_scale) : defaultPreviewScaleText());
     Tools->addWidget(cmbScale);
     cmbSong = new QComboBox(Tools);
@@ -98,6 +104,7 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
     connect(m_export, &QAction::triggered, this, &frmPreview::exportPdf);
     connect(m_help, &QAction::triggered, this,
             [this] { ShowHelpTopic(this, HelpContext::Preview, m_ui); });
+    setHelpKey(this, m_help);
     connect(cmbScale, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &frmPreview::scaleChosen);
     connect(cmbSong, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -274,6 +281,20 @@ void frmPreview::wheelEvent(QWheelEvent* event)
     // The wheel scrolls the pages as it would any document; with Shift, sideways.
     QScrollBar* bar = event->modifiers() & Qt::ShiftModifier ? hscPreview : vscPreview;
     QCoreApplication::sendEvent(bar, event);
+}
+
+bool frmPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    // The focus rests on the scale list; Page Up and Page Down page through the
+    // song as in any document, while the arrow keys still change the scale.
+    if (watched == cmbScale && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            QCoreApplication::sendEvent(vscPreview, event);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmPreview::exportPdf()

@@ -3,6 +3,7 @@
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
+#include "output/ui/PdfExport.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -127,34 +128,36 @@ bool frmTextFile::progress(int songIndex, int position, int size)
     return !m_cancel;
 }
 
-textexport::Result frmTextFile::run(textexport::Encoding withEncoding)
+textexport::Text frmTextFile::run()
 {
     m_cancel = false;
     m_running = true;
     m_lastSong = -1;
     m_sinceEvents.invalidate();
     pbProject->setMaximum(qMax(m_project.SongCount(), 1));
-    textexport::Result result = textexport::exportProject(
+    textexport::Text result = textexport::exportProjectText(
         m_project, UseChords ? textexport::Mode::ChordsOverLyrics : textexport::Mode::Lyrics,
         [this](const SbSong& song, QString* plain, QString* error) {
             return songText(song, plain, error);
         },
         [this](int songIndex, int position, int size) {
             return progress(songIndex, position, size);
-        },
-        withEncoding);
+        });
     m_running = false;
     return result;
 }
 
 frmTextFile::Outcome frmTextFile::convert()
 {
-    textexport::Result result = run(encoding);
-    if (result.ok() && !m_cancel && !result.warnings.isEmpty()) {
+    // The text is made once; the encoding is chosen after seeing what it holds.
+    const textexport::Text result = run();
+    textexport::Encoding chosen = encoding;
+    if (result.ok() && !m_cancel && chosen == textexport::Encoding::Windows1252 &&
+        !result.lacking.isEmpty()) {
         // Some characters have no place in Windows-1252: offer UTF-8, where nothing
         // is replaced, before writing question marks into the user's document.
         const UserInteraction::Answer answer = m_ui.message(
-            result.warnings.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+            result.lacking.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
                 tr("A Windows-1252 text document cannot hold these characters. Save the "
                    "document as UTF-8 instead, so that nothing is replaced? (No writes a "
                    "question mark for each.)"),
@@ -162,7 +165,7 @@ frmTextFile::Outcome frmTextFile::convert()
         if (answer == UserInteraction::Answer::Cancel)
             return m_outcome = Outcome::Cancelled;
         if (answer == UserInteraction::Answer::Yes)
-            result = run(textexport::Encoding::Utf8);
+            chosen = textexport::Encoding::Utf8;
     }
 
     if (result.status == textexport::Result::Status::Cancelled || m_cancel)
@@ -175,7 +178,7 @@ frmTextFile::Outcome frmTextFile::convert()
     }
     pbProject->setValue(pbProject->maximum());
     QString error;
-    if (!textexport::writeDocument(TextFile, result.bytes, &error)) {
+    if (!textexport::writeDocument(TextFile, textexport::encode(result.text, chosen), &error)) {
         m_ui.message(tr("The text file could not be saved.") + QStringLiteral("\n\n") + error,
                      UserInteraction::Icon::Warning);
         return m_outcome = Outcome::Failed;
@@ -188,8 +191,11 @@ namespace {
 void exportText(QWidget* parent, const SbProject& project, UserInteraction& ui, bool useChords,
                 const OpenSongCheck& hasOpenWindow)
 {
-    QString path = ui.saveFileName(QString(), QObject::tr("Text files (*.txt)"),
-                                   project.Title() + QStringLiteral(".txt"));
+    // Offered beside the project file, not in whatever folder the program was
+    // started from.
+    QString path =
+        ui.saveFileName(QString(), QObject::tr("Text files (*.txt)"),
+                        suggestedExportPath(project, project.Title(), QStringLiteral(".txt")));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

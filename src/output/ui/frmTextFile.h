@@ -47,7 +47,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    textexport::Result run(textexport::Encoding encoding);
+    textexport::Text run();
     bool progress(int songIndex, int position, int size);
     bool songText(const SbSong& song, QString* plain, QString* error) const;
 

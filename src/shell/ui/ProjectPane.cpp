@@ -11,10 +11,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -134,6 +138,19 @@ void ProjectPane::buildControls()
     });
     connect(tvwProject, &QTreeWidget::customContextMenuRequested, this,
             &ProjectPane::showContextMenu);
+    tvwProject->viewport()->installEventFilter(this);
+    // Delete on a node asks to delete it, as the menu's Delete... does. Only the tree
+    // itself takes the key: in the label editor it deletes characters.
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, tvwProject);
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, [this] {
+        const NodeKind kind = selectedKind();
+        if (kind != NodeKind::Song && kind != NodeKind::Layout)
+            return;
+        fTreePopup = true;
+        Q_EMIT deleteRequested(kind == NodeKind::Song);
+        fTreePopup = false;
+    });
     auto setGroupImage = [](QTreeWidgetItem* item, bool open) {
         const NodeKind k = nodeKindOfKey(item->data(0, KeyRole).toString());
         if (k == NodeKind::SongsGroup || k == NodeKind::LayoutsGroup)
@@ -414,6 +431,28 @@ void ProjectPane::currentChanged(QTreeWidgetItem* item)
     if (SbProject* project = m_project())
         if (LayoutPtr layout = project->Layout(pt::titleOfKey(key)))
             ShowLayout(layout);
+}
+
+bool ProjectPane::eventFilter(QObject* watched, QEvent* event)
+{
+    // The narrow pane cuts long titles ("Amazing Gr..."): the tip gives them whole.
+    if (watched == tvwProject->viewport() && event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        QTreeWidgetItem* item = tvwProject->itemAt(help->pos());
+        const QRect shown = item ? tvwProject->visualItemRect(item) : QRect();
+        const QSize icon = tvwProject->iconSize().isValid()
+                               ? tvwProject->iconSize()
+                               : QSize(style()->pixelMetric(QStyle::PM_SmallIconSize), 0);
+        // The room the delegate leaves the text: the cell less its icon and margins.
+        const int room =
+            qMin(shown.right(), tvwProject->viewport()->width()) - shown.left() - icon.width() - 12;
+        if (item && tvwProject->fontMetrics().horizontalAdvance(item->text(0)) > room)
+            QToolTip::showText(help->globalPos(), item->text(0), tvwProject->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProjectPane::showContextMenu(const QPoint& pos)

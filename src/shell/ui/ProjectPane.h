@@ -92,9 +92,15 @@ Q_SIGNALS:
     void openSongRequested(const QString& title);
     void songMenuRequested(const QPoint& globalPos);
     void layoutMenuRequested(const QPoint& globalPos);
+    // The Delete key on a song (song true) or layout node of the tree; emitted with
+    // fTreePopup set, so the command acts on that node.
+    void deleteRequested(bool song);
     void closeRequested();
     // A song was renamed: open windows set their captions again.
     void songRenamed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

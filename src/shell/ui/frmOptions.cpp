@@ -40,8 +40,10 @@ frmOptions::frmOptions(Settings& settings, UserInteraction& ui, QWidget* parent)
     chkAutoSave->setObjectName(QStringLiteral("chkAutoSave"));
     txtSaveTo = new QLineEdit(autosaveTab);
     txtSaveTo->setObjectName(QStringLiteral("txtSaveTo"));
-    txtSaveTo->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    // Room for a usual folder path; the dialog has a fixed size.
+    txtSaveTo->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
     cmdBrowse = button(tr("..."), "cmdBrowse", autosaveTab);
+    cmdBrowse->setFixedWidth(cmdBrowse->fontMetrics().horizontalAdvance(cmdBrowse->text()) * 3);
     cmdBrowse->setToolTip(tr("Choose the autosave folder"));
     txtAutosaveFreq = new QLineEdit(autosaveTab);
     txtAutosaveFreq->setObjectName(QStringLiteral("txtAutosaveFreq"));

@@ -64,8 +64,8 @@ frmTip::frmTip(Settings& settings, QWidget* parent) : QDialog(parent), m_setting
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The store may have been changed by another window since the record was loaded.
-    const auto store = OpenSettingsStore();
-    m_settings.StartupShowTips = LoadSettings(*store, m_settings.AutosaveDir).StartupShowTips;
+    m_store = OpenSettingsStore();
+    m_settings.StartupShowTips = ReadStartupShowTips(*m_store);
     chkLoadTipsAtStartup->setChecked(m_settings.StartupShowTips);
     LoadTips();
 
@@ -74,6 +74,8 @@ frmTip::frmTip(Settings& settings, QWidget* parent) : QDialog(parent), m_setting
     connect(cmdNextTip, &QPushButton::clicked, this, &frmTip::showNextTip);
     connect(chkLoadTipsAtStartup, &QCheckBox::clicked, this, &frmTip::showTipsChanged);
 }
+
+frmTip::~frmTip() = default;
 
 void frmTip::run(QWidget* parent, Settings& settings)
 {
@@ -84,7 +86,7 @@ void frmTip::run(QWidget* parent, Settings& settings)
 void frmTip::LoadTips()
 {
     m_tips = tips::tipTexts();
-    CurrentTip = ReadCurrentTip(*OpenSettingsStore());
+    CurrentTip = ReadCurrentTip(*m_store);
     showNextTip();
 }
 
@@ -92,7 +94,7 @@ void frmTip::showNextTip()
 {
     CurrentTip = tips::nextTip(CurrentTip, int(m_tips.size()));
     DisplayCurrentTip();
-    WriteCurrentTip(*OpenSettingsStore(), CurrentTip);
+    WriteCurrentTip(*m_store, CurrentTip);
 }
 
 void frmTip::DisplayCurrentTip()
@@ -104,5 +106,5 @@ void frmTip::DisplayCurrentTip()
 void frmTip::showTipsChanged(bool show)
 {
     m_settings.StartupShowTips = show;
-    WriteStartupShowTips(*OpenSettingsStore(), show);
+    WriteStartupShowTips(*m_store, show);
 }

@@ -2,6 +2,7 @@
 // the rest to it and to the main window.
 #include "base/AppFolder.h"
 #include "base/Settings.h"
+#include "base/ui/HelpKey.h"
 #include "base/ui/QtInteraction.h"
 #include "frmSplash.h"
 #include "mdiMain.h"
@@ -21,6 +22,10 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(CANTORELLE_VERSION));
     QApplication::setWindowIcon(QIcon(AppFile(QStringLiteral("icons/cantorelle.svg"))));
     QGuiApplication::setDesktopFileName(QStringLiteral("cantorelle"));
+
+    // F1 in a dialog or the preview shows that window's help topic.
+    HelpKeyFilter helpKey;
+    app.installEventFilter(&helpKey);
 
     QtInteraction ui;
     mdiMain main(LoadSettings(), ui);

@@ -76,6 +76,12 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             [this](const QPoint& p) { menu(QStringLiteral("mnuSongs"))->exec(p); });
     connect(m_pane, &ProjectPane::layoutMenuRequested, this,
             [this](const QPoint& p) { menu(QStringLiteral("mnuLayoutS"))->exec(p); });
+    connect(m_pane, &ProjectPane::deleteRequested, this, [this](bool song) {
+        QAction* command =
+            action(song ? QStringLiteral("mnuSongDelete") : QStringLiteral("mnuLayoutDelete"));
+        if (command->isEnabled())
+            command->trigger();
+    });
 
     createActions();
     createMenus();
@@ -90,8 +96,7 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     connect(m_autosave, &AutosaveTimer::failed, this, [this](const QString& message) {
         ReportAutosaveFailure(this, message, AppSettings, m_ui);
     });
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
     // Maximized; the size also fills the screen where no window manager maximizes.
     if (const QScreen* s = screen())
         resize(s->availableGeometry().size());
@@ -136,8 +141,7 @@ void mdiMain::firstActivation()
 {
     RecentFiles.setName(QStringLiteral("Recent songbooks"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
     QCoreApplication::processEvents();
     fillFontList();
     QApplication::restoreOverrideCursor();
@@ -162,6 +166,8 @@ void mdiMain::fillFontList()
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
     cmbFontName->addItems(families);
+    if (!cmbFontName->isEnabled())
+        cmbFontName->setCurrentIndex(-1);
 }
 
 MenuInputs mdiMain::menuInputs() const
@@ -177,7 +183,27 @@ MenuInputs mdiMain::menuInputs() const
 
 void mdiMain::UpdateMenus()
 {
+    applyMenuStates(computeCommandStates(menuInputs()));
+    // Undo and Redo also follow the active window's undo list.
+    SetUndoButtons();
+}
+
+void mdiMain::UpdateToolbars()
+{
+    applyToolbarStates(computeCommandStates(menuInputs()));
+    SetUndoButtons();
+}
+
+void mdiMain::UpdateCommands()
+{
     const CommandStates s = computeCommandStates(menuInputs());
+    applyMenuStates(s);
+    applyToolbarStates(s);
+    SetUndoButtons();
+}
+
+void mdiMain::applyMenuStates(const CommandStates& s)
+{
     for (auto it = s.itemEnabled.cbegin(); it != s.itemEnabled.cend(); ++it)
         if (QAction* a = action(it.key()))
             a->setEnabled(it.value());
@@ -193,22 +219,24 @@ void mdiMain::UpdateMenus()
                                                 {"mnuPopupTranspose", "mnuToolsTranspose"}};
     for (const auto& pair : popupItems)
         action(QLatin1String(pair[0]))->setEnabled(s.enabled(QLatin1String(pair[1])));
-    // Undo and Redo also follow the active window's undo list.
-    SetUndoButtons();
 }
 
-void mdiMain::UpdateToolbars()
+void mdiMain::applyToolbarStates(const CommandStates& s)
 {
-    const CommandStates s = computeCommandStates(menuInputs());
     Toolbar1->setVisible(s.toolbar1Visible);
     Toolbar2->setVisible(s.toolbar2Visible);
     fraColor->setEnabled(s.formatBoxesEnabled);
     cmbFontName->setEnabled(s.formatBoxesEnabled);
     cmbSize->setEnabled(s.formatBoxesEnabled);
+    // With no song window the boxes describe no text: they show nothing rather
+    // than the first font of the list.
+    if (!s.formatBoxesEnabled) {
+        cmbFontName->setCurrentIndex(-1);
+        cmbSize->setCurrentIndex(-1);
+    }
     for (auto it = s.buttonEnabled.cbegin(); it != s.buttonEnabled.cend(); ++it)
         if (QAction* b = m_buttons.value(it.key()))
             b->setEnabled(it.value());
-    SetUndoButtons();
 }
 
 void mdiMain::ShowProject()
@@ -219,8 +247,7 @@ void mdiMain::ShowProject()
     const int paneWidth = int(AppSettings.HSCX) / m_pane->twipsPerPixel();
     m_split->setSizes({paneWidth, std::max(1, m_split->width() - paneWidth)});
     fProjectOpen = true;
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 
 void mdiMain::ShowLayout(const LayoutPtr& layout)

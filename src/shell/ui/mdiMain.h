@@ -20,6 +20,7 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QToolBar;
+struct CommandStates;
 struct MenuInputs;
 class AutosaveTimer;
 class ProjectPane;
@@ -90,8 +91,11 @@ public:
     frmSong* OpenSongWindow(const QString& title);
     // The song window that receives menu commands, or null.
     frmSong* activeSongWindow() const;
+    // Enable and show the menus and toolbars for the current state. UpdateCommands
+    // does both, reading the state once; every one ends by setting Undo and Redo.
     void UpdateMenus();
     void UpdateToolbars();
+    void UpdateCommands();
     ProjectPane* projectPane() const { return m_pane; }
     QMdiArea* mdiArea() const { return m_mdiArea; }
     // The one-minute autosave timer (its tick is public for tests).
@@ -130,16 +134,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeNewWindow(QMdiSubWindow* window, const QSize& room);
+    QString suggestedNewProjectPath() const;
     friend struct MainMenuTable;
     // The facts the menu and toolbar rules read, taken from the current state.
     MenuInputs menuInputs() const;
+    void applyMenuStates(const CommandStates& states);
+    void applyToolbarStates(const CommandStates& states);
     // mdiMainSongs.cpp: the song a Songs command acts on: the one selected in the
     // tree when the command comes from the tree's menu or no song window is
     // active, else the active window's song; null when there is none.
     SongPtr commandTargetSong() const;
     // mdiMainProject.cpp: writes the project to its path, tells the user when that
-    // fails and records the path among the recent files when it succeeds.
-    bool writeProject();
+    // fails (failureText, then the reason) and records the path among the recent
+    // files when it succeeds. The caller commits the song windows it means to keep.
+    bool writeProject(const QString& failureText);
     // mdiMainCommands.cpp: whether a song is shown in a song window.
     std::function<bool(const SbSong&)> songWindowIsOpen() const;
     // mdiMainActions.cpp

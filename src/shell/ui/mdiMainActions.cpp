@@ -2,6 +2,7 @@
 // command in one place, mirroring the menu bar top to bottom; the menus, the
 // context menu and the toolbars are built from it.
 #include "AppIcons.h"
+#include "MenuAccessKeys.h"
 #include "ProjectPane.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
@@ -73,7 +74,7 @@ std::vector<MenuRows> MainMenuTable::rows()
           kSeparator,
           {"mnuFileBookSetup", "&Book setup...", {}, &mdiMain::BookSetup},
           {"mnuFilePrint", "&Print", keys(ctrl | Qt::Key_P), &mdiMain::FilePrint},
-          {"mnuFileExportPdf", "Export to PDF...", {}, &mdiMain::ExportPdf},
+          {"mnuFileExportPdf", "&Export to PDF...", {}, &mdiMain::ExportPdf},
           kSeparator,
           kRecentItems,
           {"mnuFileCloseSong", "&Close song", {}, &mdiMain::CloseSong},
@@ -95,7 +96,7 @@ std::vector<MenuRows> MainMenuTable::rows()
          "&Songs",
          {{"mnuSongAddNew", "Add &new", keys(ctrl | Qt::Key_N), &mdiMain::SongAddNew},
           {"mnuSongsLoad", "Load from &file...", {}, &mdiMain::SongsLoadFromFile},
-          {"mnuSongsImportChordPro", "Import ChordPro...", {}, &mdiMain::SongsImportChordPro},
+          {"mnuSongsImportChordPro", "&Import ChordPro...", {}, &mdiMain::SongsImportChordPro},
           kSeparator,
           {"mnuSongsLink", "&Link information...", {}, &mdiMain::SongsLinkInformation},
           {"mnuSongRename", "&Rename", {}, &mdiMain::SongRename},
@@ -145,7 +146,7 @@ std::vector<MenuRows> MainMenuTable::rows()
            "Con&vert to text document...",
            {},
            &mdiMain::ToolsConvertToText},
-          {"mnuToolsExportChordPro", "Export to ChordPro...", {}, &mdiMain::ToolsExportChordPro},
+          {"mnuToolsExportChordPro", "&Export to ChordPro...", {}, &mdiMain::ToolsExportChordPro},
           kSeparator,
           {"mnuToolsBreakLinks", "Break &links...", {}, &mdiMain::ToolsBreakLinks},
           kSeparator,
@@ -254,6 +255,7 @@ void mdiMain::createMenus()
         }
     }
     connect(menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, &mdiMain::fillWindowMenu);
+    new MenuAccessKeys(menuBar());
 
     // The song window's context menu: the same commands under their own captions.
     auto* popup = new QMenu(tr("PopupEdit"), this);

@@ -34,8 +34,7 @@ void mdiMain::BookSetup()
 {
     if (fProjectOpen && CurrentProject) {
         bookSetupCommand(this, *CurrentProject, m_ui, runDialog);
-        UpdateMenus();
-        UpdateToolbars();
+        UpdateCommands();
     }
 }
 // File > Print (print dialog). Song windows' edits are printed as they stand: the
@@ -61,8 +60,7 @@ void mdiMain::SongsLoadFromFile()
     for (const loadfrom::Added& a : added)
         m_pane->addSongNode(a.title, false);
     m_pane->refreshNodeImages();
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 // Songs > Import ChordPro (ChordPro import).
 void mdiMain::SongsImportChordPro()
@@ -73,8 +71,7 @@ void mdiMain::SongsImportChordPro()
     for (const SongPtr& song : added)
         m_pane->addSongNode(song->Title(), false);
     if (!added.empty()) {
-        UpdateMenus();
-        UpdateToolbars();
+        UpdateCommands();
     }
 }
 // Songs > Link information: the song selected in the tree when the command comes
@@ -99,8 +96,7 @@ void mdiMain::SongsLinkInformation()
                 w->Reset();
             }
     m_pane->refreshNodeImages();
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 // Songs > Preview and the "Preview" button (preview window): the song selected in
 // the tree when the command came from there, else the active song window's song,
@@ -134,8 +130,7 @@ void mdiMain::LayoutsLoadFromFile()
     for (const loadfrom::Added& a : added)
         m_pane->addLayoutNode(a.title, false);
     m_pane->refreshNodeImages();
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 // Layouts > Link information for the layout shown in the chord grid.
 void mdiMain::LayoutsLinkInformation()
@@ -152,8 +147,7 @@ void mdiMain::LayoutsLinkInformation()
     if (outcome.relinked)
         ShowLayout(outcome.layout);
     m_pane->refreshNodeImages();
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 // Layouts > Deselect chord.
 void mdiMain::LayoutDeselectChord()
@@ -192,8 +186,7 @@ void mdiMain::ToolsAdjustFonts()
     };
     frmAdjustFonts dialog(*CurrentProject, std::move(setup), m_ui, this);
     runDialog(dialog);
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 // Tools > Contents (song order).
 void mdiMain::ToolsContents()
@@ -202,8 +195,7 @@ void mdiMain::ToolsContents()
         return;
     if (frmContents::run(this, *CurrentProject, m_ui)) {
         m_pane->ShowProject();
-        UpdateMenus();
-        UpdateToolbars();
+        UpdateCommands();
     }
 }
 // Tools > Import song from word processor.
@@ -218,8 +210,7 @@ void mdiMain::ToolsImportSong()
         return;
     m_pane->addSongNode(song->Title());
     OpenSongWindow(song->Title());
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 // Tools > Save lyrics to text document (text export, lyrics only).
 void mdiMain::ToolsSaveLyrics()
@@ -268,8 +259,7 @@ void mdiMain::ToolsBreakLinks()
     if (!CurrentProject || !linkcommands::breakAllLinks(*CurrentProject, m_ui))
         return;
     m_pane->refreshNodeImages();
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 // Tools > Options.
 void mdiMain::ToolsOptions()

@@ -21,6 +21,7 @@
 #include "mdiMain.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -37,8 +38,13 @@ void mdiMain::connectEditingTools()
     // alignment at the caret.
     for (const char* name : {"left", "center", "right"})
         m_buttons.value(QLatin1String(name))->setCheckable(true);
-    for (const char* name : {"mnuFormatLeft", "mnuFormatCenter", "mnuFormatRight"})
+    // One alignment at a time, shown as such (a justified paragraph checks none).
+    auto* alignments = new QActionGroup(this);
+    alignments->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const char* name : {"mnuFormatLeft", "mnuFormatCenter", "mnuFormatRight"}) {
         action(QLatin1String(name))->setCheckable(true);
+        alignments->addAction(action(QLatin1String(name)));
+    }
     // A chord chosen in the grid is what a click in a song window inserts; every
     // window's pointer shows whether one is chosen.
     connect(m_pane->chordGrid(), &ChordLayout::SelChange, this, [this] {
@@ -60,8 +66,7 @@ void mdiMain::SongAddNew()
     newsong::addSong(*CurrentProject, values);
     m_pane->addSongNode(values.name);
     frmSong* w = OpenSongWindow(values.name);
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
     // The song names its layout and key from the first character on, so the grid
     // switches to them at once. The marker is part of making the song: it is
     // committed with it, and the window opens unchanged.

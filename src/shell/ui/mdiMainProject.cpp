@@ -5,9 +5,11 @@
 #include "base/UserInteraction.h"
 #include "editor/ui/frmSong.h"
 #include "mdiMain.h"
+#include "model/Paths.h"
 #include "model/ui/frmSave.h"
 #include "shell/ProjectTree.h"
 
+#include <QDir>
 #include <QMdiArea>
 
 namespace {
@@ -70,13 +72,29 @@ void mdiMain::OpenRecent(int index)
     OpenProject(path);
 }
 
+// A songbook never saved is offered under its title beside the most recent
+// songbook (the home folder on a first run), not in the folder the program
+// happened to be started from.
+QString mdiMain::suggestedNewProjectPath() const
+{
+    const QString recent = RecentFiles.FileName(0);
+    const QString folder = recent.isEmpty() ? QDir::homePath() : FolderOfPath(recent);
+    QString name = CurrentProject->Title();
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    if (name.trimmed().isEmpty())
+        name = tr("Songbook");
+    return QDir(folder).filePath(name + kExtension);
+}
+
 bool mdiMain::SetProjectPath()
 {
     if (!CurrentProject)
         return false;
     QString suggested = CurrentProject->Path;
     if (suggested.isEmpty())
-        suggested = CurrentProject->Title() + kExtension;
+        suggested = suggestedNewProjectPath();
     QString file = m_ui.saveFileName(tr("Save project"), kProjectFilter, suggested);
     if (file.isEmpty())
         return false;
@@ -94,12 +112,10 @@ void mdiMain::CommitSongWindows()
         w->Commit();
 }
 
-bool mdiMain::writeProject()
+bool mdiMain::writeProject(const QString& failureText)
 {
-    CommitSongWindows();
     if (!CurrentProject->Save(true, false, &m_ui)) {
-        m_ui.message(tr("Cantorelle could not save the project file.") + QStringLiteral("\n\n") +
-                         CurrentProject->FileError,
+        m_ui.message(failureText + QStringLiteral("\n\n") + CurrentProject->FileError,
                      UserInteraction::Icon::Warning);
         return false;
     }
@@ -113,14 +129,16 @@ bool mdiMain::SaveProject()
         return false;
     if (CurrentProject->Path.isEmpty() && !SetProjectPath())
         return false;
-    return writeProject();
+    CommitSongWindows();
+    return writeProject(tr("Cantorelle could not save the project file."));
 }
 
 bool mdiMain::SaveProjectAs()
 {
     if (!fProjectOpen || !CurrentProject || !SetProjectPath())
         return false;
-    return writeProject();
+    CommitSongWindows();
+    return writeProject(tr("Cantorelle could not save the project file."));
 }
 
 bool mdiMain::showSavePrompt()
@@ -134,9 +152,10 @@ bool mdiMain::showSavePrompt()
             w->closeWithoutQuestion();
     };
     actions.setProjectPath = [this] { return SetProjectPath(); };
-    actions.addRecent = [this](const QString& path) { RecentFiles.AddRecent(path); };
+    // The prompt has already kept the chosen windows' edits and closed the windows.
+    actions.save = [this](const QString& failureText) { return writeProject(failureText); };
     actions.showHelp = [this] { ShowHelpTopic(HelpContext::SaveChanges); };
-    frmSave prompt(*CurrentProject, std::move(edited), m_ui, std::move(actions), this);
+    frmSave prompt(*CurrentProject, std::move(edited), std::move(actions), this);
     runDialog(prompt);
     return prompt.mayClose();
 }
@@ -160,8 +179,7 @@ bool mdiMain::CloseProject()
         w->closeWithoutQuestion();
     m_pane->hide();
     fProjectOpen = false;
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
     return true;
 }
 

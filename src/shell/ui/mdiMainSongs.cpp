@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QMdiArea>
 #include <QMenu>
+#include <QStyle>
 
 namespace pt = projecttree;
 
@@ -37,6 +38,7 @@ frmSong* mdiMain::OpenSongWindow(const QString& title)
     const QSize room = m_mdiArea->viewport()->size();
     w->resize(qMin(room.width(), qMax(420, room.width() * 2 / 3)),
               qMin(room.height(), qMax(320, room.height() * 9 / 10)));
+    placeNewWindow(w, room);
     w->show();
     m_mdiArea->setActiveSubWindow(w);
     // After an input box (the new-song question) some window managers, or none,
@@ -49,6 +51,20 @@ frmSong* mdiMain::OpenSongWindow(const QString& title)
     if (!w->fLoaded)
         w->Activate();
     return w;
+}
+
+// Each new window one title bar down and right of the one before, as in a
+// cascade, and always wholly inside the client area. (Left to itself the area
+// puts a window beside the others, which for a window this wide is mostly past
+// the area's right edge.)
+void mdiMain::placeNewWindow(QMdiSubWindow* w, const QSize& room)
+{
+    const int step = qMax(16, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w));
+    const int freeX = room.width() - w->width();
+    const int freeY = room.height() - w->height();
+    const int steps = qMax(1, qMin(freeX, freeY) / step + 1);
+    const int n = (ChildWindows.count() - 1) % steps;
+    w->move(qMax(0, n * step), qMax(0, n * step));
 }
 
 frmSong* mdiMain::activeSongWindow() const
@@ -74,15 +90,13 @@ void mdiMain::subWindowActivated(QMdiSubWindow* window)
 
 void mdiMain::songWindowActivated(frmSong*)
 {
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 
 void mdiMain::songWindowClosed(frmSong* window)
 {
     ChildWindows.remove(ChildWindowList::keyFor(window->ChildID));
-    UpdateToolbars();
-    UpdateMenus();
+    UpdateCommands();
 }
 
 void mdiMain::refreshSongCaptions()
@@ -232,8 +246,7 @@ void mdiMain::SongDelete()
     CurrentProject->RemoveSong(title);
     m_pane->removeSongNode(title);
     CurrentProject->Changed = true;
-    UpdateMenus();
-    UpdateToolbars();
+    UpdateCommands();
 }
 
 // --- Layouts ---

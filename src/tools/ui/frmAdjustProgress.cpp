@@ -1,8 +1,10 @@
 #include "frmAdjustProgress.h"
 
 #include "model/SbProject.h"
+#include "output/ui/ProgressControls.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,23 +16,21 @@ frmAdjustProgress::frmAdjustProgress(SbProject& project, const fontadjust::Reque
       m_openDocument(std::move(openDocument))
 {
     setObjectName(QStringLiteral("frmAdjustProgress"));
-    setWindowTitle(tr("Adjusting fonts"));
     // No close box: the run ends by itself or by Cancel.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::ApplicationModal);
-    lblSong = new QLabel(this);
-    lblSong->setObjectName(QStringLiteral("lblSong"));
+    const ProgressControls c = makeProgressControls(this, tr("Adjusting fonts"), QString());
+    // The one label names the song ("Processing fonts in '...'"), so the second
+    // line of the shared controls stays hidden; the characters bar goes above the
+    // songs bar.
+    lblSong = c.lblGeneral;
+    c.lblSpecific->hide();
+    pbSongs = c.pbSongs;
+    cmdCancel = c.cmdCancel;
     pbChars = new QProgressBar(this);
     pbChars->setObjectName(QStringLiteral("pbChars"));
-    pbSongs = new QProgressBar(this);
-    pbSongs->setObjectName(QStringLiteral("pbSongs"));
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    c.text->insertWidget(c.text->indexOf(pbSongs), pbChars);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblSong);
-    layout->addWidget(pbChars);
-    layout->addWidget(pbSongs);
-    layout->addWidget(cmdCancel, 0, Qt::AlignRight);
+    layout->addLayout(c.text);
+    layout->addLayout(c.buttons);
     resize(420, 150);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAdjustProgress::reject);
 }

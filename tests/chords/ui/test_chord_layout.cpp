@@ -2,9 +2,11 @@
 #include "chords/GridGeometry.h"
 #include "chords/ui/ChordLayout.h"
 
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,6 +222,25 @@ TEST_F(Grid, PaintsCrispAtDoubleScale)
     for (int x = r.left() * 2 + 4; x < r.right() * 2 - 4 && !ink; ++x)
         ink = image.pixelColor(x, r.center().y() * 2) != face;
     EXPECT_TRUE(ink);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Grid, ANameCutToItsButtonIsGivenWholeAsATip)
+{
+    layout->setChord(2, QStringLiteral("Cmaj7sus4add9"));
+    grid.update();
+    auto tipAt = [&](int index) {
+        QHelpEvent help(QEvent::ToolTip, centre(index), grid.mapToGlobal(centre(index)));
+        QCoreApplication::sendEvent(&grid, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // (A tip once shown fades out with a delay: the buttons without one come first.)
+    EXPECT_EQ(tipAt(1), QString()) << "G7 fits its button";
+    EXPECT_EQ(tipAt(3), QString()) << "an empty button";
+    EXPECT_EQ(tipAt(2), QStringLiteral("Cmaj7sus4add9"));
 }
 
 } // namespace

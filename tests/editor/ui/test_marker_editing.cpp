@@ -78,6 +78,16 @@ TEST_F(EditorTest, TypingTakesDefaultColourOutsideChordsAndRedInside)
     EXPECT_EQ(colorAt(3), kRed);
 }
 
+TEST_F(EditorTest, AltWithALetterIsNeitherTypedNorAnEdit)
+{
+    load("Amazing [G]grace^");
+    placeCaret(0, int(text().size())); // a selection the letter would replace
+    QTest::keyClick(&edit, Qt::Key_K, Qt::AltModifier);
+    QTest::keyClick(&edit, Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text(), QStringLiteral("Amazing [G]grace"));
+    EXPECT_FALSE(rules.history().canUndo());
+}
+
 TEST_F(EditorTest, EmptyChordAndPageBreakKeys)
 {
     load("ab^");

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -198,6 +199,9 @@ TEST_F(LinkDialogs, LoadFromFile)
     ui.fileNames = {junk};
     EXPECT_TRUE(linkcommands::loadFromFile(nullptr, project, Kind::Song, ui, never).empty());
     EXPECT_FALSE(shown);
+    // The file dialog opens in the project's folder.
+    ASSERT_EQ(ui.fileDialogStarts.size(), 1u);
+    EXPECT_EQ(QDir(ui.fileDialogStarts[0]).absolutePath(), QDir(dir.path()).absolutePath());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.startsWith(q("Cantorelle could not open the project file '") +
                                                junk + q("'\n\n")));

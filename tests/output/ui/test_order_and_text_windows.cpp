@@ -123,8 +123,13 @@ TEST_F(TextWindow, CommandsWriteTheChosenFileWithUnsavedEdits)
 {
     // The working copy of an open window holds an edit not yet saved.
     project.Song(0)->setEditText(QStringLiteral("{\\rtf1 Ne\\'8bG\\'9bw}"));
+    project.Path = path("Sunday.sgb");
+    project.setTitle(QStringLiteral("Sunday/evening"));
     ui.fileNames = {path("chords")}; // no extension: ".txt" is added
     ConvertToTextDocument(nullptr, project, ui, [](const SbSong&) { return true; });
+    // The dialog offers the title beside the project file.
+    ASSERT_EQ(ui.fileDialogStarts.size(), 1u);
+    EXPECT_EQ(ui.fileDialogStarts[0], path("Sunday_evening.txt"));
     const QByteArray chords = readFile(path("chords.txt"));
     EXPECT_TRUE(chords.contains("1.  One\r\n  G \r\nNew\r\n")) << chords.constData();
     EXPECT_TRUE(ui.messages.empty());
@@ -196,6 +201,23 @@ TEST_F(TextWindow, FailuresAreReportedAndWriteNothing)
         else
             EXPECT_TRUE(readFile(path(c.file)).contains(c.expected));
     }
+}
+
+TEST_F(TextWindow, ChoosingUtf8ReadsTheSongsOnlyOnce)
+{
+    // The text is made once; the answer only chooses how it is encoded.
+    project.Song(0)->setCopyright(QStringLiteral("\u4E2D"));
+    ui.answers = {UserInteraction::Answer::Yes};
+    int reads = 0;
+    frmTextFile window(project, ui);
+    window.TextFile = path("once.txt");
+    window.hasOpenWindow = [&](const SbSong&) {
+        ++reads;
+        return false;
+    };
+    EXPECT_EQ(window.convert(), frmTextFile::Outcome::Written);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(readFile(path("once.txt")).contains("\xE4\xB8\xAD\r\n"));
 }
 
 } // namespace

@@ -104,6 +104,18 @@ TEST_F(Preview, ALongSongAt200PercentScrollsOverAllItsPages)
     EXPECT_LT(p.geometry().verticalOffset, top.verticalOffset);
     EXPECT_EQ(p.layoutCount(), 1);
 
+    // Page Up and Page Down on the scale list page through the song and leave the
+    // scale alone; the arrow keys still pick the scale.
+    auto* scale = child<QComboBox>("cmbScale");
+    const QString scaleText = scale->currentText();
+    QTest::keyClick(scale, Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), bar->maximum() - bar->pageStep());
+    QTest::keyClick(scale, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(scale->currentText(), scaleText);
+    QTest::keyClick(scale, Qt::Key_Up);
+    EXPECT_NE(scale->currentText(), scaleText);
+
     // The page is really drawn: white paper with dark text on the workspace colour.
     const QImage shot = p.grab().toImage();
     bool dark = false, white = false;

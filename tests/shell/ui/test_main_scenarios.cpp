@@ -7,6 +7,8 @@
 #include "model/ui/frmSave.h"
 #include "shell/Autosave.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -161,6 +163,9 @@ TEST_F(Scenario, SaveAsksForAPathOnceAndReopens)
     trigger("mnuFileSave");
     EXPECT_TRUE(main.CurrentProject->Path.isEmpty());
     EXPECT_TRUE(ui.messages.empty());
+    // With no recent songbook the title is offered in the home folder.
+    ASSERT_EQ(ui.fileDialogStarts.size(), 1u);
+    EXPECT_EQ(QFileInfo(ui.fileDialogStarts[0]).absolutePath(), QDir::homePath());
 
     ui.fileNames.push_back(path("book"));
     trigger("mnuFileSave");
@@ -175,6 +180,11 @@ TEST_F(Scenario, SaveAsksForAPathOnceAndReopens)
     trigger("mnuFileNew");
     EXPECT_EQ(dialogsRun, 0);
     EXPECT_EQ(main.CurrentProject->SongCount(), 0);
+    // Its first save is offered beside the book saved before.
+    trigger("mnuFileSave");
+    EXPECT_EQ(QFileInfo(ui.fileDialogStarts.back()).absolutePath(),
+              QFileInfo(path("book.sgb")).absolutePath());
+    EXPECT_TRUE(ui.fileDialogStarts.back().endsWith(QStringLiteral(".sgb")));
 
     // The recent item opens the saved book again, with the song's text.
     main.findChildren<QAction*>(QStringLiteral("mnuFileRecent"))[0]->trigger();
@@ -268,6 +278,25 @@ TEST_F(Scenario, SavePromptYesKeepsOnlyTheChosenSongsAndAsksForAPath)
     EXPECT_EQ(main.RecentFiles.FileName(0), path("prompt.sgb"));
 }
 
+TEST_F(Scenario, SavePromptYesThatFailsSaysWhyAndStaysOpen)
+{
+    showWithNewProject();
+    addSong(QStringLiteral("Amazing"));
+    ui.fileNames.push_back(path("missing-folder/book.sgb"));
+    answerSavePrompt("cmdCancel", [](frmSave& prompt) {
+        prompt.findChild<QPushButton*>(QStringLiteral("cmdYes"))->click();
+        EXPECT_NE(prompt.result(), QDialog::Accepted);
+    });
+    EXPECT_FALSE(main.CloseProject());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(
+        ui.messages[0].text.startsWith(QStringLiteral("Cantorelle could not save the file.\n\n")))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+    EXPECT_TRUE(main.fProjectOpen);
+    EXPECT_EQ(main.RecentFiles.FileName(0), QString());
+}
+
 TEST_F(Scenario, RecentListFollowsOpensAndSaves)
 {
     for (const char* name : {"a.sgb", "b.sgb", "c.sgb"})
@@ -336,8 +365,14 @@ TEST_F(Scenario, TitlesUsedTwiceInAFileAreBothKept)
 TEST_F(Scenario, WindowMenuTilesAndListsTheWindows)
 {
     showWithNewProject();
+    main.resize(1000, 700);
     frmSong* a = addSong(QStringLiteral("A"));
     frmSong* b = addSong(QStringLiteral("B"));
+    // New windows cascade, each wholly inside the client area.
+    const QRect area = main.mdiArea()->viewport()->rect();
+    EXPECT_TRUE(area.contains(a->geometry())) << a->geometry().x() << "," << a->geometry().width();
+    EXPECT_TRUE(area.contains(b->geometry())) << b->geometry().x() << "," << b->geometry().width();
+    EXPECT_GT(b->geometry().top(), a->geometry().top());
     trigger("mnuWindowVertical");
     EXPECT_EQ(a->geometry().top(), b->geometry().top());
     EXPECT_NE(a->geometry().left(), b->geometry().left());

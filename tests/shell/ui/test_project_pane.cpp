@@ -5,10 +5,12 @@
 #include "chords/ui/ChordLayout.h"
 #include "editor/ui/SongTextEdit.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QSplitter>
+#include <QToolTip>
 
 namespace {
 
@@ -207,3 +209,45 @@ TEST_F(Pane, SplittersStartFromTheSettingsAndStoreMoves)
 }
 
 } // namespace
+
+TEST_F(Pane, TheDeleteKeyInTheTreeDeletesTheSelectedNode)
+{
+    showWithNewProject();
+    addSong(QStringLiteral("Doomed"));
+    addSong(QStringLiteral("Kept")); // the active window
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    select(Songs, QStringLiteral("Doomed"));
+    tree()->setFocus();
+    ui.answers.push_back(Answer::Yes);
+    QTest::keyClick(tree(), Qt::Key_Delete);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("Are you sure you want to delete the song 'Doomed'?"));
+    EXPECT_FALSE(main.CurrentProject->SongExists(QStringLiteral("Doomed")));
+    EXPECT_TRUE(main.CurrentProject->SongExists(QStringLiteral("Kept")));
+
+    // A group node is nothing to delete.
+    tree()->setCurrentItem(tree()->topLevelItem(0)->child(Songs));
+    QTest::keyClick(tree(), Qt::Key_Delete);
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(Pane, ATitleCutByTheNarrowPaneIsGivenWholeAsATip)
+{
+    showWithNewProject();
+    const QString longTitle = QStringLiteral("O Come, All Ye Faithful, Joyful and Triumphant");
+    addSong(QStringLiteral("Joy"));
+    addSong(longTitle);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto tipOver = [&](const QString& title) {
+        const QPoint at = tree()->visualItemRect(node(Songs, title)).center();
+        QHelpEvent help(QEvent::ToolTip, at, tree()->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree()->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // (A tip once shown fades out with a delay: the title without one comes first.)
+    EXPECT_EQ(tipOver(QStringLiteral("Joy")), QString());
+    EXPECT_EQ(tipOver(longTitle), longTitle);
+}
