@@ -32,9 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const chordpro::Song& song : parsed.songs) {
             QTextDocument doc;
             chordpro::fillDocument(&doc, song, SbFont());
+            // Stored as RTF, the song reads back as the same characters.
             QTextDocument back;
             if (!rtf::readSongText(rtf::songTextFromDocument(&doc), &back) ||
-                back.toPlainText() != doc.toPlainText())
+                back.toRawText() != doc.toRawText())
                 std::abort();
             const QString written =
                 chordpro::write(chordpro::SongText{song.title, song.copyright, back.toPlainText()},

@@ -22,10 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (c.text.size() < 20000) {
         QTextDocument doc;
         importtext::fillDocument(&doc, c.text, SbFont());
-        // The song is stored as RTF; it must read back as the same text.
+        // The song is stored as RTF; it must read back as the same characters (raw
+        // text: the plain text would hide a no-break space turned into a space).
         QTextDocument back;
         if (!rtf::readSongText(rtf::songTextFromDocument(&doc), &back) ||
-            back.toPlainText() != doc.toPlainText())
+            back.toRawText() != doc.toRawText())
             std::abort();
     }
     return 0;

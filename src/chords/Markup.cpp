@@ -30,27 +30,48 @@ struct Run
 {
     int start;
     int length;
+    const QColor* color;
 };
 
-// The parts of [from, to) whose foreground is not already the colour.
-std::vector<Run> runsNeedingColor(const QTextDocument* doc, int from, int to, const QColor& color)
+struct Span
+{
+    int start;
+    int end;
+    const QColor* color;
+};
+
+// The parts of the spans (in order, not overlapping) whose foreground is not already
+// their colour. One walk over the fragments serves every span: a paragraph of
+// thousands of markers would cost a walk from its start for each of them.
+std::vector<Run> runsNeedingColor(const QTextDocument* doc, const std::vector<Span>& spans)
 {
     std::vector<Run> runs;
-    for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
+    if (spans.empty())
+        return runs;
+    std::size_t s = 0;
+    for (QTextBlock block = doc->findBlock(spans.front().start);
+         block.isValid() && s < spans.size(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd() && s < spans.size(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const int a = std::max(from, fragment.position());
-            const int b = std::min(to, fragment.position() + fragment.length());
-            if (a >= b)
-                continue;
+            const int fragmentStart = fragment.position();
+            const int fragmentEnd = fragmentStart + fragment.length();
             const QBrush brush = fragment.charFormat().foreground();
-            if (brush.style() != Qt::NoBrush && brush.color().rgba() == color.rgba())
-                continue;
-            if (!runs.empty() && runs.back().start + runs.back().length == a)
-                runs.back().length += b - a;
-            else
-                runs.push_back({a, b - a});
+            // Each span the fragment reaches; the last one may go on into the next.
+            for (std::size_t k = s; k < spans.size() && spans[k].start < fragmentEnd; ++k) {
+                const Span& span = spans[k];
+                const int a = std::max(span.start, fragmentStart);
+                const int b = std::min(span.end, fragmentEnd);
+                if (a < b &&
+                    !(brush.style() != Qt::NoBrush && brush.color().rgba() == span.color->rgba())) {
+                    if (!runs.empty() && runs.back().start + runs.back().length == a &&
+                        runs.back().color == span.color)
+                        runs.back().length += b - a;
+                    else
+                        runs.push_back({a, b - a, span.color});
+                }
+                if (span.end <= fragmentEnd)
+                    s = k + 1;
+            }
         }
     }
     return runs;
@@ -146,9 +167,7 @@ int colorMarkers(QTextDocument* doc, int from, int to)
 
     static const QColor red(255, 0, 0);
     static const QColor blue(0, 0, 255);
-    int recoloured = 0;
-    QTextCursor cursor(doc);
-    cursor.beginEditBlock();
+    std::vector<Span> spans;
     while (pos < length) {
         const qsizetype open = spanTo(text, pos, ChordOpen, LayoutOpen);
         if (open >= to)
@@ -156,16 +175,21 @@ int colorMarkers(QTextDocument* doc, int from, int to)
         const bool chord = text.at(open) == QChar(ChordOpen);
         const qsizetype close = text.indexOf(QChar(chord ? ChordClose : LayoutClose), open + 1);
         const qsizetype end = close < 0 ? length : close + 1;
-        const QColor& color = chord ? red : blue;
-        for (const Run& run : runsNeedingColor(doc, int(open), int(end), color)) {
-            cursor.setPosition(run.start);
-            cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
-            QTextCharFormat format;
-            format.setForeground(color);
-            cursor.mergeCharFormat(format);
-            recoloured += run.length;
-        }
+        spans.push_back({int(open), int(end), chord ? &red : &blue});
         pos = end;
+    }
+    // Colouring changes formats only, never positions: the runs found before it stay
+    // right while they are coloured.
+    int recoloured = 0;
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (const Run& run : runsNeedingColor(doc, spans)) {
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(*run.color);
+        cursor.mergeCharFormat(format);
+        recoloured += run.length;
     }
     cursor.endEditBlock();
     return recoloured;

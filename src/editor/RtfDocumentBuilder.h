@@ -138,12 +138,14 @@ public:
     void finish(const ParaKey& para);
 
     // Characters the document would take as structure (paragraph and frame marks)
-    // become a line break or a replacement character.
+    // become a line break or a replacement character. Only U+FDD0 and U+FDD1 mark
+    // frames; the other noncharacters of that block are kept, so that a song holding
+    // one reads back as it was written.
     static char16_t safe(char16_t c)
     {
         if (c == u'\r' || c == u'\n' || c == 0x2029)
             return 0x2028;
-        if (c >= 0xFDD0 && c <= 0xFDEF)
+        if (c == 0xFDD0 || c == 0xFDD1)
             return 0xFFFD;
         return c;
     }

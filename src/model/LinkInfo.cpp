@@ -101,7 +101,9 @@ bool LinkInfo::relink()
         const SongPtr found = m_source->Song(chosen);
         if (!found)
             return false;
-        m_project.RelinkSong(m_position, std::make_shared<SbSong>(*found), m_projectPath);
+        auto copy = std::make_shared<SbSong>(*found);
+        copy->detachTexts(); // a linked song's text may be a slice of the source file
+        m_project.RelinkSong(m_position, copy, m_projectPath);
     } else {
         const LayoutPtr found = m_source->Layout(chosen);
         if (!found)

@@ -89,6 +89,7 @@ std::vector<Added> addChosen(SbProject& project, const SbProject& other, Kind ki
         const QString link = asLinks ? JoinSharePath(other.Path, entry) : sharePath;
         if (song) {
             auto copy = std::make_shared<SbSong>(*song);
+            copy->detachTexts(); // a linked song's text may be a slice of the other file
             copy->setTitle(title);
             copy->SharePath = link;
             project.AddNewSong(copy);

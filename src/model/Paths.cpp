@@ -49,20 +49,59 @@ static bool isAscii(QByteArrayView bytes)
     return true;
 }
 
+// Where the well-formed UTF-8 at the start of bytes ends: the first byte that does
+// not begin a complete character (no overlong forms, surrogates or code points above
+// U+10FFFF, as QStringDecoder checks), or the size.
+static qsizetype wellFormedUtf8End(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const uchar lead = uchar(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        uchar low = 0x80, high = 0xBF; // the range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return i;
+        }
+        if (n - i < length || uchar(bytes[i + 1]) < low || uchar(bytes[i + 1]) > high)
+            return i;
+        for (int k = 2; k < length; ++k)
+            if ((uchar(bytes[i + k]) & 0xC0) != 0x80)
+                return i;
+        i += length;
+    }
+    return n;
+}
+
 QString DecodeSharePath(const char* data, qsizetype size)
 {
     const QByteArrayView bytes(data, size);
-    for (qsizetype sep = bytes.indexOf('\x80'); sep >= 0; sep = bytes.indexOf('\x80', sep + 1)) {
-        const QByteArrayView path = bytes.first(sep);
-        // Checked before decoding: most links are plain ASCII paths, and a book of
-        // many links reads every one of them.
-        if (isAscii(path))
-            break; // the same in either reading
+    // The separator can only be the byte where the well-formed UTF-8 stops: a 0x80
+    // before it continues a character, and every prefix reaching past it is broken.
+    // Found in one pass, so a long link full of 0x80 bytes reads in linear time.
+    const qsizetype sep = wellFormedUtf8End(bytes);
+    const QByteArrayView path = bytes.first(sep);
+    // A plain ASCII path reads the same either way; most links are such paths.
+    if (sep < size && bytes[sep] == '\x80' && !isAscii(path)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString decoded = utf8(path);
-        if (utf8.hasError())
-            continue; // this 0x80 lies inside the path or the path is not UTF-8
-        return decoded + QChar(kLinkSeparator) + win1252::toUnicode(data + sep + 1, size - sep - 1);
+        const QString decoded = utf8(path);
+        if (!utf8.hasError())
+            return decoded + QChar(kLinkSeparator) +
+                   win1252::toUnicode(data + sep + 1, size - sep - 1);
     }
     return win1252::toUnicode(data, size);
 }

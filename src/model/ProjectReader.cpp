@@ -155,11 +155,10 @@ bool ProjectReader::readLength(qint64& length, bool shortLength, const char* fie
 bool ProjectReader::readDecoded(QString& text, const char* field, bool shortLength,
                                 QString (*decode)(const char*, qsizetype))
 {
-    qint64 length = 0;
-    if (!readLength(length, shortLength, field))
+    QByteArrayView bytes;
+    if (!readView(bytes, field, shortLength))
         return false;
-    text = decode(here(), length);
-    m_pos += length;
+    text = decode(bytes.data(), bytes.size());
     return true;
 }
 

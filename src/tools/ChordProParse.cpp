@@ -192,7 +192,7 @@ private:
     }
 
     // Song text keeps any character through RTF, except the markup's own characters
-    // (they would turn lyrics into markers) and control characters.
+    // (they would turn lyrics into markers), control characters and frame marks.
     bool checkText(QStringView text)
     {
         for (const QChar c : text) {
@@ -207,6 +207,11 @@ private:
             if (c.unicode() < 0x20 && c != u'\t')
                 return fail(QStringLiteral("the control character U+%1 cannot stand in a song")
                                 .arg(hex4(c)));
+            // The song document takes these two as frame marks: they would turn into
+            // line ends.
+            if (c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
+                return fail(
+                    QStringLiteral("the character U+%1 cannot stand in a song").arg(hex4(c)));
         }
         return true;
     }

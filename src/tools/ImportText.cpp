@@ -103,6 +103,16 @@ QString convertLinePair(QStringView chords, QStringView lyrics)
 Conversion convert(const QString& source)
 {
     Conversion result;
+    // The song document takes U+FDD0 and U+FDD1 as frame marks: they would turn
+    // into line ends, so a text holding one is refused rather than changed.
+    for (const QChar c : source)
+        if (c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1) {
+            result.ok = false;
+            result.error =
+                QStringLiteral("The text holds the character U+%1, which cannot stand in a song.")
+                    .arg(QString::number(c.unicode(), 16).toUpper());
+            return result;
+        }
     result.text.reserve(source.size() + source.size() / 8);
     qsizetype pos = 0;
     while (pos < source.size()) {

@@ -125,6 +125,38 @@ TEST(Markup, ColorMarkersWithinARangeAndUnclosedToTheEnd)
     EXPECT_EQ(colors(plain), "...............");
 }
 
+TEST(Markup, ColorMarkersOverAParagraphOfManyMarkers)
+{
+    // One walk over the paragraph colours every marker: chord and layout markers side
+    // by side keep their own colours, one already blue is left alone, and a lyric the
+    // user coloured inside the walk keeps its colour.
+    QString text;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        text += s("‹A›«C  L»x‹B›");
+        expected += "rrrbbbbbb.rrr";
+    }
+    text += s("«D  M"); // never closed: blue to the end
+    expected += "bbbbb";
+    QTextDocument doc;
+    doc.setPlainText(text);
+    QTextCursor cursor(&doc);
+    cursor.setPosition(13 + 3);
+    cursor.setPosition(13 + 10, QTextCursor::KeepAnchor);
+    QTextCharFormat blueAndGreen;
+    blueAndGreen.setForeground(QColor(0, 0, 255));
+    cursor.mergeCharFormat(blueAndGreen); // the second layout marker and its lyric
+    cursor.setPosition(13 + 9);
+    cursor.setPosition(13 + 10, QTextCursor::KeepAnchor);
+    blueAndGreen.setForeground(QColor(0, 128, 0));
+    cursor.mergeCharFormat(blueAndGreen);
+    expected[13 + 9] = 'g';
+
+    EXPECT_EQ(markup::colorMarkers(&doc), 300 * 12 + 5 - 6);
+    EXPECT_EQ(colors(doc), expected);
+    EXPECT_EQ(markup::colorMarkers(&doc), 0);
+}
+
 TEST(Markup, ChordNamesRefuseMarkersAndUnencodableCharacters)
 {
     EXPECT_TRUE(markup::isValidChordName(s("Cm(maj7)")));

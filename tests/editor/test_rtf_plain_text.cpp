@@ -34,6 +34,8 @@ TEST(RtfPlainText, SameAsThroughADocumentForEdgeCases)
         "{\\rtf1 a\\line b\\par c}",
         // Line ends and frame characters inside the text are made safe alike.
         "{\\rtf1 a\\u8233?b\\u8232?c\\u64976?d\\'0d\\'0ae}",
+        // Other noncharacters are text.
+        "{\\rtf1 a\\u64977?b\\u64978?c\\u-529?d}",
         // Damaged: unclosed groups, a stray brace, nothing after the header.
         "{\\rtf1 {\\b bold {\\i more",
         "{\\rtf1 x}} y",

@@ -122,6 +122,18 @@ TEST(RtfWriter, SongTextIsTheRtfInWindows1252)
     EXPECT_EQ(describe(back), describe(*doc));
 }
 
+TEST(RtfWriter, NoncharactersOtherThanFrameMarksReadBack)
+{
+    // The document takes only U+FDD0 and U+FDD1 as structure; a song pasted or
+    // imported with another noncharacter keeps it through a save.
+    QTextDocument doc;
+    const QString text = u"a\uFDD2b\uFDEFc\uFFFEd\uFFFF"_qs;
+    QTextCursor(&doc).insertText(text);
+    QTextDocument back;
+    ASSERT_TRUE(rtf::readSongText(rtf::songTextFromDocument(&doc), &back));
+    EXPECT_EQ(back.toPlainText(), text);
+}
+
 // The laws on every fixture: reading what was written keeps text, formats,
 // alignment and indents, and writing that again gives the same bytes.
 class RtfRoundTrip : public ::testing::TestWithParam<QString>

@@ -1,11 +1,14 @@
 // Links whose path Windows-1252 cannot hold: stored so that they read back to the
 // same path, while links written elsewhere keep their bytes.
 #include "ProjectBuilder.h"
+#include "model/Win1252.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace testsupport;
 
@@ -67,4 +70,49 @@ TEST(SharePathEncoding, ANewBookSavesWithItsTemplateInACyrillicFolder)
               JoinSharePath(QFileInfo(tpl).absoluteFilePath(), QStringLiteral("Major key")));
     EXPECT_TRUE(again.Link({}));
     EXPECT_EQ(again.Layouts()[0]->CodedChord(0), QStringLiteral("chord of Major key"));
+}
+
+// The reading as first written: try each 0x80 in turn as the separator. Quadratic,
+// but plainly what the format means; the reader must agree with it on every input.
+static QString decodeByTryingEverySeparator(const QByteArray& bytes)
+{
+    for (qsizetype sep = bytes.indexOf('\x80'); sep >= 0; sep = bytes.indexOf('\x80', sep + 1)) {
+        const QByteArray path = bytes.first(sep);
+        bool ascii = true;
+        for (const char c : path)
+            ascii = ascii && uchar(c) < 0x80;
+        if (ascii)
+            break;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8(path);
+        if (!utf8.hasError())
+            return decoded + QChar(kLinkSeparator) + win1252::toUnicode(bytes.mid(sep + 1));
+    }
+    return win1252::toUnicode(bytes);
+}
+
+TEST(SharePathEncoding, FindsTheSeparatorAsTryingEachByteWould)
+{
+    // Lead and continuation bytes at the edges of the UTF-8 ranges (overlong forms,
+    // surrogates, above U+10FFFF, noncharacters, a byte order mark) and ASCII.
+    const char alphabet[] = "\x80\x41\xc2\xc0\xc1\xd0\xdf\xe0\xa0\xed\x9f\xbf\xef\xbb\xbe"
+                            "\xf0\x90\xf4\x8f\xf5\xff\x81";
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<int> pick(0, int(sizeof(alphabet)) - 2), length(0, 12);
+    for (int i = 0; i < 200000; ++i) {
+        QByteArray bytes;
+        for (int n = length(random); n > 0; --n)
+            bytes += alphabet[pick(random)];
+        ASSERT_EQ(DecodeSharePath(bytes.constData(), bytes.size()),
+                  decodeByTryingEverySeparator(bytes))
+            << bytes.toHex().constData();
+    }
+}
+
+TEST(SharePathEncoding, ALongLinkFullOfSeparatorsReadsInOnePass)
+{
+    // Each 0x80 after a byte that is not UTF-8 once cost a decoding of everything
+    // before it: a megabyte link in a damaged file took hours.
+    const QByteArray bytes = QByteArray("\xff") + QByteArray(1 << 20, '\x80');
+    EXPECT_EQ(DecodeSharePath(bytes.constData(), bytes.size()), win1252::toUnicode(bytes));
 }

@@ -158,6 +158,7 @@ TEST(ChordProParse, RefusesWhatASongCannotHold)
         {u"\u00ABGuillemets\u00BB", "song 1, line 1: the character '\u00AB' (U+00AB) marks chords"},
         {std::u16string_view(u"a\u0000b", 3),
          "song 1, line 1: the control character U+0000 cannot stand in a song"},
+        {u"a\uFDD0b", "song 1, line 1: the character U+FDD0 cannot stand in a song"},
     };
     for (const Case& c : cases) {
         const ParseResult r = parse(QStringView(c.input.data(), qsizetype(c.input.size())));

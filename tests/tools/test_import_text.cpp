@@ -105,6 +105,21 @@ TEST(ImportConvert, OverlongChordLineStopsKeepingWhatWasConverted)
     EXPECT_TRUE(importtext::convert(QString(32767, QLatin1Char('x'))).ok);
 }
 
+// The song document's frame marks would become line ends: refused, not changed.
+TEST(ImportConvert, FrameMarkCharactersAreRefused)
+{
+    for (const char16_t mark : {u'\uFDD0', u'\uFDD1'}) {
+        const importtext::Conversion c =
+            importtext::convert(QStringLiteral("C\nOne ") + QChar(mark) + QStringLiteral(" two\n"));
+        EXPECT_FALSE(c.ok);
+        EXPECT_EQ(c.error,
+                  QStringLiteral("The text holds the character U+%1, which cannot stand "
+                                 "in a song.")
+                      .arg(mark == u'\uFDD0' ? QLatin1String("FDD0") : QLatin1String("FDD1")));
+    }
+    EXPECT_TRUE(importtext::convert(QStringLiteral("C\nOne ") + QChar(0xFDD2)).ok);
+}
+
 TEST(ImportSource, DecodesUtf8ElseWindows1252)
 {
     EXPECT_EQ(importtext::decodeSource("\xEF\xBB\xBF"
