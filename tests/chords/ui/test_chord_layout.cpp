@@ -1,6 +1,7 @@
 #include "base/UserInteraction.h"
 #include "chords/GridGeometry.h"
 #include "chords/ui/ChordLayout.h"
+#include "support/WaitFor.h"
 
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -109,7 +110,7 @@ TEST_F(Grid, EnterStoresTheChordCodedInTheKey)
                                                                 grid.contentsRect().width(),
                                                                 grid.fontMetrics().height())))
                   .adjusted(1, 1, -1, -1));
-    QTRY_VERIFY(box->hasFocus());
+    WAIT_TRUE(box->hasFocus());
     QTest::keyClicks(box, QStringLiteral("G7"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(box->isVisible());
@@ -126,7 +127,7 @@ TEST_F(Grid, EscapeKeepsTheChordAndConfirmingAnUnchangedChordIsNoEdit)
     click(1, Qt::RightButton);
     QLineEdit* box = editor();
     EXPECT_EQ(box->text(), QStringLiteral("G7"));
-    QTRY_VERIFY(box->hasFocus());
+    WAIT_TRUE(box->hasFocus());
     QTest::keyClicks(box, QStringLiteral("Am"));
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_FALSE(box->isVisible());
@@ -147,11 +148,11 @@ TEST_F(Grid, FocusLossAndAClickOnTheGridCommit)
     box->setText(QStringLiteral("F"));
     elsewhere.activateWindow();
     elsewhere.setFocus();
-    QTRY_VERIFY(!box->isVisible());
+    WAIT_TRUE(!box->isVisible());
     EXPECT_EQ(layout->Chord(2), QStringLiteral("F"));
 
     grid.activateWindow();
-    QTRY_VERIFY(QApplication::activeWindow() == &grid);
+    WAIT_TRUE(QApplication::activeWindow() == &grid);
     click(3, Qt::RightButton);
     box->setText(QStringLiteral("Bb"));
     QTest::mousePress(&grid, Qt::LeftButton, {}, centre(20));
@@ -164,7 +165,7 @@ TEST_F(Grid, RefusedNamesAreExplained)
     // Enter keeps the box open to correct the name.
     click(4, Qt::RightButton);
     QLineEdit* box = editor();
-    QTRY_VERIFY(box->hasFocus());
+    WAIT_TRUE(box->hasFocus());
     box->setText(QStringLiteral("G\u2039"));
     QTest::keyClick(box, Qt::Key_Return);
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -185,7 +186,7 @@ TEST_F(Grid, KeyboardMovesSelectsAndEdits)
 {
     QSignalSpy sel(&grid, &ChordLayout::SelChange);
     grid.setFocus();
-    QTRY_VERIFY(grid.hasFocus());
+    WAIT_TRUE(grid.hasFocus());
     QTest::keyClick(&grid, Qt::Key_Right);
     QTest::keyClick(&grid, Qt::Key_Space);
     EXPECT_EQ(grid.iSelectedButton(), 1);
@@ -203,7 +204,7 @@ TEST_F(Grid, KeyboardMovesSelectsAndEdits)
     EXPECT_EQ(editor()->text(), QStringLiteral("Cm(maj7)"));
     QTest::keyClick(editor(), Qt::Key_Escape);
     EXPECT_FALSE(editor()->isVisible());
-    QTRY_VERIFY(grid.hasFocus());
+    WAIT_TRUE(grid.hasFocus());
 }
 
 TEST_F(Grid, PaintsCrispAtDoubleScale)

@@ -3,6 +3,7 @@
 #include "editor/ui/FontChooser.h"
 #include "editor/ui/frmColor.h"
 #include "model/BgrColor.h"
+#include "support/WaitFor.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -44,7 +45,7 @@ TEST(ColorPalette, ClickColoursTheSwatchAndRaisesTheColour)
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).value<uint32_t>(), 0x0000FFu);
     EXPECT_EQ(swatch.palette().color(QPalette::Window), QColor(255, 0, 0));
-    QTRY_VERIFY(palette.isNull()); // closed and gone
+    WAIT_TRUE(palette.isNull()); // closed and gone
 }
 
 TEST(ColorPalette, SecondModeColoursOnlyTheControl)
@@ -67,7 +68,7 @@ TEST(ColorPalette, EscapeAndThePointerLeavingCloseIt)
     palette->pointerPosition = [&] { return palette->geometry().center(); };
     palette->popUp(QPoint(50, 50));
     QTest::keyClick(palette, Qt::Key_Escape);
-    QTRY_VERIFY(palette.isNull());
+    WAIT_TRUE(palette.isNull());
 
     palette = new frmColor;
     QPoint pointer(60, 60);
@@ -76,7 +77,7 @@ TEST(ColorPalette, EscapeAndThePointerLeavingCloseIt)
     QTest::qWait(250);
     ASSERT_FALSE(palette.isNull()); // the pointer is over it
     pointer = QPoint(600, 600);
-    QTRY_VERIFY_WITH_TIMEOUT(palette.isNull(), 1000);
+    WAIT_TRUE_MS(palette.isNull(), 1000);
 }
 
 TEST(FontChooser, ShowsTheFontAndTakesTheDialogsAnswer)

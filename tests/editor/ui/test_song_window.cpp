@@ -4,6 +4,7 @@
 
 #include "editor/Rtf.h"
 #include "editor/ui/SongTextEdit.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -144,7 +145,7 @@ TEST_F(SongWindow, ContextMenuCommandsFollowTheEditMenu)
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Sing"));
     EXPECT_TRUE(main.action(QStringLiteral("mnuPopupCut"))->isEnabled());
     w->close();
-    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    WAIT_TRUE(main.ChildWindows.isEmpty());
     EXPECT_FALSE(main.action(QStringLiteral("mnuPopupCut"))->isEnabled());
     EXPECT_FALSE(main.action(QStringLiteral("mnuPopupTranspose"))->isEnabled());
 }

@@ -4,6 +4,7 @@
 #include "editor/ui/MarkerEditing.h"
 #include "editor/ui/SongTextEdit.h"
 #include "shell/ui/MainWindowFixture.h"
+#include "support/WaitFor.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -64,7 +65,7 @@ TEST_F(SongWindowEditing, UndoCommandsFollowTheHistory)
     frmSong* other = newSong(QStringLiteral("Other"), QStringLiteral("C"));
     EXPECT_FALSE(enabled("mnuEditUndo"));
     other->close();
-    QTRY_COMPARE(main.activeSongWindow(), w);
+    WAIT_EQ(main.activeSongWindow(), w);
     EXPECT_TRUE(enabled("mnuEditUndo"));
     main.UpdateMenus();
     EXPECT_TRUE(enabled("mnuEditUndo"));

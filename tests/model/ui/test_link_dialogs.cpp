@@ -6,6 +6,7 @@
 #include "model/ui/frmLink.h"
 #include "model/ui/frmSelectObjects.h"
 #include "support/TestSupport.h"
+#include "support/WaitFor.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -77,7 +78,7 @@ TEST_F(LinkDialogs, MovedSourceThenLinkByBrowsing)
     EXPECT_EQ(child<QLabel>(dialog, "lblInfo")->text(),
               q("Click 'Relink' to change the file linking."));
     EXPECT_TRUE(relink->isEnabled());
-    QTRY_VERIFY(list->hasFocus());
+    WAIT_TRUE(list->hasFocus());
 
     relink->click();
     EXPECT_FALSE(dialog.fCancel());

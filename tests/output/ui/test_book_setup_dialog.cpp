@@ -5,6 +5,7 @@
 #include "model/SbProject.h"
 #include "output/ui/UpDown.h"
 #include "output/ui/frmBookSetup.h"
+#include "support/WaitFor.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -116,7 +117,7 @@ TEST_F(BookSetupDialog, AFailingCheckSelectsItsTabFocusesTheBoxAndWritesNothing)
         EXPECT_EQ(ui.messages[0].text, QString::fromLatin1(r.message));
         EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
         EXPECT_EQ(child<QTabWidget>(QStringLiteral("tabSetup"))->currentIndex(), r.tab) << r.box;
-        QTRY_VERIFY(box(r.box)->hasFocus());
+        WAIT_TRUE(box(r.box)->hasFocus());
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(project.tTOCHeading, QStringLiteral("My Songbook"));
         EXPECT_FALSE(project.Changed);

@@ -8,6 +8,7 @@
 #include "output/ui/frmPrint.h"
 #include "output/ui/frmPrintProgress.h"
 #include "support/TestSupport.h"
+#include "support/WaitFor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,7 +166,7 @@ TEST_F(CupsPrint, NoPrinterThenThreeSongsWithOverheadsOnTheCupsPdfPrinter)
 
     frmPrintProgress progress(*project, dialog.choices(), printers, session, ui);
     progress.show();
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isVisible(), 60000);
+    WAIT_TRUE_MS(!progress.isVisible(), 60000);
     EXPECT_FALSE(progress.wasCancelled());
 
     // Six jobs, completed in the order they were sent.

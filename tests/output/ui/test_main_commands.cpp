@@ -2,6 +2,7 @@
 // Export to PDF on a new project with one song.
 #include "output/ui/frmPreview.h"
 #include "shell/ui/MainWindowFixture.h"
+#include "support/WaitFor.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ TEST_F(OutputCommands, PreviewBookSetupAndExportFromTheMenus)
         if (auto* p = qobject_cast<frmPreview*>(w->widget()))
             preview = p;
     ASSERT_TRUE(preview);
-    QTRY_COMPARE(preview->layoutCount(), 1);
+    WAIT_EQ(preview->layoutCount(), 1);
     EXPECT_EQ(preview->windowTitle(), QStringLiteral("Amazing Grace - Cantorelle Preview"));
 
     dialogAnswer = [](QDialog& d) {

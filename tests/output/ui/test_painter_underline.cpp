@@ -2,6 +2,7 @@
 // (as the preview stands right of the project pane): the underline must stay under
 // the text, not move by the widget's place in the window.
 #include "output/PainterSurface.h"
+#include "support/WaitFor.h"
 
 #include <QImage>
 #include <QTest>
@@ -38,7 +39,7 @@ TEST(PainterUnderline, StaysUnderItsTextInAWidgetAwayFromTheWindowsCorner)
     auto* title = new UnderlinedTitle(&window);
     title->setGeometry(196, 50, 450, 300);
     window.show();
-    QTRY_VERIFY(title->painted);
+    WAIT_TRUE(title->painted);
     const QImage image = window.grab().toImage();
 
     // Dark ink, in window coordinates: all of it inside the title widget, in the

@@ -4,6 +4,7 @@
 #include "base/UserInteraction.h"
 #include "output/ui/PreviewCommand.h"
 #include "output/ui/frmPreview.h"
+#include "support/WaitFor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -148,7 +149,7 @@ TEST_F(Preview, OneMaximisedPreviewPerFrameThatClosesWithItsProject)
     frmPreview* first =
         showPreviewCommand(&area, source, project->Song(QStringLiteral("Zion")), ui);
     ASSERT_TRUE(first);
-    QTRY_COMPARE(first->layoutCount(), 1);
+    WAIT_EQ(first->layoutCount(), 1);
     EXPECT_TRUE(area.subWindowList().front()->isMaximized());
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Zion - Cantorelle Preview"));
 
@@ -162,7 +163,7 @@ TEST_F(Preview, OneMaximisedPreviewPerFrameThatClosesWithItsProject)
     // The project closes: the preview must not draw from it, and goes away.
     project.reset();
     first->update();
-    QTRY_VERIFY(area.subWindowList().isEmpty());
+    WAIT_TRUE(area.subWindowList().isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "base/UserInteraction.h"
 #include "output/ui/frmPrint.h"
 #include "output/ui/frmPrintProgress.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,7 +121,7 @@ TEST_F(PrintDialogs, OkRefusesBadValuesInOrderAndStaysOpen)
     // The copies message puts the focus back in the box.
     copies->setText(QStringLiteral("x"));
     click(d.get(), "cmdOk");
-    QTRY_VERIFY(copies->hasFocus());
+    WAIT_TRUE(copies->hasFocus());
 }
 
 TEST_F(PrintDialogs, ClosingByTheFrameCountsAsCancel)
@@ -194,7 +195,7 @@ TEST_F(PrintDialogs, TheProgressWindowRunsItsJobWhenShownAndCloses)
     choices.index = true;
     frmPrintProgress progress(*project, choices, printers, session, ui);
     progress.show();
-    QTRY_VERIFY(!progress.isVisible());
+    WAIT_TRUE(!progress.isVisible());
     ASSERT_EQ(printers.documents.size(), 1u);
     EXPECT_EQ(printers.documents[0].jobName, QStringLiteral("Hymns - Index"));
 }

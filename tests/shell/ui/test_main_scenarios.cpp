@@ -6,6 +6,7 @@
 #include "model/ProjectBuilder.h"
 #include "model/ui/frmSave.h"
 #include "shell/Autosave.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,9 +90,9 @@ TEST_F(Scenario, SongWindowsOpenOnceAndKeepGrowingNumbers)
     frmSong* second = addSong(QStringLiteral("Blessed"));
     EXPECT_EQ(main.ChildWindows.item(QStringLiteral("ID1")), second);
     second->close();
-    QTRY_COMPARE(main.ChildWindows.count(), 1);
+    WAIT_EQ(main.ChildWindows.count(), 1);
     first->close();
-    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    WAIT_TRUE(main.ChildWindows.isEmpty());
     EXPECT_FALSE(enabled("mnuEditCut"));
 
     // Numbers are never reused within a run.
@@ -128,7 +129,7 @@ TEST_F(Scenario, EditingKeepsTheWorkingCopyAndClosingAsks)
     // No leaves the committed text and the project's flag alone.
     ui.answers.push_back(Answer::No);
     w->close();
-    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    WAIT_TRUE(main.ChildWindows.isEmpty());
     EXPECT_EQ(song->Text(), committed);
     EXPECT_FALSE(main.CurrentProject->Changed);
 
@@ -138,7 +139,7 @@ TEST_F(Scenario, EditingKeepsTheWorkingCopyAndClosingAsks)
     typeInto(w, QStringLiteral("hallelujah"));
     ui.answers.push_back(Answer::Yes);
     w->close();
-    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    WAIT_TRUE(main.ChildWindows.isEmpty());
     EXPECT_TRUE(song->Text().contains(QStringLiteral("hallelujah")));
     EXPECT_TRUE(main.CurrentProject->Changed);
     w = main.OpenSongWindow(QStringLiteral("Amazing"));
@@ -149,7 +150,7 @@ TEST_F(Scenario, EditingKeepsTheWorkingCopyAndClosingAsks)
     // A window only looked at closes without a question.
     const size_t asked = ui.messages.size();
     w->close();
-    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    WAIT_TRUE(main.ChildWindows.isEmpty());
     EXPECT_EQ(ui.messages.size(), asked);
 }
 
@@ -176,7 +177,7 @@ TEST_F(Scenario, SaveAsksForAPathOnceAndReopens)
 
     // A second project replaces it without a question: nothing is unsaved.
     w->close();
-    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    WAIT_TRUE(main.ChildWindows.isEmpty());
     trigger("mnuFileNew");
     EXPECT_EQ(dialogsRun, 0);
     EXPECT_EQ(main.CurrentProject->SongCount(), 0);
@@ -228,7 +229,7 @@ TEST_F(Scenario, SavePromptNoDropsEverythingAndCancelKeepsEverything)
     EXPECT_FALSE(main.CloseProject());
     EXPECT_EQ(dialogsRun, 1);
     EXPECT_TRUE(main.fProjectOpen);
-    QTRY_COMPARE(main.ChildWindows.count(), 1);
+    WAIT_EQ(main.ChildWindows.count(), 1);
     EXPECT_TRUE(edited->fChanged);
 
     // Exit cancelled the same way keeps the program running.
@@ -239,7 +240,7 @@ TEST_F(Scenario, SavePromptNoDropsEverythingAndCancelKeepsEverything)
     answerSavePrompt("cmdNo");
     trigger("mnuFileCloseProject");
     EXPECT_FALSE(main.fProjectOpen);
-    QTRY_VERIFY(main.ChildWindows.isEmpty());
+    WAIT_TRUE(main.ChildWindows.isEmpty());
     EXPECT_TRUE(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
     EXPECT_FALSE(main.menu(QStringLiteral("mnuSongs"))->menuAction()->isVisible());
 }

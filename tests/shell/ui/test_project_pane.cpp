@@ -4,6 +4,7 @@
 
 #include "chords/ui/ChordLayout.h"
 #include "editor/ui/SongTextEdit.h"
+#include "support/WaitFor.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -127,7 +128,7 @@ TEST_F(Pane, SongsSortRenameThroughTheEditorAndRefuseClashes)
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("Amazing"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(zulu->windowTitle(), QStringLiteral("Amazing"));
+    WAIT_EQ(zulu->windowTitle(), QStringLiteral("Amazing"));
     EXPECT_EQ(zulu->Song->Title(), QStringLiteral("Amazing"));
     EXPECT_EQ(groupTexts(Songs).first(), QStringLiteral("alpha"));
     EXPECT_EQ(groupTexts(Songs)[1], QStringLiteral("Amazing"));
@@ -164,7 +165,7 @@ TEST_F(Pane, DeletingASongClosesItsWindowWithoutAsking)
     EXPECT_EQ(ui.messages[0].text,
               QStringLiteral("Are you sure you want to delete the song 'Doomed'?"));
     EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
-    QTRY_COMPARE(main.ChildWindows.count(), 1);
+    WAIT_EQ(main.ChildWindows.count(), 1);
     EXPECT_FALSE(main.CurrentProject->SongExists(QStringLiteral("Doomed")));
     EXPECT_EQ(node(Songs, QStringLiteral("Doomed")), nullptr);
     EXPECT_EQ(ui.messages.size(), 1u) << "no question about the unsaved edits";

@@ -5,6 +5,7 @@
 #include "editor/ui/frmColor.h"
 #include "model/SbProject.h"
 #include "support/TestSupport.h"
+#include "support/WaitFor.h"
 #include "tools/ui/frmAdjustFonts.h"
 
 #include <QCheckBox>
@@ -122,7 +123,7 @@ TEST_F(AdjustFontsDialog, AFailedCheckWarnsAndFocusesItsControl)
     child<QPushButton>(*d, "cmdChangeAll")->click();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, q("You must select a font size to search for."));
-    QTRY_VERIFY(child<QComboBox>(*d, "cmbFindSize")->hasFocus());
+    WAIT_TRUE(child<QComboBox>(*d, "cmbFindSize")->hasFocus());
     EXPECT_EQ(size(0, 0, 6), 18.0);
 }
 
@@ -191,7 +192,7 @@ TEST_F(AdjustFontsDialog, ColourSwatchesThroughThePalette)
     EXPECT_EQ(d->values().find.color.color, 0x00FF00u);
     EXPECT_EQ(swatch->palette().color(QPalette::WindowText), QColor(255, 0, 255));
     palette->close();
-    QTRY_VERIFY(d->findChildren<frmColor*>().isEmpty());
+    WAIT_TRUE(d->findChildren<frmColor*>().isEmpty());
 
     // A disabled swatch opens nothing.
     QTest::mouseClick(child<QLabel>(*d, "lblChangeColor"), Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 #include "support/TestSupport.h"
+#include "support/WaitFor.h"
 #include "tools/ui/frmImportSong.h"
 
 #include <QApplication>
@@ -132,7 +133,7 @@ TEST_F(ImportDialog, OkChecksTheTitleThenAddsTheSong)
         click("cmdOk");
         EXPECT_EQ(ui.messages.back().text, q(row.message));
         EXPECT_EQ(tabs->currentIndex(), 0);
-        QTRY_VERIFY(title->hasFocus());
+        WAIT_TRUE(title->hasFocus());
         EXPECT_TRUE(dialog().isVisible());
     }
     EXPECT_EQ(project.SongCount(), 1);
