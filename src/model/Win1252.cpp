@@ -15,11 +15,16 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
+inline char16_t charOf(unsigned char byte)
+{
+    return (byte >= 0x80 && byte <= 0x9F) ? kHigh[byte - 0x80] : char16_t(byte);
+}
+
 } // namespace
 
 char16_t charFor(unsigned char byte)
 {
-    return (byte >= 0x80 && byte <= 0x9F) ? kHigh[byte - 0x80] : char16_t(byte);
+    return charOf(byte);
 }
 
 int byteFor(char16_t c)
@@ -36,8 +41,9 @@ QString toUnicode(const char* data, qsizetype size)
 {
     QString out(size, Qt::Uninitialized);
     QChar* dst = out.data();
+    // Every song text and title passes through here: the table lookup is inlined.
     for (qsizetype i = 0; i < size; ++i)
-        dst[i] = QChar(charFor(static_cast<unsigned char>(data[i])));
+        dst[i] = QChar(charOf(static_cast<unsigned char>(data[i])));
     return out;
 }
 
