@@ -11,6 +11,6 @@
 #define WAIT_TRUE(expr) WAIT_TRUE_MS(expr, 5000)
 #define WAIT_EQ(actual, expected)                                                                  \
     do {                                                                                           \
-        QTest::qWaitFor([&]() { return bool((actual) == (expected)); }, 5000);                     \
+        static_cast<void>(QTest::qWaitFor([&]() { return bool((actual) == (expected)); }, 5000));  \
         ASSERT_EQ(actual, expected);                                                               \
     } while (0)
