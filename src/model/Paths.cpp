@@ -21,6 +21,17 @@ QString FileNameOfPath(const QString& path)
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
+QString FileNameFromTitle(const QString& title)
+{
+    QString name = title;
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("Songbook");
+    return name;
+}
+
 bool SplitSharePath(const QString& sharePath, QString* projectPath, QString* remoteTitle)
 {
     const qsizetype sep = sharePath.indexOf(QChar(kLinkSeparator));

@@ -5,6 +5,10 @@
 QString FolderOfPath(const QString& path);
 // Everything after the last '/'; the whole path when there is none.
 QString FileNameOfPath(const QString& path);
+// A file name (without extension) made from a title for a save dialog to offer:
+// characters that cannot stand in a file name become '_', and an empty title
+// gives "Songbook".
+QString FileNameFromTitle(const QString& title);
 
 // A link (the SharePath of a song or layout) is the other project file's full
 // path, the byte 0x80 and the object's title in that project. In memory the byte

@@ -56,15 +56,8 @@ QString suggestedPdfPath(const SbProject& project, const QString& name)
 
 QString suggestedExportPath(const SbProject& project, const QString& name, const QString& extension)
 {
-    QString file = name;
-    // A title may hold characters that cannot stand in a file name.
-    for (QChar& c : file)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    if (file.trimmed().isEmpty())
-        file = QStringLiteral("Songbook");
     const QString folder = project.Path.isEmpty() ? QDir::homePath() : FolderOfPath(project.Path);
-    return QDir(folder).filePath(file + extension);
+    return QDir(folder).filePath(FileNameFromTitle(name) + extension);
 }
 
 bool exportPdfWithProgress(QWidget* parent, const SbProject& project, const QString& path,

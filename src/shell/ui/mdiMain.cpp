@@ -188,12 +188,6 @@ void mdiMain::UpdateMenus()
     SetUndoButtons();
 }
 
-void mdiMain::UpdateToolbars()
-{
-    applyToolbarStates(computeCommandStates(menuInputs()));
-    SetUndoButtons();
-}
-
 void mdiMain::UpdateCommands()
 {
     const CommandStates s = computeCommandStates(menuInputs());

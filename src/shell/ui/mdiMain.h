@@ -91,10 +91,9 @@ public:
     frmSong* OpenSongWindow(const QString& title);
     // The song window that receives menu commands, or null.
     frmSong* activeSongWindow() const;
-    // Enable and show the menus and toolbars for the current state. UpdateCommands
-    // does both, reading the state once; every one ends by setting Undo and Redo.
+    // Enable and show the menus (UpdateMenus) or the menus and the toolbars
+    // (UpdateCommands) for the current state; each ends by setting Undo and Redo.
     void UpdateMenus();
-    void UpdateToolbars();
     void UpdateCommands();
     ProjectPane* projectPane() const { return m_pane; }
     QMdiArea* mdiArea() const { return m_mdiArea; }

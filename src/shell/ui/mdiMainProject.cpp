@@ -79,13 +79,7 @@ QString mdiMain::suggestedNewProjectPath() const
 {
     const QString recent = RecentFiles.FileName(0);
     const QString folder = recent.isEmpty() ? QDir::homePath() : FolderOfPath(recent);
-    QString name = CurrentProject->Title();
-    for (QChar& c : name)
-        if (c == QLatin1Char('/') || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    if (name.trimmed().isEmpty())
-        name = tr("Songbook");
-    return QDir(folder).filePath(name + kExtension);
+    return QDir(folder).filePath(FileNameFromTitle(CurrentProject->Title()) + kExtension);
 }
 
 bool mdiMain::SetProjectPath()
