@@ -19,8 +19,7 @@ struct Failure
     QString message;
 };
 
-template <typename T>
-class [[nodiscard]] Result
+template <typename T> class [[nodiscard]] Result
 {
 public:
     Result(T value) : value_(std::move(value)) {}
@@ -47,8 +46,7 @@ private:
 };
 
 // An operation with nothing to give back but success.
-template <>
-class [[nodiscard]] Result<void>
+template <> class [[nodiscard]] Result<void>
 {
 public:
     Result() = default;
