@@ -71,6 +71,11 @@ public:
     int16_t SongIndex() const { return m_songIndex; }
     void setSongIndex(int16_t index) { m_songIndex = index; }
 
+    // The fret a player puts the capo on for this song, 0 for none (0..11). Kept
+    // in the project file's extension block.
+    int Capo() const { return m_capo; }
+    void setCapo(int fret) { m_capo = fret; }
+
 private:
     QString m_title;
     StoredText m_text;
@@ -78,6 +83,7 @@ private:
     QString m_copyright;
     QString m_editCopyright;
     int16_t m_songIndex = 0;
+    int m_capo = 0;
 };
 
 using SongPtr = std::shared_ptr<SbSong>;
