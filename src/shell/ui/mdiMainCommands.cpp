@@ -1,33 +1,11 @@
-// Menu and toolbar commands whose windows are built with their own subsystems.
-// One slot per command: each is filled in where its dialog or tool lands.
-#include "ProjectPane.h"
-#include "base/UserInteraction.h"
-#include "chords/Markup.h"
-#include "chords/ui/ChordLayout.h"
-#include "editor/Rtf.h"
+// The tip of the day, the link repair handler Link() is given after opening, and
+// which songs are shown in windows. The menu commands are in commands/.
 #include "editor/ui/frmSong.h"
-#include "frmOptions.h"
 #include "frmTip.h"
 #include "mdiMain.h"
 #include "model/ui/LinkCommands.h"
-#include "output/ui/PdfExport.h"
-#include "output/ui/PreviewCommand.h"
-#include "output/ui/frmBookSetup.h"
-#include "output/ui/frmContents.h"
-#include "output/ui/frmPrintProgress.h"
-#include "output/ui/frmTextFile.h"
-#include "shell/ProjectTree.h"
-#include "tools/ChordProFiles.h"
-#include "tools/ui/frmAdjustFonts.h"
-#include "tools/ui/frmImportSong.h"
 
-#include <QComboBox>
-#include <QTextDocument>
-#include <QTextEdit>
-#include <QTreeWidget>
 #include <algorithm>
-
-namespace pt = projecttree;
 
 // Whether a song is shown in a song window, for the exports that take an open
 // window's unsaved text.

@@ -1,8 +1,6 @@
-// The main window's commands on the active song window's editor: Songs > Add new,
-// Edit > Undo and Redo, the Format and Insert menus, the formatting toolbar with
-// its mirror of the caret's format, the colour tool and Tools > Transpose. The
-// work itself is done by the window's editing rules (MarkerEditing) and by
-// songformat::; these slots find the window and pass the toolbar's state on.
+// The formatting toolbar's mirror of the caret's format, the font lists, the
+// colour tool and the Undo and Redo state of the active song window. The editing
+// commands themselves are in commands/ (EditCommands.cpp, FormatCommands.cpp).
 #include "ProjectPane.h"
 #include "base/UserInteraction.h"
 #include "chords/Keys.h"

@@ -1,4 +1,5 @@
-// Song windows, the Edit and Window menus, and the Songs and Layouts commands.
+// Song windows and the Window menu's list of them. The Songs and Layouts commands
+// are in commands/.
 #include "ProjectPane.h"
 #include "base/UserInteraction.h"
 #include "editor/ui/SongTextEdit.h"

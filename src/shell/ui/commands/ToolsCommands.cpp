@@ -26,8 +26,6 @@ void toolsTranspose(CommandContext& c)
         w->rules().transposeSelection(coverOf(w));
 }
 
-// Songs > Add new, the Edit menu's Undo and Redo, the Format and Insert menus,
-// the formatting toolbar and Tools > Transpose are in mdiMainEditing.cpp.
 // Tools > Adjust Fonts: offers to save first (the changes cannot be undone), then
 // the dialog over the main window's font lists and the active window's selection.
 void toolsAdjustFonts(CommandContext& c)
