@@ -2,6 +2,7 @@
 
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
+#include "base/ui/Named.h"
 #include "base/ui/frmHelp.h"
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
@@ -24,12 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent)
 {
