@@ -2,6 +2,7 @@
 #include "CliVerb.h"
 #include "model/InputFile.h"
 #include "model/SbProject.h"
+#include "model/SongTitles.h"
 #include "model/Win1252.h"
 #include "tools/ImportText.h"
 
@@ -50,7 +51,7 @@ static int runImport(const QCommandLineParser& args)
     SbProject project;
     if (!cliproject::loadOrCreate(project, a.book))
         return 1;
-    if (const QString refusal = importtext::checkNewTitle(project, a.title); !refusal.isEmpty()) {
+    if (const QString refusal = checkNewSongTitle(project, a.title); !refusal.isEmpty()) {
         cliErr(refusal + QLatin1Char('\n'));
         return 1;
     }

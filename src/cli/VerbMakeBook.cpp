@@ -5,6 +5,7 @@
 #include "model/InputFile.h"
 #include "model/LayoutTemplate.h"
 #include "model/SbProject.h"
+#include "model/SongTitles.h"
 #include "tools/ImportText.h"
 #include "tools/SongSource.h"
 
@@ -38,7 +39,7 @@ bool addSong(SbProject& project, const QString& path)
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, parsed.error));
         return false;
     }
-    if (const QString refusal = importtext::checkNewTitle(project, parsed.song.title);
+    if (const QString refusal = checkNewSongTitle(project, parsed.song.title);
         !refusal.isEmpty()) {
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, refusal));
         return false;
