@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 back.toRawText() != doc.toRawText())
                 std::abort();
             const QString written =
-                chordpro::write(chordpro::SongText{song.title, song.copyright, back.toPlainText()},
+                chordpro::write(chordpro::PlainSong{song.title, song.copyright, back.toPlainText()},
                                 QStringLiteral("Layout1"));
             if (written.isEmpty())
                 std::abort();

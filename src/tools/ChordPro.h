@@ -72,7 +72,7 @@ ParseResult parse(QStringView text, const ParseOptions& options = {});
 // Courier New.
 void fillDocument(QTextDocument* doc, const Song& song, const SbFont& songFont);
 
-struct SongText
+struct PlainSong
 {
     QString title;
     QString copyright;
@@ -83,8 +83,8 @@ struct SongText
 // paragraph with chords inline as [X]; a layout marker as {key} (and the layout
 // directive when it names another layout than defaultLayout), a page break as
 // {new_page}. LF line ends; the result ends with a line end.
-QString write(const SongText& song, const QString& defaultLayout);
+QString write(const PlainSong& song, const QString& defaultLayout);
 // Songs one after the other with {new_song} between.
-QString write(const std::vector<SongText>& songs, const QString& defaultLayout);
+QString write(const std::vector<PlainSong>& songs, const QString& defaultLayout);
 
 } // namespace chordpro

@@ -105,7 +105,7 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
     return report;
 }
 
-SongText committedSongText(const SbSong& song)
+PlainSong committedPlainSong(const SbSong& song)
 {
     QTextDocument doc;
     rtf::readSongText(song.Text(), &doc); // damaged RTF gives the text read so far
@@ -124,15 +124,15 @@ QString songFileName(int number, const QString& title)
 }
 
 ExportResult exportBook(const SbProject& project, const QString& target,
-                        const SongTextSource& source)
+                        const PlainSongSource& source)
 {
     ExportResult result;
-    SongTextSource textOf = source;
+    PlainSongSource textOf = source;
     if (!textOf)
-        textOf = committedSongText;
+        textOf = committedPlainSong;
     const QString layout = defaultLayoutOf(project);
     if (!QFileInfo(target).isDir() && target.endsWith(QLatin1String(".cho"), Qt::CaseInsensitive)) {
-        std::vector<SongText> songs;
+        std::vector<PlainSong> songs;
         songs.reserve(project.Songs().size());
         for (const SongPtr& s : project.Songs())
             songs.push_back(textOf(*s));

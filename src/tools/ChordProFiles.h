@@ -35,8 +35,8 @@ ImportReport importFiles(SbProject& project, const QStringList& files);
 
 // The ChordPro form of one song: its committed text unless source gives another
 // (the text of an open song window).
-using SongTextSource = std::function<SongText(const SbSong&)>;
-SongText committedSongText(const SbSong& song);
+using PlainSongSource = std::function<PlainSong(const SbSong&)>;
+PlainSong committedPlainSong(const SbSong& song);
 
 // "NNNN-title.cho": the song's place in the book and its title, with the characters a
 // file name cannot hold on the common systems written as "_".
@@ -55,7 +55,7 @@ struct ExportResult
 // songFileName() file per song. UTF-8, LF line ends, each file written through a
 // temporary file and renamed into place.
 ExportResult exportBook(const SbProject& project, const QString& target,
-                        const SongTextSource& source = {});
+                        const PlainSongSource& source = {});
 
 // --- the two menu commands, through the user-interaction seam ---
 
@@ -67,6 +67,6 @@ std::vector<SongPtr> runImportCommand(SbProject& project, UserInteraction& ui);
 // Asks whether to write a file per song (into a folder) or one file, asks where,
 // exports and tells the user. True when files were written.
 bool runExportCommand(const SbProject& project, UserInteraction& ui,
-                      const SongTextSource& source = {});
+                      const PlainSongSource& source = {});
 
 } // namespace chordpro

@@ -102,7 +102,7 @@ private:
     }
 };
 
-void appendSong(QString& out, const SongText& song, const QString& defaultLayout)
+void appendSong(QString& out, const PlainSong& song, const QString& defaultLayout)
 {
     out += QStringLiteral("{title: ");
     out += song.title;
@@ -130,7 +130,7 @@ void appendSong(QString& out, const SongText& song, const QString& defaultLayout
 
 } // namespace
 
-QString write(const SongText& song, const QString& defaultLayout)
+QString write(const PlainSong& song, const QString& defaultLayout)
 {
     QString out;
     out.reserve(song.plainText.size() + song.plainText.size() / 8 + 64);
@@ -138,11 +138,11 @@ QString write(const SongText& song, const QString& defaultLayout)
     return out;
 }
 
-QString write(const std::vector<SongText>& songs, const QString& defaultLayout)
+QString write(const std::vector<PlainSong>& songs, const QString& defaultLayout)
 {
     QString out;
     qsizetype size = 0;
-    for (const SongText& s : songs)
+    for (const PlainSong& s : songs)
         size += s.plainText.size() + s.plainText.size() / 8 + 64;
     out.reserve(size);
     for (size_t i = 0; i < songs.size(); ++i) {

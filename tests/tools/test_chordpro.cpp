@@ -198,17 +198,17 @@ TEST(ChordProDecode, EncodingsAndByteOrderMarks)
 
 TEST(ChordProWrite, WritesEachParagraphAsALine)
 {
-    SongText s{QStringLiteral("Grace"), QStringLiteral("Public domain\nWords: J. N."),
-               QStringLiteral("«G  Major key»\n\n‹G›Amazing ‹›grace\n«D  Minor key»‹D›That "
-                              "saved\n¶\nend«A  Major key»after¶\n«C  Major key»")};
+    PlainSong s{QStringLiteral("Grace"), QStringLiteral("Public domain\nWords: J. N."),
+                QStringLiteral("«G  Major key»\n\n‹G›Amazing ‹›grace\n«D  Minor key»‹D›That "
+                               "saved\n¶\nend«A  Major key»after¶\n«C  Major key»")};
     EXPECT_EQ(
         write(s, QStringLiteral("Major key")),
         QStringLiteral("{title: Grace}\n{copyright: Public domain}\n{copyright: Words: J. N.}\n"
                        "{key: G}\n\n[G]Amazing []grace\n{key: D}\n"
                        "{x_cantorelle_layout: Minor key}\n[D]That saved\n{new_page}\n"
                        "end\n{key: A}\nafter\n{new_page}\n{key: C}\n"));
-    const std::vector<SongText> two{{QStringLiteral("A"), {}, QStringLiteral("x")},
-                                    {QStringLiteral("B"), {}, QString()}};
+    const std::vector<PlainSong> two{{QStringLiteral("A"), {}, QStringLiteral("x")},
+                                     {QStringLiteral("B"), {}, QString()}};
     EXPECT_EQ(write(two, QStringLiteral("L")),
               QStringLiteral("{title: A}\nx\n{new_song}\n{title: B}\n\n"));
 }

@@ -25,7 +25,7 @@ namespace {
 // their characters.
 QString plainText(const SbSong& song)
 {
-    return committedSongText(song).plainText;
+    return committedPlainSong(song).plainText;
 }
 
 QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -57,7 +57,7 @@ void expectRoundTrip(const SbProject& book)
 {
     const QString layout = book.LayoutTitle(0);
     for (const SongPtr& song : book.Songs()) {
-        const SongText before = committedSongText(*song);
+        const PlainSong before = committedPlainSong(*song);
         ParseOptions options;
         options.defaultLayout = layout;
         options.layoutExists = [&book](const QString& t) { return book.LayoutExists(t); };

@@ -108,10 +108,10 @@ void toolsExportChordPro(CommandContext& c)
     const auto isOpen = c.main.songWindowIsOpen();
     chordpro::runExportCommand(*c.project, c.ui, [isOpen](const SbSong& song) {
         if (!isOpen(song))
-            return chordpro::committedSongText(song);
+            return chordpro::committedPlainSong(song);
         QTextDocument doc;
         rtf::readSongText(song.EditText(), &doc);
-        return chordpro::SongText{song.Title(), song.EditCopyright(), markup::plainText(&doc)};
+        return chordpro::PlainSong{song.Title(), song.EditCopyright(), markup::plainText(&doc)};
     });
 }
 
