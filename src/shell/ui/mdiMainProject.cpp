@@ -84,7 +84,7 @@ QString mdiMain::suggestedNewProjectPath() const
 
 bool mdiMain::SetProjectPath()
 {
-    if (!CurrentProject)
+    if (!openProject())
         return false;
     QString suggested = CurrentProject->Path;
     if (suggested.isEmpty())
@@ -119,7 +119,7 @@ bool mdiMain::writeProject(const QString& failureText)
 
 bool mdiMain::SaveProject()
 {
-    if (!fProjectOpen || !CurrentProject)
+    if (!openProject())
         return false;
     if (CurrentProject->Path.isEmpty() && !SetProjectPath())
         return false;
@@ -129,7 +129,7 @@ bool mdiMain::SaveProject()
 
 bool mdiMain::SaveProjectAs()
 {
-    if (!fProjectOpen || !CurrentProject || !SetProjectPath())
+    if (!openProject() || !SetProjectPath())
         return false;
     CommitSongWindows();
     return writeProject(tr("Cantorelle could not save the project file."));
@@ -156,7 +156,7 @@ bool mdiMain::showSavePrompt()
 
 bool mdiMain::CloseProject()
 {
-    if (!fProjectOpen || !CurrentProject)
+    if (!openProject())
         return true;
     for (frmSong* w : ChildWindows.windows())
         if (!w->fChanged)
@@ -173,6 +173,7 @@ bool mdiMain::CloseProject()
         w->closeWithoutQuestion();
     m_pane->hide();
     fProjectOpen = false;
+    CurrentProject.reset();
     UpdateCommands();
     return true;
 }
