@@ -31,14 +31,13 @@ static int runImport(const QCommandLineParser& args)
     }
     a.title = args.value(QStringLiteral("title"));
     a.copyright = args.value(QStringLiteral("copyright"));
-    const inputfile::ReadResult in =
+    const Result<QByteArray> in =
         inputfile::read(a.source, inputfile::kTextLimit, QStringLiteral("a chord sheet"));
-    if (!in.ok) {
-        cliErr(QStringLiteral("import: %1\n").arg(in.error));
+    if (!in) {
+        cliErr(QStringLiteral("import: %1\n").arg(in.error()));
         return 1;
     }
-    const importtext::Conversion converted =
-        importtext::convert(importtext::decodeSource(in.bytes));
+    const importtext::Conversion converted = importtext::convert(importtext::decodeSource(*in));
     if (!converted.ok) {
         cliErr(converted.error + QLatin1Char('\n'));
         return 1;

@@ -54,9 +54,12 @@ bool SbProject::Load()
     }
     // Unbuffered: the reader does its own read-ahead.
     QFile file;
-    if (!inputfile::open(Path, inputfile::kProjectLimit, QStringLiteral("a project file"), file,
-                         &FileError))
+    if (const Result<void> opened =
+            inputfile::open(Path, inputfile::kProjectLimit, QStringLiteral("a project file"), file);
+        !opened) {
+        FileError = opened.error();
         return false;
+    }
     ProjectReader reader(file);
     if (!reader.read(*this)) {
         FileError = reader.error();

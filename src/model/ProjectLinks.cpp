@@ -62,9 +62,7 @@ struct Source
 std::unique_ptr<Source> loadSource(const QString& path)
 {
     QFile file;
-    QString error;
-    if (!inputfile::open(path, inputfile::kProjectLimit, QStringLiteral("a project file"), file,
-                         &error))
+    if (!inputfile::open(path, inputfile::kProjectLimit, QStringLiteral("a project file"), file))
         return nullptr;
     auto source = std::make_unique<Source>();
     ProjectReader reader(file);

@@ -65,14 +65,14 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
 
     std::vector<SongPtr> songs;
     for (const QString& path : files) {
-        const inputfile::ReadResult in =
+        const Result<QByteArray> in =
             inputfile::read(path, inputfile::kTextLimit, QStringLiteral("a ChordPro file"));
-        if (!in.ok) {
+        if (!in) {
             report.ok = false;
-            report.error = in.error;
+            report.error = in.error();
             return report;
         }
-        const ParseResult parsed = parse(decode(in.bytes), options);
+        const ParseResult parsed = parse(decode(*in), options);
         if (!parsed.ok) {
             report.ok = false;
             report.error =
