@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -75,7 +77,7 @@ Result exportProject(const SbProject& project, Mode mode,
                      Encoding encoding = Encoding::Windows1252);
 
 // Writes bytes to path through a temporary file, so that a failed write leaves an
-// existing file untouched. On failure returns false with the system's description.
-bool writeDocument(const QString& path, const QByteArray& bytes, QString* error);
+// existing file untouched. A failure carries the system's description.
+::Result<void> writeDocument(const QString& path, const QByteArray& bytes);
 
 } // namespace textexport
