@@ -185,6 +185,8 @@ void FileLock::release()
 
 Result<FileLock> FileLock::acquire(const QString& path, int waitMs)
 {
+    if (path.isEmpty())
+        return Failure{QStringLiteral("The file has no name yet.")};
     const Result<QString> target = savepaths::saveTarget(path);
     if (!target)
         return Failure{target.error()};

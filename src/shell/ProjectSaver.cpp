@@ -35,6 +35,8 @@ ProjectSaver::Outcome ProjectSaver::save(SbProject& project, const QString& fail
         m_ui.message(failureText + QStringLiteral("\n\n") + reason, UserInteraction::Icon::Warning);
         return Outcome::Failed;
     };
+    if (project.Path.isEmpty()) // the project's own message
+        return project.Save(false, false) ? Outcome::Saved : fail(project.FileError);
     FileStamp overwrite; // a version of the file the user chose to replace
     for (;;) {
         Result<FileLock> lock = FileLock::acquire(project.Path);
