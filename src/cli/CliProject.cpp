@@ -2,15 +2,16 @@
 
 #include "CliVerb.h"
 #include "editor/Rtf.h"
+#include "base/FileName.h"
 #include "model/SbProject.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
 namespace cliproject {
 
 bool load(SbProject& project, const QString& path)
 {
-    project.Path = QFileInfo(path).absoluteFilePath();
+    project.Path = filename::absolute(path);
     if (project.Load())
         return true;
     cliErr(QStringLiteral("Cantorelle could not open the project file.\n\n%1\n")
@@ -20,10 +21,11 @@ bool load(SbProject& project, const QString& path)
 
 bool loadOrCreate(SbProject& project, const QString& path)
 {
-    if (QFileInfo::exists(path))
+    struct stat st = {};
+    if (::stat(filename::encode(path).constData(), &st) == 0)
         return load(project, path);
     project.CreateEmpty();
-    project.Path = QFileInfo(path).absoluteFilePath();
+    project.Path = filename::absolute(path);
     return true;
 }
 
@@ -39,7 +41,7 @@ void appendSong(SbProject& project, const QString& title, const QTextDocument* d
 
 bool save(SbProject& project, const QString& path)
 {
-    project.Path = QFileInfo(path).absoluteFilePath();
+    project.Path = filename::absolute(path);
     // A batch run changes this book only: linked songs and layouts are not pushed
     // back into the files they come from.
     if (project.Save(false, false))

@@ -3,12 +3,14 @@
 #include "InputFile.h"
 #include "Paths.h"
 
+#include "base/FileName.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <QThread>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,20 +26,30 @@ QString systemError(int err)
 
 QString decoded(const QByteArray& path)
 {
-    return QFile::decodeName(path);
+    return filename::decode(path);
 }
 
 // Saving over a symbolic link replaces the file it points to, not the link.
+// The path's bytes are used as they are (see filename::encode).
 QString resolvedTarget(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
+    const QByteArray bytes = filename::encode(path);
+    struct stat st = {};
+    if (::lstat(bytes.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
         return path;
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty())
+    if (char* real = ::realpath(bytes.constData(), nullptr)) {
+        const QString canonical = filename::decode(QByteArray(real));
+        ::free(real);
         return canonical;
-    const QString target = info.symLinkTarget(); // a dangling link: create what it names
-    return target.isEmpty() ? path : target;
+    }
+    // A dangling link: create what it names, relative to the link's folder.
+    QByteArray target(4096, Qt::Uninitialized);
+    const ssize_t n = ::readlink(bytes.constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size())
+        return path;
+    target.truncate(n);
+    const QString named = filename::decode(target);
+    return named.startsWith(QLatin1Char('/')) ? named : FolderOfPath(path) + named;
 }
 
 // A file name in the target's folder: "~" + the target's name + suffix, the name
@@ -114,7 +126,7 @@ private:
 };
 
 SaveFile::SaveFile(const QString& path, int lockWaitMs)
-    : m_target(resolvedTarget(path)), m_targetBytes(QFile::encodeName(m_target)),
+    : m_target(resolvedTarget(path)), m_targetBytes(filename::encode(m_target)),
       m_lockWaitMs(lockWaitMs)
 {
 }
@@ -189,7 +201,7 @@ bool SaveFile::checkTarget()
     if (errno != ENOENT)
         return failErrno(QStringLiteral("save to"), m_targetBytes, errno);
     // A new file: its folder must be there, or the message would be about the lock file.
-    const QByteArray folder = QFile::encodeName(FolderOfPath(m_target));
+    const QByteArray folder = filename::encode(FolderOfPath(m_target));
     if (!folder.isEmpty() && ::stat(folder.constData(), &st) != 0)
         return failErrno(QStringLiteral("save to"), m_targetBytes, errno);
     m_targetExists = false;
@@ -333,7 +345,7 @@ bool SaveFile::commit()
     m_tempBytes.clear();
 
     // Make the rename itself durable; a failure here no longer endangers either file.
-    const QByteArray folder = QFile::encodeName(FolderOfPath(m_target));
+    const QByteArray folder = filename::encode(FolderOfPath(m_target));
     const int dirFd =
         ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
