@@ -87,15 +87,17 @@ int titles(int n, int runs)
             s->setTitle(QStringLiteral("Same"));
             p.AddNewSong(s);
         }
-        const QString path = QDir::temp().filePath(QStringLiteral("bench-titles-%1.sgb").arg(count));
+        const QString path =
+            QDir::temp().filePath(QStringLiteral("bench-titles-%1.sgb").arg(count));
         writeBytes(path, projectBytes(p));
         const double ms = medianMs(runs, [&] { openBook(path); });
         QFile::remove(path);
         return ms;
     };
     const double half = timeOpen(n / 2), full = timeOpen(n);
-    std::printf("open a book of %d songs titled \"Same\": %.0f ms (%d songs: %.0f ms, ratio %.2f)\n",
-                n, full, n / 2, half, full / half);
+    std::printf(
+        "open a book of %d songs titled \"Same\": %.0f ms (%d songs: %.0f ms, ratio %.2f)\n", n,
+        full, n / 2, half, full / half);
     return 0;
 }
 
@@ -135,8 +137,8 @@ int spellings(const QString& work, int mb, int links)
 {
     // The library: songs of 64 KB each.
     SbProject lib;
-    const QString text = QStringLiteral("{\\rtf1 ") + QString(64 * 1024 - 8, QLatin1Char('x')) +
-                         QLatin1Char('}');
+    const QString text =
+        QStringLiteral("{\\rtf1 ") + QString(64 * 1024 - 8, QLatin1Char('x')) + QLatin1Char('}');
     for (int i = 0; i < mb * 16; ++i) {
         auto s = std::make_shared<SbSong>();
         s->setTitle(QStringLiteral("Song %1").arg(i));

@@ -143,8 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             layout->Title = title(in);
             const uint8_t how = in.byte();
             if (how & 1)
-                layout->SharePath = JoinSharePath(spelling(dir, (how >> 1) % kBooks, how >> 3),
-                                                  title(in));
+                layout->SharePath =
+                    JoinSharePath(spelling(dir, (how >> 1) % kBooks, how >> 3), title(in));
             book.AddNewLayout(layout);
             break;
         }

@@ -1,8 +1,8 @@
 #include "CliProject.h"
 
 #include "CliVerb.h"
-#include "editor/Rtf.h"
 #include "base/FileName.h"
+#include "editor/Rtf.h"
 #include "model/SbProject.h"
 
 #include <sys/stat.h>

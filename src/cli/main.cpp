@@ -104,7 +104,8 @@ int main(int argc, char** argv)
             if (!a.startsWith(QLatin1Char('-')))
                 files << QStringLiteral("'%1'").arg(a);
         cliErr(QStringLiteral("cantorelle-cli %1: there is not enough memory to finish with %2.\n")
-                   .arg(verb, files.isEmpty() ? QStringLiteral("its input") : files.join(QStringLiteral(", "))));
+                   .arg(verb, files.isEmpty() ? QStringLiteral("its input")
+                                              : files.join(QStringLiteral(", "))));
         return 1;
     }
 }

@@ -71,7 +71,8 @@ bool readPlainText(const QByteArray& bytes, QString* text, QString* error)
                       .arg(bytes.size())
                       .arg(kMaxDocumentBytes >> 20);
     else if (!looksLikeRtf(bytes))
-        problem = QStringLiteral("The text is not in Rich Text Format: it does not begin with {\\rtf.");
+        problem =
+            QStringLiteral("The text is not in Rich Text Format: it does not begin with {\\rtf.");
     if (!problem.isEmpty()) {
         *text = bytes.size() > kMaxDocumentBytes ? QString() : readPlainText(bytes);
         if (error)

@@ -61,9 +61,9 @@ bool ProjectReader::fill(qint64 end)
 {
     const qint64 capacity = m_data.size();
     while (m_base + m_read < end && m_read < capacity && !m_atEnd) {
-        const qint64 step = std::min(capacity - m_read,
-                                     std::max(end - (m_base + m_read),
-                                              std::clamp(m_read, qint64(64) << 10, qint64(8) << 20)));
+        const qint64 step = std::min(
+            capacity - m_read, std::max(end - (m_base + m_read),
+                                        std::clamp(m_read, qint64(64) << 10, qint64(8) << 20)));
         const qint64 got = m_in.read(m_buffer + m_read, step);
         if (got < 0) {
             const auto* file = qobject_cast<QFileDevice*>(&m_in);

@@ -74,8 +74,9 @@ const QByteArray kBook = "caf\xe9.sgb"; // Latin-1 é: not UTF-8
 
 TEST(FileNames, DecodingKeepsEveryByteAndValidUtf8AsItsCharacters)
 {
-    const QByteArray cases[] = {"caf\xc3\xa9.sgb", "caf\xe9.sgb", "\xff\xfe", "\xf0\x9f\x8e\xb5.sgb",
-                                "a\xc3", "\xed\xa0\x80", "plain"};
+    const QByteArray cases[] = {
+        "caf\xc3\xa9.sgb", "caf\xe9.sgb",  "\xff\xfe", "\xf0\x9f\x8e\xb5.sgb",
+        "a\xc3",           "\xed\xa0\x80", "plain"};
     for (const QByteArray& bytes : cases) {
         const QString name = filename::decode(bytes);
         EXPECT_EQ(filename::encode(name), bytes) << bytes.toHex().constData();
@@ -91,7 +92,8 @@ TEST(FileNames, TheCoreOpensAndWritesALatin1NameAsItsBytes)
     RawDir raw;
     QTemporaryDir& dir = raw.dir;
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
-    ASSERT_TRUE(writeRaw(folder + kBook, readFile(testDataPath(QStringLiteral("model/sample.sgb")))));
+    ASSERT_TRUE(
+        writeRaw(folder + kBook, readFile(testDataPath(QStringLiteral("model/sample.sgb")))));
 
     SbProject p;
     p.Path = filename::decode(folder + kBook);
@@ -113,13 +115,14 @@ TEST(FileNames, TheBatchToolReadsAndWritesLatin1NamesAsTheirBytes)
     RawDir raw;
     QTemporaryDir& dir = raw.dir;
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
-    ASSERT_TRUE(writeRaw(folder + kBook, readFile(testDataPath(QStringLiteral("model/sample.sgb")))));
+    ASSERT_TRUE(
+        writeRaw(folder + kBook, readFile(testDataPath(QStringLiteral("model/sample.sgb")))));
 
     // Two PDF names that differ only in a byte that is not UTF-8: two files.
-    CliRun r = runCliScript(dir.path(), QStringLiteral(
-                                            "\"$0\" pdf \"$(printf 'caf\\351.sgb')\" \"$(printf "
-                                            "'a\\351.pdf')\" && \"$0\" pdf \"$(printf "
-                                            "'caf\\351.sgb')\" \"$(printf 'a\\350.pdf')\""));
+    CliRun r = runCliScript(dir.path(),
+                            QStringLiteral("\"$0\" pdf \"$(printf 'caf\\351.sgb')\" \"$(printf "
+                                           "'a\\351.pdf')\" && \"$0\" pdf \"$(printf "
+                                           "'caf\\351.sgb')\" \"$(printf 'a\\350.pdf')\""));
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(namesIn(dir.path()), (std::set<QByteArray>{kBook, "a\xe9.pdf", "a\xe8.pdf"}));
 

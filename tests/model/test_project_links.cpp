@@ -342,10 +342,9 @@ TEST_F(ProjectLinks, ASourceIsReadOnceHoweverItsPathIsSpelledAndOnlyUpToItsLastR
     ASSERT_TRUE(other.resize(qint64(64) << 20));
     other.close();
 
-    const QString spellings[] = {source, path(QStringLiteral("lib/./master.sgb")),
-                                 path(QStringLiteral("lib//master.sgb")),
-                                 path(QStringLiteral("lib/sub/../master.sgb")),
-                                 path(QStringLiteral("alias.sgb"))};
+    const QString spellings[] = {
+        source, path(QStringLiteral("lib/./master.sgb")), path(QStringLiteral("lib//master.sgb")),
+        path(QStringLiteral("lib/sub/../master.sgb")), path(QStringLiteral("alias.sgb"))};
     SbProject p;
     int n = 0;
     for (const QString& s : spellings) {
@@ -364,6 +363,7 @@ TEST_F(ProjectLinks, ASourceIsReadOnceHoweverItsPathIsSpelledAndOnlyUpToItsLastR
     EXPECT_LT(bytesReadSoFar() - before, qint64(4) << 20);
     EXPECT_EQ(unresolved, 1);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(p.Song(i)->Text(), i % 2 ? QStringLiteral("{\\rtf1 B}") : QStringLiteral("{\\rtf1 A}"));
+        EXPECT_EQ(p.Song(i)->Text(),
+                  i % 2 ? QStringLiteral("{\\rtf1 B}") : QStringLiteral("{\\rtf1 A}"));
     EXPECT_EQ(p.Song(5)->Text(), QStringLiteral("{\\rtf1 kept}"));
 }
