@@ -87,7 +87,7 @@ static QJsonObject projectSummaryWithoutSongs(const SbProject& p, const InfoOpti
 }
 
 // Songs whose texts are read together, in parallel: reading is most of the work.
-static constexpr std::size_t kTextBatch = 1024;
+static constexpr std::size_t kTextBatch = 8192;
 
 QJsonObject projectSummary(const SbProject& p, const InfoOptions& options)
 {
@@ -133,9 +133,8 @@ void writeProjectSummary(const SbProject& p, const InfoOptions& options,
                 QJsonDocument(
                     songSummary(*songs[i], options, options.text ? &texts[i - first] : nullptr))
                     .toJson(QJsonDocument::Indented);
-            chunk += i == 0 ? "\n" : ",\n";
-            for (const QByteArray& line : one.trimmed().split('\n'))
-                chunk += (chunk.endsWith('\n') ? "        " : "\n        ") + line;
+            chunk += i == 0 ? "\n        " : ",\n        ";
+            chunk += QByteArray(one.constData(), one.size() - 1).replace("\n", "\n        ");
         }
         out(chunk);
     }
