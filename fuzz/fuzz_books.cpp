@@ -83,7 +83,10 @@ void check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir scratch;
+    // In memory where there is such a folder: every save syncs its file.
+    static QTemporaryDir scratch(QDir(QStringLiteral("/dev/shm")).exists()
+                                     ? QStringLiteral("/dev/shm/fuzz_books-XXXXXX")
+                                     : QDir::tempPath() + QStringLiteral("/fuzz_books-XXXXXX"));
     if (!scratch.isValid())
         return 0;
     QDir dir(scratch.path());

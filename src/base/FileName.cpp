@@ -111,6 +111,18 @@ QString forDisplay(const QString& name)
     return out;
 }
 
+bool isUsable(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QChar(0));
+}
+
+QString unusableMessage(const QString& name)
+{
+    QString shown = forDisplay(name);
+    shown.replace(QChar(0), QChar(0xFFFD));
+    return QStringLiteral("'%1' is not a usable file name.").arg(shown);
+}
+
 QString absolute(const QString& name)
 {
     if (name.startsWith(QLatin1Char('/')))

@@ -13,6 +13,11 @@ namespace filename {
 
 QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& name);
+// A name the system can take: not empty and without a NUL character, which would
+// end it early and name another file.
+bool isUsable(const QString& name);
+// "'NAME' is not a usable file name." for a name isUsable refuses.
+QString unusableMessage(const QString& name);
 // Whether a name holds bytes that are not UTF-8 (see above).
 bool hasRawBytes(const QString& name);
 // The name for a message: each raw byte shown as U+FFFD.

@@ -58,6 +58,10 @@ static QString systemError(const QString& path, int err)
 static int openRegular(const QString& path, qint64 limit, const QString& what, qint64* size,
                        QString* error)
 {
+    if (!filename::isUsable(path)) {
+        *error = filename::unusableMessage(path);
+        return -1;
+    }
     const QByteArray name = filename::encode(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {

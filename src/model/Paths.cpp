@@ -145,7 +145,8 @@ bool IsSameFile(const QString& a, const QString& b)
         return false;
     // The same device and inode also catches a second (hard-linked) name of a file.
     struct stat sa, sb;
-    if (::stat(filename::encode(a).constData(), &sa) == 0 &&
+    if (filename::isUsable(a) && filename::isUsable(b) &&
+        ::stat(filename::encode(a).constData(), &sa) == 0 &&
         ::stat(filename::encode(b).constData(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     const QFileInfo fa(a), fb(b);

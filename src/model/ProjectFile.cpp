@@ -81,7 +81,7 @@ bool SbProject::Load()
 bool SbProject::loadFile()
 {
     struct stat st = {};
-    if (Path.isEmpty() || ::stat(filename::encode(Path).constData(), &st) != 0) {
+    if (!filename::isUsable(Path) || ::stat(filename::encode(Path).constData(), &st) != 0) {
         FileError = QStringLiteral("File does not exist.");
         return false;
     }

@@ -94,7 +94,7 @@ using FileKey = std::variant<std::pair<dev_t, ino_t>, QString>;
 FileKey fileKey(const QString& path)
 {
     struct stat st = {};
-    if (::stat(filename::encode(path).constData(), &st) == 0)
+    if (filename::isUsable(path) && ::stat(filename::encode(path).constData(), &st) == 0)
         return std::make_pair(st.st_dev, st.st_ino);
     return path;
 }

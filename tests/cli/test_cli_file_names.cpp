@@ -108,6 +108,14 @@ TEST(FileNames, TheCoreOpensAndWritesALatin1NameAsItsBytes)
     missing.Path = filename::decode(folder + "gone\xe9.sgb");
     EXPECT_FALSE(missing.Load());
     EXPECT_EQ(missing.FileError, QStringLiteral("File does not exist."));
+
+    // A NUL would end the name early and name another file: such a name is refused.
+    p.Path = filename::decode(folder + kBook) + QChar(0) + QStringLiteral("x");
+    EXPECT_FALSE(p.Load());
+    EXPECT_FALSE(p.Save(false, false));
+    EXPECT_TRUE(p.FileError.contains(QStringLiteral("is not a usable file name")))
+        << p.FileError.toStdString();
+    EXPECT_EQ(namesIn(dir.path()), (std::set<QByteArray>{kBook, "copy\xe8.sgb"}));
 }
 
 TEST(FileNames, TheBatchToolReadsAndWritesLatin1NamesAsTheirBytes)
