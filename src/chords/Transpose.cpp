@@ -8,8 +8,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace transpose {

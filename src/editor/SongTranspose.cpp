@@ -31,8 +31,8 @@ bool transposeStoredText(SbSong& song, int semitones, Result* result)
     for (char16_t& c : words)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';
-    const QString text = QString::fromRawData(reinterpret_cast<const QChar*>(words.data()),
-                                              qsizetype(words.size()));
+    const QString text =
+        QString::fromRawData(reinterpret_cast<const QChar*>(words.data()), qsizetype(words.size()));
     if (text.isEmpty() || text.at(0) != QChar(markup::LayoutOpen)) {
         result->error = noLayoutMarkerMessage();
         return true;
@@ -64,10 +64,10 @@ bool transposeStoredText(SbSong& song, int semitones, Result* result)
         for (qsizetype i = 0; i < e.length; ++i)
             plain = plain && rtf.at(at + i) == text.at(e.pos + i).toLatin1();
         for (QChar c : e.text)
-            plain = plain && c.unicode() >= 0x20 && c.unicode() <= 0x7E &&
-                    c != QLatin1Char('\\') && c != QLatin1Char('{') && c != QLatin1Char('}');
-        places.push_back({qint32(at), qint32(e.length), qint32(replacements.size()),
-                          qint32(e.text.size())});
+            plain = plain && c.unicode() >= 0x20 && c.unicode() <= 0x7E && c != QLatin1Char('\\') &&
+                    c != QLatin1Char('{') && c != QLatin1Char('}');
+        places.push_back(
+            {qint32(at), qint32(e.length), qint32(replacements.size()), qint32(e.text.size())});
         replacements += e.text.toLatin1();
     });
     if (!plain)

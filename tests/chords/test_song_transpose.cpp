@@ -67,9 +67,9 @@ TEST(SongTranspose, TheStoredRtfIsEditedInPlaceOrTheDocumentTakesOver)
     const QByteArray head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\'abC  L\\'bb\\par ";
     const QByteArray bodies[] = {
         "\\cf1\\'8bAm7/G\\'9b\\cf0 la\\par \\'abF  L\\'bb \\'8bBb\\'9b}",
-        "\\'8b\\'41m\\'9b la \\'8bC\\'9b}",       // a root as an escape
-        "\\'8b\\u65?m\\'9b la}",                   // a root as a Unicode character
-        "\\'8bB{\\b b}\\'9b and \\'8bG#\\'9b}",    // a chord split by formatting
+        "\\'8b\\'41m\\'9b la \\'8bC\\'9b}",     // a root as an escape
+        "\\'8b\\u65?m\\'9b la}",                // a root as a Unicode character
+        "\\'8bB{\\b b}\\'9b and \\'8bG#\\'9b}", // a chord split by formatting
         "\\'8bC\\'9b\\line\\'8bF#m\\'9b \\'abX  L\\'bb \\'8bD\\'9b}"};
     for (const QByteArray& body : bodies) {
         const QByteArray rtf = head + body;
