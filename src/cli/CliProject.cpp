@@ -1,16 +1,28 @@
 #include "CliProject.h"
 
 #include "CliVerb.h"
+#include "base/FileName.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
 namespace cliproject {
 
+std::optional<FileLock> lockBook(const QString& path)
+{
+    Result<FileLock> lock = FileLock::acquire(filename::absolute(path));
+    if (!lock) {
+        cliErr(QStringLiteral("Cantorelle could not save the project file.\n\n%1\n")
+                   .arg(lock.error()));
+        return std::nullopt;
+    }
+    return std::move(lock).value();
+}
+
 bool load(SbProject& project, const QString& path)
 {
-    project.Path = QFileInfo(path).absoluteFilePath();
+    project.Path = filename::absolute(path);
     if (project.Load())
         return true;
     cliErr(QStringLiteral("Cantorelle could not open the project file.\n\n%1\n")
@@ -20,10 +32,11 @@ bool load(SbProject& project, const QString& path)
 
 bool loadOrCreate(SbProject& project, const QString& path)
 {
-    if (QFileInfo::exists(path))
+    struct stat st = {};
+    if (::stat(filename::encode(path).constData(), &st) == 0)
         return load(project, path);
     project.CreateEmpty();
-    project.Path = QFileInfo(path).absoluteFilePath();
+    project.Path = filename::absolute(path);
     return true;
 }
 
@@ -39,7 +52,7 @@ void appendSong(SbProject& project, const QString& title, const QTextDocument* d
 
 bool save(SbProject& project, const QString& path)
 {
-    project.Path = QFileInfo(path).absoluteFilePath();
+    project.Path = filename::absolute(path);
     // A batch run changes this book only: linked songs and layouts are not pushed
     // back into the files they come from.
     if (project.Save(false, false))

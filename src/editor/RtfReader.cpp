@@ -20,7 +20,8 @@ constexpr int kMaxIndent = 22 * units::TwipsPerInch;
 } // namespace
 
 RtfReader::RtfReader(QTextDocument* doc, const QByteArray& bytes)
-    : m_tokens(bytes.constData(), std::size_t(bytes.size())),
+    : m_input(bytes.constData()), m_inputSize(std::size_t(bytes.size())),
+      m_tokens(bytes.constData(), std::size_t(bytes.size())),
       m_builder(doc, &m_formats, std::size_t(bytes.size()))
 {
     m_stack.reserve(16);
@@ -336,7 +337,11 @@ void RtfReader::bodyText(const char* bytes, std::size_t n)
     if (m_cachedTable) {
         flushMultiByte();
         m_builder.setFormat(m_state.chr);
+        const std::size_t at = m_builder.text().size();
         m_builder.appendBytes(bytes, n, m_cachedTable);
+        if (m_sources && bytes >= m_input && bytes < m_input + m_inputSize &&
+            m_builder.text().size() == at + n)
+            m_sources->push_back({qint32(at), qint32(bytes - m_input), qint32(n)});
         return;
     }
     if (!m_multiBytes.isEmpty() && (cp != m_multiCodePage || m_multiKey != m_state.chr))

@@ -7,48 +7,96 @@
 #include "SaveFile.h"
 #include "SbProject.h"
 #include "base/AppFolder.h"
+#include "base/FileName.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <new>
+#include <sys/stat.h>
 
 bool SbProject::Save(bool saveLinks, bool saveChanges, UserInteraction* ui)
+{
+    try {
+        return saveFile(saveLinks, saveChanges, ui);
+    } catch (const std::bad_alloc&) {
+        // The temporary file is removed and the file at Path is untouched.
+        FileError = NotEnoughMemoryMessage(QStringLiteral("save"), Path);
+        return false;
+    }
+}
+
+bool SbProject::saveFile(bool saveLinks, bool saveChanges, UserInteraction* ui)
 {
     if (Path.isEmpty()) {
         FileError = QStringLiteral("The songbook has no file name yet.");
         return false;
     }
-    SaveFile file(Path);
-    if (!file.open()) {
-        FileError = file.errorString();
-        return false;
-    }
-
-    ProjectWriter writer(file.device(), saveChanges);
-    ProjectWriter::Hooks hooks;
-    LinkPush push(file.targetPath(), ui);
-    if (saveLinks) {
-        hooks.afterLayout = [&push](const LayoutPtr& layout) { push.pushLayout(layout); };
-        hooks.afterSong = [&push](const SongPtr& song) { push.pushSong(song); };
-    }
-    if (!writer.write(*this, hooks)) {
-        // A failed write is named with its file; a text the file cannot hold is
-        // described by the writer.
-        FileError = file.writeError().isEmpty() ? writer.error()
-                                                : QStringLiteral("Cannot write '%1': %2.")
-                                                      .arg(file.targetPath(), file.writeError());
-        return false;
-    }
-    if (!file.commit()) {
-        FileError = file.errorString();
-        return false;
+    {
+        SaveFile file(Path);
+        if (!file.open()) {
+            FileError = file.errorString();
+            return false;
+        }
+        ProjectWriter writer(file.device(), saveChanges);
+        if (!writer.write(*this)) {
+            // A failed write is named with its file; a text the file cannot hold is
+            // described by the writer.
+            FileError = file.writeError().isEmpty()
+                            ? writer.error()
+                            : QStringLiteral("Cannot write '%1': %2.")
+                                  .arg(file.targetPath(), file.writeError());
+            return false;
+        }
+        if (!file.commit()) {
+            FileError = file.errorString();
+            return false;
+        }
+        DiskStamp = file.committedStamp();
+        DiskStamp.path = Path;
     }
     Changed = false;
+    // Pushed once this file is saved and its lock released: a book linked back into
+    // this one, saved at the same moment, then never waits for this one's lock.
+    if (saveLinks)
+        PushLinks(ui);
     return true;
+}
+
+bool SbProject::PushLinks(UserInteraction* ui)
+{
+    LinkPush push(Path, ui);
+    bool ok = true;
+    const std::vector<LayoutPtr> layouts = m_layouts;
+    for (const LayoutPtr& layout : layouts)
+        ok = push.pushLayout(layout) && ok;
+    const std::vector<SongPtr> songs = m_songs;
+    for (const SongPtr& song : songs)
+        ok = push.pushSong(song) && ok;
+    return ok;
+}
+
+QString NotEnoughMemoryMessage(const QString& verb, const QString& path)
+{
+    return QStringLiteral("There is not enough memory to %1 '%2'.")
+        .arg(verb, filename::forDisplay(path));
 }
 
 bool SbProject::Load()
 {
-    if (Path.isEmpty() || !QFileInfo::exists(Path)) {
+    // Every allocation is bounded by the file's size, but a large file may still
+    // not fit: that is a failure to load this file, reported like any other.
+    try {
+        return loadFile();
+    } catch (const std::bad_alloc&) {
+        FileError = NotEnoughMemoryMessage(QStringLiteral("open"), Path);
+        return false;
+    }
+}
+
+bool SbProject::loadFile()
+{
+    struct stat st = {};
+    if (!filename::isUsable(Path) || ::stat(filename::encode(Path).constData(), &st) != 0) {
         FileError = QStringLiteral("File does not exist.");
         return false;
     }
@@ -60,6 +108,8 @@ bool SbProject::Load()
         FileError = opened.error();
         return false;
     }
+    DiskStamp = FileStamp::ofDescriptor(file.handle());
+    DiskStamp.path = Path;
     ProjectReader reader(file);
     if (!reader.read(*this)) {
         FileError = reader.error();

@@ -1,4 +1,5 @@
 #pragma once
+#include "FileStamp.h"
 #include "SbFont.h"
 #include "SbLayout.h"
 #include "SbSong.h"
@@ -8,6 +9,10 @@
 #include <vector>
 
 class UserInteraction;
+
+// "There is not enough memory to open 'PATH'." (verb "open" or "save"): what Load,
+// Save and the batch tool say when an allocation fails.
+QString NotEnoughMemoryMessage(const QString& verb, const QString& path);
 
 // The open songbook: title, page and contents settings, five fonts, the songs in
 // book order and the chord layouts. Songs and layouts are shared objects.
@@ -35,6 +40,9 @@ public:
     bool Changed = false;
     QString Path;
     QString FileError;
+    // The file at DiskStamp.path as this project last read or wrote it: a save to
+    // that path can tell whether another program has changed the file since.
+    FileStamp DiskStamp;
 
     // Renaming drags the contents heading along while the two are still equal.
     const QString& Title() const { return m_title; }
@@ -69,6 +77,8 @@ public:
     const std::vector<SongPtr>& Songs() const { return m_songs; }
     const std::vector<LayoutPtr>& Layouts() const { return m_layouts; }
     void clearSongs() { m_songs.clear(); }
+    // Room for count songs, so a long list is not moved as it grows.
+    void reserveSongs(std::size_t count) { m_songs.reserve(count); }
     void clearLayouts() { m_layouts.clear(); }
     // Replaces the song order (the song order tool); renumbering is the caller's.
     void setSongs(std::vector<SongPtr> songs) { m_songs = std::move(songs); }
@@ -80,12 +90,16 @@ public:
     void CreateEmpty();
     void CreateEmpty(const QString& templatePath);
 
-    // Writes the project to Path through the temporary file "~" + file name, then
-    // replaces the file in one rename. With saveChanges the songs' working copies
-    // are written (autosave); with saveLinks every linked object is pushed into its
-    // source file, warnings going through ui when it is given. On failure: false,
-    // the reason in FileError, Changed kept and the file at Path untouched.
+    // Writes the project to Path through a temporary file, then replaces the file in
+    // one rename. With saveChanges the songs' working copies are written (autosave);
+    // with saveLinks every linked object is then pushed into its source file
+    // (PushLinks). On failure: false, the reason in FileError, Changed kept and the
+    // file at Path untouched.
     bool Save(bool saveLinks, bool saveChanges, UserInteraction* ui = nullptr);
+    // Writes every linked layout, then every linked song, back into its source file,
+    // each under that file's lock; every push that fails is reported through ui
+    // (when given). True when all went through.
+    bool PushLinks(UserInteraction* ui);
     // Reads the file at Path; on failure false with the reason in FileError (the
     // project is then partly filled and is discarded by the caller). Unlinked songs
     // own their texts; a linked song's stored copy stays a slice of the file's bytes
@@ -114,6 +128,9 @@ public:
     void RelinkLayout(int position, const LayoutPtr& source, const QString& sourcePath);
 
 private:
+    bool loadFile();
+    bool saveFile(bool saveLinks, bool saveChanges, UserInteraction* ui);
+
     QString m_title = QStringLiteral("My Songbook");
     std::vector<SongPtr> m_songs;
     std::vector<LayoutPtr> m_layouts;
