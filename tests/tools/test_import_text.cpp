@@ -221,8 +221,7 @@ TEST(ImportTitle, RefusesEmptyAndUsedTitlesIgnoringCase)
     song->setTitle(QStringLiteral("Song1"));
     project.AddNewSong(song);
 
-    EXPECT_EQ(checkNewSongTitle(project, {}),
-              QStringLiteral("You must enter a song title"));
+    EXPECT_EQ(checkNewSongTitle(project, {}), QStringLiteral("You must enter a song title"));
     EXPECT_EQ(checkNewSongTitle(project, QStringLiteral("SONG1")),
               QStringLiteral("This project already contains a song titled 'Song1'."));
     EXPECT_FALSE(checkNewSongTitle(project, QStringLiteral("\u0100ve")).isEmpty());
