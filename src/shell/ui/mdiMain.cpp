@@ -13,6 +13,7 @@
 #include "frmSplash.h"
 #include "shell/Autosave.h"
 #include "shell/MenuState.h"
+#include "shell/WindowArrangement.h"
 #include "shell/ui/frmOptions.h"
 
 #include <QAction>
@@ -238,8 +239,11 @@ void mdiMain::ShowProject()
     // The splitter sizes only a shown pane, so it is shown before its width is set.
     m_pane->show();
     m_pane->ShowProject();
-    const int paneWidth = int(AppSettings.HSCX) / m_pane->twipsPerPixel();
-    m_split->setSizes({paneWidth, std::max(1, m_split->width() - paneWidth)});
+    // A width stored on a wider screen still leaves the song windows a third.
+    const int room = m_split->width() - m_split->handleWidth();
+    const int paneWidth = windowarrangement::clampSplit(
+        int(AppSettings.HSCX) / m_pane->twipsPerPixel(), room, m_pane->minimumWidth(), room / 3);
+    m_split->setSizes({paneWidth, std::max(1, room - paneWidth)});
     fProjectOpen = true;
     UpdateCommands();
 }

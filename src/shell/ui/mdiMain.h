@@ -175,6 +175,7 @@ private:
     void CloseSong();
     void fillWindowMenu();
     void tileWindows(bool oneAboveAnother);
+    void cascadeWindows();
     void arrangeIcons();
 
     // mdiMainCommands.cpp: commands built with their own windows, one slot each.

@@ -219,8 +219,8 @@ void mdiMain::createActions()
             [this] { tileWindows(true); });
     connect(action(QStringLiteral("mnuWindowVertical")), &QAction::triggered, this,
             [this] { tileWindows(false); });
-    connect(action(QStringLiteral("mnuWindowCascade")), &QAction::triggered, m_mdiArea,
-            &QMdiArea::cascadeSubWindows);
+    connect(action(QStringLiteral("mnuWindowCascade")), &QAction::triggered, this,
+            [this] { cascadeWindows(); });
     connect(action(QStringLiteral("mnuHelpContents")), &QAction::triggered, this,
             [this] { ShowHelpTopic(HelpContext::Contents); });
     // Never shown: it only carries its enabled state.
