@@ -99,7 +99,7 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
             Q_EMIT editRequested(Song);
     });
     printCommand = [this](QWidget* parent, const SbProject& p, const PrintPreset& preset) {
-        runPrintCommand(parent, p, m_ui, {}, preset);
+        runPrintCommand(parent, p, m_ui, runDialog, preset);
     };
     connect(m_print, &QAction::triggered, this, [this] {
         if (SbProject* p = project(); p && printCommand)

@@ -116,7 +116,7 @@ void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& p
                      PrintSession& session, UserInteraction& ui, const DialogRunner& run,
                      const std::optional<PrintPreset>& preset)
 {
-    const auto show = [&](QDialog& d) { return run ? run(d) : d.exec(); };
+    const auto show = [&](QDialog& d) { return runModal(run, d); };
     frmPrint dialog(project, printers, session, ui, parent);
     if (!dialog.prepare())
         return;
