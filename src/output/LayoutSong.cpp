@@ -194,6 +194,8 @@ private:
             }
         }
         if (b == m_out.lines[li].runs.size())
+            b = cutBeforeMargin(m_out.lines[li]);
+        if (b == m_out.lines[li].runs.size())
             return; // no break run: the line reaches past the margin for now
         const float extent = m_out.lines[li].runs[b].x + m_out.lines[li].runs[b].width;
         m_out.lines[li].extent = extent;
@@ -218,6 +220,21 @@ private:
             to.chords.push_back(std::move(c));
         }
         from.chords.resize(firstChord);
+    }
+
+    // A word wider than the line has no place to break: rather than let its letters
+    // run off the paper, the line ends after the last run that still fits when the
+    // lyrics pass the margin. Returns that run's index, or the number of runs when
+    // the lyrics fit (the chords alone pass the margin) or no run fits.
+    size_t cutBeforeMargin(const LayoutLine& line) const
+    {
+        const size_t n = line.runs.size();
+        if (n < 2 || textEnd(line) <= m_out.printableWidth)
+            return n;
+        for (size_t i = n - 1; i-- > 0;)
+            if (line.runs[i].x + line.runs[i].width <= m_out.printableWidth)
+                return i;
+        return n;
     }
 
     void moveToNextPage(LayoutLine& line)

@@ -145,3 +145,11 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
     }
     return true;
 }
+
+PrintDialogValues presetPrintValues(PrintDialogValues values, const PrintPreset& preset)
+{
+    values.songSheets = !preset.overheads;
+    values.overheads = preset.overheads;
+    values.selectedTitles = QStringList{preset.songTitle};
+    return values;
+}

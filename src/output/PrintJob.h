@@ -35,6 +35,18 @@ struct PrintDialogValues
     QStringList selectedTitles; // in the list's order
 };
 
+// What the print dialog starts with when it is opened from a song's preview: that
+// song alone, as song sheets or, when the preview shows the overhead, as overheads.
+struct PrintPreset
+{
+    QString songTitle;
+    bool overheads = false;
+};
+// The dialog's values with the preset over them: the song is the only one
+// selected (when the list holds it) and song sheets or overheads the only choice of
+// the two.
+PrintDialogValues presetPrintValues(PrintDialogValues values, const PrintPreset& preset);
+
 enum class PrintField { None, Copies, Choices, Songs };
 struct PrintCheck
 {

@@ -528,8 +528,15 @@ bool MarkerEditing::transposeSelection(const std::function<void(bool)>& cover)
             m_edit->setTextCursor(c);
         }
     }
-    if (ran)
+    if (ran) {
         runSelectionRules();
+        // Back at the very start the caret stands before the song's first marker,
+        // where the selection rules find no marker in force; the grid still follows
+        // that marker, whose key the transposition has just moved.
+        if (start == 0)
+            if (const auto marker = markup::layoutMarkerAt(plainText(), 1))
+                Q_EMIT layoutInForce(marker->layoutTitle, marker->keyName);
+    }
     return ran;
 }
 

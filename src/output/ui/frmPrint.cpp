@@ -164,8 +164,15 @@ void frmPrint::setValues(const PrintDialogValues& v)
     chkOverhead->setChecked(v.overheads);
     chkNumeric->setChecked(v.contents);
     chkAlphabetical->setChecked(v.index);
-    for (int i = 0; i < lstSongs->count(); ++i)
-        lstSongs->item(i)->setSelected(v.selectedTitles.contains(lstSongs->item(i)->text()));
+    QListWidgetItem* first = nullptr;
+    for (int i = 0; i < lstSongs->count(); ++i) {
+        QListWidgetItem* item = lstSongs->item(i);
+        item->setSelected(v.selectedTitles.contains(item->text()));
+        if (item->isSelected() && !first)
+            first = item;
+    }
+    if (first)
+        lstSongs->scrollToItem(first);
 }
 
 void frmPrint::ok()

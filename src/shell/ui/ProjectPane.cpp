@@ -7,6 +7,7 @@
 #include "chords/ui/ChordLayout.h"
 #include "model/SbProject.h"
 #include "shell/ProjectTree.h"
+#include "shell/WindowArrangement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -220,14 +221,36 @@ int ProjectPane::twipsPerPixel() const
 
 void ProjectPane::applySplitterSettings()
 {
-    const int top = int(m_settings.VSCY) / twipsPerPixel();
-    const int total = std::max(m_split->height(), top + 200);
-    m_split->setSizes({top, total - top});
+    m_wantedTreeHeight = int(m_settings.VSCY) / twipsPerPixel();
+    fitSplitter();
+}
+
+void ProjectPane::fitSplitter()
+{
+    if (m_wantedTreeHeight < 0)
+        return;
+    // The tree takes the height last chosen as far as the pane allows; the whole
+    // chord grid stays in view, also when the height was chosen on a taller screen.
+    const int total = m_split->height() - m_split->handleWidth();
+    const int leastTree = lblProject->sizeHint().height() + kMinPartTwips / twipsPerPixel();
+    const int leastGrid = m_split->widget(1)->sizeHint().height();
+    const int top =
+        total > 0 ? windowarrangement::clampSplit(m_wantedTreeHeight, total, leastTree, leastGrid)
+                  : m_wantedTreeHeight;
+    if (m_split->sizes().value(0) != top || total <= 0)
+        m_split->setSizes({top, std::max(1, total > 0 ? total - top : 200)});
+}
+
+void ProjectPane::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitSplitter();
 }
 
 void ProjectPane::storeVerticalSplitter()
 {
     m_settings.VSCY = float(m_split->sizes().value(0) * twipsPerPixel());
+    m_wantedTreeHeight = m_split->sizes().value(0);
 }
 
 void ProjectPane::giveTreeRoom()
@@ -235,12 +258,14 @@ void ProjectPane::giveTreeRoom()
     const int total = m_split->height();
     const int grid = lblLayout->height() + kMinPartTwips / twipsPerPixel();
     m_split->setSizes({total - grid, grid});
+    m_wantedTreeHeight = m_split->sizes().value(0);
 }
 
 void ProjectPane::giveGridRoom()
 {
     const int top = lblProject->geometry().bottom() + kMinPartTwips / twipsPerPixel();
     m_split->setSizes({top, m_split->height() - top});
+    m_wantedTreeHeight = m_split->sizes().value(0);
 }
 
 QTreeWidgetItem* ProjectPane::makeNode(const QString& key, const QString& text,

@@ -83,6 +83,9 @@ public:
     // Splitter sizes to and from the settings (twips).
     void applySplitterSettings();
     void storeVerticalSplitter();
+    // Puts the splitter between tree and grid where it was last chosen, as far as
+    // the pane's height allows.
+    void fitSplitter();
     // The most room for the tree or for the grid.
     void giveTreeRoom();
     void giveGridRoom();
@@ -101,6 +104,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
@@ -119,6 +123,7 @@ private:
     UserInteraction& m_ui;
     Settings& m_settings;
     QSplitter* m_split = nullptr;
+    int m_wantedTreeHeight = -1; // pixels; -1 until a project is shown
     CaptionBar* lblProject = nullptr;
     QToolBar* Toolbar3 = nullptr;
     QTreeWidget* tvwProject = nullptr;

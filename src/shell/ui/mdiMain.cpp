@@ -15,6 +15,7 @@
 #include "shell/Autosave.h"
 #include "shell/MenuState.h"
 #include "shell/ProjectSaver.h"
+#include "shell/WindowArrangement.h"
 #include "shell/ui/frmOptions.h"
 
 #include <QAction>
@@ -240,8 +241,13 @@ void mdiMain::ShowProject()
     // The splitter sizes only a shown pane, so it is shown before its width is set.
     m_pane->show();
     m_pane->ShowProject();
-    const int paneWidth = int(AppSettings.HSCX) / m_pane->twipsPerPixel();
-    m_split->setSizes({paneWidth, std::max(1, m_split->width() - paneWidth)});
+    // A width stored on a wider screen still leaves the song windows a third (once
+    // the frame is shown and so has its real width).
+    const int total = m_split->width() - m_split->handleWidth();
+    const int room = m_split->isVisible() ? total : 0;
+    const int paneWidth = windowarrangement::clampSplit(
+        int(AppSettings.HSCX) / m_pane->twipsPerPixel(), room, m_pane->minimumWidth(), room / 3);
+    m_split->setSizes({paneWidth, std::max(1, total - paneWidth)});
     fProjectOpen = true;
     UpdateCommands();
 }

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -99,6 +100,35 @@ TEST_F(Scenario, SongWindowsOpenOnceAndKeepGrowingNumbers)
     main.OpenSongWindow(QStringLiteral("Amazing"));
     EXPECT_EQ(main.ChildWindows.keys(), QStringList{QStringLiteral("ID2")});
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Scenario, AMaximizedFirstWindowFillsTheAreaAndCascadeKeepsWindowsReadable)
+{
+    main.AppSettings.Maximized = true;
+    showWithNewProject();
+    auto* area = main.findChild<QMdiArea*>(QStringLiteral("mdiArea"));
+    frmSong* first = addSong(QStringLiteral("Amazing"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isMaximized());
+    EXPECT_EQ(first->geometry(), area->viewport()->rect());
+    EXPECT_TRUE(main.AppSettings.Maximized);
+
+    addSong(QStringLiteral("Blessed"));
+    addSong(QStringLiteral("Come"));
+    trigger("mnuWindowCascade");
+    const QRect room = area->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = area->subWindowList();
+    ASSERT_EQ(windows.size(), 3);
+    QSet<int> lefts;
+    for (QMdiSubWindow* w : windows) {
+        EXPECT_FALSE(w->isMaximized());
+        EXPECT_TRUE(room.contains(w->geometry())) << w->windowTitle().toStdString();
+        EXPECT_GE(w->width(), room.width() * 2 / 3) << w->windowTitle().toStdString();
+        EXPECT_GE(w->height(), room.height() * 2 / 3) << w->windowTitle().toStdString();
+        lefts.insert(w->x());
+    }
+    EXPECT_EQ(lefts.size(), 3) << "each window one step right of the one before";
+    EXPECT_EQ(area->activeSubWindow()->x(), *std::max_element(lefts.begin(), lefts.end()));
 }
 
 TEST_F(Scenario, EditingKeepsTheWorkingCopyAndClosingAsks)

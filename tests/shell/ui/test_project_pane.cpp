@@ -209,6 +209,27 @@ TEST_F(Pane, SplittersStartFromTheSettingsAndStoreMoves)
     EXPECT_LT(main.AppSettings.VSCY, 1500);
 }
 
+TEST_F(Pane, SplittersStoredOnALargerScreenKeepTheGridAndTheSongWindowsInView)
+{
+    main.AppSettings.HSCX = 60000; // 4000 pixels
+    main.AppSettings.VSCY = 30000; // 2000 pixels
+    showWithNewProject();
+    auto* area = main.findChild<QMdiArea*>(QStringLiteral("mdiArea"));
+    EXPECT_GE(area->width(), main.width() / 4);
+    ChordLayout* grid = pane()->chordGrid();
+    WAIT_TRUE(grid->isVisible());
+    // Every button of the grid lies inside the pane.
+    const QRect inPane(grid->mapTo(pane(), QPoint(0, 0)), grid->sizeHint());
+    EXPECT_TRUE(pane()->rect().contains(inPane))
+        << inPane.bottom() << " below the pane's " << pane()->height();
+
+    // The pane grows again: the tree takes back the height chosen, as far as it goes.
+    auto* split = pane()->findChild<QSplitter*>(QStringLiteral("paneSplitter"));
+    const int before = split->sizes()[0];
+    main.resize(main.width(), main.height() + 200);
+    WAIT_TRUE(split->sizes()[0] > before);
+}
+
 } // namespace
 
 TEST_F(Pane, TheDeleteKeyInTheTreeDeletesTheSelectedNode)
