@@ -3,6 +3,7 @@
 #include "ObjectAccess.h"
 #include "Paths.h"
 #include "SbProject.h"
+#include "UserTemplate.h"
 #include "base/UserInteraction.h"
 
 using namespace objectaccess;
@@ -30,14 +31,26 @@ bool LinkPush::loadSource(const QString& sharePath, SbProject& source, QString& 
     // written; pushing into it would be overwritten (or overwrite) at once.
     if (IsSameFile(path, m_savingPath))
         return false;
+    // The program's own files (the layout template it ships) are never written.
+    if (usertemplate::isProgramFile(path)) {
+        warn(sharePath, QStringLiteral("'%1' belongs to the program and is never changed; "
+                                       "the changes stay in this songbook only.")
+                            .arg(path));
+        return false;
+    }
     source.Path = path;
     if (source.Load())
         return true;
+    warn(sharePath, source.FileError);
+    return false;
+}
+
+void LinkPush::warn(const QString& sharePath, const QString& reason)
+{
     if (m_ui)
         m_ui->message(QStringLiteral("Cantorelle could not open the linked project '%1'.\n\n%2")
-                          .arg(sharePath, source.FileError),
+                          .arg(sharePath, reason),
                       UserInteraction::Icon::Warning, UserInteraction::Buttons::Ok);
-    return false;
 }
 
 template <typename Ptr> void LinkPush::push(const Ptr& object)
@@ -54,7 +67,11 @@ template <typename Ptr> void LinkPush::push(const Ptr& object)
     const QString ownTitle = titleOf(*object);
     setTitleOf(*object, remoteTitle);
     object->SharePath.clear();
-    source.Save(false, false); // a failure here is not reported
+    const bool saved = source.Save(false, false);
     setTitleOf(*object, ownTitle);
     object->SharePath = JoinSharePath(source.Path, remoteTitle);
+    // A source that cannot be written would give the edit back on the next
+    // opening: the user hears of it now.
+    if (!saved)
+        warn(sharePath, source.FileError);
 }

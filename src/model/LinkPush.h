@@ -9,7 +9,8 @@ class UserInteraction;
 
 // Writes linked songs and layouts back into the project files they are linked to,
 // while this project is being saved. Nothing here fails the save: a source that
-// cannot be loaded gives one warning, anything else is passed over silently.
+// cannot be loaded or written, or a file of the program's own folder (never
+// written), gives one warning; a source without the remote title is passed over.
 class LinkPush
 {
 public:
@@ -23,6 +24,7 @@ public:
 private:
     template <typename Ptr> void push(const Ptr& object);
     bool loadSource(const QString& sharePath, SbProject& source, QString& remoteTitle);
+    void warn(const QString& sharePath, const QString& reason);
 
     QString m_savingPath;
     UserInteraction* m_ui;

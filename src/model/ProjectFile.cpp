@@ -6,7 +6,7 @@
 #include "ProjectWriter.h"
 #include "SaveFile.h"
 #include "SbProject.h"
-#include "base/AppFolder.h"
+#include "UserTemplate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +67,16 @@ bool SbProject::Load()
 
 void SbProject::CreateEmpty()
 {
-    CreateEmpty(AppFile(QStringLiteral("layout.tpl")));
+    // The layouts link to the user's copy of the template. Without one (no user
+    // data folder) they are plain copies of the shipped layouts: a link to the
+    // read-only shipped file would take back every edit on the next opening.
+    if (const Result<QString> copy = usertemplate::userCopy()) {
+        CreateEmpty(*copy);
+        return;
+    }
+    CreateEmpty(usertemplate::shippedPath());
+    for (const LayoutPtr& layout : m_layouts)
+        layout->SharePath.clear();
 }
 
 void SbProject::CreateEmpty(const QString& templatePath)

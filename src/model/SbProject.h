@@ -76,15 +76,17 @@ public:
     // --- file and links (ProjectFile.cpp, ProjectLinks.cpp) ---
 
     // Turns a newly constructed project into the default new songbook, with the
-    // layouts of layout.tpl from the application folder as linked layouts.
+    // layouts of the user's copy of the layout template as linked layouts (see
+    // UserTemplate.h). templatePath: a template of the caller's choice.
     void CreateEmpty();
     void CreateEmpty(const QString& templatePath);
 
     // Writes the project to Path through the temporary file "~" + file name, then
     // replaces the file in one rename. With saveChanges the songs' working copies
     // are written (autosave); with saveLinks every linked object is pushed into its
-    // source file, warnings going through ui when it is given. On failure: false,
-    // the reason in FileError, Changed kept and the file at Path untouched.
+    // source file, warnings going through ui when it is given. On success Changed
+    // is cleared, the project's and every layout's. On failure: false, the reason
+    // in FileError, Changed kept and the file at Path untouched.
     bool Save(bool saveLinks, bool saveChanges, UserInteraction* ui = nullptr);
     // Reads the file at Path; on failure false with the reason in FileError (the
     // project is then partly filled and is discarded by the caller). Unlinked songs
