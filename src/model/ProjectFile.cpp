@@ -42,7 +42,10 @@ bool SbProject::Save(bool saveLinks, bool saveChanges, UserInteraction* ui)
         FileError = file.errorString();
         return false;
     }
+    // The file now holds the layouts' chords: nothing of them is unsaved.
     Changed = false;
+    for (const LayoutPtr& layout : m_layouts)
+        layout->Changed = false;
     return true;
 }
 
