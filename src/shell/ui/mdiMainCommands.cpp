@@ -89,12 +89,17 @@ void mdiMain::SongsLinkInformation()
         this, *CurrentProject, SbProject::LinkKind::Song, int(at - songs.begin()), m_ui, runDialog);
     // After a relink the windows of the song show the linked version; nothing else
     // changed the song, so other outcomes leave the windows and their edits alone.
-    if (outcome.relinked)
-        for (frmSong* w : ChildWindows.windows())
+    if (outcome.relinked) {
+        for (frmSong* w : ChildWindows.windows()) {
             if (w->Song->Title() == outcome.song->Title()) {
                 w->Song = outcome.song;
                 w->Reset();
+            } else if (std::count(outcome.alsoRelinked.begin(), outcome.alsoRelinked.end(),
+                                  w->Song) > 0) {
+                w->Reset();
             }
+        }
+    }
     m_pane->refreshNodeImages();
     UpdateCommands();
 }
