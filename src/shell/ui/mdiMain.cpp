@@ -9,6 +9,7 @@
 #include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
+#include "editor/ui/MarkerRenameCommand.h"
 #include "editor/ui/frmSong.h"
 #include "frmSplash.h"
 #include "shell/Autosave.h"
@@ -72,6 +73,12 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             [this](const QString& title) { OpenSongWindow(title); });
     connect(m_pane, &ProjectPane::closeRequested, this, &mdiMain::CloseProjectCommand);
     connect(m_pane, &ProjectPane::songRenamed, this, &mdiMain::refreshSongCaptions);
+    connect(m_pane, &ProjectPane::layoutRenamed, this,
+            [this](const QString& oldTitle, const QString& newTitle) {
+                if (CurrentProject)
+                    offerLayoutMarkerRename(*CurrentProject, ChildWindows.windows(), oldTitle,
+                                            newTitle, m_ui);
+            });
     connect(m_pane, &ProjectPane::songMenuRequested, this,
             [this](const QPoint& p) { menu(QStringLiteral("mnuSongs"))->exec(p); });
     connect(m_pane, &ProjectPane::layoutMenuRequested, this,
