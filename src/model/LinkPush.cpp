@@ -1,5 +1,6 @@
 #include "LinkPush.h"
 
+#include "FileLock.h"
 #include "ObjectAccess.h"
 #include "Paths.h"
 #include "SbProject.h"
@@ -13,65 +14,66 @@ LinkPush::LinkPush(const QString& savingPath, UserInteraction* ui)
 {
 }
 
-void LinkPush::pushLayout(const LayoutPtr& layout)
+bool LinkPush::pushLayout(const LayoutPtr& layout)
 {
-    push(layout);
-}
-void LinkPush::pushSong(const SongPtr& song)
-{
-    push(song);
+    return push(layout, QStringLiteral("layout"));
 }
 
-bool LinkPush::loadSource(const QString& sharePath, SbProject& source, QString& remoteTitle)
+bool LinkPush::pushSong(const SongPtr& song)
 {
-    QString path;
-    if (!SplitSharePath(sharePath, &path, &remoteTitle))
-        return false;
-    // The file being saved is still the old one while its temporary file is
-    // written; pushing into it would be overwritten (or overwrite) at once.
-    if (IsSameFile(path, m_savingPath))
-        return false;
-    // The program's own files (the layout template it ships) are never written.
-    if (usertemplate::isProgramFile(path)) {
-        warn(sharePath, QStringLiteral("'%1' belongs to the program and is never changed; "
-                                       "the changes stay in this songbook only.")
-                            .arg(path));
-        return false;
-    }
-    source.Path = path;
-    if (source.Load())
-        return true;
-    warn(sharePath, source.FileError);
+    return push(song, QStringLiteral("song"));
+}
+
+bool LinkPush::warn(const QString& text)
+{
+    if (m_ui)
+        m_ui->message(text, UserInteraction::Icon::Warning, UserInteraction::Buttons::Ok);
     return false;
 }
 
-void LinkPush::warn(const QString& sharePath, const QString& reason)
+template <typename Ptr> bool LinkPush::push(const Ptr& object, const QString& kind)
 {
-    if (m_ui)
-        m_ui->message(QStringLiteral("Cantorelle could not open the linked project '%1'.\n\n%2")
-                          .arg(sharePath, reason),
-                      UserInteraction::Icon::Warning, UserInteraction::Buttons::Ok);
-}
-
-template <typename Ptr> void LinkPush::push(const Ptr& object)
-{
-    SbProject source;
-    QString remoteTitle;
     const QString sharePath = object->SharePath;
-    if (!loadSource(sharePath, source, remoteTitle) || !find(source, remoteTitle, object))
-        return;
+    QString path;
+    QString remoteTitle;
+    if (!SplitSharePath(sharePath, &path, &remoteTitle))
+        return true; // not linked
+    // The file just saved holds this object already.
+    if (IsSameFile(path, m_savingPath))
+        return true;
+    const QString ownTitle = titleOf(*object);
+    const QString notWritten =
+        QStringLiteral("Cantorelle could not write '%1' back into the linked project '%2'.")
+            .arg(ownTitle, sharePath);
+    // The program's own files (the layout template it ships) are never written.
+    if (usertemplate::isProgramFile(path))
+        return warn(notWritten + QStringLiteral("\n\n'%1' belongs to the program and is never "
+                                                "changed; the changes stay in this songbook only.")
+                                     .arg(path));
+
+    // Read, change and write under the other file's lock: a change another program
+    // saves in between would otherwise be lost.
+    Result<FileLock> lock = FileLock::acquire(path);
+    if (!lock)
+        return warn(notWritten + QStringLiteral("\n\n") + lock.error());
+    SbProject source;
+    source.Path = path;
+    if (!source.Load())
+        return warn(QStringLiteral("Cantorelle could not open the linked project '%1'.\n\n%2")
+                        .arg(sharePath, source.FileError));
+    if (!find(source, remoteTitle, object))
+        return warn(notWritten + QStringLiteral("\n\nThat project no longer has a %1 titled '%2'.")
+                                     .arg(kind, remoteTitle));
 
     // The source receives this very object under its own title for it and
     // without a link; then the object gets its title and link back.
     put(source, remoteTitle, object);
-    const QString ownTitle = titleOf(*object);
     setTitleOf(*object, remoteTitle);
     object->SharePath.clear();
     const bool saved = source.Save(false, false);
     setTitleOf(*object, ownTitle);
-    object->SharePath = JoinSharePath(source.Path, remoteTitle);
-    // A source that cannot be written would give the edit back on the next
-    // opening: the user hears of it now.
+    object->SharePath = sharePath;
     if (!saved)
-        warn(sharePath, source.FileError);
+        return warn(notWritten + QStringLiteral("\n\n") + source.FileError);
+    return true;
 }

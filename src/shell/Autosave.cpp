@@ -1,6 +1,7 @@
 #include "shell/Autosave.h"
 
 #include "base/AppFolder.h"
+#include "model/FileLock.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
 
@@ -57,6 +58,7 @@ bool Autosave::writeCopy(SbProject& project, const QString& path)
     std::vector<bool> layoutsChanged;
     for (const LayoutPtr& layout : project.Layouts())
         layoutsChanged.push_back(layout->Changed);
+    const FileStamp stamp = project.DiskStamp;
     bool ok = false;
     const QString folder = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
     if (path.isEmpty()) {
@@ -77,6 +79,7 @@ bool Autosave::writeCopy(SbProject& project, const QString& path)
     project.Changed = changed;
     for (size_t i = 0; i < layoutsChanged.size() && i < project.Layouts().size(); ++i)
         project.Layouts()[i]->Changed = layoutsChanged[i];
+    project.DiskStamp = stamp;
     return ok;
 }
 
@@ -90,7 +93,9 @@ AutosaveTimer::AutosaveTimer(ProjectSource project, SettingsSource settings, QOb
 
 Autosave::Result AutosaveTimer::tick()
 {
-    if (m_busy)
+    // A save of the window waiting for another program's lock runs the event loop;
+    // a copy then would save in the middle of that save.
+    if (m_busy || FileLock::waitingOnThisThread())
         return {};
     m_busy = true;
     const Autosave::Result result = m_autosave.tick(m_project(), m_settings());

@@ -429,8 +429,8 @@ TEST_F(UserTemplate, ThePushNeverWritesTheProgramsFolder)
     EXPECT_EQ(readFile(inside), before);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.startsWith(
-        QStringLiteral("Cantorelle could not open the linked project '%1'.\n\n'%2' belongs to "
-                       "the program")
+        QStringLiteral("Cantorelle could not write 'Mine' back into the linked project "
+                       "'%1'.\n\n'%2' belongs to the program")
             .arg(JoinSharePath(inside, QStringLiteral("Grid")), inside)))
         << ui.messages[0].text.toStdString();
 }
@@ -468,7 +468,8 @@ TEST_F(ProjectLinks, APushThatCannotBeWrittenIsReported)
     EXPECT_EQ(readFile(source), before);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.startsWith(
-        QStringLiteral("Cantorelle could not open the linked project '%1'.\n\n").arg(link)))
+        QStringLiteral("Cantorelle could not write 'Mine' back into the linked project '%1'.\n\n")
+            .arg(link)))
         << ui.messages[0].text.toStdString();
     EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
     // The book keeps its own title and link.

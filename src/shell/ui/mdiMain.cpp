@@ -12,8 +12,10 @@
 #include "editor/ui/MarkerRenameCommand.h"
 #include "editor/ui/frmSong.h"
 #include "frmSplash.h"
+#include "model/ui/LockWaitDialog.h"
 #include "shell/Autosave.h"
 #include "shell/MenuState.h"
+#include "shell/ProjectSaver.h"
 #include "shell/ui/frmOptions.h"
 
 #include <QAction>
@@ -47,6 +49,8 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             activateWindow();
         return result;
     };
+
+    createDiskChangeHandling();
 
     m_mdiArea = new QMdiArea;
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -128,8 +132,11 @@ mdiMain::~mdiMain()
 void mdiMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         scheduleFirstActivation();
+        // Asked after the event: a question box changes the activation itself.
+        QMetaObject::invokeMethod(this, &mdiMain::checkDiskChanges, Qt::QueuedConnection);
+    }
 }
 
 void mdiMain::showEvent(QShowEvent* event)
