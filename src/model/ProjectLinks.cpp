@@ -3,6 +3,7 @@
 #include "Paths.h"
 #include "ProjectReader.h"
 #include "SbProject.h"
+#include "UserTemplate.h"
 #include "Win1252.h"
 #include "base/FileName.h"
 
@@ -220,6 +221,30 @@ bool takeLayout(SbLayout& place, const Source& source, QStringView title)
     return true;
 }
 
+// Links into the template the program ships are served by the user's copy of it
+// (made when missing): the shipped file is never written, so an edit pushed there
+// would be lost, and the next opening would take it back. The new link is written
+// with the book's next save.
+template <typename Ptr>
+void redirectShippedTemplateLinks(const std::vector<Ptr>& objects, std::optional<QString>& copy)
+{
+    for (const Ptr& object : objects) {
+        // Only a link naming a file called layout.tpl is looked at any closer.
+        if (!object->SharePath.contains(QLatin1String("layout.tpl")))
+            continue;
+        QString path, title;
+        if (!SplitSharePath(object->SharePath, &path, &title) ||
+            !usertemplate::isShippedTemplate(path))
+            continue;
+        if (!copy) {
+            const Result<QString> made = usertemplate::userCopy();
+            copy = made ? *made : QString();
+        }
+        if (!copy->isEmpty())
+            object->SharePath = JoinSharePath(*copy, title);
+    }
+}
+
 } // namespace
 
 void SbProject::RelinkSong(int position, const SongPtr& source, const QString& sourcePath)
@@ -241,6 +266,10 @@ void SbProject::RelinkLayout(int position, const LayoutPtr& source, const QStrin
 
 bool SbProject::Link(const UnresolvedLinkHandler& onUnresolved)
 {
+    std::optional<QString> userTemplate;
+    redirectShippedTemplateLinks(m_layouts, userTemplate);
+    redirectShippedTemplateLinks(m_songs, userTemplate);
+
     SourceCache cache;
     for (const LayoutPtr& layout : m_layouts)
         if (const auto path = linkPath(layout->SharePath))

@@ -86,15 +86,17 @@ public:
     // --- file and links (ProjectFile.cpp, ProjectLinks.cpp) ---
 
     // Turns a newly constructed project into the default new songbook, with the
-    // layouts of layout.tpl from the application folder as linked layouts.
+    // layouts of the user's copy of the layout template as linked layouts (see
+    // UserTemplate.h). templatePath: a template of the caller's choice.
     void CreateEmpty();
     void CreateEmpty(const QString& templatePath);
 
     // Writes the project to Path through a temporary file, then replaces the file in
     // one rename. With saveChanges the songs' working copies are written (autosave);
     // with saveLinks every linked object is then pushed into its source file
-    // (PushLinks). On failure: false, the reason in FileError, Changed kept and the
-    // file at Path untouched.
+    // (PushLinks). On success Changed is cleared, the project's and every layout's.
+    // On failure: false, the reason in FileError, Changed kept and the file at Path
+    // untouched.
     bool Save(bool saveLinks, bool saveChanges, UserInteraction* ui = nullptr);
     // Writes every linked layout, then every linked song, back into its source file,
     // each under that file's lock; every push that fails is reported through ui

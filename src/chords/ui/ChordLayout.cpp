@@ -40,7 +40,7 @@ ChordLayout::ChordLayout(UserInteraction& ui, QWidget* parent)
 
 QString ChordLayout::caption() const
 {
-    return m_layout->Title + QStringLiteral(" (") + m_layout->Key() + QLatin1Char(')');
+    return chordgrid::caption(*m_layout);
 }
 
 void ChordLayout::setLayout(LayoutPtr layout)

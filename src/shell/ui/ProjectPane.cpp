@@ -58,6 +58,17 @@ class ProjectTreeWidget : public QTreeWidget
 public:
     using QTreeWidget::itemFromIndex;
     using QTreeWidget::QTreeWidget;
+
+    // Ends a label edit in progress as Enter would, so the typed name is applied.
+    void commitOpenEditor()
+    {
+        if (state() != EditingState)
+            return;
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
 };
 
 } // namespace
@@ -314,13 +325,12 @@ void ProjectPane::ShowProject()
 
 void ProjectPane::ShowLayout(const LayoutPtr& layout)
 {
-    // Setting the grid's layout gives it the grid's key; the heading names the key
-    // by its display name ("Layout1 (B flat)").
+    // Setting the grid's layout gives it the grid's key and sets the heading.
     if (!layout)
         return;
     CLayout->setLayout(layout);
     CLayout->Refresh();
-    lblLayout->setText(layout->Title + QStringLiteral(" (") + CLayout->Key() + QLatin1Char(')'));
+    lblLayout->setText(CLayout->caption());
 }
 
 LayoutPtr ProjectPane::shownLayout() const
@@ -411,6 +421,11 @@ void ProjectPane::editSelectedLabel()
             tvwProject->editItem(item);
 }
 
+void ProjectPane::commitLabelEdit()
+{
+    static_cast<ProjectTreeWidget*>(tvwProject)->commitOpenEditor();
+}
+
 void ProjectPane::labelEdited(QTreeWidgetItem* item, const QString& text)
 {
     SbProject* project = m_project();
@@ -437,9 +452,10 @@ void ProjectPane::labelEdited(QTreeWidgetItem* item, const QString& text)
         if (wasCurrent)
             tvwProject->setCurrentItem(item);
     }
-    if (kind == NodeKind::Layout)
+    if (kind == NodeKind::Layout) {
         lblLayout->setText(CLayout->caption());
-    else if (kind == NodeKind::Song)
+        Q_EMIT layoutRenamed(pt::titleOfKey(key), text);
+    } else if (kind == NodeKind::Song)
         Q_EMIT songRenamed();
     else
         lblProject->setText(text);

@@ -69,6 +69,8 @@ public:
     void refreshNodeImages();
     // Starts editing the selected node's label (Songs and Layouts Rename).
     void editSelectedLabel();
+    // Applies a label being typed in the tree (before the project closes).
+    void commitLabelEdit();
     // Applies the rename rules to text typed as the new label of item.
     void labelEdited(QTreeWidgetItem* item, const QString& text);
 
@@ -101,6 +103,8 @@ Q_SIGNALS:
     void closeRequested();
     // A song was renamed: open windows set their captions again.
     void songRenamed();
+    // A layout was renamed: the songs' markers may follow.
+    void layoutRenamed(const QString& oldTitle, const QString& newTitle);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
+#include "editor/ui/MarkerRenameCommand.h"
 #include "editor/ui/frmSong.h"
 #include "frmSplash.h"
 #include "model/ui/LockWaitDialog.h"
@@ -81,6 +82,14 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             [this] { runGuarded(tr("Close project"), [this] { CloseProjectCommand(); }); });
     connect(m_pane, &ProjectPane::songRenamed, this,
             [this] { runGuarded(tr("Rename"), [this] { refreshSongCaptions(); }); });
+    connect(m_pane, &ProjectPane::layoutRenamed, this,
+            [this](const QString& oldTitle, const QString& newTitle) {
+                runGuarded(tr("Rename"), [this, oldTitle, newTitle] {
+                    if (CurrentProject)
+                        offerLayoutMarkerRename(*CurrentProject, ChildWindows.windows(), oldTitle,
+                                                newTitle, m_ui);
+                });
+            });
     connect(m_pane, &ProjectPane::songMenuRequested, this,
             [this](const QPoint& p) { menu(QStringLiteral("mnuSongs"))->exec(p); });
     connect(m_pane, &ProjectPane::layoutMenuRequested, this,

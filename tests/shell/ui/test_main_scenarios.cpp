@@ -438,7 +438,8 @@ TEST_F(Scenario, AutosaveWritesACopyWithTheWindowsEditsThatLoads)
     EXPECT_EQ(main.autosaveTimer()->tick().outcome, Autosave::Outcome::Counted);
     const Autosave::Result r = main.autosaveTimer()->tick();
     ASSERT_EQ(r.outcome, Autosave::Outcome::Saved) << r.message.toStdString();
-    EXPECT_EQ(r.path, path("Autosave copy of real.sgb"));
+    EXPECT_EQ(r.path, dir.filePath(Autosave::bookFolderName(path("real.sgb")) +
+                                   QStringLiteral("/Autosave copy of real.sgb")));
     SbProject copy = testsupport::loaded(r.path);
     EXPECT_TRUE(
         copy.Song(QStringLiteral("Amazing"))->Text().contains(QStringLiteral("not yet saved")));
