@@ -333,6 +333,7 @@ bool ProjectReader::read(SbProject& project, std::vector<SongRecord>* records)
     project.clearSongs();
     if (records)
         records->reserve(size_t(count));
+    m_skimmedSongCount = count;
     for (qint64 i = 0; i < count; ++i) {
         setRecord("song", i + 1);
         if (records) {
@@ -361,6 +362,24 @@ bool ProjectReader::read(SbProject& project, std::vector<SongRecord>* records)
             return false;
     }
     setRecord(nullptr, 0);
-    // Whatever follows the last font record is not part of the project.
+    return readExtensions(project, records != nullptr);
+}
+
+// What follows the last font record is the extension block when it starts with the
+// block's tag; other bytes there are not part of the project.
+bool ProjectReader::readExtensions(SbProject& project, bool skimming)
+{
+    const qint64 songCount = skimming ? qint64(m_skimmedSongCount) : project.SongCount();
+    Result<extblock::Contents> block =
+        extblock::read(QByteArrayView(here(), remaining()), m_pos, songCount);
+    if (!block)
+        return fail(block.error());
+    project.setUnknownExtensions(std::move(block->book));
+    if (skimming) {
+        m_skimmedSongValues = std::move(block->songs);
+        return true;
+    }
+    for (auto& [position, values] : block->songs)
+        extblock::apply(*project.Songs()[size_t(position)], std::move(values));
     return true;
 }

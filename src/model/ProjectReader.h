@@ -1,4 +1,6 @@
 #pragma once
+#include "ExtensionBlock.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -41,6 +43,12 @@ public:
     bool readSkimmingSongs(SbProject& project, std::vector<SongRecord>& songs);
     // The device's bytes from where reading began; records point into them.
     const QByteArray& bytes() const { return m_data; }
+    // After readSkimmingSongs: the values of the extension block for the songs that
+    // have any, by ascending position in the song records.
+    const std::vector<std::pair<qint64, extblock::SongValues>>& skimmedSongValues() const
+    {
+        return m_skimmedSongValues;
+    }
 
     bool readLayout(SbLayout& layout);
     bool readSong(SbSong& song);
@@ -51,6 +59,7 @@ private:
     bool readSongRecord(SongRecord& record);
     bool readView(QByteArrayView& bytes, const char* field, bool shortLength = false);
     bool readSettings(SbProject& project);
+    bool readExtensions(SbProject& project, bool skimming);
     bool load();
     bool need(qint64 size, const char* field);
     const char* here() const { return m_data.constData() + (m_pos - m_base); }
@@ -93,4 +102,6 @@ private:
     qint64 m_base = 0;
     bool m_loaded = false;
     QString m_error;
+    qint64 m_skimmedSongCount = 0;
+    std::vector<std::pair<qint64, extblock::SongValues>> m_skimmedSongValues;
 };
