@@ -3,6 +3,7 @@
 #include "ImportText.h"
 #include "chords/MarkerChars.h"
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -51,7 +52,46 @@ void insertLine(QTextCursor& cursor, QStringView text, const Formats& f)
     }
 }
 
+// Tab lines come in as Courier New; a song may also use another fixed-pitch family.
+bool isFixedPitch(const QTextCharFormat& f)
+{
+    if (f.fontFixedPitch())
+        return true;
+    const QStringList families = f.fontFamilies().toStringList();
+    if (families.isEmpty())
+        return false;
+    const QString& family = families.front();
+    return family.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive) ||
+           family.contains(QLatin1String("Mono"), Qt::CaseInsensitive);
+}
+
 } // namespace
+
+std::vector<ParagraphStyle> paragraphStyles(const QTextDocument* doc)
+{
+    std::vector<ParagraphStyle> styles;
+    styles.reserve(size_t(doc->blockCount()));
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        ParagraphStyle s;
+        s.indented = b.blockFormat().leftMargin() > 0;
+        bool any = false;
+        bool italic = true;
+        bool mono = true;
+        for (auto it = b.begin(); !it.atEnd() && (italic || mono); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid())
+                continue;
+            any = true;
+            const QTextCharFormat format = f.charFormat();
+            italic = italic && format.fontItalic();
+            mono = mono && isFixedPitch(format);
+        }
+        s.italic = any && italic;
+        s.monospace = any && mono;
+        styles.push_back(s);
+    }
+    return styles;
+}
 
 void fillDocument(QTextDocument* doc, const Song& song, const SbFont& songFont)
 {

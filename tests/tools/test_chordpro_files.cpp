@@ -52,16 +52,13 @@ QString loadSample(SbProject& book)
 }
 
 // Every song of book through export and import again: the same plain text and
-// copyright, in a book with the same layouts.
+// copyright, paragraph styles, capo and metadata, in a book with the same layouts.
 void expectRoundTrip(const SbProject& book)
 {
-    const QString layout = book.LayoutTitle(0);
     for (const SongPtr& song : book.Songs()) {
         const SongText before = committedSongText(*song);
-        ParseOptions options;
-        options.defaultLayout = layout;
-        options.layoutExists = [&book](const QString& t) { return book.LayoutExists(t); };
-        const ParseResult again = parse(chordpro::write(before, layout), options);
+        const ParseResult again =
+            parse(chordpro::write(before, writeOptionsFor(book)), parseOptionsFor(book));
         ASSERT_TRUE(again.ok) << again.error.toStdString();
         ASSERT_EQ(again.songs.size(), 1u) << song->Title().toStdString();
         QTextDocument doc;
@@ -71,6 +68,15 @@ void expectRoundTrip(const SbProject& book)
         EXPECT_EQ(plainText(imported), plainText(*song)) << song->Title().toStdString();
         EXPECT_EQ(again.songs[0].title, song->Title());
         EXPECT_EQ(again.songs[0].copyright, song->Copyright());
+        EXPECT_EQ(again.songs[0].capo, song->Capo());
+        EXPECT_EQ(again.songs[0].metadata, song->Metadata());
+        const SongText after = committedSongText(imported);
+        ASSERT_EQ(after.styles.size(), before.styles.size());
+        for (size_t i = 0; i < before.styles.size(); ++i) {
+            EXPECT_EQ(after.styles[i].italic, before.styles[i].italic) << i;
+            EXPECT_EQ(after.styles[i].indented, before.styles[i].indented) << i;
+            EXPECT_EQ(after.styles[i].monospace, before.styles[i].monospace) << i;
+        }
     }
 }
 
@@ -143,12 +149,49 @@ TEST(ChordProImport, AddsSongsWithUniqueTitlesAndTheFileNameForUntitled)
     EXPECT_EQ(book.Song(2)->Title(), QStringLiteral("Grace (3)"));
     EXPECT_EQ(book.Song(3)->Title(), QStringLiteral("Untitled tune"));
     EXPECT_EQ(book.Song(3)->SongIndex(), 4);
-    EXPECT_EQ(book.Song(1)->Copyright(), QStringLiteral("Someone"));
+    EXPECT_EQ(book.Song(1)->Copyright(), QString());
+    const std::vector<SongMetadata> artist = {
+        {QStringLiteral("artist"), QStringLiteral("Someone")}};
+    EXPECT_EQ(book.Song(1)->Metadata(), artist);
     EXPECT_EQ(plainText(*book.Song(1)), QStringLiteral("«D  Minor key»‹D›Line"));
     EXPECT_TRUE(book.Changed);
     EXPECT_EQ(r.notes.size(), 3);
     EXPECT_TRUE(r.summary().startsWith(
         QStringLiteral("5 songs were imported.\n\n'grace' was imported as 'grace (2)'")));
+}
+
+// A whole book exported to one file is larger than any one song may be, and comes back:
+// the file is bounded like a project file. Many songs of one title get " (n)" in turn.
+TEST(ChordProImport, ABookSizedFileComesBack)
+{
+    QTemporaryDir dir;
+    QByteArray text;
+    const QByteArray verse = QByteArray("[G]Amazing grace, how [C]sweet the sound\n").repeated(40);
+    int songs = 0;
+    while (text.size() <= (qint64(9) << 20)) {
+        text += "{title: Same}\n{capo: 2}\n{artist: A}\n" + verse + "{new_song}\n";
+        ++songs;
+    }
+    const QString file = write(dir, QStringLiteral("book.cho"), text);
+    SbProject book;
+    makeBook(book);
+    book.AddNewSong(std::make_shared<SbSong>());
+    book.Song(1)->setTitle(QStringLiteral("same (3)"));
+    const ImportReport r = importFiles(book, {file});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(int(r.added.size()), songs);
+    EXPECT_EQ(r.added[0]->Title(), QStringLiteral("Same"));
+    EXPECT_EQ(r.added[1]->Title(), QStringLiteral("Same (2)"));
+    EXPECT_EQ(r.added[2]->Title(), QStringLiteral("Same (4)"));
+    EXPECT_EQ(r.added.back()->Title(), QStringLiteral("Same (%1)").arg(songs + 1));
+    EXPECT_EQ(r.added.back()->Capo(), 2);
+
+    ASSERT_TRUE(exportBook(book, dir.filePath(QStringLiteral("again.cho"))).ok);
+    SbProject again;
+    makeBook(again);
+    const ImportReport back = importFiles(again, {dir.filePath(QStringLiteral("again.cho"))});
+    ASSERT_TRUE(back.ok) << back.error.toStdString();
+    EXPECT_EQ(again.SongCount(), book.SongCount() + 1);
 }
 
 TEST(ChordProImport, AFailingFileAddsNothing)

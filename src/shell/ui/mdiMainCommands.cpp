@@ -233,11 +233,7 @@ void mdiMain::ToolsExportChordPro()
     // kept current on every edit.
     const auto isOpen = songWindowIsOpen();
     chordpro::runExportCommand(*CurrentProject, m_ui, [isOpen](const SbSong& song) {
-        if (!isOpen(song))
-            return chordpro::committedSongText(song);
-        QTextDocument doc;
-        rtf::readSongText(song.EditText(), &doc);
-        return chordpro::SongText{song.Title(), song.EditCopyright(), markup::plainText(&doc)};
+        return isOpen(song) ? chordpro::workingSongText(song) : chordpro::committedSongText(song);
     });
 }
 
