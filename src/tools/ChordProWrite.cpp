@@ -21,10 +21,13 @@ public:
         bool directiveWritten = false;
         const QChar* const data = p.data();
         const qsizetype size = p.size();
+        // A "[" of the words with no "]" after it would open a chord that never ends.
+        const qsizetype lastClose = p.lastIndexOf(u']');
+        auto unclosedBracket = [&](qsizetype at) { return data[at] == u'[' && at > lastClose; };
         qsizetype pos = 0;
         while (pos < size) {
             const qsizetype start = pos;
-            while (pos < size && !isSpecial(data[pos]))
+            while (pos < size && !isSpecial(data[pos]) && !unclosedBracket(pos))
                 ++pos;
             if (pos > start) {
                 m_out.append(data + start, pos - start);
@@ -33,10 +36,11 @@ public:
             if (pos >= size)
                 break;
             const char16_t c = data[pos].unicode();
-            if (c == markup::ChordOpen) {
-                qsizetype close = p.indexOf(QChar(markup::ChordClose), pos + 1);
-                // A marker without its closing half (a damaged song) is closed after
-                // its name, so that the file holds a whole chord and the words after it.
+            if (c == markup::ChordOpen || c == u'[') {
+                qsizetype close = c == u'[' ? -1 : p.indexOf(QChar(markup::ChordClose), pos + 1);
+                // A marker without its closing half (a damaged song), and an unclosed
+                // "[" of the words, is closed after its name, so that the file holds a
+                // whole chord and the words after it.
                 const bool damaged = close < 0;
                 if (damaged) {
                     close = pos + 1;
@@ -184,22 +188,38 @@ void appendSong(QString& out, const SongText& song, const WriteOptions& options)
         const QStringView p = text.mid(from, (end < 0 ? text.size() : end) - from);
         const ParagraphStyle style =
             index < song.styles.size() ? song.styles[index] : ParagraphStyle();
+        // Layout markers at the start are {key} directives of their own; what the
+        // style says of the paragraph is said of the rest.
+        qsizetype restAt = 0;
+        while (restAt < p.size() && p[restAt] == markup::LayoutOpen) {
+            const qsizetype close = p.indexOf(QChar(markup::LayoutClose), restAt + 1);
+            if (close < 0)
+                break;
+            restAt = close + 1;
+        }
+        const QStringView keys = p.left(restAt);
+        const QStringView rest = p.mid(restAt);
+        auto writeKeys = [&] {
+            if (!keys.isEmpty())
+                paragraphs.write(keys);
+        };
         // Markers and empty lines cannot stand in a comment or a tab line.
-        const bool plainWords = !p.trimmed().isEmpty() && !hasMarkers(p);
+        const bool plainWords = !rest.trimmed().isEmpty() && !hasMarkers(rest);
         using Section = SectionWriter::Section;
-        if (style.monospace && plainWords && !p.startsWith(u'#') && !p.startsWith(u'{')) {
+        const Section section = style.indented ? Section::Chorus : Section::None;
+        if (style.monospace && plainWords && !rest.startsWith(u'#') && !rest.startsWith(u'{')) {
             sections.enter(Section::Tab);
-            out += p;
+            writeKeys();
+            out += rest;
             out += u'\n';
+        } else if (style.italic && plainWords) {
+            writeKeys();
+            // The first italic line of a chorus is its label.
+            if (!sections.enter(section, section == Section::Chorus ? rest : QStringView()))
+                directive(out, u"comment", rest);
         } else {
-            const Section section = style.indented ? Section::Chorus : Section::None;
-            const bool label = style.italic && plainWords && section == Section::Chorus;
-            if (sections.enter(section, label ? p : QStringView()))
-                ; // the label opened the chorus
-            else if (style.italic && plainWords)
-                directive(out, u"comment", p);
-            else
-                paragraphs.write(p);
+            sections.enter(section);
+            paragraphs.write(p);
         }
         if (end < 0)
             break;

@@ -94,7 +94,8 @@ QString sharedBench()
 }
 
 // chordii's complaints about a file, less those for directives it predates ({key},
-// {copyright}, the program's own x_ directive) and chords it has no diagram of.
+// {copyright}, {capo}, {artist} and the other metadata directives, the program's own x_
+// directive) and chords it has no diagram of.
 QStringList chordiiComplaints(const QString& file, const QString& workDir, int* exitCode)
 {
     QProcess p;
@@ -109,10 +110,25 @@ QStringList chordiiComplaints(const QString& file, const QString& workDir, int* 
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& l : lines) {
         const QString t = l.trimmed();
-        if (t.startsWith(QLatin1String("in file")) ||
-            t == QLatin1String("WARNING: Invalid Directive : [key]") ||
-            t == QLatin1String("WARNING: Invalid Directive : [copyright]") ||
-            t == QLatin1String("WARNING: Invalid Directive : [x_cantorelle_layout]") ||
+        static const QStringList predated = {QStringLiteral("key"),
+                                             QStringLiteral("copyright"),
+                                             QStringLiteral("capo"),
+                                             QStringLiteral("artist"),
+                                             QStringLiteral("composer"),
+                                             QStringLiteral("lyricist"),
+                                             QStringLiteral("arranger"),
+                                             QStringLiteral("album"),
+                                             QStringLiteral("year"),
+                                             QStringLiteral("time"),
+                                             QStringLiteral("tempo"),
+                                             QStringLiteral("duration"),
+                                             QStringLiteral("meta"),
+                                             QStringLiteral("sorttitle"),
+                                             QStringLiteral("x_cantorelle_layout")};
+        const QString directive = t.startsWith(QLatin1String("WARNING: Invalid Directive : ["))
+                                      ? t.mid(30).chopped(1)
+                                      : QString();
+        if (t.startsWith(QLatin1String("in file")) || predated.contains(directive) ||
             (t.startsWith(QLatin1String("WARNING: chord '")) &&
              t.endsWith(QLatin1String("' has never been defined"))))
             continue;
@@ -255,6 +271,49 @@ TEST(ChordProRoundTrip, SampleSongbook)
     ASSERT_EQ(loadSample(book), QString());
     ASSERT_GT(book.SongCount(), 10);
     expectRoundTrip(book);
+}
+
+// What a song sheet from elsewhere holds survives import, save and export: minor keys,
+// the capo, metadata in its order, comments, a labelled chorus and a tab; chordii reads
+// the export.
+TEST(ChordProRoundTrip, MetadataSectionsAndMinorKeysSurviveABook)
+{
+    QTemporaryDir dir;
+    const QByteArray source =
+        "{title: Wayfaring}\n{subtitle: Traditional}\n{artist: Nobody}\n{capo: 3}\n"
+        "{tempo: 90}\n{key: Am}\n{comment: Slowly}\n[Am]I am a poor [E]wayfaring\n"
+        "{start_of_chorus: Refrain}\n[F]I'm going [C]there\n{end_of_chorus}\n"
+        "{start_of_tab}\ne|--0--3--|\n{end_of_tab}\n{key: C}\n[C]home [G\n";
+    const QString in = write(dir, QStringLiteral("in.cho"), source);
+    SbProject book;
+    makeBook(book);
+    ASSERT_TRUE(importFiles(book, {in}).ok);
+    book.Path = dir.filePath(QStringLiteral("book.sgb"));
+    ASSERT_TRUE(book.Save(false, false));
+    SbProject saved;
+    saved.Path = book.Path;
+    ASSERT_TRUE(saved.Load()) << saved.FileError.toStdString();
+    const SbSong& song = *saved.Song(1);
+    EXPECT_EQ(song.Capo(), 3);
+    EXPECT_TRUE(song.Copyright().isEmpty());
+    EXPECT_EQ(song.Metadata().size(), 3u);
+
+    const QString out = dir.filePath(QStringLiteral("out.cho"));
+    ASSERT_TRUE(exportBook(saved, out).ok);
+    const QString written = QString::fromUtf8(readFile(out));
+    EXPECT_TRUE(written.contains(
+        QStringLiteral("{title: Wayfaring}\n{capo: 3}\n{subtitle: Traditional}\n{artist: "
+                       "Nobody}\n{tempo: 90}\n{key: Am}\n{comment: Slowly}\n[Am]I am a poor "
+                       "[E]wayfaring\n{start_of_chorus: Refrain}\n[F]I'm going [C]there\n"
+                       "{end_of_chorus}\n{start_of_tab}\ne|--0--3--|\n{end_of_tab}\n{key: C}\n"
+                       "[C]home [G]\n")))
+        << written.toStdString();
+    if (haveChordii()) {
+        int code = 0;
+        const QStringList complaints = chordiiComplaints(out, dir.path(), &code);
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(complaints.isEmpty()) << complaints.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(ChordProRoundTrip, ChordiiAcceptsTheExportedSampleSongbook)
