@@ -88,6 +88,8 @@ ParseResult parse(QStringView text, const ParseOptions& options = {});
 // layout markers blue, italic lines italic, chorus lines indented, tab lines in
 // Courier New.
 void fillDocument(QTextDocument* doc, const Song& song, const SbFont& songFont);
+// The RTF of that document (rtf::write), written without building it.
+QByteArray songRtf(const Song& song, const SbFont& songFont);
 
 // How a paragraph of a song looks, as far as ChordPro can say it.
 struct ParagraphStyle

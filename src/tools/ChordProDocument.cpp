@@ -2,6 +2,8 @@
 
 #include "ImportText.h"
 #include "chords/MarkerChars.h"
+#include "editor/Rtf.h"
+#include "editor/RtfWriter.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -128,6 +130,70 @@ void fillDocument(QTextDocument* doc, const Song& song, const SbFont& songFont)
     }
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(undo);
+}
+
+namespace {
+
+// The same runs as insertLine, given to the RTF writer. handles: lyrics, chord, layout.
+void writeLine(rtf::RtfWriter& w, QStringView text, const int (&handles)[3])
+{
+    qsizetype k = 0;
+    while (k < text.size()) {
+        qsizetype open = k;
+        while (open < text.size() && text[open] != markup::ChordOpen &&
+               text[open] != markup::LayoutOpen)
+            ++open;
+        w.run(handles[0], text.mid(k, open - k));
+        if (open >= text.size())
+            break;
+        const bool chord = text[open] == markup::ChordOpen;
+        const qsizetype close =
+            text.indexOf(QChar(chord ? markup::ChordClose : markup::LayoutClose), open + 1);
+        const qsizetype end = close < 0 ? text.size() : close + 1;
+        w.run(handles[chord ? 1 : 2], text.mid(open, end - open));
+        k = end;
+    }
+}
+
+} // namespace
+
+QByteArray songRtf(const Song& song, const SbFont& songFont)
+{
+    // A paragraph separator inside a line would start a new paragraph of a document;
+    // such a rare song goes the long way, so that both ways always agree.
+    for (const Line& line : song.lines)
+        if (line.text.contains(QChar::ParagraphSeparator)) {
+            QTextDocument doc;
+            fillDocument(&doc, song, songFont);
+            return rtf::write(&doc);
+        }
+    const QTextCharFormat base = importtext::songFontFormat(songFont);
+    QTextCharFormat italic = base;
+    italic.setFontItalic(true);
+    QTextCharFormat mono = base;
+    mono.setFontFamilies({QStringLiteral("Courier New")});
+    rtf::RtfWriter w;
+    int handles[3][3]; // plain, italic, mono: lyrics, chord, layout
+    const QTextCharFormat* bases[3] = {&base, &italic, &mono};
+    for (int i = 0; i < 3; ++i) {
+        const Formats f = formatsFor(*bases[i]);
+        handles[i][0] = w.addFormat(f.lyrics);
+        handles[i][1] = w.addFormat(f.chord);
+        handles[i][2] = w.addFormat(f.layout);
+    }
+    if (song.lines.empty()) {
+        w.beginParagraph(QTextBlockFormat());
+        w.endParagraph(handles[0][0]);
+    }
+    for (const Line& line : song.lines) {
+        QTextBlockFormat block;
+        block.setLeftMargin(line.indentTwips / kTwipsPerPixel);
+        const int(&h)[3] = handles[line.monospace ? 2 : line.italic ? 1 : 0];
+        w.beginParagraph(block);
+        writeLine(w, line.text, h);
+        w.endParagraph(h[0]);
+    }
+    return w.finish();
 }
 
 } // namespace chordpro

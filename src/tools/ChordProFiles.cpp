@@ -135,7 +135,6 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
                 QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), parsed.error);
             return report;
         }
-        QTextDocument doc;
         for (const Song& song : parsed.songs) {
             const QString wanted = song.title.isEmpty() ? fallbackTitle(path) : song.title;
             const QString title = titles.take(wanted);
@@ -143,11 +142,10 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
                 report.notes << QStringLiteral("'%1' was imported as '%2': the songbook already "
                                                "has a song of that title.")
                                     .arg(wanted, title);
-            fillDocument(&doc, song, project.DefaultSongFont);
             auto s = std::make_shared<SbSong>();
             s->setTitle(title);
             // The writer's RTF is plain ASCII: kept as its bytes, as a loaded song's is.
-            s->setTextStore(StoredText::fromBytes(rtf::write(&doc)));
+            s->setTextStore(StoredText::fromBytes(songRtf(song, project.DefaultSongFont)));
             s->setCopyright(song.copyright);
             s->setCapo(song.capo);
             s->setMetadata(song.metadata);

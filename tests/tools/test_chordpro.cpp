@@ -1,6 +1,7 @@
 // ChordPro text in and out of songs: the parser's mapping of directives and chords,
 // malformed input, the writer, and documents made from parsed songs.
 #include "chords/Markup.h"
+#include "editor/Rtf.h"
 #include "model/SbFont.h"
 #include "tools/ChordPro.h"
 
@@ -224,17 +225,21 @@ TEST(ChordProDecode, EncodingsAndByteOrderMarks)
 
 TEST(ChordProWrite, WritesEachParagraphAsALine)
 {
-    SongText s{QStringLiteral("Grace"), QStringLiteral("Public domain\nWords: J. N."),
+    SongText s{QStringLiteral("Grace"),
+               QStringLiteral("Public domain\nWords: J. N."),
                QStringLiteral("«G  Major key»\n\n‹G›Amazing ‹›grace\n«D  Minor key»‹D›That "
-                              "saved\n¶\nend«A  Major key»after¶\n«C  Major key»")};
+                              "saved\n¶\nend«A  Major key»after¶\n«C  Major key»"),
+               {},
+               0,
+               {}};
     EXPECT_EQ(
         write(s, {QStringLiteral("Major key"), QString()}),
         QStringLiteral("{title: Grace}\n{copyright: Public domain}\n{copyright: Words: J. N.}\n"
                        "{key: G}\n\n[G]Amazing []grace\n{key: D}\n"
                        "{x_cantorelle_layout: Minor key}\n[D]That saved\n{new_page}\n"
                        "end\n{key: A}\nafter\n{new_page}\n{key: C}\n"));
-    const std::vector<SongText> two{{QStringLiteral("A"), {}, QStringLiteral("x")},
-                                    {QStringLiteral("B"), {}, QString()}};
+    const std::vector<SongText> two{{QStringLiteral("A"), {}, QStringLiteral("x"), {}, 0, {}},
+                                    {QStringLiteral("B"), {}, QString(), {}, 0, {}}};
     EXPECT_EQ(write(two, {QStringLiteral("L"), QString()}),
               QStringLiteral("{title: A}\nx\n{new_song}\n{title: B}\n\n"));
 }
@@ -243,9 +248,13 @@ TEST(ChordProWrite, WritesEachParagraphAsALine)
 // marker of the minor layout is a minor key, and a damaged chord marker is closed.
 TEST(ChordProWrite, SectionsCommentsMetadataAndMinorKeys)
 {
-    SongText s{QStringLiteral("T"), QString(),
+    SongText s{QStringLiteral("T"),
+               QString(),
                QStringLiteral("«A  Minor key»‹Am›la\nSlowly\nRefrain\n‹C›ch\n\nSoft\ne|-0-|\n"
-                              "‹G and then\n«Eb Minor key»x")};
+                              "‹G and then\n«Eb Minor key»x"),
+               {},
+               0,
+               {}};
     using P = ParagraphStyle;
     s.styles = {P{},
                 P{true, false, false},
@@ -291,4 +300,33 @@ TEST(ChordProDocument, ColoursMarkersAndFormatsLines)
     const QTextBlock tab = chorus.next();
     EXPECT_EQ(tab.begin().fragment().charFormat().fontFamilies().toStringList(),
               QStringList{QStringLiteral("Courier New")});
+}
+
+// The RTF written straight from a song is the RTF of the document fillDocument makes.
+TEST(ChordProDocument, SongRtfIsTheDocumentsRtf)
+{
+    const char16_t* inputs[] = {
+        u"{title: Only metadata}\n{artist: A}",
+        u"{artist: A}",
+        u"{key: G}\n[G]La {ci: soft}\n{c: soft}\n{soc: Refrain}\nch [C]x\n\n{eoc}\n{sot}\ntab\n"
+        u"{eot}\n{chorus}\n{np}\na [G b x\n\tSnow \u2603\u2028line \U0001F600\n",
+        u"{sot}\nfirst\n{eot}\n[Am]x{key: D}\n{x_cantorelle_layout: Minor key}\ny",
+        u"para\u2029graph [C]x",
+        u"",
+    };
+    SbFont font;
+    font.FontName = QStringLiteral("Times New Roman");
+    font.Size = 18;
+    font.Bold = true;
+    font.Color = 0x00336699;
+    for (const char16_t* input : inputs) {
+        const ParseResult r = parse(QStringView(input), bookLayouts());
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        for (const Song& song : r.songs) {
+            QTextDocument doc;
+            fillDocument(&doc, song, font);
+            EXPECT_EQ(songRtf(song, font), rtf::write(&doc))
+                << QString::fromUtf16(input).toStdString();
+        }
+    }
 }

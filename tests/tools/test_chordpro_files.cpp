@@ -63,6 +63,8 @@ void expectRoundTrip(const SbProject& book)
         ASSERT_EQ(again.songs.size(), 1u) << song->Title().toStdString();
         QTextDocument doc;
         fillDocument(&doc, again.songs[0], book.DefaultSongFont);
+        // Import writes the RTF without the document; it is the document's RTF.
+        EXPECT_EQ(songRtf(again.songs[0], book.DefaultSongFont), rtf::write(&doc));
         SbSong imported;
         imported.setText(rtf::songTextFromDocument(&doc));
         EXPECT_EQ(plainText(imported), plainText(*song)) << song->Title().toStdString();
