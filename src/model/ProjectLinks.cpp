@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <new>
@@ -30,6 +31,8 @@ struct Source
     SbProject project; // the layouts, settings and fonts; no songs
     QByteArray bytes;  // the file's bytes, which the records point into
     std::vector<ProjectReader::SongRecord> records;
+    // The extension block's values of the songs that have any, by record position.
+    std::vector<std::pair<qint64, extblock::SongValues>> songValues;
     // Keyed by the stored (Windows-1252) titles; the first of a title wins, as
     // SbProject's own lookups do.
     QHash<QByteArrayView, const ProjectReader::SongRecord*> songs;
@@ -63,6 +66,15 @@ struct Source
         return songs.value(QByteArrayView(stored.constData(), stored.size()), nullptr);
     }
     LayoutPtr findLayout(QStringView title) const { return layouts.value(title); }
+    extblock::SongValues valuesOf(const ProjectReader::SongRecord* r) const
+    {
+        const qint64 position = r - records.data();
+        const auto it = std::lower_bound(
+            songValues.begin(), songValues.end(), position,
+            [](const std::pair<qint64, extblock::SongValues>& v, qint64 p) { return v.first < p; });
+        return it != songValues.end() && it->first == position ? it->second
+                                                               : extblock::SongValues();
+    }
 };
 
 // Reads one source file; null when it is missing, damaged or too large for the
@@ -81,6 +93,7 @@ std::unique_ptr<Source> loadSource(const QString& path)
             return nullptr;
         source->bytes = reader.bytes();
         source->bytesRead = reader.bytesRead();
+        source->songValues = reader.skimmedSongValues();
         source->index();
         return source;
     } catch (const std::bad_alloc&) {
@@ -201,6 +214,7 @@ bool takeSong(SbSong& place, Source& source, QStringView title)
     place.setLoadedText(StoredText::slice(source.bytes, r->textAt, r->textLength));
     place.setCopyright(win1252::toUnicode(r->copyright.data(), r->copyright.size()));
     place.ShareDate = r->shareDate;
+    extblock::apply(place, source.valuesOf(r)); // its capo and metadata come along
     place.FileError.clear();
     source.takenBytes += r->textLength;
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Extensions.h"
 #include "FileStamp.h"
 #include "SbFont.h"
 #include "SbLayout.h"
@@ -83,6 +84,14 @@ public:
     // Replaces the song order (the song order tool); renumbering is the caller's.
     void setSongs(std::vector<SongPtr> songs) { m_songs = std::move(songs); }
 
+    // The book-level records of the file's extension block that this program does
+    // not know, in file order; saved again as they were.
+    const ExtensionRecords& UnknownExtensions() const { return m_unknownExtensions; }
+    void setUnknownExtensions(ExtensionRecords records)
+    {
+        m_unknownExtensions = std::move(records);
+    }
+
     // --- file and links (ProjectFile.cpp, ProjectLinks.cpp) ---
 
     // Turns a newly constructed project into the default new songbook, with the
@@ -136,4 +145,5 @@ private:
     QString m_title = QStringLiteral("My Songbook");
     std::vector<SongPtr> m_songs;
     std::vector<LayoutPtr> m_layouts;
+    ExtensionRecords m_unknownExtensions;
 };
