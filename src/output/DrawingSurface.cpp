@@ -2,6 +2,7 @@
 
 #include "model/SbFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -92,4 +93,13 @@ void GetFont(SbFont& font, const DrawingSurface& surface)
     font.Italic = f.italic;
     font.Underline = f.underline;
     font.Color = surface.foreColor();
+}
+
+void DrawingSurface::fillCircle(float cx, float cy, float radius, uint32_t color)
+{
+    const float step = std::max(1.0f, twipsPerPixelY());
+    for (float dy = -radius; dy <= radius; dy += step) {
+        const float half = std::sqrt(std::max(0.0f, radius * radius - dy * dy));
+        drawLine(cx - half, cy + dy, cx + half, cy + dy, color);
+    }
 }

@@ -70,6 +70,8 @@ public:
     virtual void newPage() {}
     virtual void endDocument() {}
     virtual void drawLine(float x1, float y1, float x2, float y2, uint32_t color) = 0;
+    // A filled disc (chord diagrams' finger dots); by default drawn as lines across it.
+    virtual void fillCircle(float cx, float cy, float radius, uint32_t color);
 
     // Preview operations: clear the surface; fill a rectangle given in device pixels
     // with white and outline it in the foreground colour.

@@ -268,6 +268,21 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, uint32_t c
                         QPointF(double(x2 / m_tppX), double(y2 / m_tppY)));
 }
 
+void PainterSurface::fillCircle(float cx, float cy, float radius, uint32_t color)
+{
+    flush();
+    if (!beginPainting())
+        return;
+    startWantedPage();
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::Antialiasing);
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(colorFromBgr(color));
+    m_painter->drawEllipse(QPointF(double(cx / m_tppX), double(cy / m_tppY)),
+                           double(radius / m_tppX), double(radius / m_tppY));
+    m_painter->restore();
+}
+
 void PainterSurface::clear()
 {
     flush();

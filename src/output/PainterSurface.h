@@ -51,6 +51,7 @@ public:
     void newPage() override;
     void endDocument() override;
     void drawLine(float x1, float y1, float x2, float y2, uint32_t color) override;
+    void fillCircle(float cx, float cy, float radius, uint32_t color) override;
     void clear() override;
     void drawPageFrame(int left, int top, int right, int bottom) override;
     QString error() const override { return m_error; }

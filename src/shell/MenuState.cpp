@@ -20,7 +20,8 @@ CommandStates computeCommandStates(const MenuInputs& in)
     const bool project = in.projectOpen;
 
     // Song commands act on the active song window or on the selected song node.
-    setAll(item, {"mnuSongPreview", "mnuSongRename", "mnuSongDelete", "mnuSongsLink"},
+    setAll(item,
+           {"mnuSongPreview", "mnuSongRename", "mnuSongDelete", "mnuSongsLink", "mnuSongsCapo"},
            in.paneVisible && (windows || in.selected == NodeKind::Song));
     // Layout commands act on the selected layout node only.
     setAll(item, {"mnuLayoutRename", "mnuLayoutDelete", "mnuLayoutLink"},

@@ -1,5 +1,6 @@
 #include "frmPreview.h"
 
+#include "ChordDisplayControls.h"
 #include "PdfExport.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
@@ -7,6 +8,7 @@
 #include "base/ui/frmHelp.h"
 #include "frmPrintProgress.h"
 #include "model/SbProject.h"
+#include "output/OutputChordDisplay.h"
 #include "output/PainterSurface.h"
 #include "output/PrintJob.h"
 #include "output/RenderSong.h"
@@ -71,6 +73,17 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
     cmbSong->setMinimumContentsLength(24);
     Tools->addWidget(cmbSong);
     m_help = toolButton(Tools, "Help", tr("Help"), tr("Help on the preview"));
+    // The chord display: changing it lays the song out again and is kept for the
+    // print dialog and PDF export.
+    Tools->addSeparator();
+    ctlChords = new ChordDisplayControls(true, Tools);
+    ctlChords->setValue(loadOutputChordDisplay());
+    Tools->addWidget(ctlChords);
+    connect(ctlChords, &ChordDisplayControls::changed, this, [this] {
+        saveOutputChordDisplay(ctlChords->value());
+        if (m_ready)
+            Redraw(true);
+    });
 
     vscPreview = new QScrollBar(Qt::Vertical, this);
     vscPreview->setObjectName(QStringLiteral("vscPreview"));
@@ -236,7 +249,7 @@ void frmPreview::Redraw(bool newLayout)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (newLayout) {
-        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, &m_ui);
+        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, ctlChords->value(), &m_ui);
         ++m_layoutCount;
     }
     const float s = scale();

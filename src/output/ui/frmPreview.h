@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAction;
+class ChordDisplayControls;
 class QComboBox;
 class QLabel;
 class QScrollBar;
@@ -88,6 +89,7 @@ private:
     QAction* m_help;
     QComboBox* cmbScale;
     QComboBox* cmbSong;
+    ChordDisplayControls* ctlChords;
     QScrollBar* vscPreview;
     QScrollBar* hscPreview;
     QLabel* lblCorner;

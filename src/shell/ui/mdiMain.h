@@ -185,6 +185,7 @@ private:
     void SongsLoadFromFile();
     void SongsImportChordPro();
     void SongsLinkInformation();
+    void SongsCapo();
     void SongPreview();
     void LayoutsLoadFromFile();
     void LayoutsLinkInformation();

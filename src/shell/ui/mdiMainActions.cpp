@@ -99,6 +99,7 @@ std::vector<MenuRows> MainMenuTable::rows()
           {"mnuSongsImportChordPro", "&Import ChordPro...", {}, &mdiMain::SongsImportChordPro},
           kSeparator,
           {"mnuSongsLink", "&Link information...", {}, &mdiMain::SongsLinkInformation},
+          {"mnuSongsCapo", "&Capo...", {}, &mdiMain::SongsCapo},
           {"mnuSongRename", "&Rename", {}, &mdiMain::SongRename},
           {"mnuSongDelete", "&Delete...", {}, &mdiMain::SongDelete},
           kSeparator,

@@ -12,6 +12,7 @@
 #include "model/ui/LinkCommands.h"
 #include "output/ui/PdfExport.h"
 #include "output/ui/PreviewCommand.h"
+#include "output/ui/SongCapoCommand.h"
 #include "output/ui/frmBookSetup.h"
 #include "output/ui/frmContents.h"
 #include "output/ui/frmPrintProgress.h"
@@ -73,6 +74,14 @@ void mdiMain::SongsImportChordPro()
     if (!added.empty()) {
         UpdateCommands();
     }
+}
+// Songs > Capo (the song's own capo, shown by song sheets, preview and exports).
+void mdiMain::SongsCapo()
+{
+    if (!CurrentProject)
+        return;
+    if (const SongPtr song = commandTargetSong())
+        songCapoCommand(*CurrentProject, *song, m_ui);
 }
 // Songs > Link information: the song selected in the tree when the command comes
 // from the tree's menu or no song window is open, else the active window's song.
