@@ -49,20 +49,48 @@ struct Quality
 const std::vector<Quality>& qualities()
 {
     static const std::vector<Quality> list = {
-        {"", {0, 4, 7}},           {"M", {0, 4, 7}},           {"maj", {0, 4, 7}},
-        {"m", {0, 3, 7}},          {"min", {0, 3, 7}},         {"-", {0, 3, 7}},
-        {"5", {0, 7}},             {"6", {0, 4, 7, 9}},        {"m6", {0, 3, 7, 9}},
-        {"7", {0, 4, 7, 10}},      {"maj7", {0, 4, 7, 11}},    {"M7", {0, 4, 7, 11}},
-        {"Maj7", {0, 4, 7, 11}},   {"m7", {0, 3, 7, 10}},      {"min7", {0, 3, 7, 10}},
-        {"-7", {0, 3, 7, 10}},     {"mM7", {0, 3, 7, 11}},     {"m(maj7)", {0, 3, 7, 11}},
-        {"mmaj7", {0, 3, 7, 11}},  {"dim", {0, 3, 6}},         {"\u00b0", {0, 3, 6}},
-        {"dim7", {0, 3, 6, 9}},    {"\u00b07", {0, 3, 6, 9}},  {"m7b5", {0, 3, 6, 10}},
-        {"\u00f8", {0, 3, 6, 10}}, {"\u00f87", {0, 3, 6, 10}}, {"aug", {0, 4, 8}},
-        {"+", {0, 4, 8}},          {"7#5", {0, 4, 8, 10}},     {"aug7", {0, 4, 8, 10}},
-        {"sus", {0, 5, 7}},        {"sus4", {0, 5, 7}},        {"sus2", {0, 2, 7}},
-        {"7sus4", {0, 5, 7, 10}},  {"7sus", {0, 5, 7, 10}},    {"add9", {0, 4, 7, 2}},
-        {"add2", {0, 4, 7, 2}},    {"madd9", {0, 3, 7, 2}},    {"9", {0, 4, 7, 10, 2}},
-        {"maj9", {0, 4, 7, 11, 2}}, {"m9", {0, 3, 7, 10, 2}},  {"7b9", {0, 4, 7, 10, 1}},
+        {"", {0, 4, 7}},
+        {"M", {0, 4, 7}},
+        {"maj", {0, 4, 7}},
+        {"m", {0, 3, 7}},
+        {"min", {0, 3, 7}},
+        {"-", {0, 3, 7}},
+        {"5", {0, 7}},
+        {"6", {0, 4, 7, 9}},
+        {"m6", {0, 3, 7, 9}},
+        {"7", {0, 4, 7, 10}},
+        {"maj7", {0, 4, 7, 11}},
+        {"M7", {0, 4, 7, 11}},
+        {"Maj7", {0, 4, 7, 11}},
+        {"m7", {0, 3, 7, 10}},
+        {"min7", {0, 3, 7, 10}},
+        {"-7", {0, 3, 7, 10}},
+        {"mM7", {0, 3, 7, 11}},
+        {"m(maj7)", {0, 3, 7, 11}},
+        {"mmaj7", {0, 3, 7, 11}},
+        {"dim", {0, 3, 6}},
+        {"\u00b0", {0, 3, 6}},
+        {"dim7", {0, 3, 6, 9}},
+        {"\u00b07", {0, 3, 6, 9}},
+        {"m7b5", {0, 3, 6, 10}},
+        {"\u00f8", {0, 3, 6, 10}},
+        {"\u00f87", {0, 3, 6, 10}},
+        {"aug", {0, 4, 8}},
+        {"+", {0, 4, 8}},
+        {"7#5", {0, 4, 8, 10}},
+        {"aug7", {0, 4, 8, 10}},
+        {"sus", {0, 5, 7}},
+        {"sus4", {0, 5, 7}},
+        {"sus2", {0, 2, 7}},
+        {"7sus4", {0, 5, 7, 10}},
+        {"7sus", {0, 5, 7, 10}},
+        {"add9", {0, 4, 7, 2}},
+        {"add2", {0, 4, 7, 2}},
+        {"madd9", {0, 3, 7, 2}},
+        {"9", {0, 4, 7, 10, 2}},
+        {"maj9", {0, 4, 7, 11, 2}},
+        {"m9", {0, 3, 7, 10, 2}},
+        {"7b9", {0, 4, 7, 10, 1}},
         {"7#9", {0, 4, 7, 10, 3}},
     };
     return list;
@@ -186,29 +214,52 @@ const std::vector<Voicing>& commonVoicings()
 {
     using I = DiagramInstrument;
     static const std::vector<Voicing> table = {
-        {"C", I::Guitar, {-1, 3, 2, 0, 1, 0}},      {"A", I::Guitar, {-1, 0, 2, 2, 2, 0}},
-        {"G", I::Guitar, {3, 2, 0, 0, 0, 3}},       {"E", I::Guitar, {0, 2, 2, 1, 0, 0}},
-        {"D", I::Guitar, {-1, -1, 0, 2, 3, 2}},     {"F", I::Guitar, {1, 3, 3, 2, 1, 1}},
-        {"Am", I::Guitar, {-1, 0, 2, 2, 1, 0}},     {"Em", I::Guitar, {0, 2, 2, 0, 0, 0}},
-        {"Dm", I::Guitar, {-1, -1, 0, 2, 3, 1}},    {"Bm", I::Guitar, {-1, 2, 4, 4, 3, 2}},
-        {"C7", I::Guitar, {-1, 3, 2, 3, 1, 0}},     {"A7", I::Guitar, {-1, 0, 2, 0, 2, 0}},
-        {"G7", I::Guitar, {3, 2, 0, 0, 0, 1}},      {"E7", I::Guitar, {0, 2, 0, 1, 0, 0}},
-        {"D7", I::Guitar, {-1, -1, 0, 2, 1, 2}},    {"B7", I::Guitar, {-1, 2, 1, 2, 0, 2}},
-        {"Am7", I::Guitar, {-1, 0, 2, 0, 1, 0}},    {"Em7", I::Guitar, {0, 2, 2, 0, 3, 0}},
-        {"Dm7", I::Guitar, {-1, -1, 0, 2, 1, 1}},   {"Cmaj7", I::Guitar, {-1, 3, 2, 0, 0, 0}},
-        {"Fmaj7", I::Guitar, {-1, -1, 3, 2, 1, 0}}, {"Gmaj7", I::Guitar, {3, 2, 0, 0, 0, 2}},
-        {"Dmaj7", I::Guitar, {-1, -1, 0, 2, 2, 2}}, {"Amaj7", I::Guitar, {-1, 0, 2, 1, 2, 0}},
-        {"Asus4", I::Guitar, {-1, 0, 2, 2, 3, 0}},  {"Dsus4", I::Guitar, {-1, -1, 0, 2, 3, 3}},
-        {"Esus4", I::Guitar, {0, 2, 2, 2, 0, 0}},   {"Asus2", I::Guitar, {-1, 0, 2, 2, 0, 0}},
-        {"Dsus2", I::Guitar, {-1, -1, 0, 2, 3, 0}}, {"Cadd9", I::Guitar, {-1, 3, 2, 0, 3, 0}},
-        {"C", I::Ukulele, {0, 0, 0, 3}},            {"Am", I::Ukulele, {2, 0, 0, 0}},
-        {"F", I::Ukulele, {2, 0, 1, 0}},            {"G", I::Ukulele, {0, 2, 3, 2}},
-        {"D", I::Ukulele, {2, 2, 2, 0}},            {"A", I::Ukulele, {2, 1, 0, 0}},
-        {"Em", I::Ukulele, {0, 4, 3, 2}},           {"Dm", I::Ukulele, {2, 2, 1, 0}},
-        {"E7", I::Ukulele, {1, 2, 0, 2}},           {"A7", I::Ukulele, {0, 1, 0, 0}},
-        {"G7", I::Ukulele, {0, 2, 1, 2}},           {"C7", I::Ukulele, {0, 0, 0, 1}},
-        {"Bb", I::Ukulele, {3, 2, 1, 1}},           {"Bm", I::Ukulele, {4, 2, 2, 2}},
-        {"D7", I::Ukulele, {2, 2, 2, 3}},           {"Am7", I::Ukulele, {0, 0, 0, 0}},
+        {"C", I::Guitar, {-1, 3, 2, 0, 1, 0}},
+        {"A", I::Guitar, {-1, 0, 2, 2, 2, 0}},
+        {"G", I::Guitar, {3, 2, 0, 0, 0, 3}},
+        {"E", I::Guitar, {0, 2, 2, 1, 0, 0}},
+        {"D", I::Guitar, {-1, -1, 0, 2, 3, 2}},
+        {"F", I::Guitar, {1, 3, 3, 2, 1, 1}},
+        {"Am", I::Guitar, {-1, 0, 2, 2, 1, 0}},
+        {"Em", I::Guitar, {0, 2, 2, 0, 0, 0}},
+        {"Dm", I::Guitar, {-1, -1, 0, 2, 3, 1}},
+        {"Bm", I::Guitar, {-1, 2, 4, 4, 3, 2}},
+        {"C7", I::Guitar, {-1, 3, 2, 3, 1, 0}},
+        {"A7", I::Guitar, {-1, 0, 2, 0, 2, 0}},
+        {"G7", I::Guitar, {3, 2, 0, 0, 0, 1}},
+        {"E7", I::Guitar, {0, 2, 0, 1, 0, 0}},
+        {"D7", I::Guitar, {-1, -1, 0, 2, 1, 2}},
+        {"B7", I::Guitar, {-1, 2, 1, 2, 0, 2}},
+        {"Am7", I::Guitar, {-1, 0, 2, 0, 1, 0}},
+        {"Em7", I::Guitar, {0, 2, 2, 0, 3, 0}},
+        {"Dm7", I::Guitar, {-1, -1, 0, 2, 1, 1}},
+        {"Cmaj7", I::Guitar, {-1, 3, 2, 0, 0, 0}},
+        {"Fmaj7", I::Guitar, {-1, -1, 3, 2, 1, 0}},
+        {"Gmaj7", I::Guitar, {3, 2, 0, 0, 0, 2}},
+        {"Dmaj7", I::Guitar, {-1, -1, 0, 2, 2, 2}},
+        {"Amaj7", I::Guitar, {-1, 0, 2, 1, 2, 0}},
+        {"Asus4", I::Guitar, {-1, 0, 2, 2, 3, 0}},
+        {"Dsus4", I::Guitar, {-1, -1, 0, 2, 3, 3}},
+        {"Esus4", I::Guitar, {0, 2, 2, 2, 0, 0}},
+        {"Asus2", I::Guitar, {-1, 0, 2, 2, 0, 0}},
+        {"Dsus2", I::Guitar, {-1, -1, 0, 2, 3, 0}},
+        {"Cadd9", I::Guitar, {-1, 3, 2, 0, 3, 0}},
+        {"C", I::Ukulele, {0, 0, 0, 3}},
+        {"Am", I::Ukulele, {2, 0, 0, 0}},
+        {"F", I::Ukulele, {2, 0, 1, 0}},
+        {"G", I::Ukulele, {0, 2, 3, 2}},
+        {"D", I::Ukulele, {2, 2, 2, 0}},
+        {"A", I::Ukulele, {2, 1, 0, 0}},
+        {"Em", I::Ukulele, {0, 4, 3, 2}},
+        {"Dm", I::Ukulele, {2, 2, 1, 0}},
+        {"E7", I::Ukulele, {1, 2, 0, 2}},
+        {"A7", I::Ukulele, {0, 1, 0, 0}},
+        {"G7", I::Ukulele, {0, 2, 1, 2}},
+        {"C7", I::Ukulele, {0, 0, 0, 1}},
+        {"Bb", I::Ukulele, {3, 2, 1, 1}},
+        {"Bm", I::Ukulele, {4, 2, 2, 2}},
+        {"D7", I::Ukulele, {2, 2, 2, 3}},
+        {"Am7", I::Ukulele, {0, 0, 0, 0}},
     };
     return table;
 }
@@ -318,17 +369,32 @@ std::optional<Fingering> fingering(const QString& name, DiagramInstrument kind)
     const Instrument* instrument = instrumentFor(kind);
     if (!instrument)
         return std::nullopt;
+    const std::optional<ChordTones> chord = chordTones(name);
+    if (!chord)
+        return std::nullopt;
+    // Answers are kept by the chord's notes, not its name, so that however many
+    // spellings a book holds the search runs at most once per chord.
+    QString key;
+    for (const std::vector<int>* list : {&chord->required, &chord->optional}) {
+        std::vector<int> sorted = *list;
+        std::sort(sorted.begin(), sorted.end());
+        for (int pc : sorted)
+            key += QChar(char16_t('a' + pc));
+        key += QLatin1Char('|');
+    }
+    key += QChar(char16_t('a' + chord->root));
+    key += QChar(char16_t('a' + chord->bass));
     static std::mutex mutex;
     static QHash<QString, std::optional<Fingering>> cache[2];
     const int slot = kind == DiagramInstrument::Guitar ? 0 : 1;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        const auto it = cache[slot].constFind(name);
+        const auto it = cache[slot].constFind(key);
         if (it != cache[slot].constEnd())
             return *it;
     }
     std::optional<Fingering> answer;
-    if (const std::optional<ChordTones> chord = chordTones(name)) {
+    {
         for (const Voicing& v : commonVoicings()) {
             if (v.instrument != kind)
                 continue;
@@ -342,7 +408,7 @@ std::optional<Fingering> fingering(const QString& name, DiagramInstrument kind)
             answer = search(*instrument, *chord);
     }
     std::lock_guard<std::mutex> lock(mutex);
-    cache[slot].insert(name, answer);
+    cache[slot].insert(key, answer);
     return answer;
 }
 
@@ -358,9 +424,8 @@ std::vector<int> keyboardKeys(const ChordTones& chord)
             order.push_back(pc);
     for (int pc : chord.optional)
         order.push_back(pc);
-    std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) {
-        return wrap12(a - chord.root) < wrap12(b - chord.root);
-    });
+    std::stable_sort(order.begin() + 1, order.end(),
+                     [&](int a, int b) { return wrap12(a - chord.root) < wrap12(b - chord.root); });
     for (int pc : order) {
         if (pc == chord.bass && keys.size() == 1 && pc == chord.root)
             continue;

@@ -13,9 +13,10 @@ namespace chorddiagram {
 struct ChordTones
 {
     int root = 0;
-    int bass = 0;                // the slash chord's bass, else the root
-    std::vector<int> required;   // every pitch class that must sound, bass included
-    std::vector<int> optional;   // may be left out (the perfect fifth of a chord of four notes or more)
+    int bass = 0;              // the slash chord's bass, else the root
+    std::vector<int> required; // every pitch class that must sound, bass included
+    std::vector<int>
+        optional; // may be left out (the perfect fifth of a chord of four notes or more)
 };
 
 // Reads a chord name in letters: a root, a known suffix (m, 7, maj7, m7, sus4, dim,

@@ -4,6 +4,7 @@
 // the transposition and the capo for letters, or as a degree for numbers and numerals.
 #include "chords/ChordDisplay.h"
 
+#include "chords/Markup.h"
 #include "model/Keys.h"
 #include "model/SbLayout.h"
 
@@ -96,7 +97,9 @@ QString romanSuffix(const QString& suffix, bool* lower)
     *lower = false;
     if (starts("m7b5") || starts("\u00f8")) {
         *lower = true;
-        return QStringLiteral("\u00f87") + suffix.mid(starts("m7b5") ? 4 : starts("\u00f87") ? 2 : 1);
+        return QStringLiteral("\u00f87") + suffix.mid(starts("m7b5")      ? 4
+                                                      : starts("\u00f87") ? 2
+                                                                          : 1);
     }
     if (starts("dim") || starts("\u00b0")) {
         *lower = true;
@@ -145,7 +148,8 @@ std::vector<Root> rootsOf(const QString& name)
 
 // The name with every root named by a function of its degree.
 template <typename NameRoot>
-QString renamed(const QString& name, int keyIndex, const std::vector<Root>& roots, NameRoot nameRoot)
+QString renamed(const QString& name, int keyIndex, const std::vector<Root>& roots,
+                NameRoot nameRoot)
 {
     QString out;
     out.reserve(name.size() + 4);
@@ -195,19 +199,19 @@ ShownChord showChord(const QString& name, int keyIndex, const ChordDisplay& disp
     const int shape = wrap12(sounding - display.capoFret());
     const bool sharps = display.preferSharps;
     ShownChord shown;
-    if (isNoChord(name) || (display.transpose == 0 && display.capoFret() == 0 &&
-                            display.notation == ChordNotation::Letters &&
-                            !(sharps && keyIndex == 6))) {
+    if (isNoChord(name) ||
+        (display.transpose == 0 && display.capoFret() == 0 &&
+         display.notation == ChordNotation::Letters && !(sharps && keyIndex == 6))) {
         shown.text = shown.shape = shown.pitches = name;
         return shown;
     }
     const std::vector<Root> roots = rootsOf(name);
     shown.pitches = renamed(name, keyIndex, roots,
                             [&](const Degree& d) { return noteName(d, sounding, sharps); });
-    shown.shape = shape == sounding
-                      ? shown.pitches
-                      : renamed(name, keyIndex, roots,
-                                [&](const Degree& d) { return noteName(d, shape, sharps); });
+    shown.shape =
+        shape == sounding ? shown.pitches : renamed(name, keyIndex, roots, [&](const Degree& d) {
+            return noteName(d, shape, sharps);
+        });
     if (display.showBoth && shape != sounding)
         shown.sounding = shown.pitches;
     switch (display.notation) {
@@ -231,14 +235,45 @@ ShownChord showChord(const QString& name, int keyIndex, const ChordDisplay& disp
         bool lower = false;
         const QString suffix = romanSuffix(name.mid(first.end, suffixEnd - first.end), &lower);
         const QString rest = name.mid(suffixEnd);
-        shown.text = name.left(first.start) +
-                     romanNumeral(degreeOf(keyIndex, name.mid(first.start, first.end - first.start)),
-                                  lower) +
-                     suffix + renamed(rest, keyIndex, rootsOf(rest), degreeNumber);
+        shown.text =
+            name.left(first.start) +
+            romanNumeral(degreeOf(keyIndex, name.mid(first.start, first.end - first.start)),
+                         lower) +
+            suffix + renamed(rest, keyIndex, rootsOf(rest), degreeNumber);
         break;
     }
     }
     return shown;
+}
+
+QString describeChordAt(const QString& text, qsizetype p)
+{
+    if (!markup::isInChord(text, p))
+        return {};
+    const qsizetype open = text.lastIndexOf(QChar(markup::ChordOpen), p - 1);
+    const qsizetype close = text.indexOf(QChar(markup::ChordClose), open + 1);
+    if (open < 0 || close < 0)
+        return {};
+    const QString name = text.mid(open + 1, close - open - 1);
+    if (name.isEmpty())
+        return {};
+    int key = -1;
+    if (const auto marker = markup::layoutMarkerAt(text, p))
+        key = keyIndexOfField(marker->keyField);
+    if (key < 0) {
+        const qsizetype first = text.indexOf(QChar(markup::LayoutOpen));
+        key = first >= 0 ? keyIndexOfField(text.mid(first + 1, 2)) : -1;
+    }
+    if (key < 0)
+        key = DefaultKey;
+    ChordDisplay d;
+    d.capo = 0;
+    d.notation = ChordNotation::Nashville;
+    const QString number = showChord(name, key, d).text;
+    d.notation = ChordNotation::Roman;
+    const QString numeral = showChord(name, key, d).text;
+    return QStringLiteral("%1: %2, %3 in the key of %4")
+        .arg(name, number, numeral, keys::displayNames()[key]);
 }
 
 Result<int> parseCapoFret(const QString& text)
@@ -246,7 +281,8 @@ Result<int> parseCapoFret(const QString& text)
     bool ok = false;
     const int fret = text.trimmed().toInt(&ok);
     if (!ok || fret < 0 || fret > 11)
-        return Failure{QStringLiteral("The capo fret must be a whole number from 0 (no capo) to 11.")};
+        return Failure{
+            QStringLiteral("The capo fret must be a whole number from 0 (no capo) to 11.")};
     return fret;
 }
 

@@ -15,9 +15,9 @@ struct ChordDisplay
     // capo takes this to mean "each song's own capo".
     static constexpr int SongCapo = -1;
 
-    int transpose = 0;      // semitones, -11..11, for this output only
-    int capo = SongCapo;    // 0..11: show the shapes fingered with a capo at this fret
-    bool showBoth = false;  // with a capo: the sounding chord small beside each shape
+    int transpose = 0;     // semitones, -11..11, for this output only
+    int capo = SongCapo;   // 0..11: show the shapes fingered with a capo at this fret
+    bool showBoth = false; // with a capo: the sounding chord small beside each shape
     ChordNotation notation = ChordNotation::Letters;
     bool preferSharps = false; // the key of Gb is spelled F# (F#, C#m, G#m7)
     DiagramInstrument diagrams = DiagramInstrument::None;
@@ -58,11 +58,16 @@ ShownChord showChord(const QString& name, int keyIndex, const ChordDisplay& disp
 // preferSharps).
 QString shownKeyName(int keyIndex, const ChordDisplay& display);
 
+// The chord marker the position p of a song's plain text lies in, described by its
+// degree in the key in force there: "Am: 6m, vi in the key of C". Empty outside a
+// chord or for an empty one.
+QString describeChordAt(const QString& plainText, qsizetype p);
+
 // A song's capo fret as typed: a whole number from 0 (no capo) to 11.
 Result<int> parseCapoFret(const QString& text);
 
 // Option values as the command line and the settings write them.
-QString notationName(ChordNotation notation);     // "letters", "nashville", "roman"
+QString notationName(ChordNotation notation); // "letters", "nashville", "roman"
 bool notationFromName(const QString& name, ChordNotation* notation);
 QString instrumentName(DiagramInstrument instrument); // "none", "guitar", "ukulele", "keyboard"
 bool instrumentFromName(const QString& name, DiagramInstrument* instrument);

@@ -18,8 +18,9 @@ std::vector<CliOption> chordDisplayOptions(bool withDiagrams)
 {
     std::vector<CliOption> options = {
         {"transpose", "show the chords moved by N semitones (-11 to 11)", "N"},
-        {"capo", "show the shapes played with a capo at fret N (0 to 11; default: each "
-                 "song's own capo)",
+        {"capo",
+         "show the shapes played with a capo at fret N (0 to 11; default: each "
+         "song's own capo)",
          "N"},
         {"capo-both", "with a capo, the sounding chord small beside each shape"},
         {"notation", "letters, nashville or roman", "NAME"},

@@ -12,14 +12,14 @@
 namespace {
 
 constexpr uint32_t Black = 0;
-constexpr float NameRow = 260;    // the chord's name above its diagram
-constexpr float MarkRow = 150;    // open and silent string marks above the nut
-constexpr float StringGap = 130;  // between strings
-constexpr float FretGap = 160;    // between frets
+constexpr float NameRow = 260;   // the chord's name above its diagram
+constexpr float MarkRow = 150;   // open and silent string marks above the nut
+constexpr float StringGap = 130; // between strings
+constexpr float FretGap = 160;   // between frets
 constexpr int FretsShown = 5;
 constexpr float LabelWidth = 260; // the "5fr" label left of a diagram up the neck
 constexpr float CellGap = 160;
-constexpr float WhiteKey = 110;   // keyboard
+constexpr float WhiteKey = 110; // keyboard
 constexpr float KeyboardHeight = 480;
 
 int octavesFor(const ChordDiagram& d)
@@ -195,9 +195,8 @@ void drawChordDiagrams(const ChordDiagramBlock& block, DrawingSurface& surface,
         SetFont(chordFont, surface);
         surface.setFontSize(std::min(surface.fontSize(), 10.0f) * scale);
         surface.setForeColor(Black);
-        const float nameX = block.instrument == DiagramInstrument::Keyboard
-                                ? x
-                                : x + LabelWidth * scale;
+        const float nameX =
+            block.instrument == DiagramInstrument::Keyboard ? x : x + LabelWidth * scale;
         surface.setPosition(nameX, y);
         surface.print(d.name, false);
         surface.setFont(QStringLiteral("Arial"), 7 * scale);

@@ -11,7 +11,7 @@ class SbFont;
 // uses, in the order of first use, in rows across the printable width.
 struct ChordDiagram
 {
-    QString name;          // the chord in letters, as fingered
+    QString name;           // the chord in letters, as fingered
     std::vector<int> frets; // fretted instruments: a fret per string (-1 silent, 0 open)
     std::vector<int> keys;  // keyboard: the keys marked, from 0 = the first C
 };

@@ -329,8 +329,8 @@ std::vector<QString> diagramChordNames(const QString& text, const ChordDisplay& 
             const int close = int(text.indexOf(QChar(markup::ChordClose), k + 1));
             if (close < 0)
                 break;
-            const ShownChord shown = chorddisplay::showChord(text.mid(k + 1, close - k - 1), key,
-                                                             display);
+            const ShownChord shown =
+                chorddisplay::showChord(text.mid(k + 1, close - k - 1), key, display);
             QString name =
                 display.diagrams == DiagramInstrument::Keyboard ? shown.pitches : shown.shape;
             if (!name.isEmpty() && std::find(names.begin(), names.end(), name) == names.end())

@@ -133,9 +133,8 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         if (!surface)
             continue;
         if (isSong) {
-            const SongLayout layout =
-                LayoutSong(project, *item.song, *surface,
-                                                   item.kind == PrintItem::Overhead, item.display, ui);
+            const SongLayout layout = LayoutSong(
+                project, *item.song, *surface, item.kind == PrintItem::Overhead, item.display, ui);
             RenderPlacement placement; // printer, offsets 0, scale 1
             RenderSong(layout, project, *surface, placement, ui);
         } else if (item.kind == PrintItem::Index) {

@@ -48,20 +48,21 @@ void drawChordHeader(const SongLayout& layout, const SbProject& project, Drawing
         surface.print(layout.capoNote, false);
     }
     if (!layout.diagrams.diagrams.empty())
-        drawChordDiagrams(layout.diagrams, surface, project.ChordFont, layout.leftMargin * scale + h,
+        drawChordDiagrams(layout.diagrams, surface, project.ChordFont,
+                          layout.leftMargin * scale + h,
                           (layout.topMargin + layout.diagramTop) * scale + v, scale);
     surface.setForeColor(Black);
 }
 
 // The sounding chord beside a capo shape: smaller, sharing the shape's baseline.
-void drawSoundingChord(const SongLayout& layout, const SbProject& project,
-                       DrawingSurface& surface, const ChordPlacement& chord, float scale, float h,
-                       float y)
+void drawSoundingChord(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
+                       const ChordPlacement& chord, float scale, float h, float y)
 {
     const float full = layout.chordRowHeight * scale;
     surface.setFontSize(surface.fontSize() * SoundingChordScale);
     const float small = surface.textHeight(QString());
-    surface.setPosition((layout.leftMargin + chord.x + chord.nameWidth + SoundingChordGap) * scale + h,
+    surface.setPosition((layout.leftMargin + chord.x + chord.nameWidth + SoundingChordGap) * scale +
+                            h,
                         y + (full - small) * 0.8f);
     surface.print(chord.sounding, false);
     setScaledFont(surface, project.ChordFont, scale);

@@ -41,9 +41,9 @@ struct ChordPlacement
 {
     QString name;
     float x = 0;
-    float width = 0;      // the whole placement, the sounding chord beside it included
-    QString sounding;     // shapes under a capo, "both": the sounding chord, set small
-    float nameWidth = 0;  // the name alone
+    float width = 0;     // the whole placement, the sounding chord beside it included
+    QString sounding;    // shapes under a capo, "both": the sounding chord, set small
+    float nameWidth = 0; // the name alone
 };
 
 // The sounding chord beside a capo shape is set this much smaller than the chord font,

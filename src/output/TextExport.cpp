@@ -137,9 +137,9 @@ QString convertBody(const QString& text, Mode mode, const ChordDisplay& display,
             name.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                 .replace(QLatin1Char('\r'), QLatin1Char('\n'));
             const ShownChord shown = chorddisplay::showChord(name, key, display);
-            name = shown.sounding.isEmpty() ? shown.text
-                                            : shown.text + QLatin1Char('(') + shown.sounding +
-                                                  QLatin1Char(')');
+            name = shown.sounding.isEmpty()
+                       ? shown.text
+                       : shown.text + QLatin1Char('(') + shown.sounding + QLatin1Char(')');
             pair.addChord(name.replace(QLatin1Char('\n'), kCrLf));
             k = end + 1;
             continue;

@@ -18,14 +18,15 @@ struct Kind
     std::set<int> mayOmit; // the fifth of a four-note chord
 };
 const Kind kinds[] = {
-    {"", {0, 4, 7}, {}},           {"m", {0, 3, 7}, {}},          {"7", {0, 4, 7, 10}, {7}},
-    {"maj7", {0, 4, 7, 11}, {7}},  {"m7", {0, 3, 7, 10}, {7}},    {"sus4", {0, 5, 7}, {}},
-    {"sus2", {0, 2, 7}, {}},       {"dim", {0, 3, 6}, {}},        {"aug", {0, 4, 8}, {}},
-    {"6", {0, 4, 7, 9}, {7}},      {"m6", {0, 3, 7, 9}, {7}},     {"add9", {0, 2, 4, 7}, {7}},
-    {"dim7", {0, 3, 6, 9}, {}},    {"m7b5", {0, 3, 6, 10}, {}},   {"9", {0, 2, 4, 7, 10}, {7}},
+    {"", {0, 4, 7}, {}},           {"m", {0, 3, 7}, {}},        {"7", {0, 4, 7, 10}, {7}},
+    {"maj7", {0, 4, 7, 11}, {7}},  {"m7", {0, 3, 7, 10}, {7}},  {"sus4", {0, 5, 7}, {}},
+    {"sus2", {0, 2, 7}, {}},       {"dim", {0, 3, 6}, {}},      {"aug", {0, 4, 8}, {}},
+    {"6", {0, 4, 7, 9}, {7}},      {"m6", {0, 3, 7, 9}, {7}},   {"add9", {0, 2, 4, 7}, {7}},
+    {"dim7", {0, 3, 6, 9}, {}},    {"m7b5", {0, 3, 6, 10}, {}}, {"9", {0, 2, 4, 7, 10}, {7}},
     {"7sus4", {0, 5, 7, 10}, {7}},
 };
-const char* const roots[] = {"C", "C#", "Db", "D", "Eb", "E", "F", "F#", "Gb", "G", "Ab", "A", "Bb", "B"};
+const char* const roots[] = {"C",  "C#", "Db", "D",  "Eb", "E",  "F",
+                             "F#", "Gb", "G",  "Ab", "A",  "Bb", "B"};
 constexpr int rootPitch[] = {0, 1, 1, 2, 3, 4, 5, 6, 6, 7, 8, 9, 10, 11};
 
 struct Tuning
@@ -98,7 +99,8 @@ TEST(ChordDiagrams, EveryCommonChordInEveryRootGetsAPlayableFingering)
                 SCOPED_TRACE(name.toStdString());
                 // A ukulele has four strings: a five-note ninth cannot sound whole.
                 if (!f) {
-                    EXPECT_TRUE(t.kind == DiagramInstrument::Ukulele && k.notes.size() - k.mayOmit.size() > 4);
+                    EXPECT_TRUE(t.kind == DiagramInstrument::Ukulele &&
+                                k.notes.size() - k.mayOmit.size() > 4);
                     continue;
                 }
                 SCOPED_TRACE(frets(*f));
@@ -125,7 +127,8 @@ TEST(ChordDiagrams, SlashChordsPutTheirBassLowestOnAGuitar)
         const auto f = fingering(QString::fromLatin1(c.name), DiagramInstrument::Guitar);
         ASSERT_TRUE(f);
         SCOPED_TRACE(frets(*f));
-        expectSounds(tunings[0], *f, c.root, c.notes, c.notes.size() > 3 ? std::set<int>{7} : std::set<int>{}, c.bass);
+        expectSounds(tunings[0], *f, c.root, c.notes,
+                     c.notes.size() > 3 ? std::set<int>{7} : std::set<int>{}, c.bass);
     }
 }
 
@@ -150,10 +153,10 @@ TEST(ChordDiagrams, WrongFingeringsAreRefused)
 {
     const auto c = *chordTones(QStringLiteral("C"));
     EXPECT_TRUE(isPlayable({-1, 3, 2, 0, 1, 0}, guitar(), c));
-    EXPECT_FALSE(isPlayable({-1, 3, 2, 2, 1, 0}, guitar(), c));  // an A among the notes
-    EXPECT_FALSE(isPlayable({0, 3, 2, 0, 1, 0}, guitar(), c));   // E in the bass
-    EXPECT_FALSE(isPlayable({-1, 3, 2, 0, 8, 0}, guitar(), c));  // a stretch of seven frets
-    EXPECT_FALSE(isPlayable({-1, 3, 2, 0, 1}, guitar(), c));     // a string short
+    EXPECT_FALSE(isPlayable({-1, 3, 2, 2, 1, 0}, guitar(), c)); // an A among the notes
+    EXPECT_FALSE(isPlayable({0, 3, 2, 0, 1, 0}, guitar(), c));  // E in the bass
+    EXPECT_FALSE(isPlayable({-1, 3, 2, 0, 8, 0}, guitar(), c)); // a stretch of seven frets
+    EXPECT_FALSE(isPlayable({-1, 3, 2, 0, 1}, guitar(), c));    // a string short
     EXPECT_FALSE(isPlayable({-1, 3, 5, 5, 5, 3}, guitar(), *chordTones(QStringLiteral("Cm7"))))
         << "an E flat is missing";
 }
@@ -163,6 +166,7 @@ TEST(ChordDiagrams, KeyboardMarksTheBassThenTheChordRising)
     EXPECT_EQ(keyboardKeys(*chordTones(QStringLiteral("C"))), (std::vector<int>{0, 4, 7}));
     EXPECT_EQ(keyboardKeys(*chordTones(QStringLiteral("G/B"))), (std::vector<int>{11, 19, 26}))
         << "the bass, then the root and the fifth above it";
-    EXPECT_EQ(keyboardKeys(*chordTones(QStringLiteral("C/Bb"))), (std::vector<int>{10, 12, 16, 19}));
+    EXPECT_EQ(keyboardKeys(*chordTones(QStringLiteral("C/Bb"))),
+              (std::vector<int>{10, 12, 16, 19}));
     EXPECT_EQ(keyboardKeys(*chordTones(QStringLiteral("Am7"))), (std::vector<int>{9, 12, 16, 19}));
 }

@@ -19,7 +19,7 @@ QString keyName(int index)
 {
     return keys::displayNames()[index].left(1) +
            (keys::displayNames()[index].endsWith(QLatin1String(" flat")) ? QStringLiteral("b")
-                                                                          : QString());
+                                                                         : QString());
 }
 
 // A chord written in C, named as it is in the key with that index.
@@ -49,13 +49,26 @@ struct DegreeCase
 
 // Diatonic chords, slash chords, borrowed chords and chords outside the key.
 const DegreeCase degreeCases[] = {
-    {"C", "1", "I"},          {"Dm7", "2m7", "ii7"},         {"Em", "3m", "iii"},
-    {"F", "4", "IV"},         {"G7", "57", "V7"},            {"Am", "6m", "vi"},
-    {"Bdim", "7dim", "vii°"}, {"Bm7b5", "7m7b5", "viiø7"},   {"G/B", "5/7", "V/7"},
-    {"C/E", "1/3", "I/3"},    {"Am7/G", "6m7/5", "vi7/5"},   {"Bb", "b7", "bVII"},
-    {"Ab", "b6", "bVI"},      {"Eb", "b3", "bIII"},          {"Fm", "4m", "iv"},
-    {"E7", "37", "III7"},     {"D7/F#", "27/#4", "II7/#4"},  {"F#m7b5", "#4m7b5", "#ivø7"},
-    {"Cmaj7", "1maj7", "Imaj7"}, {"Gsus4", "5sus4", "Vsus4"},
+    {"C", "1", "I"},
+    {"Dm7", "2m7", "ii7"},
+    {"Em", "3m", "iii"},
+    {"F", "4", "IV"},
+    {"G7", "57", "V7"},
+    {"Am", "6m", "vi"},
+    {"Bdim", "7dim", "vii°"},
+    {"Bm7b5", "7m7b5", "viiø7"},
+    {"G/B", "5/7", "V/7"},
+    {"C/E", "1/3", "I/3"},
+    {"Am7/G", "6m7/5", "vi7/5"},
+    {"Bb", "b7", "bVII"},
+    {"Ab", "b6", "bVI"},
+    {"Eb", "b3", "bIII"},
+    {"Fm", "4m", "iv"},
+    {"E7", "37", "III7"},
+    {"D7/F#", "27/#4", "II7/#4"},
+    {"F#m7b5", "#4m7b5", "#ivø7"},
+    {"Cmaj7", "1maj7", "Imaj7"},
+    {"Gsus4", "5sus4", "Vsus4"},
 };
 
 } // namespace
@@ -79,7 +92,8 @@ TEST(ChordDisplay, NoChordStaysInEveryNotation)
     ChordDisplay d;
     d.capo = 3;
     d.transpose = 2;
-    for (ChordNotation n : {ChordNotation::Letters, ChordNotation::Nashville, ChordNotation::Roman}) {
+    for (ChordNotation n :
+         {ChordNotation::Letters, ChordNotation::Nashville, ChordNotation::Roman}) {
         d.notation = n;
         EXPECT_EQ(chorddisplay::showChord(s("N.C."), 0, d).text, s("N.C."));
     }
@@ -183,7 +197,8 @@ TEST(ChordDisplay, SongCapoIsTakenUnlessTheOutputSetsOne)
 
 TEST(ChordDisplay, OptionNamesReadBack)
 {
-    for (ChordNotation n : {ChordNotation::Letters, ChordNotation::Nashville, ChordNotation::Roman}) {
+    for (ChordNotation n :
+         {ChordNotation::Letters, ChordNotation::Nashville, ChordNotation::Roman}) {
         ChordNotation read{};
         ASSERT_TRUE(chorddisplay::notationFromName(chorddisplay::notationName(n), &read));
         EXPECT_EQ(read, n);
@@ -192,4 +207,22 @@ TEST(ChordDisplay, OptionNamesReadBack)
     EXPECT_TRUE(chorddisplay::instrumentFromName(QStringLiteral("ukulele"), &i));
     EXPECT_EQ(i, DiagramInstrument::Ukulele);
     EXPECT_FALSE(chorddisplay::instrumentFromName(QStringLiteral("banjo"), &i));
+}
+
+TEST(ChordDisplay, TheChordUnderTheCaretIsToldByItsDegree)
+{
+    const QString text = s("«D  Main»‹A7›la ‹G›la «Bb Main»‹F/A›");
+    EXPECT_EQ(chorddisplay::describeChordAt(text, 10), s("A7: 57, V7 in the key of D"));
+    EXPECT_EQ(chorddisplay::describeChordAt(text, 18), s("G: 4, IV in the key of D"));
+    EXPECT_EQ(chorddisplay::describeChordAt(text, 33), s("F/A: 5/7, V/7 in the key of B flat"));
+    EXPECT_EQ(chorddisplay::describeChordAt(text, 14), QString()); // in the lyrics
+    EXPECT_EQ(chorddisplay::describeChordAt(s("‹›"), 1), QString());
+}
+
+TEST(ChordDisplay, CapoFretsAreWholeNumbersUpToEleven)
+{
+    EXPECT_EQ(*chorddisplay::parseCapoFret(QStringLiteral(" 3 ")), 3);
+    EXPECT_EQ(*chorddisplay::parseCapoFret(QStringLiteral("0")), 0);
+    for (const char* bad : {"12", "-1", "two", ""})
+        EXPECT_FALSE(chorddisplay::parseCapoFret(QString::fromLatin1(bad))) << bad;
 }

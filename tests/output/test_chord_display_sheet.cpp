@@ -51,7 +51,8 @@ TEST_F(SheetTest, ChordsFollowTheKeyInForceAtEachChord)
     ChordDisplay d = capo(0);
     d.notation = ChordNotation::Nashville;
     // In C, then a layout marker moves the song to D.
-    const SongLayout l = lay(QStringLiteral("{C  Main}<C>one <G/B>two {D  Main}<D>three <A7>four <C>five"), d);
+    const SongLayout l =
+        lay(QStringLiteral("{C  Main}<C>one <G/B>two {D  Main}<D>three <A7>four <C>five"), d);
     EXPECT_EQ(chordNames(l), (std::vector<QString>{"1", "5/7", "1", "57", "b7"}));
     // Before any marker a song is read in its first marker's key.
     const SongLayout early = lay(QStringLiteral("<E>one {E  Main}<B>two"), d);

@@ -57,8 +57,9 @@ protected:
     void SetUp() override
     {
         QTextDocument doc;
-        doc.setPlainText(QString::fromUtf8("\u00abA  Main\u00bb\u2039A\u203aAmazing \u2039D\u203agrace, "
-                                           "how \u2039E7\u203asweet the sound\n"));
+        doc.setPlainText(
+            QString::fromUtf8("\u00abA  Main\u00bb\u2039A\u203aAmazing \u2039D\u203agrace, "
+                              "how \u2039E7\u203asweet the sound\n"));
         auto song = std::make_shared<SbSong>();
         song->setTitle(QStringLiteral("Amazing Grace"));
         song->setText(rtf::songTextFromDocument(&doc));
@@ -71,10 +72,10 @@ protected:
     std::vector<Word> pdf(const QStringList& options)
     {
         const QString out = dir.filePath(QStringLiteral("out.pdf"));
-        const auto r = runCli(QStringList{QStringLiteral("pdf"), book, out,
-                                          QStringLiteral("--no-contents"),
-                                          QStringLiteral("--no-index")} +
-                              options);
+        const auto r =
+            runCli(QStringList{QStringLiteral("pdf"), book, out, QStringLiteral("--no-contents"),
+                               QStringLiteral("--no-index")} +
+                   options);
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         return readWords(out);
     }
@@ -85,9 +86,9 @@ protected:
 TEST_F(CliChordDisplay, CapoShapesStandAboveTheSameSyllablesWithTheSoundingChordBeside)
 {
     const auto plain = pdf({});
-    const auto capo = pdf({QStringLiteral("--capo"), QStringLiteral("2"),
-                           QStringLiteral("--capo-both"), QStringLiteral("--diagrams"),
-                           QStringLiteral("guitar")});
+    const auto capo =
+        pdf({QStringLiteral("--capo"), QStringLiteral("2"), QStringLiteral("--capo-both"),
+             QStringLiteral("--diagrams"), QStringLiteral("guitar")});
     const struct
     {
         const char* lyric;
@@ -149,7 +150,8 @@ TEST_F(CliChordDisplay, TextExportWritesNumbersAndRefusesBadValues)
           QStringList{QStringLiteral("--transpose"), QStringLiteral("x")},
           QStringList{QStringLiteral("--notation"), QStringLiteral("solfege")},
           QStringList{QStringLiteral("--diagrams"), QStringLiteral("banjo")}}) {
-        r = runCli(QStringList{QStringLiteral("pdf"), book, dir.filePath(QStringLiteral("x.pdf"))} + bad);
+        r = runCli(QStringList{QStringLiteral("pdf"), book, dir.filePath(QStringLiteral("x.pdf"))} +
+                   bad);
         EXPECT_EQ(r.exitCode, 2) << bad.join(' ').toStdString();
         EXPECT_FALSE(r.err.isEmpty());
     }

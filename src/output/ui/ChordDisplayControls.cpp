@@ -49,9 +49,9 @@ ChordDisplayControls::ChordDisplayControls(bool compact, QWidget* parent) : QWid
     if (compact) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* w : std::initializer_list<QWidget*>{lblTranspose, spnTranspose, lblCapo,
-                                                          cmbCapo, chkBoth, cmbNotation,
-                                                          chkSharps, cmbDiagrams})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{lblTranspose, spnTranspose, lblCapo, cmbCapo, chkBoth,
+                                             cmbNotation, chkSharps, cmbDiagrams})
             row->addWidget(w);
     } else {
         auto* grid = new QGridLayout(this);
@@ -91,8 +91,8 @@ ChordDisplay ChordDisplayControls::value() const
 
 void ChordDisplayControls::setValue(const ChordDisplay& d)
 {
-    const QSignalBlocker b1(spnTranspose), b2(cmbCapo), b3(chkBoth), b4(cmbNotation),
-        b5(chkSharps), b6(cmbDiagrams);
+    const QSignalBlocker b1(spnTranspose), b2(cmbCapo), b3(chkBoth), b4(cmbNotation), b5(chkSharps),
+        b6(cmbDiagrams);
     spnTranspose->setValue(d.transpose);
     cmbCapo->setCurrentIndex(std::max(0, cmbCapo->findData(d.capo)));
     chkBoth->setChecked(d.showBoth);
