@@ -6,7 +6,6 @@
 
 #include "chords/Markup.h"
 #include "model/Keys.h"
-#include "model/SbLayout.h"
 
 #include <QStringList>
 
@@ -40,11 +39,20 @@ struct Degree
     int semitones = 0;
 };
 
-Degree degreeOf(int keyIndex, const QString& root)
+// The layout's GetCode, computed in place: this runs for every chord of every song
+// printed, and a test holds it to GetCode in every key.
+Degree degreeOf(int keyIndex, QStringView root)
 {
-    static const SbLayout coder;
-    const QString code = coder.GetCode(keyIndex, root); // "~DSS"
-    return {code.at(1).unicode() - '0', code.mid(2, 2).toInt()};
+    const int letter = root.at(0).unicode() - 'A';
+    int steps = letter - KeyLetter[keyIndex];
+    if (steps < 0)
+        steps += 7;
+    int semitones = NaturalPitch[letter] - keyIndex - 3;
+    if (root.size() >= 2) {
+        const int accidentals = int((root.size() - 1) % 12);
+        semitones += root.at(1) == QLatin1Char('b') ? -accidentals : accidentals;
+    }
+    return {steps, wrap12(semitones)};
 }
 
 int keyLetter(int keyIndex, bool preferSharps)
@@ -156,7 +164,7 @@ QString renamed(const QString& name, int keyIndex, const std::vector<Root>& root
     qsizetype from = 0;
     for (const Root& r : roots) {
         out += QStringView(name).mid(from, r.start - from);
-        out += nameRoot(degreeOf(keyIndex, name.mid(r.start, r.end - r.start)));
+        out += nameRoot(degreeOf(keyIndex, QStringView(name).mid(r.start, r.end - r.start)));
         from = r.end;
     }
     out += QStringView(name).mid(from);
@@ -237,8 +245,9 @@ ShownChord showChord(const QString& name, int keyIndex, const ChordDisplay& disp
         const QString rest = name.mid(suffixEnd);
         shown.text =
             name.left(first.start) +
-            romanNumeral(degreeOf(keyIndex, name.mid(first.start, first.end - first.start)),
-                         lower) +
+            romanNumeral(
+                degreeOf(keyIndex, QStringView(name).mid(first.start, first.end - first.start)),
+                lower) +
             suffix + renamed(rest, keyIndex, rootsOf(rest), degreeNumber);
         break;
     }

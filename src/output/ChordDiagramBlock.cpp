@@ -49,8 +49,12 @@ float keyCentre(int key)
     return isBlackKey(key) ? float(white) * WhiteKey : (float(white) + 0.5f) * WhiteKey;
 }
 
+using Lines = std::vector<DrawingSurface::Line>;
+
+// The lines go into lines, drawn in one call for the whole block; dots and labels are
+// drawn at once.
 void drawFretted(const ChordDiagram& d, DiagramInstrument instrument, DrawingSurface& s, float x,
-                 float y, float scale)
+                 float y, float scale, Lines& lines)
 {
     const int strings = int(d.frets.size());
     int high = 0, low = 99;
@@ -66,16 +70,15 @@ void drawFretted(const ChordDiagram& d, DiagramInstrument instrument, DrawingSur
     const float width = fretboardWidth(instrument) * scale;
     for (int i = 0; i < strings; ++i) {
         const float sx = gridX + float(i) * StringGap * scale;
-        s.drawLine(sx, gridY, sx, gridY + FretsShown * FretGap * scale, Black);
+        lines.push_back({sx, gridY, sx, gridY + FretsShown * FretGap * scale});
     }
     for (int f = 0; f <= FretsShown; ++f) {
         const float fy = gridY + float(f) * FretGap * scale;
-        s.drawLine(gridX, fy, gridX + width, fy, Black);
+        lines.push_back({gridX, fy, gridX + width, fy});
     }
-    if (first == 1) // the nut, drawn thick
-        for (float t = 0; t < 3; ++t)
-            s.drawLine(gridX, gridY - t * 12 * scale, gridX + width, gridY - t * 12 * scale, Black);
-    else {
+    if (first == 1) { // the nut, drawn thick
+        s.fillRect(gridX, gridY - 30 * scale, width, 30 * scale, Black);
+    } else {
         s.setPosition(x, gridY);
         s.print(QString::number(first) + QStringLiteral("fr"), false);
     }
@@ -87,42 +90,34 @@ void drawFretted(const ChordDiagram& d, DiagramInstrument instrument, DrawingSur
             const float fy = gridY + (float(f - first) + 0.5f) * FretGap * scale;
             s.fillCircle(sx, fy, radius, Black);
         } else {
-            // "o" over an open string, "x" over a silent one.
-            const float my = gridY - MarkRow * 0.55f * scale;
-            const float r = radius * 0.8f;
-            if (f == 0) {
-                for (int a = 0; a < 12; ++a) {
-                    const double t1 = a * 3.14159265 / 6, t2 = (a + 1) * 3.14159265 / 6;
-                    s.drawLine(sx + r * float(std::cos(t1)), my + r * float(std::sin(t1)),
-                               sx + r * float(std::cos(t2)), my + r * float(std::sin(t2)), Black);
-                }
-            } else {
-                s.drawLine(sx - r, my - r, sx + r, my + r, Black);
-                s.drawLine(sx - r, my + r, sx + r, my - r, Black);
-            }
+            // "o" over an open string, "x" over a silent one, as letters: a PDF holds a
+            // letter in a few bytes where a drawn ring takes a path.
+            const QString mark = f == 0 ? QStringLiteral("o") : QStringLiteral("x");
+            s.setPosition(sx - s.textWidth(mark) / 2, gridY - MarkRow * scale);
+            s.print(mark, false);
         }
     }
 }
 
-void drawKeyboard(const ChordDiagram& d, DrawingSurface& s, float x, float y, float scale)
+void drawKeyboard(const ChordDiagram& d, DrawingSurface& s, float x, float y, float scale,
+                  Lines& lines)
 {
     const int octaves = octavesFor(d);
     const int whites = octaves * 7;
     const float top = y + NameRow * scale;
     const float h = KeyboardHeight * scale;
     const float w = WhiteKey * scale;
-    s.drawLine(x, top, x + float(whites) * w, top, Black);
-    s.drawLine(x, top + h, x + float(whites) * w, top + h, Black);
+    lines.push_back({x, top, x + float(whites) * w, top});
+    lines.push_back({x, top + h, x + float(whites) * w, top + h});
     for (int i = 0; i <= whites; ++i)
-        s.drawLine(x + float(i) * w, top, x + float(i) * w, top + h, Black);
+        lines.push_back({x + float(i) * w, top, x + float(i) * w, top + h});
     // Black keys as outlined narrow keys over the upper part.
     const float bw = w * 0.6f, bh = h * 0.6f;
     for (int k = 0; k < octaves * 12; ++k) {
         if (!isBlackKey(k))
             continue;
         const float cx = x + keyCentre(k) * scale;
-        for (float t = 0; t < bw; t += std::max(1.0f, s.twipsPerPixelX()))
-            s.drawLine(cx - bw / 2 + t, top, cx - bw / 2 + t, top + bh, Black);
+        s.fillRect(cx - bw / 2, top, bw, bh, Black);
     }
     const float radius = w * 0.3f;
     for (int k : d.keys) {
@@ -188,6 +183,7 @@ ChordDiagramBlock makeChordDiagrams(const std::vector<QString>& chordNames,
 void drawChordDiagrams(const ChordDiagramBlock& block, DrawingSurface& surface,
                        const SbFont& chordFont, float left, float top, float scale)
 {
+    Lines lines;
     for (size_t i = 0; i < block.diagrams.size(); ++i) {
         const ChordDiagram& d = block.diagrams[i];
         const float x = left + float(i % size_t(block.perRow)) * block.cellWidth * scale;
@@ -199,10 +195,11 @@ void drawChordDiagrams(const ChordDiagramBlock& block, DrawingSurface& surface,
             block.instrument == DiagramInstrument::Keyboard ? x : x + LabelWidth * scale;
         surface.setPosition(nameX, y);
         surface.print(d.name, false);
-        surface.setFont(QStringLiteral("Arial"), 7 * scale);
+        surface.setFont(QStringLiteral("Arial"), 8 * scale);
         if (block.instrument == DiagramInstrument::Keyboard)
-            drawKeyboard(d, surface, x, y, scale);
+            drawKeyboard(d, surface, x, y, scale, lines);
         else
-            drawFretted(d, block.instrument, surface, x, y, scale);
+            drawFretted(d, block.instrument, surface, x, y, scale, lines);
     }
+    surface.drawLines(lines, Black);
 }

@@ -226,3 +226,31 @@ TEST(ChordDisplay, CapoFretsAreWholeNumbersUpToEleven)
     for (const char* bad : {"12", "-1", "two", ""})
         EXPECT_FALSE(chorddisplay::parseCapoFret(QString::fromLatin1(bad))) << bad;
 }
+
+TEST(ChordDisplay, RootsAreCodedAsTheLayoutCodesThem)
+{
+    // Every root spelling in every key: the degree shown as a number is the layout's
+    // code, read back as letter steps and semitones.
+    static constexpr int MajorScale[7] = {0, 2, 4, 5, 7, 9, 11};
+    ChordDisplay d;
+    d.capo = 0;
+    d.notation = ChordNotation::Nashville;
+    SbLayout layout;
+    for (int key = 0; key < 12; ++key)
+        for (const char* root :
+             {"C", "C#", "Db", "D", "D#", "Eb", "E", "Fb", "E#", "F",   "F#", "Gb",
+              "G", "G#", "Ab", "A", "A#", "Bb", "B", "Cb", "B#", "C##", "Dbb"}) {
+            const QString code = layout.GetCode(key, s(root));
+            const int steps = code.at(1).digitValue();
+            int acc = code.mid(2).toInt() - MajorScale[steps];
+            while (acc > 6)
+                acc -= 12;
+            while (acc < -6)
+                acc += 12;
+            const QString expected =
+                (acc > 0 ? QString(acc, QLatin1Char('#')) : QString(-acc, QLatin1Char('b'))) +
+                QString::number(steps + 1);
+            EXPECT_EQ(chorddisplay::showChord(s(root), key, d).text, expected)
+                << root << " in key " << key;
+        }
+}
