@@ -11,8 +11,10 @@
 #include "base/ui/frmHelp.h"
 #include "editor/ui/frmSong.h"
 #include "frmSplash.h"
+#include "model/ui/LockWaitDialog.h"
 #include "shell/Autosave.h"
 #include "shell/MenuState.h"
+#include "shell/ProjectSaver.h"
 #include "shell/ui/frmOptions.h"
 
 #include <QAction>
@@ -46,6 +48,8 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             activateWindow();
         return result;
     };
+
+    createDiskChangeHandling();
 
     m_mdiArea = new QMdiArea;
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -119,8 +123,11 @@ mdiMain::~mdiMain()
 void mdiMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         scheduleFirstActivation();
+        // Asked after the event: a question box changes the activation itself.
+        QMetaObject::invokeMethod(this, &mdiMain::checkDiskChanges, Qt::QueuedConnection);
+    }
 }
 
 void mdiMain::showEvent(QShowEvent* event)

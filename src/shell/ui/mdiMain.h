@@ -24,6 +24,8 @@ class QToolBar;
 struct CommandRow;
 struct MenuInputs;
 class AutosaveTimer;
+class LockWaitDialog;
+class ProjectSaver;
 class ProjectPane;
 class UserInteraction;
 class frmSong;
@@ -47,6 +49,7 @@ struct StartupState
 //   mdiMainSongs.cpp     song windows and the Window menu
 //   mdiMainEditing.cpp   the formatting toolbar's mirror, colour tool, undo state
 //   mdiMainCommands.cpp  the tip of the day, link repair, which songs are open
+//   mdiMainDiskChanges.cpp  a book changed on disk by another program: reload
 class mdiMain : public QMainWindow, public SongWindowHost
 {
     Q_OBJECT
@@ -88,6 +91,15 @@ public:
     bool CloseProject();
     // File Close project and the pane's close button.
     void CloseProjectCommand();
+
+    // --- the file changed by another program (mdiMainDiskChanges.cpp) ---
+    // Asks whether to reload when another program has saved the open book since it
+    // was read or saved here (once for each new version); run when the window
+    // becomes active.
+    void checkDiskChanges();
+    // Reads the book's file again, dropping the changes made here; false (and the
+    // user told why) when it cannot be read, the project then staying as it was.
+    bool ReloadProject();
 
     // --- pane and windows ---
     void ShowProject();
@@ -163,7 +175,14 @@ private:
     // mdiMainProject.cpp: writes the project to its path, tells the user when that
     // fails (failureText, then the reason) and records the path among the recent
     // files when it succeeds. The caller commits the song windows it means to keep.
-    bool writeProject(const QString& failureText);
+    // offerReload: whether a file changed by another program may be reloaded in
+    // place of the project (not while it closes).
+    bool writeProject(const QString& failureText, bool offerReload = false);
+    // mdiMainDiskChanges.cpp: makes a project just read the current one (links
+    // resolved, titles made unique) and shows it.
+    void adoptLoadedProject(std::unique_ptr<SbProject> project);
+    // mdiMainDiskChanges.cpp: the project saver and the wait for other programs.
+    void createDiskChangeHandling();
     // mdiMainActions.cpp
     void createActions();
     void createMenus();
@@ -206,6 +225,8 @@ private:
     QSplitter* m_split = nullptr;
     ProjectPane* m_pane = nullptr;
     AutosaveTimer* m_autosave = nullptr;
+    std::unique_ptr<LockWaitDialog> m_lockWait;
+    std::unique_ptr<ProjectSaver> m_saver;
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QToolBar* Toolbar2 = nullptr;
