@@ -95,7 +95,8 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         for (const SongPtr& song : songs) {
             if (failed() || !goOn(song->Title()))
                 return;
-            const SongLayout layout = LayoutSong(project, *song, surface, noChords, ui);
+            const SongLayout layout =
+                LayoutSong(project, *song, surface, noChords, options.display, ui);
             if (!layout.ok() && !result.songsWithErrors.contains(song->Title()))
                 result.songsWithErrors.append(song->Title());
             RenderPlacement placement;

@@ -1,4 +1,5 @@
 #pragma once
+#include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ struct PrintChoices
     bool index = false;
     bool contents = false;
     std::vector<SongPtr> songs; // empty unless song sheets or overheads are chosen
+    ChordDisplay display;       // how the song sheets show their chords
 };
 
 // The print dialog's fields as the user left them.
@@ -75,6 +77,7 @@ struct PrintItem
     enum Kind { SongSheet, Overhead, Index, Contents };
     Kind kind = SongSheet;
     SongPtr song; // for song sheets and overheads
+    ChordDisplay display;
 };
 
 // The documents of a job in their fixed order: every song sheet, then every

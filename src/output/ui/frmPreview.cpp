@@ -1,5 +1,6 @@
 #include "frmPreview.h"
 
+#include "ChordDisplayControls.h"
 #include "PdfExport.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
@@ -7,6 +8,7 @@
 #include "base/ui/frmHelp.h"
 #include "frmPrintProgress.h"
 #include "model/SbProject.h"
+#include "output/OutputChordDisplay.h"
 #include "output/PainterSurface.h"
 #include "output/PrintJob.h"
 #include "output/RenderSong.h"
@@ -73,6 +75,17 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
     cmbSong->setMinimumContentsLength(24);
     Tools->addWidget(cmbSong);
     m_help = toolButton(Tools, "Help", tr("Help"), tr("Help on the preview"));
+    // The chord display: changing it lays the song out again and is kept for the
+    // print dialog and PDF export.
+    Tools->addSeparator();
+    ctlChords = new ChordDisplayControls(true, Tools);
+    ctlChords->setValue(loadOutputChordDisplay());
+    Tools->addWidget(ctlChords);
+    connect(ctlChords, &ChordDisplayControls::changed, this, [this] {
+        saveOutputChordDisplay(ctlChords->value());
+        if (m_ready)
+            Redraw(true);
+    });
 
     vscPreview = new QScrollBar(Qt::Vertical, this);
     vscPreview->setObjectName(QStringLiteral("vscPreview"));
@@ -277,7 +290,7 @@ void frmPreview::Redraw(bool newLayout)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (newLayout) {
-        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, &m_ui);
+        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, ctlChords->value(), &m_ui);
         // After the layout: a message it showed took the activation away and gave
         // it back, which must not lay the song out again.
         m_left = false;

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAction;
+class ChordDisplayControls;
 class QComboBox;
 class QLabel;
 class QScrollBar;
@@ -104,6 +105,7 @@ private:
     QAction* m_help;
     QComboBox* cmbScale;
     QComboBox* cmbSong;
+    ChordDisplayControls* ctlChords;
     QScrollBar* vscPreview;
     QScrollBar* hscPreview;
     QLabel* lblCorner;

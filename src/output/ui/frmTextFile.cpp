@@ -3,6 +3,7 @@
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
+#include "output/OutputChordDisplay.h"
 #include "output/ui/PdfExport.h"
 
 #include <QApplication>
@@ -142,7 +143,9 @@ textexport::Text frmTextFile::run()
         },
         [this](int songIndex, int position, int size) {
             return progress(songIndex, position, size);
-        });
+        },
+        // Chord lines show the chords as the print dialog or the preview last did.
+        loadOutputChordDisplay());
     m_running = false;
     return result;
 }

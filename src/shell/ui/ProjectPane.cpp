@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -195,10 +197,25 @@ void ProjectPane::buildControls()
         if (SbProject* project = m_project())
             project->Changed = true;
     });
+    // The grid's notation: letters, numbers or numerals in the grid's key.
+    cmbGridNotation = new QComboBox(gridPart);
+    cmbGridNotation->setObjectName(QStringLiteral("cmbGridNotation"));
+    cmbGridNotation->setToolTip(tr("Show the grid's chords as letters, numbers or numerals"));
+    cmbGridNotation->addItem(tr("Letters"), int(ChordNotation::Letters));
+    cmbGridNotation->addItem(tr("Numbers"), int(ChordNotation::Nashville));
+    cmbGridNotation->addItem(tr("Numerals"), int(ChordNotation::Roman));
+    connect(cmbGridNotation, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        CLayout->setNotation(ChordNotation(cmbGridNotation->currentData().toInt()));
+    });
+    auto* gridCaption = new QHBoxLayout;
+    gridCaption->setContentsMargins(0, 0, 0, 0);
+    gridCaption->setSpacing(2);
+    gridCaption->addWidget(lblLayout, 1);
+    gridCaption->addWidget(cmbGridNotation);
     auto* gridLayout = new QVBoxLayout(gridPart);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
-    gridLayout->addWidget(lblLayout);
+    gridLayout->addLayout(gridCaption);
     gridLayout->addWidget(CLayout, 1);
 
     const int minPart = kMinPartTwips / twipsPerPixel();

@@ -7,6 +7,7 @@
 #include <functional>
 
 class ChordLayout;
+class QComboBox;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
@@ -132,5 +133,6 @@ private:
     QToolBar* Toolbar3 = nullptr;
     QTreeWidget* tvwProject = nullptr;
     CaptionBar* lblLayout = nullptr;
+    QComboBox* cmbGridNotation = nullptr; // the grid's notation
     ChordLayout* CLayout = nullptr;
 };

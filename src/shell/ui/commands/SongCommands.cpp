@@ -6,6 +6,7 @@
 #include "editor/ui/frmSong.h"
 #include "model/ui/LinkCommands.h"
 #include "output/ui/PreviewCommand.h"
+#include "output/ui/SongCapoCommand.h"
 #include "shell/ProjectTree.h"
 #include "shell/ui/ProjectPane.h"
 #include "shell/ui/commands/Commands.h"
@@ -96,6 +97,15 @@ void songsLinkInformation(CommandContext& c)
     }
     c.pane.refreshNodeImages();
     c.main.UpdateCommands();
+}
+
+// Songs > Capo: the song's own capo, shown by song sheets, the preview and exports.
+void songsCapo(CommandContext& c)
+{
+    if (!c.project)
+        return;
+    if (const SongPtr song = c.main.commandTargetSong())
+        songCapoCommand(*c.project, *song, c.ui);
 }
 
 void songRename(CommandContext& c)
