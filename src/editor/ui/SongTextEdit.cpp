@@ -1,6 +1,5 @@
 #include "SongTextEdit.h"
 
-#include "chords/Markup.h"
 #include "editor/Rtf.h"
 
 #include <QKeyEvent>
@@ -82,8 +81,16 @@ void SongTextEdit::insertFromMimeData(const QMimeData* source)
         cursor.insertText(source->text());
     setTextCursor(cursor);
     const int to = cursor.position();
-    if (to > from) {
-        markup::colorMarkers(document(), from, to);
+    if (to > from)
         Q_EMIT textInserted(from, to);
-    }
+}
+
+bool SongTextEdit::offersRtf(const QMimeData* source)
+{
+    if (!source)
+        return false;
+    for (const QString& type : rtfMimeTypes())
+        if (source->hasFormat(type))
+            return true;
+    return false;
 }

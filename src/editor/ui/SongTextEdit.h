@@ -4,7 +4,8 @@
 // The song editor: a QTextEdit whose clipboard speaks RTF. Copying offers the
 // selection as our RTF, as HTML and as plain text; pasting takes RTF first (read by
 // our RTF reader, so text from other programs keeps its formatting and markers),
-// then plain text. Pasted markers are recoloured.
+// then plain text. Colouring what came in is left to the marker rules, which first
+// make lone marker halves plain.
 class SongTextEdit : public QTextEdit
 {
     Q_OBJECT
@@ -13,6 +14,8 @@ public:
 
     // The MIME types under which RTF is offered and looked for.
     static QStringList rtfMimeTypes();
+    // True when source offers RTF, which a paste takes before plain text.
+    static bool offersRtf(const QMimeData* source);
 
 Q_SIGNALS:
     // A paste or drop inserted text between from and to.

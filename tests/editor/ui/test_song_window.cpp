@@ -99,6 +99,39 @@ TEST_F(SongWindow, PastedRtfIsReadByOurReaderAndItsMarkersColoured)
     EXPECT_TRUE(w->rtfText()->toPlainText().startsWith(QStringLiteral("plainnew")));
 }
 
+// A lone chord bracket in pasted text, plain or RTF, is made plain and reds nothing:
+// neither the rest of the paste nor the song after it, and the song's RTF names no
+// red for them.
+TEST_F(SongWindow, PastedLoneChordBracketRedsNothing)
+{
+    for (const bool rich : {false, true}) {
+        SCOPED_TRACE(rich ? "RTF" : "plain text");
+        frmSong* w = rich ? main.activeSongWindow()
+                          : openSong(QStringLiteral(
+                                "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Sing out\\par}"));
+        ASSERT_NE(w, nullptr);
+        auto* data = new QMimeData;
+        if (rich)
+            data->setData(QStringLiteral("text/rtf"),
+                          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 new \\'8bAm line }");
+        else
+            data->setText(QStringLiteral("new \u2039Am line "));
+        QApplication::clipboard()->setMimeData(data);
+        select(w, 0, 0);
+        trigger("mnuEditPaste");
+        const QString text = w->rtfText()->toPlainText();
+        ASSERT_TRUE(text.startsWith(QStringLiteral("new <Am line "))) << text.toStdString();
+        ASSERT_TRUE(text.endsWith(QStringLiteral("Sing out"))) << text.toStdString();
+        for (int i = 0; i < text.size(); ++i) {
+            QTextCursor c(w->rtfText()->document());
+            c.setPosition(i + 1);
+            EXPECT_NE(c.charFormat().foreground().color(), QColor(Qt::red)) << i;
+        }
+        EXPECT_FALSE(w->Song->EditText().contains(QStringLiteral("\\red255\\green0\\blue0")))
+            << w->Song->EditText().toStdString();
+    }
+}
+
 TEST_F(SongWindow, SelectAllCoverAndReset)
 {
     frmSong* w = openSong(kSong);
