@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QTextDocument;
 class SbProject;
@@ -56,6 +57,12 @@ struct Text
     QString text;        // the whole document, when Ok
     QString error;       // when Failed
     QStringList lacking; // each character Windows-1252 lacks, by song, when Ok
+    struct Lacking
+    {
+        QString where;     // "Song 'Title'", "Footer text", "Songbook title"
+        QString character; // "the character 'ř' (U+0159)"
+    };
+    std::vector<Lacking> lackingCharacters; // the same, a row for a list
     bool ok() const { return status == Result::Status::Ok; }
 };
 Text exportProjectText(const SbProject& project, Mode mode,
