@@ -124,6 +124,10 @@ MarkerEditing::MarkerEditing(QTextEdit* editor, UserInteraction& ui, QObject* pa
     connect(m_edit, &QTextEdit::selectionChanged, this, &MarkerEditing::selectionChanged);
     m_edit->installEventFilter(this);
     m_edit->viewport()->installEventFilter(this);
+    if (auto* songEdit = qobject_cast<SongTextEdit*>(m_edit))
+        connect(songEdit, &SongTextEdit::insertionRefused, this, [this](const QString& message) {
+            m_ui.message(message, UserInteraction::Icon::Warning);
+        });
 }
 
 MarkerEditing::~MarkerEditing() = default;

@@ -17,9 +17,15 @@ public:
     // True when source offers RTF, which a paste takes before plain text.
     static bool offersRtf(const QMimeData* source);
 
+    // A text with a run of characters longer than editorlimits::kLongestWord is
+    // laid out breaking lines anywhere, which keeps its layout linear.
+    void prepareLayoutFor(QStringView text);
+
 Q_SIGNALS:
     // A paste or drop inserted text between from and to.
     void textInserted(int from, int to);
+    // A paste or drop was refused (larger than a song can be); nothing went in.
+    void insertionRefused(const QString& message);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

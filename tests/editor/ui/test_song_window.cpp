@@ -4,6 +4,7 @@
 
 #include "editor/Rtf.h"
 #include "editor/ui/SongTextEdit.h"
+#include "model/InputFile.h"
 #include "support/WaitFor.h"
 
 #include <QApplication>
@@ -130,6 +131,59 @@ TEST_F(SongWindow, PastedLoneChordBracketRedsNothing)
         EXPECT_FALSE(w->Song->EditText().contains(QStringLiteral("\\red255\\green0\\blue0")))
             << w->Song->EditText().toStdString();
     }
+}
+
+// A paste larger than a song can be is refused with a word, before anything is read
+// or laid out; the song is as it was.
+TEST_F(SongWindow, PasteLargerThanASongIsRefused)
+{
+    frmSong* w = openSong(kSong);
+    const QString before = w->rtfText()->toPlainText();
+    for (const bool rich : {false, true}) {
+        auto* data = new QMimeData;
+        const qsizetype size = inputfile::kTextLimit + 1;
+        if (rich)
+            data->setData(QStringLiteral("text/rtf"), QByteArray(size, 'a'));
+        else
+            data->setText(QString(size, QLatin1Char('a')));
+        QApplication::clipboard()->setMimeData(data);
+        ui.messages.clear();
+        trigger("mnuEditPaste");
+        EXPECT_EQ(w->rtfText()->toPlainText(), before);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  QStringLiteral("The text to paste is 8.0 MB, more than a song can hold (8 MB). "
+                                 "Nothing was pasted."));
+        EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+    }
+}
+
+// A run of hundreds of thousands of characters without a space (a song of nothing
+// but chord markers, a pasted dump) is laid out breaking lines anywhere, in time in
+// proportion to it; wrapping at word boundaries took minutes. Opening such a song
+// and pasting such text both switch.
+TEST_F(SongWindow, OverlongRunsAreLaidOutBreakingLinesAnywhere)
+{
+    const QString run(600000, QLatin1Char('a'));
+    frmSong* w = openSong(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ") + run +
+                          QStringLiteral("\\par}"));
+    QApplication::processEvents();
+    EXPECT_EQ(w->rtfText()->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(w->rtfText()->document()->characterCount(), run.size() + 1);
+    w->closeWithoutQuestion();
+
+    auto song = std::make_shared<SbSong>();
+    song->setTitle(QStringLiteral("Short"));
+    song->setText(kSong);
+    main.CurrentProject->AddNewSong(song);
+    frmSong* shortSong = main.OpenSongWindow(QStringLiteral("Short"));
+    ASSERT_NE(shortSong, nullptr);
+    EXPECT_EQ(shortSong->rtfText()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QApplication::clipboard()->setText(run);
+    trigger("mnuEditPaste");
+    QApplication::processEvents();
+    EXPECT_EQ(shortSong->rtfText()->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_TRUE(shortSong->rtfText()->toPlainText().contains(run));
 }
 
 TEST_F(SongWindow, SelectAllCoverAndReset)
