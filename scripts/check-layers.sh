@@ -2,6 +2,8 @@
 # Fails when an include crosses the layers of src/:
 #  - a core file (outside a ui/ folder) includes a Qt Widgets or Qt Print Support header,
 #    or a header of any ui/ folder;
+# A quoted include is resolved against the including file's folder first (so
+# "../shell/X.h" and "ui/X.h" count as what they name), then against src/.
 #  - a file includes a folder above its own in the order of layers that docs/ARCHITECTURE.md
 #    writes on its line "Order of layers, lowest first: a, b, c".
 # A ui/ file may include ui/ headers and core headers of its own or a lower layer.
@@ -43,6 +45,28 @@ if [ ${#widget_header[@]} -eq 0 ]; then
     exit 1
 fi
 
+# Sets $normalized to the path with "." and ".." folded away (no file system access,
+# no subshell: this runs for every include).
+normalize() {
+    local -a parts=() out=()
+    local part IFS=/
+    local -
+    set -f # split on "/" without globbing
+    parts=($1)
+    for part in "${parts[@]}"; do
+        case "$part" in
+            "" | .) ;;
+            ..) if [ ${#out[@]} -gt 0 ] && [ "${out[-1]}" != .. ]; then
+                    unset 'out[-1]'
+                else
+                    out+=(..)
+                fi ;;
+            *) out+=("$part") ;;
+        esac
+    done
+    normalized="${out[*]}"
+}
+
 faults=0
 fault() {
     echo "$1:$2: $3" >&2
@@ -69,12 +93,22 @@ while IFS= read -r file; do
             fi
         elif [[ "$text" =~ \#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
             header="${BASH_REMATCH[1]}"
-            case "$header" in */*) ;; *) continue ;; esac # same folder
-            target="${header%%/*}"
-            if [ -z "${rank[$target]+x}" ]; then
-                continue # not a folder of src/ (a generated or third-party header)
+            # A quoted include is found first beside the including file, then from src/.
+            normalize "${file%/*}/$header"
+            resolved=$normalized
+            if [ ! -f "$resolved" ]; then
+                normalize "src/$header"
+                resolved=$normalized
+                [ -f "$resolved" ] || continue # a generated or third-party header
             fi
-            case "$header" in
+            case "$resolved" in src/*) ;; *) continue ;; esac
+            target_rel="${resolved#src/}"
+            target="${target_rel%%/*}"
+            [ "$target" != "$target_rel" ] || continue # not inside a folder of src/
+            if [ -z "${rank[$target]+x}" ]; then
+                continue
+            fi
+            case "$target_rel" in
                 */ui/*)
                     if [ $is_ui -eq 0 ]; then
                         fault "$file" "$line" "core file includes the widget header \"$header\""

@@ -2,7 +2,8 @@
 # Saving under stress: the promise is that a songbook is always either the old file
 # or the new one, whole. Runs briefly (about half a minute) and stops by itself:
 #  - two `resave` runs of one large book at the same time;
-#  - `resave` killed with SIGKILL at random moments;
+#  - `resave` killed with SIGKILL at random moments, and what those leave removed by
+#    the next save;
 #  - a leftover "~book.sgb" that is a symbolic link, or a FIFO;
 #  - outputs that are not regular files (/dev/null, a FIFO, a device node).
 # After every round the book must load (`info`) with all its songs.
@@ -83,6 +84,11 @@ while [ "$(elapsed)" -lt $((BUDGET * 2 / 3)) ] && [ $round -lt 40 ]; do
     check_book "round $round (kill -9)"
 done
 echo "$round rounds of concurrent and killed saves"
+# What the killed saves left (their temporary files, the lock file) is gone once a
+# later save has held the lock.
+timeout 60 "$CLI" resave "$BOOK" "$BOOK" || fail "the save after the killed ones failed"
+left=$(find "$WORK" -maxdepth 1 -name '~book.sgb*' | wc -l)
+[ "$left" -eq 0 ] || fail "killed saves left $(ls -A "$WORK" | grep -c '^~') files beside the book"
 
 # Leftovers under the old temporary name are neither followed nor waited on.
 rm -f "$WORK"/~book.sgb*

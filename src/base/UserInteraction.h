@@ -81,6 +81,16 @@ public:
             all += QStringLiteral("\n\n") + question;
         return message(all, icon, buttons);
     }
+    // A question answered by one of several buttons named in `choices`; the last is
+    // the default and what Escape and the close box give, so it should be the one
+    // that loses nothing. The answer is the index of the button pressed. Without an
+    // implementation of its own: the last.
+    virtual int choose(const QString& text, const QStringList& choices, Icon icon = Icon::Question)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(icon);
+        return int(choices.size()) - 1;
+    }
     // A refused keystroke.
     virtual void beep() {}
     // The font dialog; nullopt when cancelled.
@@ -114,6 +124,8 @@ public:
     };
     std::vector<ShownReport> reports;            // answered from answers, like messages
     std::deque<Answer> answers;                  // default: Ok / Yes
+    std::deque<int> choices;                     // choose(); default: the last choice
+    std::vector<QStringList> choicesShown;       // the buttons of each choose()
     std::deque<std::optional<QString>> inputs;   // default: cancelled
     std::deque<QString> fileNames;               // default: cancelled
     std::deque<QStringList> fileLists;           // openFileNames; default: cancelled
@@ -164,6 +176,16 @@ public:
         return files;
     }
     QString folderName(const QString&, const QString&) override { return nextFile(); }
+    int choose(const QString& text, const QStringList& offered, Icon icon) override
+    {
+        messages.push_back({text, icon, Buttons::Ok});
+        choicesShown.push_back(offered);
+        if (choices.empty())
+            return int(offered.size()) - 1;
+        const int c = choices.front();
+        choices.pop_front();
+        return c;
+    }
     void beep() override { ++beeps; }
     std::optional<FontChoice> chooseFont(const FontChoice& preset) override
     {

@@ -8,6 +8,17 @@
 
 namespace cliproject {
 
+std::optional<FileLock> lockBook(const QString& path)
+{
+    Result<FileLock> lock = FileLock::acquire(QFileInfo(path).absoluteFilePath());
+    if (!lock) {
+        cliErr(QStringLiteral("Cantorelle could not save the project file.\n\n%1\n")
+                   .arg(lock.error()));
+        return std::nullopt;
+    }
+    return std::move(lock).value();
+}
+
 bool load(SbProject& project, const QString& path)
 {
     project.Path = QFileInfo(path).absoluteFilePath();

@@ -1,11 +1,19 @@
 #pragma once
+#include "model/FileLock.h"
+
 #include <QString>
+#include <optional>
 
 class QTextDocument;
 class SbProject;
 
 // Opening and saving songbooks from the batch tool's verbs, with messages on stderr.
 namespace cliproject {
+
+// Keeps the book at path to this run from before it is read to the end of its save:
+// another program's save of it waits, and this run waits for one under way, so
+// that no change is lost between the read and the write. On failure prints why.
+std::optional<FileLock> lockBook(const QString& path);
 
 // Loads path into project; on failure prints the reason and returns false.
 bool load(SbProject& project, const QString& path);

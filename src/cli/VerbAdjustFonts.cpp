@@ -19,6 +19,9 @@ int runAdjustFonts(const QCommandLineParser& args)
         cliErr(QStringLiteral("cantorelle-cli: %1\n").arg(failure->message));
         return 2;
     }
+    const auto lock = cliproject::lockBook(a.file);
+    if (!lock)
+        return 1;
     SbProject project;
     if (!cliproject::load(project, a.file))
         return 1;

@@ -2,6 +2,7 @@
 #include "CliVerb.h"
 #include "model/SbProject.h"
 #include "tools/ChordProFiles.h"
+#include "tools/ExportStopNote.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ int runExportChordPro(const QCommandLineParser& parsed)
         return 1;
     const chordpro::ExportResult result = chordpro::exportBook(project, args[1]);
     if (!result.ok) {
-        cliErr(QStringLiteral("export-chordpro: %1\n").arg(result.error));
+        cliErr(QStringLiteral("export-chordpro: %1%2\n")
+                   .arg(result.error, exportnote::writtenBeforeStop(project, args[1], result)));
         return 1;
     }
     cliOut(QStringLiteral("%1 songs written to %2 file(s).\n").arg(result.songs).arg(result.files));

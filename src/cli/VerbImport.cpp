@@ -47,6 +47,9 @@ static int runImport(const QCommandLineParser& args)
         return 1;
     }
 
+    const auto lock = cliproject::lockBook(a.book);
+    if (!lock)
+        return 1;
     SbProject project;
     if (!cliproject::loadOrCreate(project, a.book))
         return 1;

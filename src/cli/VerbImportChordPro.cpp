@@ -9,6 +9,9 @@ int runImportChordPro(const QCommandLineParser& parsed)
 {
     const QStringList args = parsed.positionalArguments();
     const QString book = args.first();
+    const auto lock = cliproject::lockBook(book);
+    if (!lock)
+        return 1;
     SbProject project;
     if (!cliproject::loadOrCreate(project, book))
         return 1;

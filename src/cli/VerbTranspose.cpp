@@ -27,6 +27,9 @@ int runTranspose(const QCommandLineParser& args)
         return 2;
     }
     const TransposeArgs a{file, title, amount.semitones};
+    const auto lock = cliproject::lockBook(a.file);
+    if (!lock)
+        return 1;
     SbProject project;
     if (!cliproject::load(project, a.file))
         return 1;

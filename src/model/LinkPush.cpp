@@ -1,5 +1,6 @@
 #include "LinkPush.h"
 
+#include "FileLock.h"
 #include "ObjectAccess.h"
 #include "Paths.h"
 #include "SbProject.h"
@@ -12,49 +13,61 @@ LinkPush::LinkPush(const QString& savingPath, UserInteraction* ui)
 {
 }
 
-void LinkPush::pushLayout(const LayoutPtr& layout)
+bool LinkPush::pushLayout(const LayoutPtr& layout)
 {
-    push(layout);
-}
-void LinkPush::pushSong(const SongPtr& song)
-{
-    push(song);
+    return push(layout, QStringLiteral("layout"));
 }
 
-bool LinkPush::loadSource(const QString& sharePath, SbProject& source, QString& remoteTitle)
+bool LinkPush::pushSong(const SongPtr& song)
 {
-    QString path;
-    if (!SplitSharePath(sharePath, &path, &remoteTitle))
-        return false;
-    // The file being saved is still the old one while its temporary file is
-    // written; pushing into it would be overwritten (or overwrite) at once.
-    if (IsSameFile(path, m_savingPath))
-        return false;
-    source.Path = path;
-    if (source.Load())
-        return true;
+    return push(song, QStringLiteral("song"));
+}
+
+bool LinkPush::warn(const QString& text)
+{
     if (m_ui)
-        m_ui->message(QStringLiteral("Cantorelle could not open the linked project '%1'.\n\n%2")
-                          .arg(sharePath, source.FileError),
-                      UserInteraction::Icon::Warning, UserInteraction::Buttons::Ok);
+        m_ui->message(text, UserInteraction::Icon::Warning, UserInteraction::Buttons::Ok);
     return false;
 }
 
-template <typename Ptr> void LinkPush::push(const Ptr& object)
+template <typename Ptr> bool LinkPush::push(const Ptr& object, const QString& kind)
 {
-    SbProject source;
-    QString remoteTitle;
     const QString sharePath = object->SharePath;
-    if (!loadSource(sharePath, source, remoteTitle) || !find(source, remoteTitle, object))
-        return;
+    QString path;
+    QString remoteTitle;
+    if (!SplitSharePath(sharePath, &path, &remoteTitle))
+        return true; // not linked
+    // The file just saved holds this object already.
+    if (IsSameFile(path, m_savingPath))
+        return true;
+    const QString ownTitle = titleOf(*object);
+    const QString notWritten =
+        QStringLiteral("Cantorelle could not write '%1' back into the linked project '%2'.")
+            .arg(ownTitle, sharePath);
+
+    // Read, change and write under the other file's lock: a change another program
+    // saves in between would otherwise be lost.
+    Result<FileLock> lock = FileLock::acquire(path);
+    if (!lock)
+        return warn(notWritten + QStringLiteral("\n\n") + lock.error());
+    SbProject source;
+    source.Path = path;
+    if (!source.Load())
+        return warn(QStringLiteral("Cantorelle could not open the linked project '%1'.\n\n%2")
+                        .arg(sharePath, source.FileError));
+    if (!find(source, remoteTitle, object))
+        return warn(notWritten + QStringLiteral("\n\nThat project no longer has a %1 titled '%2'.")
+                                     .arg(kind, remoteTitle));
 
     // The source receives this very object under its own title for it and
     // without a link; then the object gets its title and link back.
     put(source, remoteTitle, object);
-    const QString ownTitle = titleOf(*object);
     setTitleOf(*object, remoteTitle);
     object->SharePath.clear();
-    source.Save(false, false); // a failure here is not reported
+    const bool saved = source.Save(false, false);
     setTitleOf(*object, ownTitle);
-    object->SharePath = JoinSharePath(source.Path, remoteTitle);
+    object->SharePath = sharePath;
+    if (!saved)
+        return warn(notWritten + QStringLiteral("\n\n") + source.FileError);
+    return true;
 }

@@ -17,33 +17,48 @@ bool SbProject::Save(bool saveLinks, bool saveChanges, UserInteraction* ui)
         FileError = QStringLiteral("The songbook has no file name yet.");
         return false;
     }
-    SaveFile file(Path);
-    if (!file.open()) {
-        FileError = file.errorString();
-        return false;
-    }
-
-    ProjectWriter writer(file.device(), saveChanges);
-    ProjectWriter::Hooks hooks;
-    LinkPush push(file.targetPath(), ui);
-    if (saveLinks) {
-        hooks.afterLayout = [&push](const LayoutPtr& layout) { push.pushLayout(layout); };
-        hooks.afterSong = [&push](const SongPtr& song) { push.pushSong(song); };
-    }
-    if (!writer.write(*this, hooks)) {
-        // A failed write is named with its file; a text the file cannot hold is
-        // described by the writer.
-        FileError = file.writeError().isEmpty() ? writer.error()
-                                                : QStringLiteral("Cannot write '%1': %2.")
-                                                      .arg(file.targetPath(), file.writeError());
-        return false;
-    }
-    if (!file.commit()) {
-        FileError = file.errorString();
-        return false;
+    {
+        SaveFile file(Path);
+        if (!file.open()) {
+            FileError = file.errorString();
+            return false;
+        }
+        ProjectWriter writer(file.device(), saveChanges);
+        if (!writer.write(*this)) {
+            // A failed write is named with its file; a text the file cannot hold is
+            // described by the writer.
+            FileError = file.writeError().isEmpty()
+                            ? writer.error()
+                            : QStringLiteral("Cannot write '%1': %2.")
+                                  .arg(file.targetPath(), file.writeError());
+            return false;
+        }
+        if (!file.commit()) {
+            FileError = file.errorString();
+            return false;
+        }
+        DiskStamp = file.committedStamp();
+        DiskStamp.path = Path;
     }
     Changed = false;
+    // Pushed once this file is saved and its lock released: a book linked back into
+    // this one, saved at the same moment, then never waits for this one's lock.
+    if (saveLinks)
+        PushLinks(ui);
     return true;
+}
+
+bool SbProject::PushLinks(UserInteraction* ui)
+{
+    LinkPush push(Path, ui);
+    bool ok = true;
+    const std::vector<LayoutPtr> layouts = m_layouts;
+    for (const LayoutPtr& layout : layouts)
+        ok = push.pushLayout(layout) && ok;
+    const std::vector<SongPtr> songs = m_songs;
+    for (const SongPtr& song : songs)
+        ok = push.pushSong(song) && ok;
+    return ok;
 }
 
 bool SbProject::Load()
@@ -57,6 +72,8 @@ bool SbProject::Load()
     if (!inputfile::open(Path, inputfile::kProjectLimit, QStringLiteral("a project file"), file,
                          &FileError))
         return false;
+    DiskStamp = FileStamp::ofDescriptor(file.handle());
+    DiskStamp.path = Path;
     ProjectReader reader(file);
     if (!reader.read(*this)) {
         FileError = reader.error();

@@ -184,7 +184,7 @@ bool ProjectWriter::writeSettings(const SbProject& p)
            writeBool(p.fCantorelleText);
 }
 
-bool ProjectWriter::write(SbProject& project, const Hooks& hooks)
+bool ProjectWriter::write(SbProject& project)
 {
     m_record.clear();
     if (!writeRaw(kMagic, kMagicSize) || !writeInt32(kVersion) ||
@@ -197,8 +197,6 @@ bool ProjectWriter::write(SbProject& project, const Hooks& hooks)
         m_record = QStringLiteral("layout '%1'").arg(layout->Title);
         if (!writeLayout(*layout))
             return false;
-        if (hooks.afterLayout)
-            hooks.afterLayout(layout);
     }
     m_record.clear();
 
@@ -208,8 +206,6 @@ bool ProjectWriter::write(SbProject& project, const Hooks& hooks)
         m_record = QStringLiteral("song '%1'").arg(song->Title());
         if (!writeSong(*song))
             return false;
-        if (hooks.afterSong)
-            hooks.afterSong(song);
     }
     m_record.clear();
 

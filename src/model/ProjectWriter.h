@@ -15,20 +15,13 @@ class SbFont;
 class ProjectWriter
 {
 public:
-    // Called right after a layout's or song's record is written (the link push).
-    struct Hooks
-    {
-        std::function<void(const LayoutPtr&)> afterLayout;
-        std::function<void(const SongPtr&)> afterSong;
-    };
-
     // With saveChanges the songs' working copies are written instead of their
     // committed texts.
     ProjectWriter(QIODevice& out, bool saveChanges);
 
     // False with the reason in error() when a write fails or a text cannot be
     // stored; the object whose record failed keeps the same text in its FileError.
-    bool write(SbProject& project, const Hooks& hooks = {});
+    bool write(SbProject& project);
     const QString& error() const { return m_error; }
 
 private:

@@ -1,5 +1,6 @@
 #include "SaveFile.h"
 
+#include "FileLock.h"
 #include "InputFile.h"
 #include "Paths.h"
 
@@ -7,11 +8,9 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
-#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,32 +24,6 @@ QString systemError(int err)
 QString decoded(const QByteArray& path)
 {
     return QFile::decodeName(path);
-}
-
-// Saving over a symbolic link replaces the file it points to, not the link.
-QString resolvedTarget(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty())
-        return canonical;
-    const QString target = info.symLinkTarget(); // a dangling link: create what it names
-    return target.isEmpty() ? path : target;
-}
-
-// A file name in the target's folder: "~" + the target's name + suffix, the name
-// shortened where the whole would pass the system's limit for one name.
-QByteArray siblingName(const QByteArray& target, const QByteArray& suffix)
-{
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = target.left(slash + 1);
-    QByteArray name = target.mid(slash + 1);
-    const qsizetype room = 250 - suffix.size();
-    if (name.size() > room)
-        name.truncate(room);
-    return folder + '~' + name + suffix;
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
@@ -113,10 +86,14 @@ private:
     int m_fd;
 };
 
-SaveFile::SaveFile(const QString& path, int lockWaitMs)
-    : m_target(resolvedTarget(path)), m_targetBytes(QFile::encodeName(m_target)),
-      m_lockWaitMs(lockWaitMs)
+SaveFile::SaveFile(const QString& path, int lockWaitMs) : m_target(path), m_lockWaitMs(lockWaitMs)
 {
+    const Result<QString> target = savepaths::saveTarget(path);
+    if (target)
+        m_target = *target;
+    else
+        m_targetRefused = target.error();
+    m_targetBytes = QFile::encodeName(m_target);
 }
 
 SaveFile::~SaveFile()
@@ -196,65 +173,22 @@ bool SaveFile::checkTarget()
     return true;
 }
 
-// The lock lives on "~name.lock" rather than on the target: the target's inode is
-// replaced by every save (a lock on it would guard a file that is no longer there),
-// and a target that does not exist yet has nothing to lock. The lock file is removed
-// when the save ends; a program that got the lock on a file already removed (or
-// replaced) sees that its inode is no longer at the path and tries again.
+// The lock is held from before the temporary file is made to the end of the save;
+// while it is held no other save of the target can be running, so temporary files
+// of its name left by a save that was killed are removed.
 bool SaveFile::lock()
 {
-    m_lockBytes = siblingName(m_targetBytes, ".lock");
-    const qint64 deadline = m_lockWaitMs;
-    qint64 waited = 0;
-    for (;;) {
-        const int fd =
-            ::open(m_lockBytes.constData(),
-                   O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd < 0)
-            return failErrno(QStringLiteral("create the lock file"), m_lockBytes, errno);
-        struct stat held = {};
-        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
-            const int err = errno;
-            ::close(fd);
-            if (!S_ISREG(held.st_mode) && held.st_mode != 0)
-                return fail(inputfile::notRegularMessage(decoded(m_lockBytes), held.st_mode) +
-                            QStringLiteral(" Remove it to save '%1'.").arg(m_target));
-            return failErrno(QStringLiteral("use the lock file"), m_lockBytes, err);
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            struct stat now = {};
-            if (::lstat(m_lockBytes.constData(), &now) == 0 && sameFile(now, held)) {
-                m_lockFd = fd;
-                return true;
-            }
-            ::close(fd); // the lock file was removed by the save that held it: again
-            continue;
-        }
-        const int err = errno;
-        ::close(fd);
-        if (err != EWOULDBLOCK && err != EINTR)
-            return failErrno(QStringLiteral("lock"), m_lockBytes, err);
-        if (waited >= deadline)
-            return fail(
-                QStringLiteral("Another program is saving '%1' at this moment; try again when it "
-                               "has finished.")
-                    .arg(m_target));
-        QThread::msleep(10);
-        waited += 10;
-    }
+    Result<FileLock> taken = FileLock::acquire(m_target, m_lockWaitMs);
+    if (!taken)
+        return fail(taken.error());
+    m_lock = std::make_unique<FileLock>(std::move(taken).value());
+    savepaths::removeStaleTemporaries(m_targetBytes);
+    return true;
 }
 
 void SaveFile::unlock()
 {
-    if (m_lockFd < 0)
-        return;
-    struct stat held = {};
-    struct stat now = {};
-    if (::fstat(m_lockFd, &held) == 0 && ::lstat(m_lockBytes.constData(), &now) == 0 &&
-        sameFile(held, now))
-        ::unlink(m_lockBytes.constData());
-    ::close(m_lockFd);
-    m_lockFd = -1;
+    m_lock.reset();
 }
 
 // A name of this save's own, created exclusively: O_EXCL never opens an existing
@@ -270,7 +204,7 @@ bool SaveFile::createTemp()
         QByteArray suffix(".XXXXXX");
         for (int i = 1; i < suffix.size(); ++i)
             suffix[i] = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))];
-        const QByteArray name = siblingName(m_targetBytes, suffix);
+        const QByteArray name = savepaths::siblingName(m_targetBytes, suffix);
         const int fd =
             ::open(name.constData(),
                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
@@ -280,7 +214,7 @@ bool SaveFile::createTemp()
             return true;
         }
         if (errno != EEXIST)
-            return failErrno(QStringLiteral("create the temporary file"), name, errno);
+            return failErrno(QStringLiteral("save"), m_targetBytes, errno);
     }
     return fail(
         QStringLiteral("Cannot create a temporary file beside '%1': every name tried is taken.")
@@ -290,6 +224,8 @@ bool SaveFile::createTemp()
 bool SaveFile::open()
 {
     m_error.clear();
+    if (!m_targetRefused.isEmpty())
+        return fail(m_targetRefused);
     return checkTarget() && lock() && createTemp();
 }
 
@@ -303,7 +239,7 @@ bool SaveFile::commit()
     struct stat old = {};
     if (m_targetExists && ::stat(m_targetBytes.constData(), &old) == 0) {
         if (::fchmod(fd, old.st_mode & 07777) != 0)
-            return failErrno(QStringLiteral("set the permissions of"), m_tempBytes, errno);
+            return failErrno(QStringLiteral("set the permissions of"), m_targetBytes, errno);
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
             // Only the owner of a file or root can give it away; a file saved by
             // another user becomes theirs, as when saving a copy.
@@ -311,14 +247,19 @@ bool SaveFile::commit()
     }
     if (::fsync(fd) != 0)
         return failErrno(QStringLiteral("write"), m_targetBytes, errno);
+    // A rename keeps the inode and the modification time: this is the stamp the
+    // target will have.
+    m_committedStamp = FileStamp::ofDescriptor(fd);
+    m_committedStamp.path = m_target;
     // The name must still be this save's file: a link put in its place is never
     // renamed over the target.
     struct stat mine = {};
     struct stat named = {};
     if (::fstat(fd, &mine) != 0 || ::lstat(m_tempBytes.constData(), &named) != 0 ||
         !sameFile(mine, named))
-        return fail(QStringLiteral("The temporary file '%1' was replaced while it was written.")
-                        .arg(decoded(m_tempBytes)));
+        return fail(QStringLiteral("Cannot save '%1': its temporary file '%2' was replaced by "
+                                   "another program while it was written.")
+                        .arg(m_target, decoded(m_tempBytes)));
     if (!m_device->closeFd())
         return fail(
             QStringLiteral("Cannot write '%1': %2.").arg(m_target, m_device->errorString()));

@@ -1,9 +1,12 @@
 #pragma once
+#include "FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
 
+class FileLock;
 class QIODevice;
 
 // Writes a file so that the target is always either the old file or the whole new
@@ -14,16 +17,17 @@ class QIODevice;
 //   left under such a name is never opened);
 // - commit() syncs it, gives it the old file's permissions and renames it over the
 //   target, then syncs the folder;
-// - an advisory lock on the sibling file "~name.lock" is held from open() to the
-//   end, so saves of one file by several programs run one after the other; a save
-//   that cannot get the lock in time fails with a message saying why.
+// - the file's FileLock is held from open() to the end (or by the caller around
+//   it, from reading the file on), so saves of one file by several programs run one
+//   after the other; a save that cannot get the lock fails with a message saying
+//   why. Temporary files of the target left by a killed save are removed then.
 // Only regular files (or links to one) are replaced: a device, FIFO, socket or
 // folder at the target is refused before anything is opened. Every failure message
 // names the file and carries the system's description of the error.
 class SaveFile
 {
 public:
-    static constexpr int kDefaultLockWaitMs = 20000;
+    static constexpr int kDefaultLockWaitMs = 20000; // without a LockWait of the thread's
 
     explicit SaveFile(const QString& path, int lockWaitMs = kDefaultLockWaitMs);
     ~SaveFile();
@@ -48,6 +52,9 @@ public:
     // The file that is replaced: the path given, or the file it links to.
     const QString& targetPath() const { return m_target; }
     QString tempPath() const;
+    // After commit(): the file now at the target as this save wrote it, taken while
+    // the lock was held (a later save by another program gives another stamp).
+    const FileStamp& committedStamp() const { return m_committedStamp; }
 
     // The whole save in one call: true when bytes are in place at path, else false
     // with the reason in error.
@@ -70,11 +77,12 @@ private:
     QString m_target;
     QByteArray m_targetBytes;
     QByteArray m_tempBytes;
-    QByteArray m_lockBytes;
+    QString m_targetRefused; // why a link at the path is not followed
     int m_lockWaitMs;
-    int m_lockFd = -1;
+    std::unique_ptr<FileLock> m_lock;
     bool m_targetExists = false;
     std::unique_ptr<Device> m_device;
     QString m_error;
     bool m_committed = false;
+    FileStamp m_committedStamp;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "FileStamp.h"
 #include "SbFont.h"
 #include "SbLayout.h"
 #include "SbSong.h"
@@ -35,6 +36,9 @@ public:
     bool Changed = false;
     QString Path;
     QString FileError;
+    // The file at DiskStamp.path as this project last read or wrote it: a save to
+    // that path can tell whether another program has changed the file since.
+    FileStamp DiskStamp;
 
     // Renaming drags the contents heading along while the two are still equal.
     const QString& Title() const { return m_title; }
@@ -80,12 +84,16 @@ public:
     void CreateEmpty();
     void CreateEmpty(const QString& templatePath);
 
-    // Writes the project to Path through the temporary file "~" + file name, then
-    // replaces the file in one rename. With saveChanges the songs' working copies
-    // are written (autosave); with saveLinks every linked object is pushed into its
-    // source file, warnings going through ui when it is given. On failure: false,
-    // the reason in FileError, Changed kept and the file at Path untouched.
+    // Writes the project to Path through a temporary file, then replaces the file in
+    // one rename. With saveChanges the songs' working copies are written (autosave);
+    // with saveLinks every linked object is then pushed into its source file
+    // (PushLinks). On failure: false, the reason in FileError, Changed kept and the
+    // file at Path untouched.
     bool Save(bool saveLinks, bool saveChanges, UserInteraction* ui = nullptr);
+    // Writes every linked layout, then every linked song, back into its source file,
+    // each under that file's lock; every push that fails is reported through ui
+    // (when given). True when all went through.
+    bool PushLinks(UserInteraction* ui);
     // Reads the file at Path; on failure false with the reason in FileError (the
     // project is then partly filled and is discarded by the caller). Unlinked songs
     // own their texts; a linked song's stored copy stays a slice of the file's bytes

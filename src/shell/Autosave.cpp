@@ -1,5 +1,6 @@
 #include "shell/Autosave.h"
 
+#include "model/FileLock.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
 
@@ -40,6 +41,7 @@ bool Autosave::writeCopy(SbProject& project, const QString& path)
 {
     const QString realPath = project.Path;
     const bool changed = project.Changed;
+    const FileStamp stamp = project.DiskStamp;
     bool ok = false;
     if (path.isEmpty()) {
         project.FileError = QStringLiteral("No autosave folder is set.");
@@ -50,6 +52,7 @@ bool Autosave::writeCopy(SbProject& project, const QString& path)
     }
     project.Path = realPath;
     project.Changed = changed;
+    project.DiskStamp = stamp;
     return ok;
 }
 
@@ -63,7 +66,9 @@ AutosaveTimer::AutosaveTimer(ProjectSource project, SettingsSource settings, QOb
 
 Autosave::Result AutosaveTimer::tick()
 {
-    if (m_busy)
+    // A save of the window waiting for another program's lock runs the event loop;
+    // a copy then would save in the middle of that save.
+    if (m_busy || FileLock::waitingOnThisThread())
         return {};
     m_busy = true;
     const Autosave::Result result = m_autosave.tick(m_project(), m_settings());

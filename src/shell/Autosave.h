@@ -44,7 +44,8 @@ public:
 // The main window's one-minute timer around Autosave. The owner supplies the
 // current project (null when none) and settings, and handles a failure, typically
 // by showing the message and opening the Options dialog. A tick that comes while an
-// earlier failure is still being handled (its message box open) is skipped.
+// earlier failure is still being handled (its message box open), or while a save
+// waits for another program to finish saving, is skipped.
 class AutosaveTimer : public QObject
 {
     Q_OBJECT

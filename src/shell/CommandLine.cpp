@@ -1,5 +1,13 @@
 #include "CommandLine.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+QString absolutePath(const QString& path)
+{
+    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 QString CommandLineText(const QStringList& arguments)
 {
     return arguments.join(QLatin1Char(' '));

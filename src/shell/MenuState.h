@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <cstdint>
 
 #include "shell/NodeKeys.h"
 
@@ -14,22 +15,31 @@ struct MenuInputs
     NodeKind selected = NodeKind::None;
 };
 
-// Enabled and visible states derived from MenuInputs, keyed by the object names of
-// the menu items, top-level menus and Toolbar2 buttons. A name that is absent keeps
-// whatever state it has (those commands are always available).
+// When a command is enabled; each command row of the main window names one.
+enum class EnabledWhen : uint8_t {
+    Always,      // never changed by the rules
+    ProjectOpen, // a project is open
+    SongsExist,  // the open project has at least one song
+    SongWindow,  // a project is open and a song window shows
+    WindowOpen,  // a song window shows (the editing toolbar)
+    SongTarget,  // a song window shows or a song node is selected in the pane
+    LayoutNode,  // a layout node is selected in the pane
+};
+
+// Whether a command with that rule is enabled in that state. The one pure rule
+// behind every menu item, context-menu item and toolbar button.
+bool isEnabled(EnabledWhen rule, const MenuInputs& in);
+
+// Which menus and toolbars show for a state, keyed by the object names of the
+// top-level menus.
 struct CommandStates
 {
-    QHash<QString, bool> itemEnabled;
     QHash<QString, bool> menuVisible;
-    QHash<QString, bool> buttonEnabled;
     bool toolbar1Visible = true;
     bool toolbar2Visible = false;
     bool formatBoxesEnabled = false; // colour box, font-name list, size list
-
-    bool enabled(const QString& item) const { return itemEnabled.value(item, true); }
-    bool button(const QString& key) const { return buttonEnabled.value(key, true); }
 };
 
-// The main window's menu and toolbar rules as one pure function, so both the menus
-// and the toolbars read the same answer and the rules are tested without widgets.
+// The main window's menu and toolbar visibility as one pure function, tested
+// without widgets.
 CommandStates computeCommandStates(const MenuInputs& in);

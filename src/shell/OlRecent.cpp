@@ -1,5 +1,6 @@
 #include "OlRecent.h"
 
+#include "CommandLine.h"
 #include "base/Settings.h"
 
 #include <QSettings>
@@ -39,10 +40,11 @@ QString OlRecent::FileName(int index) const
     return index >= 0 && index < m_entries.size() ? m_entries[index] : QString();
 }
 
-void OlRecent::AddRecent(const QString& path)
+void OlRecent::AddRecent(const QString& given)
 {
-    if (m_menuCount == 0)
+    if (m_menuCount == 0 || given.isEmpty())
         return;
+    const QString path = absolutePath(given);
     int found = -1;
     for (int i = 0; i < m_menuCount; ++i) {
         if (m_entries[i] == path) {

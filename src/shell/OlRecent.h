@@ -31,7 +31,8 @@ public:
     QString FileName(int index) const;
 
     // Puts path at the front (moving it up when it is already listed), writes
-    // the list and updates the menu.
+    // the list and updates the menu. A relative path is stored as the absolute path
+    // it names now, so the entry still opens from a program started elsewhere.
     void AddRecent(const QString& path);
 
     // Shortens a path to at most 30 characters for a menu caption.

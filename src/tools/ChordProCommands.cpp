@@ -1,6 +1,7 @@
 // The Songs "Import ChordPro..." and Tools "Export to ChordPro..." commands: the
 // dialogs and messages around importFiles and exportBook.
 #include "ChordProFiles.h"
+#include "ExportStopNote.h"
 
 #include "base/UserInteraction.h"
 #include "model/Paths.h"
@@ -65,7 +66,8 @@ bool runExportCommand(const SbProject& project, UserInteraction& ui, const SongT
         return false;
     const ExportResult result = exportBook(project, target, source);
     if (!result.ok) {
-        ui.message(QStringLiteral("Cantorelle could not export the songbook.\n\n") + result.error,
+        ui.message(QStringLiteral("Cantorelle could not export the songbook.\n\n") + result.error +
+                       exportnote::writtenBeforeStop(project, target, result),
                    UserInteraction::Icon::Warning);
         return false;
     }

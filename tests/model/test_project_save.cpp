@@ -194,7 +194,8 @@ TEST_F(ProjectSave, NothingIsPushedWithoutSaveLinksOrTheRemoteTitle)
                                                               : QStringLiteral("Intro"))));
         ScriptedInteraction ui;
         ASSERT_TRUE(p.Save(saveLinks, false, &ui));
-        EXPECT_TRUE(ui.messages.empty());
+        // A link whose title is gone from its source is not passed over in silence.
+        EXPECT_EQ(ui.messages.size(), saveLinks ? 1u : 0u);
         EXPECT_EQ(readFile(source), before);
     }
 }

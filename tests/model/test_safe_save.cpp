@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -173,8 +174,12 @@ TEST_F(SafeSave, ASecondSaveOfTheSameFileWaitsForTheFirst)
 {
     const QString target = path(QStringLiteral("book.sgb"));
     writeFile(target, "old");
+    // The first save takes the lock on a thread of its own, as another program would
+    // (within one thread a save inside a locked read-change-write just nests).
     SaveFile first(target);
-    ASSERT_TRUE(first.open()) << first.errorString().toStdString();
+    bool opened = false;
+    std::thread([&] { opened = first.open(); }).join();
+    ASSERT_TRUE(opened) << first.errorString().toStdString();
     first.device().write("first");
 
     // While the first save holds the file, a second one that will not wait gives up

@@ -3,6 +3,8 @@
 #include "support/SettingsSandbox.h"
 
 #include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -129,6 +131,23 @@ TEST_F(RecentList, PathsDifferingOnlyInCaseAreTwoEntries)
     EXPECT_EQ(entries(recent), (QStringList{"/songs/book.sgb", "/Songs/Book.sgb", "", ""}));
     EXPECT_EQ(stored(3), QString()); // empty entries are written too
     EXPECT_TRUE(OpenSettingsStore()->contains(kSection + QLatin1String("/Recent3")));
+}
+
+TEST_F(RecentList, ARelativePathIsStoredAbsolute)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    OlRecent recent;
+    open(recent);
+    recent.AddRecent(QStringLiteral("book.sgb"));
+    recent.AddRecent(QStringLiteral("./sub/../other.sgb"));
+    QDir::setCurrent(before);
+    const QString root = dir.path();
+    EXPECT_EQ(entries(recent), (QStringList{root + "/other.sgb", root + "/book.sgb", "", ""}));
+    EXPECT_EQ(stored(2), root + "/book.sgb");
+    recent.AddRecent(QString()); // nothing to remember
+    EXPECT_EQ(recent.FileName(0), root + "/other.sgb");
 }
 
 class RecentMenu : public RecentList

@@ -8,6 +8,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 
 QWidget* QtInteraction::owner()
 {
@@ -72,6 +74,32 @@ UserInteraction::Answer QtInteraction::message(const QString& text, Icon icon, B
                : buttons == Buttons::Ok  ? Answer::Ok
                                          : Answer::Cancel;
     return Answer::Ok;
+}
+
+int QtInteraction::choose(const QString& text, const QStringList& choices, Icon icon)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(caption());
+    box.setText(text);
+    box.setIcon(icon == Icon::Warning    ? QMessageBox::Warning
+                : icon == Icon::Critical ? QMessageBox::Critical
+                : icon == Icon::Question ? QMessageBox::Question
+                                         : QMessageBox::Information);
+    std::vector<QAbstractButton*> buttons;
+    for (int i = 0; i < int(choices.size()); ++i) {
+        const bool last = i + 1 == int(choices.size());
+        buttons.push_back(
+            box.addButton(choices[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (buttons.empty())
+        return -1;
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.back()));
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    for (int i = 0; i < int(buttons.size()); ++i)
+        if (box.clickedButton() == buttons[i])
+            return i;
+    return int(buttons.size()) - 1;
 }
 
 std::optional<QString> QtInteraction::input(const QString& prompt, const QString& title,

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/ui/DialogRunner.h"
 #include "model/LoadFromProject.h"
 #include "model/SbProject.h"
 
@@ -14,7 +15,7 @@ class UserInteraction;
 // without a modal loop.
 namespace linkcommands {
 
-using DialogRunner = std::function<int(QDialog&)>;
+using ::DialogRunner;
 DialogRunner execRunner();
 
 // The handler SbProject::Link() calls for a link it cannot resolve: the Link

@@ -17,7 +17,7 @@ frmPreview* findPreview(QMdiArea* area)
 
 frmPreview* showPreviewCommand(QMdiArea* area, std::function<SbProject*()> project,
                                const SongPtr& song, UserInteraction& ui,
-                               std::function<void(const SongPtr&)> onEdit)
+                               std::function<void(const SongPtr&)> onEdit, const DialogRunner& run)
 {
     if (!area || !song)
         return nullptr;
@@ -28,6 +28,7 @@ frmPreview* showPreviewCommand(QMdiArea* area, std::function<SbProject*()> proje
         preview->showSong(song);
     } else {
         preview = new frmPreview(std::move(project), ui);
+        preview->runDialog = run;
         preview->Song = song;
         frame = area->addSubWindow(preview);
         frame->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/ui/DialogRunner.h"
 #include "model/SbSong.h"
 
 #include <functional>
@@ -13,7 +14,8 @@ class frmPreview;
 // onEdit is called with the song shown when the user presses Edit.
 frmPreview* showPreviewCommand(QMdiArea* area, std::function<SbProject*()> project,
                                const SongPtr& song, UserInteraction& ui,
-                               std::function<void(const SongPtr&)> onEdit = {});
+                               std::function<void(const SongPtr&)> onEdit = {},
+                               const DialogRunner& run = {});
 
 // The frame's preview window, or null.
 frmPreview* findPreview(QMdiArea* area);

@@ -295,11 +295,8 @@ void frmBookSetup::ok()
 }
 
 void bookSetupCommand(QWidget* parent, SbProject& project, UserInteraction& ui,
-                      const std::function<int(QDialog&)>& run)
+                      const DialogRunner& run)
 {
     frmBookSetup dialog(project, ui, parent);
-    if (run)
-        run(dialog);
-    else
-        dialog.exec();
+    runModal(run, dialog);
 }

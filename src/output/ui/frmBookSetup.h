@@ -1,4 +1,5 @@
 #pragma once
+#include "base/ui/DialogRunner.h"
 #include "output/BookSetup.h"
 
 #include <QDialog>
@@ -79,4 +80,4 @@ private:
 // File > Book setup...: the dialog on the open project. run shows it modally
 // (QDialog::exec when not given).
 void bookSetupCommand(QWidget* parent, SbProject& project, UserInteraction& ui,
-                      const std::function<int(QDialog&)>& run = {});
+                      const DialogRunner& run = {});

@@ -113,10 +113,11 @@ frmContents::frmContents(SbProject& project, UserInteraction& ui, QWidget* paren
     fill();
 }
 
-bool frmContents::run(QWidget* parent, SbProject& project, UserInteraction& ui)
+bool frmContents::run(QWidget* parent, SbProject& project, UserInteraction& ui,
+                      const DialogRunner& run)
 {
     frmContents dialog(project, ui, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return runModal(run, dialog) == QDialog::Accepted;
 }
 
 void frmContents::fill()

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/ui/DialogRunner.h"
 #include "output/SongOrder.h"
 
 #include <QDialog>
@@ -18,7 +19,8 @@ public:
     frmContents(SbProject& project, UserInteraction& ui, QWidget* parent = nullptr);
 
     // Shows the dialog modally over parent; true when the order was written.
-    static bool run(QWidget* parent, SbProject& project, UserInteraction& ui);
+    static bool run(QWidget* parent, SbProject& project, UserInteraction& ui,
+                    const DialogRunner& run = {});
 
     // The titles as the grid lists them, top to bottom.
     QStringList shownTitles() const;

@@ -98,7 +98,7 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
     });
     connect(m_print, &QAction::triggered, this, [this] {
         if (SbProject* p = project())
-            runPrintCommand(this, *p, m_ui);
+            runPrintCommand(this, *p, m_ui, runDialog);
     });
     connect(m_overhead, &QAction::toggled, this, &frmPreview::overheadToggled);
     connect(m_export, &QAction::triggered, this, &frmPreview::exportPdf);

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/ui/DialogRunner.h"
 #include "model/SbSong.h"
 #include "output/PreviewGeometry.h"
 #include "output/SongLayout.h"
@@ -34,6 +35,8 @@ public:
     // The song shown. Setting it while the window is up lays it out and draws it.
     SongPtr Song;
     bool fOverhead = false;
+    // Runs the print dialog and the printing window (the main window's runner).
+    DialogRunner runDialog;
     // Fills the song list and selects Song in it.
     void FillPreviewList();
     // Shows another song (the Preview command on an open preview).

@@ -115,7 +115,7 @@ void frmPrintProgress::closeEvent(QCloseEvent* event)
 void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& printers,
                      PrintSession& session, UserInteraction& ui, const DialogRunner& run)
 {
-    const auto show = [&](QDialog& d) { return run ? run(d) : d.exec(); };
+    const auto show = [&](QDialog& d) { return runModal(run, d); };
     frmPrint dialog(project, printers, session, ui, parent);
     if (!dialog.prepare() || show(dialog) != QDialog::Accepted)
         return;

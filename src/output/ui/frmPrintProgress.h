@@ -1,4 +1,5 @@
 #pragma once
+#include "base/ui/DialogRunner.h"
 #include "output/PrintJob.h"
 
 #include <QDialog>
@@ -52,10 +53,6 @@ private:
     QProgressBar* pbSongs;
     QPushButton* cmdCancel;
 };
-
-// Shows a modal dialog and returns its result (QDialog::exec unless a caller, such
-// as a test, answers dialogs another way).
-using DialogRunner = std::function<int(QDialog&)>;
 
 // File > Print and the preview's Print button: the print dialog, then, when the
 // user confirms, the printing window. The printer chosen is remembered for the run.

@@ -193,7 +193,7 @@ frmTextFile::Outcome frmTextFile::convert()
 namespace {
 
 void exportText(QWidget* parent, const SbProject& project, UserInteraction& ui, bool useChords,
-                const OpenSongCheck& hasOpenWindow)
+                const OpenSongCheck& hasOpenWindow, const DialogRunner& run)
 {
     // Offered beside the project file, not in whatever folder the program was
     // started from.
@@ -208,19 +208,19 @@ void exportText(QWidget* parent, const SbProject& project, UserInteraction& ui, 
     window.TextFile = path;
     window.UseChords = useChords;
     window.hasOpenWindow = hasOpenWindow;
-    window.exec();
+    runModal(run, window);
 }
 
 } // namespace
 
 void SaveLyricsToTextDocument(QWidget* parent, const SbProject& project, UserInteraction& ui,
-                              const OpenSongCheck& hasOpenWindow)
+                              const OpenSongCheck& hasOpenWindow, const DialogRunner& run)
 {
-    exportText(parent, project, ui, false, hasOpenWindow);
+    exportText(parent, project, ui, false, hasOpenWindow, run);
 }
 
 void ConvertToTextDocument(QWidget* parent, const SbProject& project, UserInteraction& ui,
-                           const OpenSongCheck& hasOpenWindow)
+                           const OpenSongCheck& hasOpenWindow, const DialogRunner& run)
 {
-    exportText(parent, project, ui, true, hasOpenWindow);
+    exportText(parent, project, ui, true, hasOpenWindow, run);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/ui/DialogRunner.h"
 #include "output/TextExport.h"
 
 #include <QDialog>
@@ -69,6 +70,7 @@ private:
 // for the file (proposing the songbook's title) and run the export window. Nothing
 // happens when the file dialog is cancelled.
 void SaveLyricsToTextDocument(QWidget* parent, const SbProject& project, UserInteraction& ui,
-                              const OpenSongCheck& hasOpenWindow = {});
+                              const OpenSongCheck& hasOpenWindow = {},
+                              const DialogRunner& run = {});
 void ConvertToTextDocument(QWidget* parent, const SbProject& project, UserInteraction& ui,
-                           const OpenSongCheck& hasOpenWindow = {});
+                           const OpenSongCheck& hasOpenWindow = {}, const DialogRunner& run = {});

@@ -109,12 +109,6 @@ frmOptions::frmOptions(Settings& settings, UserInteraction& ui, QWidget* parent)
             [this] { ShowHelpTopic(this, HelpContext::Options, m_ui); });
 }
 
-void frmOptions::run(QWidget* parent, Settings& settings, UserInteraction& ui)
-{
-    frmOptions dialog(settings, ui, parent);
-    dialog.exec();
-}
-
 OptionsValues frmOptions::values() const
 {
     return {chkAutoSave->isChecked(), txtSaveTo->text(), txtAutosaveFreq->text(),
@@ -151,8 +145,9 @@ void frmOptions::browse()
 }
 
 void ReportAutosaveFailure(QWidget* parent, const QString& message, Settings& settings,
-                           UserInteraction& ui)
+                           UserInteraction& ui, const DialogRunner& run)
 {
     ui.message(message, UserInteraction::Icon::Warning);
-    frmOptions::run(parent, settings, ui);
+    frmOptions dialog(settings, ui, parent);
+    runModal(run, dialog);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/ui/DialogRunner.h"
 #include "shell/Options.h"
 
 #include <QDialog>
@@ -16,9 +17,6 @@ class frmOptions : public QDialog
     Q_OBJECT
 public:
     frmOptions(Settings& settings, UserInteraction& ui, QWidget* parent = nullptr);
-
-    // Opens the dialog modally over parent; returns once it is closed.
-    static void run(QWidget* parent, Settings& settings, UserInteraction& ui);
 
     OptionsValues values() const;
     void setValues(const OptionsValues& values);
@@ -43,4 +41,4 @@ private:
 // opens the Options dialog so that the user can pick another folder or turn autosave
 // off. The main window connects AutosaveTimer::failed to this.
 void ReportAutosaveFailure(QWidget* parent, const QString& message, Settings& settings,
-                           UserInteraction& ui);
+                           UserInteraction& ui, const DialogRunner& run = {});

@@ -186,7 +186,7 @@ void frmSplash::Ok()
     if (!state.fStarted) {
         state.fStarted = true;
         if (!state.CommandLine.isEmpty()) {
-            m_main.StartFile = StartFileFromCommandLine(state.CommandLine);
+            m_main.StartFile = absolutePath(StartFileFromCommandLine(state.CommandLine));
             m_main.StartMode = mdiMain::OpenStartFile;
         } else if (optNew && optNew->isChecked()) {
             m_main.StartMode = mdiMain::NewEmpty;

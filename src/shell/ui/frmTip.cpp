@@ -77,12 +77,6 @@ frmTip::frmTip(Settings& settings, QWidget* parent) : QDialog(parent), m_setting
 
 frmTip::~frmTip() = default;
 
-void frmTip::run(QWidget* parent, Settings& settings)
-{
-    frmTip dialog(settings, parent);
-    dialog.exec();
-}
-
 void frmTip::LoadTips()
 {
     m_tips = tips::tipTexts();

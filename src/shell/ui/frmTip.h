@@ -19,9 +19,6 @@ public:
     explicit frmTip(Settings& settings, QWidget* parent = nullptr);
     ~frmTip() override;
 
-    // Opens the dialog modally over parent; returns once it is closed.
-    static void run(QWidget* parent, Settings& settings);
-
     void LoadTips();
     void DisplayCurrentTip();
     void showNextTip();

@@ -11,8 +11,10 @@
 #include "base/ui/frmHelp.h"
 #include "editor/ui/frmSong.h"
 #include "frmSplash.h"
+#include "model/ui/LockWaitDialog.h"
 #include "shell/Autosave.h"
 #include "shell/MenuState.h"
+#include "shell/ProjectSaver.h"
 #include "shell/ui/frmOptions.h"
 
 #include <QAction>
@@ -47,6 +49,8 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
         return result;
     };
 
+    createDiskChangeHandling();
+
     m_mdiArea = new QMdiArea;
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setMinimumWidth(units::TwipsPerInch / units::TwipsPerPixel);
@@ -68,10 +72,14 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     setCentralWidget(m_split);
 
     connect(m_pane, &ProjectPane::selectionChangedForMenus, this, &mdiMain::UpdateMenus);
-    connect(m_pane, &ProjectPane::openSongRequested, this,
-            [this](const QString& title) { OpenSongWindow(title); });
-    connect(m_pane, &ProjectPane::closeRequested, this, &mdiMain::CloseProjectCommand);
-    connect(m_pane, &ProjectPane::songRenamed, this, &mdiMain::refreshSongCaptions);
+    // The tree's requests run guarded like every command.
+    connect(m_pane, &ProjectPane::openSongRequested, this, [this](const QString& title) {
+        runGuarded(tr("Open song"), [this, title] { OpenSongWindow(title); });
+    });
+    connect(m_pane, &ProjectPane::closeRequested, this,
+            [this] { runGuarded(tr("Close project"), [this] { CloseProjectCommand(); }); });
+    connect(m_pane, &ProjectPane::songRenamed, this,
+            [this] { runGuarded(tr("Rename"), [this] { refreshSongCaptions(); }); });
     connect(m_pane, &ProjectPane::songMenuRequested, this,
             [this](const QPoint& p) { menu(QStringLiteral("mnuSongs"))->exec(p); });
     connect(m_pane, &ProjectPane::layoutMenuRequested, this,
@@ -94,7 +102,7 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     m_autosave = new AutosaveTimer([this] { return fProjectOpen ? CurrentProject.get() : nullptr; },
                                    [this]() -> const Settings& { return AppSettings; }, this);
     connect(m_autosave, &AutosaveTimer::failed, this, [this](const QString& message) {
-        ReportAutosaveFailure(this, message, AppSettings, m_ui);
+        ReportAutosaveFailure(this, message, AppSettings, m_ui, runDialog);
     });
     UpdateCommands();
     // Maximized; the size also fills the screen where no window manager maximizes.
@@ -115,8 +123,11 @@ mdiMain::~mdiMain()
 void mdiMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         scheduleFirstActivation();
+        // Asked after the event: a question box changes the activation itself.
+        QMetaObject::invokeMethod(this, &mdiMain::checkDiskChanges, Qt::QueuedConnection);
+    }
 }
 
 void mdiMain::showEvent(QShowEvent* event)
@@ -183,40 +194,32 @@ MenuInputs mdiMain::menuInputs() const
 
 void mdiMain::UpdateMenus()
 {
-    applyMenuStates(computeCommandStates(menuInputs()));
+    applyMenuStates(menuInputs());
     // Undo and Redo also follow the active window's undo list.
     SetUndoButtons();
 }
 
 void mdiMain::UpdateCommands()
 {
-    const CommandStates s = computeCommandStates(menuInputs());
-    applyMenuStates(s);
-    applyToolbarStates(s);
+    const MenuInputs in = menuInputs();
+    applyMenuStates(in);
+    applyToolbarStates(in);
     SetUndoButtons();
 }
 
-void mdiMain::applyMenuStates(const CommandStates& s)
+void mdiMain::applyMenuStates(const MenuInputs& in)
 {
-    for (auto it = s.itemEnabled.cbegin(); it != s.itemEnabled.cend(); ++it)
-        if (QAction* a = action(it.key()))
-            a->setEnabled(it.value());
+    for (const RuleOf& r : m_menuRules)
+        r.action->setEnabled(::isEnabled(r.rule, in));
+    const CommandStates s = computeCommandStates(in);
     for (auto it = s.menuVisible.cbegin(); it != s.menuVisible.cend(); ++it)
         if (QMenu* m = menu(it.key()))
             m->menuAction()->setVisible(it.value());
-    // The context menu follows the Edit, Insert and Tools items it stands for.
-    static const char* const popupItems[][2] = {{"mnuPopupCut", "mnuEditCut"},
-                                                {"mnuPopupCopy", "mnuEditCopy"},
-                                                {"mnuPopupPaste", "mnuEditPaste"},
-                                                {"mnuPopupLayoutMarker", "mnuInsertLayoutMarker"},
-                                                {"mnuPopupPageBreak", "mnuInsertPageBreak"},
-                                                {"mnuPopupTranspose", "mnuToolsTranspose"}};
-    for (const auto& pair : popupItems)
-        action(QLatin1String(pair[0]))->setEnabled(s.enabled(QLatin1String(pair[1])));
 }
 
-void mdiMain::applyToolbarStates(const CommandStates& s)
+void mdiMain::applyToolbarStates(const MenuInputs& in)
 {
+    const CommandStates s = computeCommandStates(in);
     Toolbar1->setVisible(s.toolbar1Visible);
     Toolbar2->setVisible(s.toolbar2Visible);
     fraColor->setEnabled(s.formatBoxesEnabled);
@@ -228,9 +231,8 @@ void mdiMain::applyToolbarStates(const CommandStates& s)
         cmbFontName->setCurrentIndex(-1);
         cmbSize->setCurrentIndex(-1);
     }
-    for (auto it = s.buttonEnabled.cbegin(); it != s.buttonEnabled.cend(); ++it)
-        if (QAction* b = m_buttons.value(it.key()))
-            b->setEnabled(it.value());
+    for (const RuleOf& r : m_buttonRules)
+        r.action->setEnabled(::isEnabled(r.rule, in));
 }
 
 void mdiMain::ShowProject()

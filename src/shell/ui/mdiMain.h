@@ -2,6 +2,7 @@
 #include "base/Settings.h"
 #include "editor/ui/SongWindowHost.h"
 #include "model/SbProject.h"
+#include "shell/MenuState.h"
 #include "shell/OlRecent.h"
 #include "shell/ui/ChildWindowList.h"
 
@@ -20,9 +21,11 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QToolBar;
-struct CommandStates;
+struct CommandRow;
 struct MenuInputs;
 class AutosaveTimer;
+class LockWaitDialog;
+class ProjectSaver;
 class ProjectPane;
 class UserInteraction;
 class frmSong;
@@ -39,10 +42,14 @@ struct StartupState
 // the song windows, the recent-files list and the settings record, with the
 // project pane at its left edge. Its parts live in several files:
 //   mdiMain.cpp          frame, first activation, menu and toolbar state, closing
-//   mdiMainActions.cpp   the action table, menus and toolbars
+//   mdiMainActions.cpp   menus and toolbars built from the command rows, and the
+//                        guarded dispatch (the rows: CommandTable.cpp; the
+//                        handlers: commands/*.cpp)
 //   mdiMainProject.cpp   New, Open, Save, Save as, Close project and the save prompt
-//   mdiMainSongs.cpp     song windows, the Edit and Window menus, Songs and Layouts
-//   mdiMainCommands.cpp  commands whose windows live elsewhere, one slot each
+//   mdiMainSongs.cpp     song windows and the Window menu
+//   mdiMainEditing.cpp   the formatting toolbar's mirror, colour tool, undo state
+//   mdiMainCommands.cpp  the tip of the day, link repair, which songs are open
+//   mdiMainDiskChanges.cpp  a book changed on disk by another program: reload
 class mdiMain : public QMainWindow, public SongWindowHost
 {
     Q_OBJECT
@@ -85,6 +92,15 @@ public:
     // File Close project and the pane's close button.
     void CloseProjectCommand();
 
+    // --- the file changed by another program (mdiMainDiskChanges.cpp) ---
+    // Asks whether to reload when another program has saved the open book since it
+    // was read or saved here (once for each new version); run when the window
+    // becomes active.
+    void checkDiskChanges();
+    // Reads the book's file again, dropping the changes made here; false (and the
+    // user told why) when it cannot be read, the project then staying as it was.
+    bool ReloadProject();
+
     // --- pane and windows ---
     void ShowProject();
     void ShowLayout(const LayoutPtr& layout);
@@ -104,15 +120,32 @@ public:
     QAction* action(const QString& name) const { return m_actions.value(name); }
     QMenu* menu(const QString& name) const { return m_menus.value(name); }
 
-    // --- Songs and Layouts commands (mdiMainSongs.cpp) ---
-    void SongRename();
-    void SongDelete();
-    void LayoutAddNew();
-    void LayoutRename();
-    void LayoutDelete();
-
     void ShowHelpTopic(int context);
     void ShowAbout();
+    // Help > Tip of the day, and at start when StartupShowTips is set.
+    void HelpTipOfTheDay();
+
+    // --- commands (the rows of CommandTable.cpp, handlers in commands/) ---
+    // Runs a command row's handler on a fresh CommandContext, guarded.
+    void runCommand(const CommandRow& row);
+    // Runs work; an exception it throws (std::bad_alloc, any std::exception or
+    // anything else) becomes a message naming the command, and the program goes on.
+    void runGuarded(const QString& command, const std::function<void()>& work);
+    // The song a Songs command acts on: the one selected in the tree when the
+    // command comes from the tree's menu or no song window is active, else the
+    // active window's song; null when there is none.
+    SongPtr commandTargetSong() const;
+    // Whether a song is shown in a song window (the exports take its unsaved text).
+    std::function<bool(const SbSong&)> songWindowIsOpen() const;
+    // Checks the alignment's toolbar button and Format item.
+    void showAlignment(int alignment);
+    void tileWindows(bool oneAboveAnother);
+    void arrangeIcons();
+    // The editing toolbar's button of that key (tests and the Format commands).
+    QAction* button(const QString& key) const { return m_buttons.value(key); }
+    // The choices of the font-name and size lists.
+    QStringList fontNameChoices() const;
+    QStringList fontSizeChoices() const;
 
     // SongWindowHost
     SbProject* project() override { return CurrentProject.get(); }
@@ -135,29 +168,35 @@ protected:
 private:
     void placeNewWindow(QMdiSubWindow* window, const QSize& room);
     QString suggestedNewProjectPath() const;
-    friend struct MainMenuTable;
     // The facts the menu and toolbar rules read, taken from the current state.
     MenuInputs menuInputs() const;
-    void applyMenuStates(const CommandStates& states);
-    void applyToolbarStates(const CommandStates& states);
-    // mdiMainSongs.cpp: the song a Songs command acts on: the one selected in the
-    // tree when the command comes from the tree's menu or no song window is
-    // active, else the active window's song; null when there is none.
-    SongPtr commandTargetSong() const;
+    void applyMenuStates(const MenuInputs& in);
+    void applyToolbarStates(const MenuInputs& in);
     // mdiMainProject.cpp: writes the project to its path, tells the user when that
     // fails (failureText, then the reason) and records the path among the recent
     // files when it succeeds. The caller commits the song windows it means to keep.
-    bool writeProject(const QString& failureText);
-    // mdiMainCommands.cpp: whether a song is shown in a song window.
-    std::function<bool(const SbSong&)> songWindowIsOpen() const;
+    // offerReload: whether a file changed by another program may be reloaded in
+    // place of the project (not while it closes).
+    bool writeProject(const QString& failureText, bool offerReload = false);
+    // mdiMainDiskChanges.cpp: makes a project just read the current one (links
+    // resolved, titles made unique) and shows it.
+    void adoptLoadedProject(std::unique_ptr<SbProject> project);
+    // mdiMainDiskChanges.cpp: the project saver and the wait for other programs.
+    void createDiskChangeHandling();
     // mdiMainActions.cpp
     void createActions();
     void createMenus();
     void createToolbars();
     void createFormatBoxes();
     QAction* makeAction(const QString& name, const QString& caption);
-    // Runs a menu command, turning an unexpected exception into a message.
-    void runGuarded(const QString& command, const std::function<void()>& work);
+    // The action of a command row, connected to runCommand; its enabled rule goes
+    // into rules (unless it is always enabled).
+    struct RuleOf
+    {
+        QAction* action;
+        EnabledWhen rule;
+    };
+    QAction* commandAction(const CommandRow& row, std::vector<RuleOf>& rules);
 
     void scheduleFirstActivation();
     void firstActivation();
@@ -168,61 +207,16 @@ private:
     bool showSavePrompt();
 
     // mdiMainSongs.cpp: Edit and Window menus
-    void EditCut();
-    void EditCopy();
-    void EditPaste();
-    void EditSelectAll();
-    void CloseSong();
     void fillWindowMenu();
-    void tileWindows(bool oneAboveAnother);
-    void arrangeIcons();
 
-    // mdiMainCommands.cpp: commands built with their own windows, one slot each.
-    void SongAddNew();
-    void BookSetup();
-    void FilePrint();
-    void ExportPdf();
-    void SongsLoadFromFile();
-    void SongsImportChordPro();
-    void SongsLinkInformation();
-    void SongPreview();
-    void LayoutsLoadFromFile();
-    void LayoutsLinkInformation();
-    void LayoutDeselectChord();
-    void EditUndo();
-    void EditRedo();
     void SetUndoButtons();
-    void FormatFont();
-    void FormatLeft();
-    void FormatRight();
-    void FormatCenter();
-    void FormatIndent();
-    void FormatOutdent();
-    void FormatBold();
-    void FormatItalic();
-    void FormatUnderline();
     void FontNameChosen(const QString& name);
     void FontSizeChosen(const QString& size);
-    void InsertChord();
-    void InsertEmptyChord();
-    void InsertLayoutMarker();
-    void InsertPageBreak();
-    void ToolsTranspose();
-    void ToolsAdjustFonts();
-    void ToolsContents();
-    void ToolsImportSong();
-    void ToolsSaveLyrics();
-    void ToolsConvertToText();
-    void ToolsExportChordPro();
-    void ToolsBreakLinks();
-    void ToolsOptions();
-    void HelpTipOfTheDay();
     SbProject::LinkRepair RepairLink(SbProject& project, SbProject::LinkKind kind, int position);
     // mdiMainEditing.cpp: the colour tool and the alignment checks.
     void connectEditingTools();
     void showColorPalette();
     void applyPaletteColor(uint32_t bgr);
-    void showAlignment(int alignment);
 
     UserInteraction& m_ui;
     bool fActivated = false;
@@ -231,12 +225,16 @@ private:
     QSplitter* m_split = nullptr;
     ProjectPane* m_pane = nullptr;
     AutosaveTimer* m_autosave = nullptr;
+    std::unique_ptr<LockWaitDialog> m_lockWait;
+    std::unique_ptr<ProjectSaver> m_saver;
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QToolBar* Toolbar2 = nullptr;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
     QHash<QString, QAction*> m_buttons; // Toolbar2 by key
+    std::vector<RuleOf> m_menuRules;    // menu and context-menu items
+    std::vector<RuleOf> m_buttonRules;  // toolbar buttons
     QList<QAction*> mnuFileRecent;
     QWidget* ColorPH = nullptr;
     QFrame* fraColor = nullptr;

@@ -1,8 +1,6 @@
-// The main window's commands on the active song window's editor: Songs > Add new,
-// Edit > Undo and Redo, the Format and Insert menus, the formatting toolbar with
-// its mirror of the caret's format, the colour tool and Tools > Transpose. The
-// work itself is done by the window's editing rules (MarkerEditing) and by
-// songformat::; these slots find the window and pass the toolbar's state on.
+// The formatting toolbar's mirror of the caret's format, the font lists, the
+// colour tool and the Undo and Redo state of the active song window. The editing
+// commands themselves are in commands/ (EditCommands.cpp, FormatCommands.cpp).
 #include "ProjectPane.h"
 #include "base/UserInteraction.h"
 #include "chords/Keys.h"
@@ -34,17 +32,13 @@ void mdiMain::connectEditingTools()
     fraColor->setBackgroundRole(QPalette::Window);
     auto* tool = new ColorTool(fraColor, lblToolColor, this);
     connect(tool, &ColorTool::clicked, this, &mdiMain::showColorPalette);
-    // The toolbar's alignment buttons and the Format menu's items show the
-    // alignment at the caret.
-    for (const char* name : {"left", "center", "right"})
-        m_buttons.value(QLatin1String(name))->setCheckable(true);
-    // One alignment at a time, shown as such (a justified paragraph checks none).
+    // The toolbar's alignment buttons and the Format menu's items (checkable rows)
+    // show the alignment at the caret, one at a time (a justified paragraph checks
+    // none).
     auto* alignments = new QActionGroup(this);
     alignments->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const char* name : {"mnuFormatLeft", "mnuFormatCenter", "mnuFormatRight"}) {
-        action(QLatin1String(name))->setCheckable(true);
+    for (const char* name : {"mnuFormatLeft", "mnuFormatCenter", "mnuFormatRight"})
         alignments->addAction(action(QLatin1String(name)));
-    }
     // A chord chosen in the grid is what a click in a song window inserts; every
     // window's pointer shows whether one is chosen.
     connect(m_pane->chordGrid(), &ChordLayout::SelChange, this, [this] {
@@ -52,40 +46,6 @@ void mdiMain::connectEditingTools()
         for (frmSong* w : ChildWindows.windows())
             w->rules().setSelectedChord(chord);
     });
-}
-
-void mdiMain::SongAddNew()
-{
-    if (!fProjectOpen || !CurrentProject)
-        return;
-    frmNewSong dialog(*CurrentProject, m_ui, this);
-    dialog.setDefaultName(newsong::defaultName(*CurrentProject));
-    if (runDialog(dialog) != QDialog::Accepted)
-        return;
-    const newsong::Values values = dialog.values();
-    newsong::addSong(*CurrentProject, values);
-    m_pane->addSongNode(values.name);
-    frmSong* w = OpenSongWindow(values.name);
-    UpdateCommands();
-    // The song names its layout and key from the first character on, so the grid
-    // switches to them at once. The marker is part of making the song: it is
-    // committed with it, and the window opens unchanged.
-    if (w) {
-        w->rules().insertLayoutMarker(newsong::markerText(values));
-        w->Commit();
-    }
-}
-
-void mdiMain::EditUndo()
-{
-    if (frmSong* w = activeSongWindow())
-        w->rules().undo();
-}
-
-void mdiMain::EditRedo()
-{
-    if (frmSong* w = activeSongWindow())
-        w->rules().redo();
 }
 
 void mdiMain::SetUndoButtons()
@@ -176,74 +136,6 @@ void mdiMain::showAlignment(int alignment)
     }
 }
 
-namespace {
-std::function<void(bool)> coverOf(frmSong* w)
-{
-    return [w](bool on) { on ? w->ShowCover() : w->HideCover(); };
-}
-} // namespace
-
-void mdiMain::FormatFont()
-{
-    if (frmSong* w = activeSongWindow())
-        songformat::formatFont(w->rules(), m_ui, coverOf(w));
-}
-
-void mdiMain::FormatLeft()
-{
-    if (frmSong* w = activeSongWindow()) {
-        songformat::setAlignment(w->rules(), docformat::AlignLeft);
-        showAlignment(docformat::AlignLeft);
-    }
-}
-
-void mdiMain::FormatRight()
-{
-    if (frmSong* w = activeSongWindow()) {
-        songformat::setAlignment(w->rules(), docformat::AlignRight);
-        showAlignment(docformat::AlignRight);
-    }
-}
-
-void mdiMain::FormatCenter()
-{
-    if (frmSong* w = activeSongWindow()) {
-        songformat::setAlignment(w->rules(), docformat::AlignCentre);
-        showAlignment(docformat::AlignCentre);
-    }
-}
-
-void mdiMain::FormatIndent()
-{
-    if (frmSong* w = activeSongWindow())
-        songformat::indent(w->rules());
-}
-
-void mdiMain::FormatOutdent()
-{
-    if (frmSong* w = activeSongWindow())
-        songformat::outdent(w->rules());
-}
-
-void mdiMain::FormatBold()
-{
-    if (frmSong* w = activeSongWindow())
-        songformat::setBold(w->rules(), m_buttons.value(QStringLiteral("Bold"))->isChecked());
-}
-
-void mdiMain::FormatItalic()
-{
-    if (frmSong* w = activeSongWindow())
-        songformat::setItalic(w->rules(), m_buttons.value(QStringLiteral("Italic"))->isChecked());
-}
-
-void mdiMain::FormatUnderline()
-{
-    if (frmSong* w = activeSongWindow())
-        songformat::setUnderline(w->rules(),
-                                 m_buttons.value(QStringLiteral("Underline"))->isChecked());
-}
-
 void mdiMain::FontNameChosen(const QString& name)
 {
     if (frmSong* w = activeSongWindow()) {
@@ -283,42 +175,18 @@ void mdiMain::applyPaletteColor(uint32_t bgr)
     w->HideCover();
 }
 
-void mdiMain::InsertChord()
+QStringList mdiMain::fontNameChoices() const
 {
-    if (frmSong* w = activeSongWindow())
-        w->rules().insertChord();
+    QStringList names;
+    for (int i = 0; i < cmbFontName->count(); ++i)
+        names << cmbFontName->itemText(i);
+    return names;
 }
 
-void mdiMain::InsertEmptyChord()
+QStringList mdiMain::fontSizeChoices() const
 {
-    if (frmSong* w = activeSongWindow())
-        w->rules().insertEmptyChord();
-}
-
-void mdiMain::InsertPageBreak()
-{
-    if (frmSong* w = activeSongWindow())
-        w->rules().insertPageBreak();
-}
-
-void mdiMain::InsertLayoutMarker()
-{
-    frmSong* w = activeSongWindow();
-    if (!w || !CurrentProject)
-        return;
-    // Inside a chord or another layout marker a new marker would split it.
-    if (!markerrules::mayInsertMarkerAt(w->rules().plainText(),
-                                        w->songEditor()->textCursor().selectionStart())) {
-        m_ui.beep();
-        return;
-    }
-    frmInsertMarker dialog(*CurrentProject, this);
-    if (runDialog(dialog) == QDialog::Accepted)
-        w->rules().insertLayoutMarker(dialog.markerText());
-}
-
-void mdiMain::ToolsTranspose()
-{
-    if (frmSong* w = activeSongWindow())
-        w->rules().transposeSelection(coverOf(w));
+    QStringList sizes;
+    for (int i = 0; i < cmbSize->count(); ++i)
+        sizes << cmbSize->itemText(i);
+    return sizes;
 }

@@ -7,6 +7,7 @@
 #include "mdiMain.h"
 #include "model/Paths.h"
 #include "model/ui/frmSave.h"
+#include "shell/ProjectSaver.h"
 #include "shell/ProjectTree.h"
 
 #include <QDir>
@@ -49,23 +50,7 @@ void mdiMain::OpenProject(const QString& path)
         return;
     }
     RecentFiles.AddRecent(project->Path);
-    CurrentProject = std::move(project);
-    CurrentProject->Link([this](SbProject& p, SbProject::LinkKind kind, int position) {
-        return RepairLink(p, kind, position);
-    });
-    // Titles used twice would make one of the two unreachable; rename the later ones.
-    const QStringList renamed = projecttree::makeTitlesUnique(*CurrentProject);
-    ShowLayout(projecttree::firstLayout(*CurrentProject));
-    ShowProject();
-    if (!renamed.isEmpty()) {
-        // Thousands of renames fit a scrolling list, not a message box.
-        ReportList list;
-        for (const QString& line : renamed)
-            list.rows.push_back({line});
-        m_ui.report(tr("Some titles in this songbook were used twice. So that each song "
-                       "and layout can be told apart, these were renamed:"),
-                    list, QString(), UserInteraction::Icon::Information);
-    }
+    adoptLoadedProject(std::move(project));
 }
 
 void mdiMain::OpenRecent(int index)
@@ -110,13 +95,11 @@ void mdiMain::CommitSongWindows()
         w->Commit();
 }
 
-bool mdiMain::writeProject(const QString& failureText)
+bool mdiMain::writeProject(const QString& failureText, bool offerReload)
 {
-    if (!CurrentProject->Save(true, false, &m_ui)) {
-        m_ui.message(failureText + QStringLiteral("\n\n") + CurrentProject->FileError,
-                     UserInteraction::Icon::Warning);
+    // Compares the file with the version read before replacing it, under its lock.
+    if (m_saver->save(*CurrentProject, failureText, offerReload) != ProjectSaver::Outcome::Saved)
         return false;
-    }
     RecentFiles.AddRecent(CurrentProject->Path);
     return true;
 }
@@ -128,7 +111,7 @@ bool mdiMain::SaveProject()
     if (CurrentProject->Path.isEmpty() && !SetProjectPath())
         return false;
     CommitSongWindows();
-    return writeProject(tr("Cantorelle could not save the project file."));
+    return writeProject(tr("Cantorelle could not save the project file."), true);
 }
 
 bool mdiMain::SaveProjectAs()
@@ -136,7 +119,7 @@ bool mdiMain::SaveProjectAs()
     if (!fProjectOpen || !CurrentProject || !SetProjectPath())
         return false;
     CommitSongWindows();
-    return writeProject(tr("Cantorelle could not save the project file."));
+    return writeProject(tr("Cantorelle could not save the project file."), true);
 }
 
 bool mdiMain::showSavePrompt()

@@ -1,4 +1,5 @@
-// Song windows, the Edit and Window menus, and the Songs and Layouts commands.
+// Song windows and the Window menu's list of them. The Songs and Layouts commands
+// are in commands/.
 #include "ProjectPane.h"
 #include "base/UserInteraction.h"
 #include "editor/ui/SongTextEdit.h"
@@ -110,36 +111,6 @@ void mdiMain::showPopupMenu(const QPoint& globalPos)
     menu(QStringLiteral("mnuEditPopup"))->popup(globalPos);
 }
 
-void mdiMain::EditCut()
-{
-    if (frmSong* w = activeSongWindow())
-        w->Cut();
-}
-
-void mdiMain::EditCopy()
-{
-    if (frmSong* w = activeSongWindow())
-        w->Copy();
-}
-
-void mdiMain::EditPaste()
-{
-    if (frmSong* w = activeSongWindow())
-        w->Paste();
-}
-
-void mdiMain::EditSelectAll()
-{
-    if (frmSong* w = activeSongWindow())
-        w->SelectAll();
-}
-
-void mdiMain::CloseSong()
-{
-    if (frmSong* w = activeSongWindow())
-        w->close();
-}
-
 void mdiMain::fillWindowMenu()
 {
     QMenu* m = menu(QStringLiteral("mnuWindow"));
@@ -222,83 +193,4 @@ void mdiMain::arrangeIcons()
 
 // --- Songs ---
 
-void mdiMain::SongRename()
-{
-    if (m_pane->selectedKind() == NodeKind::Song)
-        m_pane->editSelectedLabel();
-}
-
-void mdiMain::SongDelete()
-{
-    if (!CurrentProject)
-        return;
-    const SongPtr song = commandTargetSong();
-    if (!song)
-        return;
-    const QString title = song->Title();
-    if (m_ui.message(tr("Are you sure you want to delete the song '%1'?").arg(title),
-                     UserInteraction::Icon::Warning,
-                     UserInteraction::Buttons::YesNo) != UserInteraction::Answer::Yes)
-        return;
-    for (frmSong* w : ChildWindows.windows())
-        if (w->Song->Title() == title)
-            w->closeWithoutQuestion();
-    CurrentProject->RemoveSong(title);
-    m_pane->removeSongNode(title);
-    CurrentProject->Changed = true;
-    UpdateCommands();
-}
-
 // --- Layouts ---
-
-void mdiMain::LayoutAddNew()
-{
-    if (!CurrentProject)
-        return;
-    const std::optional<QString> typed = m_ui.input(tr("Enter the layout name."), tr("Cantorelle"),
-                                                    pt::nextLayoutTitle(*CurrentProject));
-    if (!typed || typed->isEmpty())
-        return;
-    // Lookups go by title, so a second layout of the same name would be unreachable.
-    const QString problem = pt::checkNewTitle(*CurrentProject, NodeKind::Layout, *typed);
-    if (!problem.isEmpty()) {
-        m_ui.message(problem, UserInteraction::Icon::Warning);
-        return;
-    }
-    auto layout = std::make_shared<SbLayout>();
-    layout->Title = *typed;
-    layout->setKey(QStringLiteral("C"));
-    CurrentProject->AddNewLayout(layout);
-    m_pane->addLayoutNode(*typed);
-    CurrentProject->Changed = true;
-}
-
-void mdiMain::LayoutRename()
-{
-    if (m_pane->selectedKind() == NodeKind::Layout)
-        m_pane->editSelectedLabel();
-}
-
-void mdiMain::LayoutDelete()
-{
-    if (!CurrentProject)
-        return;
-    if (CurrentProject->LayoutCount() <= 1) {
-        m_ui.message(tr("Your songbook project must contain at least one chord layout."),
-                     UserInteraction::Icon::Warning);
-        return;
-    }
-    const LayoutPtr layout = m_pane->shownLayout();
-    if (!layout)
-        return;
-    const QString title = layout->Title;
-    if (m_ui.message(tr("Are you sure you want to delete the layout '%1'?").arg(title),
-                     UserInteraction::Icon::Warning,
-                     UserInteraction::Buttons::YesNo) != UserInteraction::Answer::Yes)
-        return;
-    CurrentProject->RemoveLayout(title);
-    m_pane->removeLayoutNode(title);
-    ShowLayout(projecttree::firstLayout(*CurrentProject));
-    CurrentProject->Changed = true;
-    UpdateMenus();
-}
