@@ -154,6 +154,8 @@ void SaveFile::discard()
 // plain file in its place (as root, in place of the real device).
 bool SaveFile::checkTarget()
 {
+    if (!filename::isUsable(m_target))
+        return fail(filename::unusableMessage(m_target));
     struct stat st = {};
     if (::stat(m_targetBytes.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
