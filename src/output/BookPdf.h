@@ -23,6 +23,9 @@ struct BookPdfOptions
     // parts in all and the song about to be drawn (empty for the lists); returning
     // false stops the export and leaves no file behind.
     std::function<bool(int done, int total, const QString& song)> progress;
+    // Threads that lay out songs ahead of the drawing; -1 takes the machine's cores,
+    // 0 lays out each song on the drawing thread. The PDF is the same either way.
+    int layoutThreads = -1;
 };
 
 struct BookPdfResult

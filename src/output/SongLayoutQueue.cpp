@@ -1,0 +1,85 @@
+#include "SongLayoutQueue.h"
+
+#include "DrawingSurface.h"
+
+#include <algorithm>
+
+namespace {
+// Layouts a worker may run ahead of the drawing: enough that the drawing never
+// waits while a long song is laid out, few enough to keep the memory small.
+constexpr size_t kAheadPerThread = 4;
+} // namespace
+
+int SongLayoutQueue::defaultThreads()
+{
+    // One core draws; the layout uses the others, up to eight (beyond that the
+    // drawing is the limit).
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, 8);
+}
+
+SongLayoutQueue::SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs,
+                                 bool noChords, int threads, DrawingSurface& drawing,
+                                 SurfaceFactory factory)
+    : m_project(project), m_noChords(noChords), m_factory(std::move(factory)), m_drawing(drawing),
+      m_ahead(size_t(std::max(threads, 1)) * kAheadPerThread)
+{
+    m_songs.reserve(songs.size());
+    for (const SongPtr& song : songs)
+        m_songs.push_back(*song);
+    if (threads < 1 || m_songs.size() < 2)
+        return;
+    m_done.resize(m_songs.size());
+    const int count = std::min(threads, int(m_songs.size()));
+    m_workers.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        m_workers.emplace_back([this] { work(); });
+}
+
+SongLayoutQueue::~SongLayoutQueue()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_taken.notify_all();
+    for (std::thread& t : m_workers)
+        t.join();
+}
+
+void SongLayoutQueue::work()
+{
+    const std::unique_ptr<DrawingSurface> surface = m_factory();
+    for (;;) {
+        size_t index = 0;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_taken.wait(lock, [&] {
+                return m_stop || m_next >= m_songs.size() || m_next < m_drawn + m_ahead;
+            });
+            if (m_stop || m_next >= m_songs.size())
+                return;
+            index = m_next++;
+        }
+        SongLayout layout = LayoutSong(m_project, m_songs[index], *surface, m_noChords);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done[index] = std::move(layout);
+        }
+        m_ready.notify_all();
+    }
+}
+
+SongLayout SongLayoutQueue::take(size_t index)
+{
+    if (m_workers.empty())
+        return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_ready.wait(lock, [&] { return m_done[index].has_value(); });
+    SongLayout layout = std::move(*m_done[index]);
+    m_done[index].reset();
+    m_drawn = index + 1;
+    lock.unlock();
+    m_taken.notify_all();
+    return layout;
+}
