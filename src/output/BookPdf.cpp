@@ -174,3 +174,9 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         result.error = file.errorString();
     return result;
 }
+
+int songSheetPages(const SbProject& project, const SbSong& song)
+{
+    PdfMeasuringSurface surface;
+    return LayoutSong(project, song, surface, false).lastPage + 1;
+}

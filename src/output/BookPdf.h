@@ -47,3 +47,7 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
 // is written through a temporary file and replaces path only when complete.
 BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                            const BookPdfOptions& options, UserInteraction* ui = nullptr);
+
+// The pages the song's sheet prints on in the book PDF (laid out as the PDF lays it
+// out, with the book's page settings and fonts).
+int songSheetPages(const SbProject& project, const SbSong& song);

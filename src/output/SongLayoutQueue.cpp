@@ -12,10 +12,11 @@ constexpr size_t kAheadPerThread = 4;
 
 int SongLayoutQueue::defaultThreads()
 {
-    // One core draws; the layout uses the others, up to eight (beyond that the
-    // drawing is the limit).
+    // One core draws. Laying out a song takes about a fifth of the time of drawing
+    // it, so two threads keep ahead of the drawing; each further thread only adds
+    // its own font set-up (some tens of milliseconds).
     const int cores = int(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 0, 8);
+    return std::clamp(cores - 1, 0, 2);
 }
 
 SongLayoutQueue::SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs,
@@ -54,19 +55,26 @@ void SongLayoutQueue::work()
         size_t index = 0;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
+            ++m_idle;
             m_taken.wait(lock, [&] {
                 return m_stop || m_next >= m_songs.size() || m_next < m_drawn + m_ahead;
             });
+            --m_idle;
             if (m_stop || m_next >= m_songs.size())
                 return;
             index = m_next++;
         }
         SongLayout layout = LayoutSong(m_project, m_songs[index], *surface, m_noChords);
+        bool wanted = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_done[index] = std::move(layout);
+            wanted = m_wanted == index;
         }
-        m_ready.notify_all();
+        // Waking a thread is a system call: only the drawing, and only when it
+        // waits for this song.
+        if (wanted)
+            m_ready.notify_one();
     }
 }
 
@@ -75,11 +83,16 @@ SongLayout SongLayoutQueue::take(size_t index)
     if (m_workers.empty())
         return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords);
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_wanted = index;
     m_ready.wait(lock, [&] { return m_done[index].has_value(); });
+    m_wanted = kNone;
     SongLayout layout = std::move(*m_done[index]);
     m_done[index].reset();
     m_drawn = index + 1;
+    // One more song may be laid out ahead now: one idle worker is enough.
+    const bool wake = m_idle > 0;
     lock.unlock();
-    m_taken.notify_all();
+    if (wake)
+        m_taken.notify_one();
     return layout;
 }

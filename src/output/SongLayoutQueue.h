@@ -62,6 +62,9 @@ private:
     std::vector<std::optional<SongLayout>> m_done;
     size_t m_next = 0;  // the next song no worker has taken
     size_t m_drawn = 0; // songs handed to the drawing
+    static constexpr size_t kNone = size_t(-1);
+    size_t m_wanted = kNone; // the song the drawing waits for
+    int m_idle = 0;          // workers waiting for room ahead
     bool m_stop = false;
     std::vector<std::thread> m_workers;
 };
