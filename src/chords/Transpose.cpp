@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace transpose {
@@ -83,12 +84,7 @@ class RangeTransposer
 public:
     RangeTransposer(const QString& text, int semitones) : m_text(text), m_semitones(semitones) {}
 
-    struct Edit
-    {
-        qsizetype pos;
-        qsizetype length;
-        QString text;
-    };
+    using Edit = TextEdit;
 
     Result plan(int start, int end)
     {
@@ -115,6 +111,8 @@ public:
     }
 
     const std::vector<Edit>& edits() const { return m_edits; }
+    // Edits go to sink as they are found instead of being kept.
+    void setSink(const std::function<void(TextEdit&&)>& sink) { m_sink = sink; }
 
 private:
     void setSourceKey(const QString& key)
@@ -154,7 +152,7 @@ private:
             QString renamed = m_target.ChordName(m_source.ChordCode(root));
             if (renamed != root) {
                 delta += renamed.size() - root.size();
-                m_edits.push_back({i, root.size(), std::move(renamed)});
+                add({i, root.size(), std::move(renamed)});
                 changed = true;
             }
             i = rootEnd;
@@ -182,7 +180,7 @@ private:
         // Character by character, so each keeps its own format.
         for (int i = 0; i < 2; ++i) {
             if (moved.at(i) != old.at(i))
-                m_edits.push_back({field + i, 1, moved.mid(i, 1)});
+                add({field + i, 1, moved.mid(i, 1)});
         }
         if (moved != old)
             ++result.keysChanged;
@@ -193,7 +191,16 @@ private:
     int m_semitones;
     SbLayout m_source;
     SbLayout m_target;
+    void add(Edit&& edit)
+    {
+        if (m_sink)
+            m_sink(std::move(edit));
+        else
+            m_edits.push_back(std::move(edit));
+    }
+
     std::vector<Edit> m_edits;
+    std::function<void(TextEdit&&)> m_sink;
 };
 
 } // namespace
@@ -216,6 +223,14 @@ Result transposeRange(QTextDocument* doc, int start, int end, int semitones)
     }
     cursor.endEditBlock();
     return result;
+}
+
+Result planEdits(const QString& text, int start, int end, int semitones,
+                 const std::function<void(TextEdit&&)>& sink)
+{
+    RangeTransposer transposer(text, semitones % 12);
+    transposer.setSink(sink);
+    return transposer.plan(start, end);
 }
 
 Result transposeSelection(QTextDocument* doc, int start, int length, int semitones)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QTextDocument;
 
@@ -34,6 +35,19 @@ struct Result
     int chordsChanged = 0;
     int keysChanged = 0;
 };
+
+// One replacement in a song's plain text: length characters at pos become text.
+struct TextEdit
+{
+    qsizetype pos;
+    qsizetype length;
+    QString text;
+};
+// The edits transposeRange would make to a document whose plain text (as
+// markup::plainText gives it) is text, given to sink one at a time in the order of
+// the text, without a document: for those who apply them to the song's stored form.
+Result planEdits(const QString& text, int start, int end, int semitones,
+                 const std::function<void(TextEdit&&)>& sink);
 
 // Transposes the chords and layout markers of [start, end) in place, keeping each
 // character's format; one edit block. The source key is the layout marker in force

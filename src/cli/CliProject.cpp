@@ -1,16 +1,17 @@
 #include "CliProject.h"
 
 #include "CliVerb.h"
+#include "base/FileName.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
 namespace cliproject {
 
 std::optional<FileLock> lockBook(const QString& path)
 {
-    Result<FileLock> lock = FileLock::acquire(QFileInfo(path).absoluteFilePath());
+    Result<FileLock> lock = FileLock::acquire(filename::absolute(path));
     if (!lock) {
         cliErr(QStringLiteral("Cantorelle could not save the project file.\n\n%1\n")
                    .arg(lock.error()));
@@ -21,7 +22,7 @@ std::optional<FileLock> lockBook(const QString& path)
 
 bool load(SbProject& project, const QString& path)
 {
-    project.Path = QFileInfo(path).absoluteFilePath();
+    project.Path = filename::absolute(path);
     if (project.Load())
         return true;
     cliErr(QStringLiteral("Cantorelle could not open the project file.\n\n%1\n")
@@ -31,10 +32,11 @@ bool load(SbProject& project, const QString& path)
 
 bool loadOrCreate(SbProject& project, const QString& path)
 {
-    if (QFileInfo::exists(path))
+    struct stat st = {};
+    if (::stat(filename::encode(path).constData(), &st) == 0)
         return load(project, path);
     project.CreateEmpty();
-    project.Path = QFileInfo(path).absoluteFilePath();
+    project.Path = filename::absolute(path);
     return true;
 }
 
@@ -50,7 +52,7 @@ void appendSong(SbProject& project, const QString& title, const QTextDocument* d
 
 bool save(SbProject& project, const QString& path)
 {
-    project.Path = QFileInfo(path).absoluteFilePath();
+    project.Path = filename::absolute(path);
     // A batch run changes this book only: linked songs and layouts are not pushed
     // back into the files they come from.
     if (project.Save(false, false))

@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QJsonObject>
+#include <functional>
 
 class SbProject;
 class SbSong;
@@ -14,6 +16,11 @@ struct InfoOptions
 };
 
 QJsonObject projectSummary(const SbProject& project, const InfoOptions& options);
+// The same summary as indented JSON (what QJsonDocument gives of projectSummary),
+// written to out in pieces: the songs one at a time and their texts read a batch at
+// a time, so the memory it takes does not grow with the number of songs.
+void writeProjectSummary(const SbProject& project, const InfoOptions& options,
+                         const std::function<void(const QByteArray&)>& out);
 // text: the song's plain text when already read (for --text), else it is read here.
 QJsonObject songSummary(const SbSong& song, const InfoOptions& options,
                         const QString* text = nullptr);

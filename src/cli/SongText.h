@@ -10,6 +10,8 @@ class SbSong;
 // "\n", the markers as their Unicode characters (‹ › « » ¶).
 QString songPlainText(const SbSong& song);
 
-// The plain texts of all songs, in order, read on as many threads as the machine has
-// cores: the songs need nothing of each other.
-std::vector<QString> songPlainTexts(const std::vector<std::shared_ptr<SbSong>>& songs);
+// The plain texts of songs [first, last), in order, read on as many threads as the
+// machine has cores: the songs need nothing of each other. A failure in a thread
+// (std::bad_alloc) is thrown again here.
+std::vector<QString> songPlainTexts(const std::vector<std::shared_ptr<SbSong>>& songs,
+                                    std::size_t first, std::size_t last);

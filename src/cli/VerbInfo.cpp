@@ -15,7 +15,7 @@ int runInfo(const QCommandLineParser& args)
     SbProject project;
     if (!cliproject::load(project, file))
         return 1;
-    cliOutBytes(QJsonDocument(projectSummary(project, options)).toJson(QJsonDocument::Indented));
+    writeProjectSummary(project, options, [](const QByteArray& bytes) { cliOutBytes(bytes); });
     return 0;
 }
 

@@ -1,10 +1,12 @@
 // cantorelle-cli: batch work on songbooks without the desktop program.
 #include "CliVerb.h"
+#include "base/FileName.h"
 
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <new>
 
 std::map<QString, CliVerbInfo>& cliVerbs()
 {
@@ -22,9 +24,10 @@ void cliOut(const QString& text)
     cliOutBytes(text.toUtf8());
 }
 
+// A file name in a message is given back as the bytes it was typed as.
 void cliErr(const QString& text)
 {
-    const QByteArray b = text.toUtf8();
+    const QByteArray b = filename::encode(text);
     std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
 }
 
@@ -70,7 +73,12 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvo Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Cantorelle"));
 
-    QStringList args = QCoreApplication::arguments().mid(1);
+    // File names are taken as the bytes they are, also when they are not UTF-8
+    // (QCoreApplication::arguments() would turn such bytes into U+FFFD and name
+    // another file). The application has taken its own options out of argv.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << filename::decode(QByteArray(argv[i]));
     if (args.isEmpty() || args.first() == QLatin1String("--help") ||
         args.first() == QLatin1String("-h")) {
         if (args.isEmpty()) {
@@ -86,5 +94,18 @@ int main(int argc, char** argv)
         cliErr(QStringLiteral("cantorelle-cli: unknown verb '%1'\n").arg(verb) + usage());
         return 2;
     }
-    return runCliVerb(it->second, args);
+    // A verb that runs out of memory ends with a message naming its files, never
+    // with an abort (loading and saving already say which file did not fit).
+    try {
+        return runCliVerb(it->second, args);
+    } catch (const std::bad_alloc&) {
+        QStringList files;
+        for (const QString& a : std::as_const(args))
+            if (!a.startsWith(QLatin1Char('-')))
+                files << QStringLiteral("'%1'").arg(a);
+        cliErr(QStringLiteral("cantorelle-cli %1: there is not enough memory to finish with %2.\n")
+                   .arg(verb, files.isEmpty() ? QStringLiteral("its input")
+                                              : files.join(QStringLiteral(", "))));
+        return 1;
+    }
 }

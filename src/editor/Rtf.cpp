@@ -62,6 +62,27 @@ QString readPlainText(const QByteArray& bytes)
     return text;
 }
 
+bool readPlainText(const QByteArray& bytes, QString* text, QString* error)
+{
+    QString problem;
+    if (bytes.size() > kMaxDocumentBytes)
+        problem = QStringLiteral("The text is %1 bytes long; Cantorelle reads at most %2 MB of "
+                                 "rich text into one document.")
+                      .arg(bytes.size())
+                      .arg(kMaxDocumentBytes >> 20);
+    else if (!looksLikeRtf(bytes))
+        problem =
+            QStringLiteral("The text is not in Rich Text Format: it does not begin with {\\rtf.");
+    if (!problem.isEmpty()) {
+        *text = bytes.size() > kMaxDocumentBytes ? QString() : readPlainText(bytes);
+        if (error)
+            *error = problem;
+        return false;
+    }
+    *text = readPlainText(bytes);
+    return true;
+}
+
 QByteArray write(const QTextDocument* doc)
 {
     return RtfWriter(doc).write();

@@ -27,6 +27,9 @@ bool looksLikeRtf(const QByteArray& bytes);
 // paragraph and line break as '\n'), without building the document: for readers of
 // many songs that need only their words.
 QString readPlainText(const QByteArray& rtf);
+// The same with read()'s checks: false (with the same description in error, text
+// set as read() would set the document) when the RTF is too long or is not RTF.
+bool readPlainText(const QByteArray& rtf, QString* text, QString* error);
 
 // The same for the QString form a song keeps.
 bool readSongText(const QString& songText, QTextDocument* doc, QString* error = nullptr);

@@ -134,6 +134,7 @@ public:
     // The text as the document holds it once finished: paragraphs separated by U+2029,
     // line breaks inside one as U+2028.
     const std::u16string& text() const { return text_; }
+    std::u16string takeText() { return std::move(text_); }
     // Ends the document: the last paragraph takes para unless a \par already ended it.
     void finish(const ParaKey& para);
 

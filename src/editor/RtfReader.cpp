@@ -20,7 +20,8 @@ constexpr int kMaxIndent = 22 * units::TwipsPerInch;
 } // namespace
 
 RtfReader::RtfReader(QTextDocument* doc, const QByteArray& bytes)
-    : tokens_(bytes.constData(), std::size_t(bytes.size())),
+    : input_(bytes.constData()), inputSize_(std::size_t(bytes.size())),
+      tokens_(bytes.constData(), std::size_t(bytes.size())),
       builder_(doc, &formats_, std::size_t(bytes.size()))
 {
     stack_.reserve(16);
@@ -336,7 +337,11 @@ void RtfReader::bodyText(const char* bytes, std::size_t n)
     if (cachedTable_) {
         flushMultiByte();
         builder_.setFormat(state_.chr);
+        const std::size_t at = builder_.text().size();
         builder_.appendBytes(bytes, n, cachedTable_);
+        if (sources_ && bytes >= input_ && bytes < input_ + inputSize_ &&
+            builder_.text().size() == at + n)
+            sources_->push_back({qint32(at), qint32(bytes - input_), qint32(n)});
         return;
     }
     if (!multiBytes_.isEmpty() && (cp != multiCodePage_ || multiKey_ != state_.chr))

@@ -24,6 +24,20 @@ public:
     RtfReader(QTextDocument* doc, const QByteArray& bytes);
     void run();
     const std::u16string& text() const { return builder_.text(); }
+    // Characters of text() that stand in the input as bytes of their own, one
+    // byte each (plain text of a single-byte code page, not escapes): length
+    // characters from text position `text` are the input bytes from `byte`.
+    // The reader takes at most kMaxDocumentBytes (16 MB), so 32 bits hold a place.
+    struct SourceRun
+    {
+        qint32 text;
+        qint32 byte;
+        qint32 length;
+    };
+    // Without a document: run() appends the runs to sources, in text order.
+    void recordSources(std::vector<SourceRun>* sources) { sources_ = sources; }
+    // The text gathered, taken out of the reader.
+    std::u16string takeText() { return builder_.takeText(); }
 
 private:
     enum class Dest : uint8_t { Body, FontTable, ColorTable, Skip };
@@ -56,6 +70,9 @@ private:
     int fontEntryCodePage() const;
     void colorTableText(std::string_view bytes);
 
+    const char* input_ = nullptr;
+    std::size_t inputSize_ = 0;
+    std::vector<SourceRun>* sources_ = nullptr;
     RtfTokenizer tokens_;
     RtfFormatTable formats_;
     RtfDocumentBuilder builder_;

@@ -3,6 +3,8 @@
 #include "InputFile.h"
 #include "Paths.h"
 
+#include "base/FileName.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -81,7 +83,7 @@ Attempt tryLock(const QByteArray& lockBytes, const QString& target, QString* err
                 *error = QStringLiteral("Cannot save '%1': '%2' is a symbolic link. Cantorelle "
                                         "keeps a lock file under that name while it saves; "
                                         "remove the link to save the file.")
-                             .arg(target, QFile::decodeName(lockBytes));
+                             .arg(target, filename::decode(lockBytes));
             else
                 *error = QStringLiteral("Cannot save '%1': %2.").arg(target, systemError(err));
             return Attempt::Failed;
@@ -91,7 +93,7 @@ Attempt tryLock(const QByteArray& lockBytes, const QString& target, QString* err
             const int err = errno;
             ::close(fd);
             if (held.st_mode != 0 && !S_ISREG(held.st_mode))
-                *error = inputfile::notRegularMessage(QFile::decodeName(lockBytes), held.st_mode) +
+                *error = inputfile::notRegularMessage(filename::decode(lockBytes), held.st_mode) +
                          QStringLiteral(" Cantorelle keeps a lock file under that name while it "
                                         "saves; remove it to save '%1'.")
                              .arg(target);
@@ -190,7 +192,7 @@ Result<FileLock> FileLock::acquire(const QString& path, int waitMs)
     const Result<QString> target = savepaths::saveTarget(path);
     if (!target)
         return Failure{target.error()};
-    const QByteArray targetBytes = QFile::encodeName(*target);
+    const QByteArray targetBytes = filename::encode(*target);
     // Nothing is made beside what is not a regular file (a device, a FIFO, a folder):
     // no save replaces it.
     struct stat st = {};
@@ -238,7 +240,7 @@ bool FileLock::heldByThisThread(const QString& path)
     if (!target)
         return false;
     const QByteArray lockBytes =
-        savepaths::siblingName(QFile::encodeName(*target), QByteArrayLiteral(".lock"));
+        savepaths::siblingName(filename::encode(*target), QByteArrayLiteral(".lock"));
     std::lock_guard<std::mutex> guard(registryMutex());
     auto it = registry().find(lockBytes);
     return it != registry().end() && it->second.owner == std::this_thread::get_id();
@@ -270,7 +272,7 @@ bool followAllowed(const QByteArray& link, uid_t* owner)
     if (::lstat(link.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
         return true;
     *owner = st.st_uid;
-    QByteArray folder = QFile::encodeName(FolderOfPath(QFile::decodeName(link)));
+    QByteArray folder = filename::encode(FolderOfPath(filename::decode(link)));
     if (folder.isEmpty())
         folder = ".";
     struct stat dir = {};
@@ -288,7 +290,7 @@ Result<QString> saveTarget(const QString& path)
     if (!info.isSymLink())
         return path;
     uid_t owner = 0;
-    if (!followAllowed(QFile::encodeName(path), &owner))
+    if (!followAllowed(filename::encode(path), &owner))
         return Failure{QStringLiteral("Cannot save '%1': it is a symbolic link that another user "
                                       "made in a folder shared by all users, and Cantorelle "
                                       "follows such a link no more than the system does. Save "

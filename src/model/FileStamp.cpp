@@ -1,5 +1,7 @@
 #include "FileStamp.h"
 
+#include "base/FileName.h"
+
 #include <QFile>
 #include <sys/stat.h>
 
@@ -21,7 +23,7 @@ FileStamp fromStat(const struct stat& st)
 FileStamp FileStamp::of(const QString& path)
 {
     struct stat st = {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (path.isEmpty() || ::stat(filename::encode(path).constData(), &st) != 0)
         return FileStamp{false, 0, 0, 0, 0, path};
     FileStamp s = fromStat(st);
     s.path = path;

@@ -1,5 +1,7 @@
 #include "InputFile.h"
 
+#include "base/FileName.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -56,7 +58,11 @@ static QString systemError(const QString& path, int err)
 static int openRegular(const QString& path, qint64 limit, const QString& what, qint64* size,
                        QString* error)
 {
-    const QByteArray name = QFile::encodeName(path);
+    if (!filename::isUsable(path)) {
+        *error = filename::unusableMessage(path);
+        return -1;
+    }
+    const QByteArray name = filename::encode(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         *error = systemError(path, errno);

@@ -2,6 +2,8 @@
 
 #include "Win1252.h"
 
+#include "base/FileName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,8 +145,9 @@ bool IsSameFile(const QString& a, const QString& b)
         return false;
     // The same device and inode also catches a second (hard-linked) name of a file.
     struct stat sa, sb;
-    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+    if (filename::isUsable(a) && filename::isUsable(b) &&
+        ::stat(filename::encode(a).constData(), &sa) == 0 &&
+        ::stat(filename::encode(b).constData(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     const QFileInfo fa(a), fb(b);
     const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();

@@ -7,11 +7,25 @@
 #include "SaveFile.h"
 #include "SbProject.h"
 #include "base/AppFolder.h"
+#include "base/FileName.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <new>
+#include <sys/stat.h>
 
 bool SbProject::Save(bool saveLinks, bool saveChanges, UserInteraction* ui)
+{
+    try {
+        return saveFile(saveLinks, saveChanges, ui);
+    } catch (const std::bad_alloc&) {
+        // The temporary file is removed and the file at Path is untouched.
+        FileError = NotEnoughMemoryMessage(QStringLiteral("save"), Path);
+        return false;
+    }
+}
+
+bool SbProject::saveFile(bool saveLinks, bool saveChanges, UserInteraction* ui)
 {
     if (Path.isEmpty()) {
         FileError = QStringLiteral("The songbook has no file name yet.");
@@ -61,9 +75,28 @@ bool SbProject::PushLinks(UserInteraction* ui)
     return ok;
 }
 
+QString NotEnoughMemoryMessage(const QString& verb, const QString& path)
+{
+    return QStringLiteral("There is not enough memory to %1 '%2'.")
+        .arg(verb, filename::forDisplay(path));
+}
+
 bool SbProject::Load()
 {
-    if (Path.isEmpty() || !QFileInfo::exists(Path)) {
+    // Every allocation is bounded by the file's size, but a large file may still
+    // not fit: that is a failure to load this file, reported like any other.
+    try {
+        return loadFile();
+    } catch (const std::bad_alloc&) {
+        FileError = NotEnoughMemoryMessage(QStringLiteral("open"), Path);
+        return false;
+    }
+}
+
+bool SbProject::loadFile()
+{
+    struct stat st = {};
+    if (!filename::isUsable(Path) || ::stat(filename::encode(Path).constData(), &st) != 0) {
         FileError = QStringLiteral("File does not exist.");
         return false;
     }

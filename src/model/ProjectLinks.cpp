@@ -4,14 +4,19 @@
 #include "ProjectReader.h"
 #include "SbProject.h"
 #include "Win1252.h"
+#include "base/FileName.h"
 
 #include <QFile>
 #include <QHash>
 #include <QVarLengthArray>
 #include <map>
 #include <memory>
+#include <new>
+#include <optional>
+#include <sys/stat.h>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -28,8 +33,9 @@ struct Source
     // SbProject's own lookups do.
     QHash<QByteArrayView, const ProjectReader::SongRecord*> songs;
     QHash<QStringView, LayoutPtr> layouts;
-    // Bytes of song text links have taken from the file.
+    // Bytes of song text links have taken from the file, and the bytes read of it.
     qint64 takenBytes = 0;
+    qint64 bytesRead = 0;
 
     void index()
     {
@@ -58,55 +64,130 @@ struct Source
     LayoutPtr findLayout(QStringView title) const { return layouts.value(title); }
 };
 
-// Reads one source file; null when it is missing or damaged.
+// Reads one source file; null when it is missing, damaged or too large for the
+// memory left.
 std::unique_ptr<Source> loadSource(const QString& path)
 {
-    QFile file;
-    QString error;
-    if (!inputfile::open(path, inputfile::kProjectLimit, QStringLiteral("a project file"), file,
-                         &error))
+    try {
+        QFile file;
+        QString error;
+        if (!inputfile::open(path, inputfile::kProjectLimit, QStringLiteral("a project file"), file,
+                             &error))
+            return nullptr;
+        auto source = std::make_unique<Source>();
+        ProjectReader reader(file);
+        if (!reader.readSkimmingSongs(source->project, source->records))
+            return nullptr;
+        source->bytes = reader.bytes();
+        source->bytesRead = reader.bytesRead();
+        source->index();
+        return source;
+    } catch (const std::bad_alloc&) {
         return nullptr;
-    auto source = std::make_unique<Source>();
-    ProjectReader reader(file);
-    if (!reader.readSkimmingSongs(source->project, source->records))
-        return nullptr;
-    source->bytes = reader.bytes();
-    source->index();
-    return source;
+    }
 }
 
-// Each source file is loaded once per Link(); every object taken from it is a
-// copy, so two links to the same object never share one.
+// The file a link's path names, however the path is spelled: its device and inode,
+// or the path itself when nothing is there.
+using FileKey = std::variant<std::pair<dev_t, ino_t>, QString>;
+
+FileKey fileKey(const QString& path)
+{
+    struct stat st = {};
+    if (filename::isUsable(path) && ::stat(filename::encode(path).constData(), &st) == 0)
+        return std::make_pair(st.st_dev, st.st_ino);
+    return path;
+}
+
+// The source files of one Link(). Each file is read once however many links name
+// it and however their paths are spelled ("/a/b.sgb", "/a/./b.sgb", a symbolic
+// link), and it is let go after the last link that names it, so at most one
+// source's bytes are held at a time (bar those songs keep, see release()).
 class SourceCache
 {
 public:
-    // A source file is loaded on first use. Consecutive links mostly share a
-    // source, so the last one found is checked before the map.
+    // Counts the links that name path; called for every link before the first get.
+    void expect(QStringView path)
+    {
+        const QString key = path.toString();
+        auto it = m_keys.find(key);
+        if (it == m_keys.end())
+            it = m_keys.emplace(key, fileKey(key)).first;
+        ++m_entries[it->second].uses;
+    }
+
+    // The source at path (null when it cannot be read), for one of the links
+    // counted; done() must follow once the link has taken what it needs.
     Source* get(QStringView path)
     {
-        if (m_last && path == QStringView(m_last->first))
-            return m_last->second.get();
-        const QString key = path.toString();
-        auto it = m_sources.find(key);
-        if (it == m_sources.end())
-            it = m_sources.emplace(key, loadSource(key)).first;
-        m_last = &*it;
-        return it->second.get();
+        Entry& e = entry(path);
+        if (!e.loaded) {
+            e.loaded = true;
+            e.source = loadSource(path.toString());
+        }
+        return e.source.get();
+    }
+    // The link at path has been resolved (or not); song took its text from the
+    // source when given.
+    void done(QStringView path, SbSong* song)
+    {
+        Entry& e = entry(path);
+        if (song)
+            e.taken.push_back(song);
+        if (--e.uses == 0)
+            release(e);
+    }
+    // After a cancel: every source still held is let go.
+    void releaseAll()
+    {
+        for (auto& [key, e] : m_entries)
+            release(e);
     }
 
 private:
-    std::map<QString, std::unique_ptr<Source>> m_sources;
-    const std::pair<const QString, std::unique_ptr<Source>>* m_last = nullptr;
+    struct Entry
+    {
+        int uses = 0;
+        bool loaded = false;
+        std::unique_ptr<Source> source;
+        std::vector<SbSong*> taken; // songs whose texts are slices of its bytes
+    };
+
+    Entry& entry(QStringView path)
+    {
+        if (m_last && path == QStringView(m_lastPath))
+            return *m_last;
+        m_lastPath = path.toString();
+        if (m_keys.find(m_lastPath) == m_keys.end())
+            expect(path); // a link the handler put in place after the count
+        m_last = &m_entries[m_keys.at(m_lastPath)];
+        return *m_last;
+    }
+    // A source whose songs are mostly taken stays in memory as their texts' one
+    // buffer; the texts taken from a source mostly left over get their own bytes,
+    // so that file's bytes are freed with the rest of the source.
+    static void release(Entry& e)
+    {
+        if (e.source && e.source->takenBytes * 2 < e.source->bytesRead)
+            for (SbSong* song : e.taken)
+                song->detachTexts();
+        e.taken.clear();
+        e.source.reset();
+    }
+
+    std::map<QString, FileKey> m_keys;
+    std::map<FileKey, Entry> m_entries;
+    Entry* m_last = nullptr;
+    QString m_lastPath;
 };
 
-// The source file a link names and the title in it, or no source when the link
-// has no separator or the file is missing or damaged.
-std::pair<Source*, QStringView> linkTarget(SourceCache& cache, const QString& link)
+// The path part of a link; empty when it has no separator.
+std::optional<QStringView> linkPath(const QString& link)
 {
     const qsizetype sep = link.indexOf(QChar(kLinkSeparator));
     if (sep < 0)
-        return {nullptr, {}};
-    return {cache.get(QStringView(link).first(sep)), QStringView(link).sliced(sep + 1)};
+        return std::nullopt;
+    return QStringView(link).first(sep);
 }
 
 // The song at a linked place takes the stored song's contents, keeping its own
@@ -161,28 +242,45 @@ void SbProject::RelinkLayout(int position, const LayoutPtr& source, const QStrin
 bool SbProject::Link(const UnresolvedLinkHandler& onUnresolved)
 {
     SourceCache cache;
+    for (const LayoutPtr& layout : m_layouts)
+        if (const auto path = linkPath(layout->SharePath))
+            cache.expect(*path);
+    for (const SongPtr& song : m_songs)
+        if (const auto path = linkPath(song->SharePath))
+            cache.expect(*path);
+
     bool cancelled = false;
-    // Songs placed, with the source their texts are slices of.
-    std::vector<std::pair<SbSong*, const Source*>> taken;
     // Each link is resolved in place: the object keeps its title and link text, so
     // nothing is rebuilt per link (RelinkSong/RelinkLayout are for a new source).
+    // The link text is copied first: the handler may change or replace the object.
     auto unresolved = [&](LinkKind kind, size_t i) {
         cancelled = onUnresolved && onUnresolved(*this, kind, int(i)) == LinkRepair::Cancel;
     };
     for (size_t i = 0; i < m_layouts.size() && !cancelled; ++i) {
         if (m_layouts[i]->SharePath.isEmpty())
             continue;
-        const auto [source, title] = linkTarget(cache, m_layouts[i]->SharePath);
-        if (!source || !takeLayout(*m_layouts[i], *source, title))
+        const QString link = m_layouts[i]->SharePath;
+        const auto path = linkPath(link);
+        Source* source = path ? cache.get(*path) : nullptr;
+        const bool taken = source && takeLayout(*m_layouts[i], *source,
+                                                QStringView(link).sliced(path->size() + 1));
+        if (path)
+            cache.done(*path, nullptr);
+        if (!taken)
             unresolved(LinkKind::Layout, i);
     }
     for (size_t i = 0; i < m_songs.size() && !cancelled; ++i) {
         if (m_songs[i]->SharePath.isEmpty())
             continue;
-        const auto [source, title] = linkTarget(cache, m_songs[i]->SharePath);
-        if (source && takeSong(*m_songs[i], *source, title)) {
-            taken.emplace_back(m_songs[i].get(), source);
-        } else {
+        const QString link = m_songs[i]->SharePath;
+        const auto path = linkPath(link);
+        Source* source = path ? cache.get(*path) : nullptr;
+        SbSong* song = m_songs[i].get();
+        const bool taken =
+            source && takeSong(*song, *source, QStringView(link).sliced(path->size() + 1));
+        if (path)
+            cache.done(*path, taken ? song : nullptr);
+        if (!taken) {
             unresolved(LinkKind::Song, i);
             // The stored copy stays (or the handler put another song here): it gets
             // its own bytes, so this project's file bytes can be freed.
@@ -190,16 +288,11 @@ bool SbProject::Link(const UnresolvedLinkHandler& onUnresolved)
                 m_songs[i]->detachTexts();
         }
     }
-
-    // A source whose songs are mostly taken stays in memory as their texts' one
-    // buffer; the texts taken from a source mostly left over get their own bytes,
-    // so that file's bytes are freed.
-    for (const auto& [song, source] : taken)
-        if (source->takenBytes * 2 < source->bytes.size())
-            song->detachTexts();
-    // After a cancel, the stored copies not reached yet stay.
-    if (cancelled)
+    // After a cancel, the stored copies not reached yet stay, with their own bytes.
+    if (cancelled) {
+        cache.releaseAll();
         for (const SongPtr& song : m_songs)
             song->detachTexts();
+    }
     return !cancelled;
 }

@@ -32,28 +32,59 @@ bool ProjectReader::fail(const QString& message)
     return false;
 }
 
-// The whole file is read at once; fields are taken from that buffer, and song texts
-// either copied out of it or, for linked songs, kept as slices of it.
+// The file's bytes go into one buffer of the file's size, read as the fields need
+// them: the header is checked before the body is read, and whatever follows the last
+// font record is never read. The buffer is never moved, so the views and slices
+// taken from it stay valid; its pages that are never read take no memory. Fields
+// are taken from it, and song texts either copied out of it or, for linked songs,
+// kept as slices of it.
 bool ProjectReader::load()
 {
     if (m_loaded)
         return m_error.isEmpty();
     m_loaded = true;
+    m_base = m_pos;
     const qint64 expected = m_size - m_pos;
     if (expected <= 0)
         return true;
-    m_data = m_in.read(expected);
-    const auto* file = qobject_cast<QFileDevice*>(&m_in);
-    if (m_data.size() < expected && file && file->error() != QFileDevice::NoError)
-        return fail(file->errorString());
-    // A file that shrank while being read ends early; the fields say where.
-    m_base = m_pos;
-    m_size = m_pos + m_data.size();
+    m_data = QByteArray(qsizetype(expected), Qt::Uninitialized);
+    // Taken while nothing else shares the buffer: bytes are read in through it
+    // after slices of the part already read may share it.
+    m_buffer = m_data.data();
+    m_read = 0;
+    return true;
+}
+
+// Reads on until the buffer holds the bytes up to end (a position in the device),
+// in growing steps so that a short file takes one read and a long one few.
+bool ProjectReader::fill(qint64 end)
+{
+    const qint64 capacity = m_data.size();
+    while (m_base + m_read < end && m_read < capacity && !m_atEnd) {
+        const qint64 step = std::min(
+            capacity - m_read, std::max(end - (m_base + m_read),
+                                        std::clamp(m_read, qint64(64) << 10, qint64(8) << 20)));
+        const qint64 got = m_in.read(m_buffer + m_read, step);
+        if (got < 0) {
+            const auto* file = qobject_cast<QFileDevice*>(&m_in);
+            return fail(file ? file->errorString() : m_in.errorString());
+        }
+        if (got == 0)
+            m_atEnd = true; // the file shrank while being read; the fields say where
+        m_read += got;
+    }
     return true;
 }
 
 bool ProjectReader::need(qint64 size, const char* field)
 {
+    if (size <= remaining() && m_pos + size > m_base + m_read && !fill(m_pos + size))
+        return false;
+    if (size <= remaining() && m_pos + size <= m_base + m_read)
+        return true;
+    // A file that shrank while being read ends where its bytes ended.
+    if (m_atEnd)
+        m_size = m_base + m_read;
     if (size <= remaining())
         return true;
     return fail(QStringLiteral("The file ends early: %1 at byte %2 needs %3 bytes, but only %4 "
@@ -219,7 +250,7 @@ bool ProjectReader::readLayout(SbLayout& layout)
 bool ProjectReader::readView(QByteArrayView& bytes, const char* field, bool shortLength)
 {
     qint64 length = 0;
-    if (!readLength(length, shortLength, field))
+    if (!readLength(length, shortLength, field) || !need(length, field))
         return false;
     bytes = QByteArrayView(here(), length);
     m_pos += length;
@@ -333,6 +364,8 @@ bool ProjectReader::read(SbProject& project, std::vector<SongRecord>* records)
     project.clearSongs();
     if (records)
         records->reserve(size_t(count));
+    else
+        project.reserveSongs(size_t(count));
     for (qint64 i = 0; i < count; ++i) {
         setRecord("song", i + 1);
         if (records) {

@@ -12,9 +12,10 @@ class SbSong;
 class SbFont;
 
 // Reads a project file from an open device whose size is known (a file or a
-// buffer). The device's bytes are read in one piece; every length is checked
+// buffer). The device's bytes are read into one buffer as the fields need them (the
+// header first, nothing after the last font record); every length is checked
 // against the bytes left before anything is allocated, so a damaged or hostile file
-// costs no more memory than twice its size.
+// costs no more memory than a few times its size.
 class ProjectReader
 {
 public:
@@ -39,8 +40,10 @@ public:
     // As read(), but the songs are left in their records instead of being built,
     // for finding a few of many by title (a link's source file).
     bool readSkimmingSongs(SbProject& project, std::vector<SongRecord>& songs);
-    // The device's bytes from where reading began; records point into them.
+    // The device's bytes from where reading began; records point into them. Only
+    // the first bytesRead() of them have been read.
     const QByteArray& bytes() const { return m_data; }
+    qint64 bytesRead() const { return m_read; }
 
     bool readLayout(SbLayout& layout);
     bool readSong(SbSong& song);
@@ -52,6 +55,7 @@ private:
     bool readView(QByteArrayView& bytes, const char* field, bool shortLength = false);
     bool readSettings(SbProject& project);
     bool load();
+    bool fill(qint64 end);
     bool need(qint64 size, const char* field);
     const char* here() const { return m_data.constData() + (m_pos - m_base); }
     bool readRaw(char* dst, qint64 size, const char* field);
@@ -90,6 +94,9 @@ private:
 
     // The device's bytes from m_base (its position when reading began) on.
     QByteArray m_data;
+    char* m_buffer = nullptr; // m_data's bytes, written as they are read
+    qint64 m_read = 0;        // bytes read into m_data so far
+    bool m_atEnd = false;     // the device gave no more bytes
     qint64 m_base = 0;
     bool m_loaded = false;
     QString m_error;

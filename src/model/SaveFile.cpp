@@ -4,6 +4,8 @@
 #include "InputFile.h"
 #include "Paths.h"
 
+#include "base/FileName.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -23,7 +25,7 @@ QString systemError(int err)
 
 QString decoded(const QByteArray& path)
 {
-    return QFile::decodeName(path);
+    return filename::decode(path);
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
@@ -123,7 +125,7 @@ SaveFile::SaveFile(const QString& path, int lockWaitMs) : m_target(path), m_lock
         m_target = *target;
     else
         m_targetRefused = target.error();
-    m_targetBytes = QFile::encodeName(m_target);
+    m_targetBytes = filename::encode(m_target);
 }
 
 SaveFile::~SaveFile()
@@ -196,7 +198,7 @@ bool SaveFile::checkTarget()
     if (errno != ENOENT)
         return failErrno(QStringLiteral("save to"), m_targetBytes, errno);
     // A new file: its folder must be there, or the message would be about the lock file.
-    const QByteArray folder = QFile::encodeName(FolderOfPath(m_target));
+    const QByteArray folder = filename::encode(FolderOfPath(m_target));
     if (!folder.isEmpty() && ::stat(folder.constData(), &st) != 0)
         return failErrno(QStringLiteral("save to"), m_targetBytes, errno);
     m_targetExists = false;
@@ -306,7 +308,7 @@ bool SaveFile::commit()
     m_tempBytes.clear();
 
     // Make the rename itself durable; a failure here no longer endangers either file.
-    const QByteArray folder = QFile::encodeName(FolderOfPath(m_target));
+    const QByteArray folder = filename::encode(FolderOfPath(m_target));
     const int dirFd =
         ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

@@ -10,6 +10,10 @@
 
 class UserInteraction;
 
+// "There is not enough memory to open 'PATH'." (verb "open" or "save"): what Load,
+// Save and the batch tool say when an allocation fails.
+QString NotEnoughMemoryMessage(const QString& verb, const QString& path);
+
 // The open songbook: title, page and contents settings, five fonts, the songs in
 // book order and the chord layouts. Songs and layouts are shared objects.
 class SbProject
@@ -73,6 +77,8 @@ public:
     const std::vector<SongPtr>& Songs() const { return m_songs; }
     const std::vector<LayoutPtr>& Layouts() const { return m_layouts; }
     void clearSongs() { m_songs.clear(); }
+    // Room for count songs, so a long list is not moved as it grows.
+    void reserveSongs(std::size_t count) { m_songs.reserve(count); }
     void clearLayouts() { m_layouts.clear(); }
     // Replaces the song order (the song order tool); renumbering is the caller's.
     void setSongs(std::vector<SongPtr> songs) { m_songs = std::move(songs); }
@@ -122,6 +128,9 @@ public:
     void RelinkLayout(int position, const LayoutPtr& source, const QString& sourcePath);
 
 private:
+    bool loadFile();
+    bool saveFile(bool saveLinks, bool saveChanges, UserInteraction* ui);
+
     QString m_title = QStringLiteral("My Songbook");
     std::vector<SongPtr> m_songs;
     std::vector<LayoutPtr> m_layouts;

@@ -8,6 +8,10 @@
 // half the memory of UTF-16 and saves back exactly as it was loaded; copies share
 // the data.
 //
+// A book may hold millions of songs, so the object itself is kept small: one
+// buffer (the code page's bytes, or the wide form's UTF-16 code units) and a
+// 32-bit place in it, 32 bytes in all.
+//
 // The byte form may also be a slice of a larger buffer (the bytes of a whole
 // project file), sharing it: a linked song's stored copy is replaced as soon as its
 // link is resolved, so copying it out of the file would be wasted work. A slice
@@ -27,21 +31,30 @@ public:
     bool toBytes(QByteArray& out) const;
 
     bool isEmpty() const { return size() == 0; }
-    qsizetype size() const { return m_wideForm ? m_wide.size() : m_length; }
+    qsizetype size() const { return isWide() ? m_bytes.size() / 2 : byteLength(); }
 
     // True for a slice of a buffer that holds more than this text.
-    bool isSlice() const { return !m_wideForm && m_length != m_bytes.size(); }
+    bool isSlice() const { return m_length >= 0; }
     StoredText detached() const;
 
     bool operator==(const StoredText& o) const;
     bool operator!=(const StoredText& o) const { return !(*this == o); }
 
 private:
-    QByteArrayView bytes() const { return QByteArrayView(m_bytes).sliced(m_offset, m_length); }
+    // m_length is the slice's length, kWhole when the text is all of m_bytes,
+    // kWide when m_bytes holds UTF-16 code units. A slice lies in a project file's
+    // bytes, which are at most 1 GB, so its place fits 32 bits.
+    static constexpr qint32 kWhole = -1;
+    static constexpr qint32 kWide = -2;
+    bool isWide() const { return m_length == kWide; }
+    qsizetype byteLength() const { return m_length >= 0 ? m_length : m_bytes.size(); }
+    QByteArrayView bytes() const
+    {
+        return m_length >= 0 ? QByteArrayView(m_bytes).sliced(m_offset, m_length)
+                             : QByteArrayView(m_bytes);
+    }
 
     QByteArray m_bytes;
-    qsizetype m_offset = 0;
-    qsizetype m_length = 0;
-    QString m_wide;
-    bool m_wideForm = false;
+    qint32 m_offset = 0;
+    qint32 m_length = kWhole;
 };

@@ -9,12 +9,12 @@ WorkingText& WorkingText::operator=(const WorkingText& other)
 
 const StoredText& WorkingText::current() const
 {
-    if (m_stale && m_source) {
-        m_text = StoredText(m_source());
+    if (m_source && m_source->stale) {
+        m_text = StoredText(m_source->text());
         // Cleared only after the conversion, so a conversion that throws leaves
         // the text stale and the next read tries again.
-        m_stale = false;
-        m_fromSource = true;
+        m_source->stale = false;
+        m_source->fromSource = true;
     }
     return m_text;
 }
@@ -22,25 +22,30 @@ const StoredText& WorkingText::current() const
 void WorkingText::set(const StoredText& text)
 {
     m_text = text;
-    m_stale = false;
-    m_fromSource = false;
+    if (m_source) {
+        m_source->stale = false;
+        m_source->fromSource = false;
+    }
 }
 
 void WorkingText::setSource(const void* owner, Source source, bool showsText)
 {
     // A previous window's edits stay in the copy before the new window takes over.
     current();
-    m_source = std::move(source);
-    m_owner = m_source ? owner : nullptr;
-    m_stale = false;
-    m_fromSource = showsText;
+    if (!source) {
+        m_source.reset();
+        return;
+    }
+    m_source = std::make_unique<SourceState>();
+    m_source->text = std::move(source);
+    m_source->owner = owner;
+    m_source->fromSource = showsText;
 }
 
 void WorkingText::clearSource(const void* owner)
 {
-    if (!m_source || owner != m_owner)
+    if (!m_source || owner != m_source->owner)
         return;
     current();
-    m_source = nullptr;
-    m_owner = nullptr;
+    m_source.reset();
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 // A song's working copy of its rich text. While a song window edits the song, the
 // window is the copy's source: a change there only marks the copy stale, and the
@@ -34,13 +35,17 @@ public:
     // just shown the text and nothing has changed yet. showsText says whether what
     // the window shows is this copy's text (see followsSource).
     void setSource(const void* owner, Source source, bool showsText = false);
-    void sourceChanged() { m_stale = bool(m_source); }
+    void sourceChanged()
+    {
+        if (m_source)
+            m_source->stale = true;
+    }
     // The copy holds the owner's text, or takes it at the next read: it was read
     // from the source since the source's last change, or the source was set over
     // the text it shows. False once set() has put another text in its place.
     bool followsSource(const void* owner) const
     {
-        return m_source && owner == m_owner && (m_stale || m_fromSource);
+        return m_source && owner == m_source->owner && (m_source->stale || m_source->fromSource);
     }
     // Takes the source's text one last time and forgets the source, so that the
     // working copy keeps the window's last edits after it has gone.
@@ -48,9 +53,15 @@ public:
     bool hasSource() const { return bool(m_source); }
 
 private:
+    // Only a song a window shows has a source, so its state is kept apart and the
+    // copy of every other song costs its text and a pointer.
+    struct SourceState
+    {
+        Source text;
+        const void* owner = nullptr;
+        bool stale = false;
+        bool fromSource = false;
+    };
     mutable StoredText m_text;
-    mutable bool m_stale = false;
-    mutable bool m_fromSource = false;
-    Source m_source;
-    const void* m_owner = nullptr;
+    std::unique_ptr<SourceState> m_source;
 };

@@ -153,13 +153,14 @@ QString documentPlainText(const QTextDocument& doc)
     return markup::plainText(&doc);
 }
 
+// The words are read straight from the RTF, without a document: a long song then
+// takes a few times its size, not the tens of times a document takes.
 bool committedSongText(const SbSong& song, QString* plainText, QString* error)
 {
-    QTextDocument doc;
-    if (!rtf::readSongText(song.Text(), &doc, error))
-        return false;
-    *plainText = documentPlainText(doc);
-    return true;
+    QByteArray bytes;
+    if (!song.TextStore().toBytes(bytes))
+        bytes = win1252::fromUnicode(song.Text());
+    return rtf::readPlainText(bytes, plainText, error);
 }
 
 QString convertSongBody(const QString& text, Mode mode)

@@ -1,11 +1,12 @@
 #include "CommandLine.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "base/FileName.h"
 
+// Made absolute as a string: a name that is not UTF-8 keeps its bytes (see
+// filename::decode), which QFileInfo would not.
 QString absolutePath(const QString& path)
 {
-    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return path.isEmpty() ? path : filename::absolute(path);
 }
 
 QString CommandLineText(const QStringList& arguments)

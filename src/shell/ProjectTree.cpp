@@ -4,6 +4,7 @@
 #include "model/SongTitles.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -118,28 +119,37 @@ QString checkNewTitle(const SbProject& project, NodeKind kind, const QString& ti
 namespace {
 
 // Renames every object after the first whose title matches an earlier one, ignoring
-// case; title and setTitle reach the object's title.
+// case; title and setTitle reach the object's title. Each repeated title remembers
+// the last number it was given, so a title used n times costs n steps, not n * n:
+// a candidate is passed over only when some title already holds it, and each such
+// title is passed over once.
 template <typename List, typename Get, typename Set>
 void uniquify(List& list, Get title, Set setTitle, const QString& kindWord, QStringList& report)
 {
     QSet<QString> seen;
+    seen.reserve(qsizetype(list.size()));
     for (auto& obj : list)
         seen.insert(title(obj).toCaseFolded());
     QSet<QString> used;
+    used.reserve(qsizetype(list.size()));
+    QHash<QString, int> lastNumber; // by case-folded title
     for (auto& obj : list) {
         const QString t = title(obj);
-        if (!used.contains(t.toCaseFolded())) {
-            used.insert(t.toCaseFolded());
+        const QString folded = t.toCaseFolded();
+        if (!used.contains(folded)) {
+            used.insert(folded);
             continue;
         }
-        QString fresh;
-        for (int n = 2;; ++n) {
-            fresh = t + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')');
-            if (!seen.contains(fresh.toCaseFolded()))
-                break;
-        }
-        seen.insert(fresh.toCaseFolded());
-        used.insert(fresh.toCaseFolded());
+        int& n = lastNumber[folded];
+        if (n < 2)
+            n = 1;
+        QString fresh, freshFolded;
+        do {
+            fresh = t + QStringLiteral(" (") + QString::number(++n) + QLatin1Char(')');
+            freshFolded = fresh.toCaseFolded();
+        } while (seen.contains(freshFolded));
+        seen.insert(freshFolded);
+        used.insert(freshFolded);
         setTitle(obj, fresh);
         report << tr("%1 '%2' was renamed to '%3'.").arg(kindWord, t, fresh);
     }

@@ -55,6 +55,21 @@ TEST(CliProject, InfoSummarisesTheSongbook)
               QStringLiteral("\u00a9 1998 Mara Voss"));
 }
 
+TEST(CliProject, InfoIsWrittenAsTheIndentedDocumentSongBySong)
+{
+    // The songs are written one at a time; the whole is still what the document
+    // gives, byte for byte.
+    for (const QString& option : {QStringLiteral("--text"), QString()}) {
+        QStringList args{QStringLiteral("info"), sample()};
+        if (!option.isEmpty())
+            args << option;
+        const CliRun r = runCli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QByteArray out = r.out.toUtf8();
+        EXPECT_EQ(out, QJsonDocument::fromJson(out).toJson(QJsonDocument::Indented));
+    }
+}
+
 TEST(CliProject, ResaveGivesTheSameBytes)
 {
     QTemporaryDir dir;

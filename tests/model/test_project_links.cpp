@@ -2,6 +2,7 @@
 #include "ProjectBuilder.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -308,4 +309,61 @@ TEST_F(ProjectLinks, ShippedTemplateGivesLinkedLayouts)
     QString project;
     ASSERT_TRUE(SplitSharePath(p.Layout(0)->SharePath, &project, nullptr));
     EXPECT_TRUE(IsSameFile(project, tpl));
+}
+
+namespace {
+
+// Bytes this process has read so far (Linux /proc/self/io).
+qint64 bytesReadSoFar()
+{
+    for (const QByteArray& line : readFile(QStringLiteral("/proc/self/io")).split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+} // namespace
+
+TEST_F(ProjectLinks, ASourceIsReadOnceHoweverItsPathIsSpelledAndOnlyUpToItsLastRecord)
+{
+    // A library with a 64 MB hole after its last font record, which nothing reads.
+    const QString source = path(QStringLiteral("lib/master.sgb"));
+    QDir(dir.path()).mkpath(QStringLiteral("lib/sub"));
+    writeProject(source, {QStringLiteral("A"), QStringLiteral("B")});
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() + (qint64(64) << 20)));
+    }
+    ASSERT_TRUE(QFile::link(source, path(QStringLiteral("alias.sgb"))));
+    // A file of the same size whose header is not a project's: only its start is read.
+    QFile other(path(QStringLiteral("other.sgb")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(other.resize(qint64(64) << 20));
+    other.close();
+
+    const QString spellings[] = {
+        source, path(QStringLiteral("lib/./master.sgb")), path(QStringLiteral("lib//master.sgb")),
+        path(QStringLiteral("lib/sub/../master.sgb")), path(QStringLiteral("alias.sgb"))};
+    SbProject p;
+    int n = 0;
+    for (const QString& s : spellings) {
+        const QString remote = n % 2 ? QStringLiteral("B") : QStringLiteral("A");
+        p.AddNewSong(makeSong(QStringLiteral("Mine %1").arg(++n), QStringLiteral("stale"),
+                              JoinSharePath(s, remote)));
+    }
+    p.AddNewSong(makeSong(QStringLiteral("Other"), QStringLiteral("{\\rtf1 kept}"),
+                          JoinSharePath(other.fileName(), QStringLiteral("A"))));
+    int unresolved = 0;
+    const qint64 before = bytesReadSoFar();
+    EXPECT_TRUE(p.Link([&](SbProject&, Kind, int) {
+        ++unresolved;
+        return Repair::Continue;
+    }));
+    EXPECT_LT(bytesReadSoFar() - before, qint64(4) << 20);
+    EXPECT_EQ(unresolved, 1);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(p.Song(i)->Text(),
+                  i % 2 ? QStringLiteral("{\\rtf1 B}") : QStringLiteral("{\\rtf1 A}"));
+    EXPECT_EQ(p.Song(5)->Text(), QStringLiteral("{\\rtf1 kept}"));
 }

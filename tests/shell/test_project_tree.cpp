@@ -136,6 +136,17 @@ TEST(ProjectTree, RepeatedTitlesAreRenamedSoNoneIsLost)
     EXPECT_EQ(report[0], QStringLiteral("Song 'grace' was renamed to 'grace (3)'."));
     EXPECT_TRUE(p.Changed);
 
+    // Many repeats are numbered in turn, passing over numbers already taken.
+    QStringList same(6, QStringLiteral("Same"));
+    same.insert(1, QStringLiteral("same (3)"));
+    SbProject many = projectWith(same, {});
+    EXPECT_EQ(pt::makeTitlesUnique(many).size(), 5);
+    QStringList titles;
+    for (const SongPtr& s : many.Songs())
+        titles << s->Title();
+    EXPECT_EQ(titles, (QStringList{"Same", "same (3)", "Same (2)", "Same (4)", "Same (5)",
+                                   "Same (6)", "Same (7)"}));
+
     SbProject clean = projectWith({QStringLiteral("A")}, {QStringLiteral("L")});
     EXPECT_TRUE(pt::makeTitlesUnique(clean).isEmpty());
     EXPECT_FALSE(clean.Changed);

@@ -1,6 +1,7 @@
 // The desktop program: load the settings, show the start-up dialog and leave
 // the rest to it and to the main window.
 #include "base/AppFolder.h"
+#include "base/FileName.h"
 #include "base/Settings.h"
 #include "base/ui/HelpKey.h"
 #include "base/ui/QtInteraction.h"
@@ -29,7 +30,12 @@ int main(int argc, char** argv)
 
     QtInteraction ui;
     mdiMain main(LoadSettings(), ui);
-    main.Startup.CommandLine = CommandLineText(QCoreApplication::arguments().mid(1));
+    // A file name is taken as the bytes it is, also when they are not UTF-8 (see
+    // filename::decode); the application has taken its own options out of argv.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << filename::decode(QByteArray(argv[i]));
+    main.Startup.CommandLine = CommandLineText(arguments);
 
     // Closing the dialog with its close box leaves no window, which ends the program.
     frmSplash splash(main);
