@@ -123,15 +123,15 @@ int main(int argc, char** argv)
         t.restart();
         qsizetype written = 0;
         for (const chordpro::SongText& s : texts)
-            written += chordpro::write(s, QStringLiteral("Layout1")).size();
+            written += chordpro::write(s, chordpro::WriteOptions()).size();
         const double write = seconds(t);
 
         t.restart();
         for (const QString& rtfText : stored) {
             SbSong song;
             song.setText(rtfText);
-            written += chordpro::write(chordpro::committedSongText(song), QStringLiteral("Layout1"))
-                           .size();
+            written +=
+                chordpro::write(chordpro::committedSongText(song), chordpro::WriteOptions()).size();
         }
         const double exportS = seconds(t);
 

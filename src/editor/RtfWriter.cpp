@@ -307,6 +307,59 @@ QByteArray RtfWriter::write()
     return result;
 }
 
+RtfWriter::RtfWriter() : doc_(nullptr)
+{
+    defaultFamily_ = QFont().family();
+}
+
+// Fonts and colours enter their tables at first use, as write() has them, so a
+// format's attributes are made when a run first needs them.
+int RtfWriter::addFormat(const QTextCharFormat& f)
+{
+    formats_.push_back(f);
+    runIndexOfFormat_.push_back(-1);
+    return int(formats_.size() - 1);
+}
+
+void RtfWriter::beginParagraph(const QTextBlockFormat& f)
+{
+    const ParaAttrs p = paraAttrs(f);
+    if (!started_) {
+        out_.clear();
+        out_.reserve(4096);
+        word("viewkind4");
+        word("uc", 1);
+    }
+    if (!started_ || p != para_)
+        writeParagraph(p);
+    para_ = p;
+    started_ = true;
+}
+
+void RtfWriter::run(int format, QStringView s)
+{
+    if (s.isEmpty())
+        return;
+    switchTo(runAttrs(format));
+    text(s.data(), s.size());
+}
+
+void RtfWriter::endParagraph(int markFormat)
+{
+    switchTo(runAttrs(markFormat));
+    word("par");
+    out_ += "\r\n";
+    needSpace_ = false;
+}
+
+QByteArray RtfWriter::finish()
+{
+    out_ += "}\r\n";
+    QByteArray result = header();
+    result.append(out_.data(), qsizetype(out_.size()));
+    return result;
+}
+
 QByteArray RtfWriter::header() const
 {
     std::string h = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";

@@ -132,7 +132,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     const int threads =
         options.layoutThreads < 0 ? SongLayoutQueue::defaultThreads() : options.layoutThreads;
     auto renderAll = [&](bool noChords) {
-        SongLayoutQueue layouts(project, songs, noChords, threads, surface,
+        SongLayoutQueue layouts(project, songs, noChords, options.display, threads, surface,
                                 [] { return std::make_unique<PdfMeasuringSurface>(); });
         for (size_t i = 0; i < songs.size(); ++i) {
             const SongPtr& song = songs[i];

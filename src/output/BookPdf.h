@@ -1,4 +1,5 @@
 #pragma once
+#include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ struct BookPdfOptions
     bool overheads = false; // the same songs again without chords, after the song sheets
     bool contents = true;
     bool index = true;
+    ChordDisplay display; // how the song sheets show their chords
     // Asked before each part (contents, each song, index) with the parts done, the
     // parts in all and the song about to be drawn (empty for the lists); returning
     // false stops the export and leaves no file behind.

@@ -20,10 +20,10 @@ int SongLayoutQueue::defaultThreads()
 }
 
 SongLayoutQueue::SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs,
-                                 bool noChords, int threads, DrawingSurface& drawing,
-                                 SurfaceFactory factory)
-    : m_project(project), m_noChords(noChords), m_factory(std::move(factory)), m_drawing(drawing),
-      m_ahead(size_t(std::max(threads, 1)) * kAheadPerThread)
+                                 bool noChords, const ChordDisplay& display, int threads,
+                                 DrawingSurface& drawing, SurfaceFactory factory)
+    : m_project(project), m_noChords(noChords), m_display(display), m_factory(std::move(factory)),
+      m_drawing(drawing), m_ahead(size_t(std::max(threads, 1)) * kAheadPerThread)
 {
     m_songs.reserve(songs.size());
     for (const SongPtr& song : songs)
@@ -64,7 +64,7 @@ void SongLayoutQueue::work()
                 return;
             index = m_next++;
         }
-        SongLayout layout = LayoutSong(m_project, m_songs[index], *surface, m_noChords);
+        SongLayout layout = LayoutSong(m_project, m_songs[index], *surface, m_noChords, m_display);
         bool wanted = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -81,7 +81,7 @@ void SongLayoutQueue::work()
 SongLayout SongLayoutQueue::take(size_t index)
 {
     if (m_workers.empty())
-        return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords);
+        return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords, m_display);
     std::unique_lock<std::mutex> lock(m_mutex);
     m_wanted = index;
     m_ready.wait(lock, [&] { return m_done[index].has_value(); });

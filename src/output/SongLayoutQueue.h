@@ -33,7 +33,8 @@ public:
     // threads < 1 nothing is laid out ahead: take() lays each song out on the
     // calling thread, measuring on drawing.
     SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs, bool noChords,
-                    int threads, DrawingSurface& drawing, SurfaceFactory factory);
+                    const ChordDisplay& display, int threads, DrawingSurface& drawing,
+                    SurfaceFactory factory);
     // Stops the workers (a song being laid out is finished first).
     ~SongLayoutQueue();
     SongLayoutQueue(const SongLayoutQueue&) = delete;
@@ -52,6 +53,7 @@ private:
     const SbProject& m_project;
     std::vector<SbSong> m_songs;
     const bool m_noChords;
+    const ChordDisplay m_display;
     const SurfaceFactory m_factory;
     DrawingSurface& m_drawing;
     size_t m_ahead; // layouts kept ready at most
