@@ -192,19 +192,21 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
 {
     Text r;
     // Names each character the code page lacks, once per part, with what holds it.
-    auto noteLacking = [&](const QString& text, const QString& what) {
+    auto noteLacking = [&](const QString& text, const QString& what, const QString& where) {
         QStringList found;
         replaceUnencodable(text, &found);
-        for (const QString& description : found)
+        for (const QString& description : found) {
             r.lacking << replacedWarning(what, description);
+            r.lackingCharacters.push_back({where, description});
+        }
     };
     QString doc = QStringLiteral("Document exported from the Cantorelle songbook '") +
                   project.Title() + QStringLiteral("'.") + kCrLf +
                   QStringLiteral("Cantorelle, the songbook editor by Zelvo Software.") + kCrLf +
                   kCrLf;
-    noteLacking(doc, QStringLiteral("The songbook title"));
+    noteLacking(doc, QStringLiteral("The songbook title"), QStringLiteral("Songbook title"));
     const QString& footer = project.tFooterText;
-    noteLacking(footer, QStringLiteral("The footer text"));
+    noteLacking(footer, QStringLiteral("The footer text"), QStringLiteral("Footer text"));
 
     const auto& songs = project.Songs();
     for (size_t i = 0; i < songs.size(); ++i) {
@@ -234,7 +236,8 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
         if (cancelled)
             return Text{Result::Status::Cancelled, {}, {}, {}};
         part += kCrLf + kCrLf + song.Copyright() + kCrLf;
-        noteLacking(part, QStringLiteral("The song '%1'").arg(song.Title()));
+        noteLacking(part, QStringLiteral("The song '%1'").arg(song.Title()),
+                    QStringLiteral("Song '%1'").arg(song.Title()));
         doc += part;
         doc += footer + kCrLf + kCrLf + kCrLf;
     }

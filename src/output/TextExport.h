@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QTextDocument;
 class SbProject;
@@ -61,6 +62,12 @@ struct Text
     QString text;        // the whole document, when Ok
     QString error;       // when Failed
     QStringList lacking; // each character Windows-1252 lacks, by song, when Ok
+    struct Lacking
+    {
+        QString where;     // "Song 'Title'", "Footer text", "Songbook title"
+        QString character; // "the character 'ř' (U+0159)"
+    };
+    std::vector<Lacking> lackingCharacters; // the same, a row for a list
     bool ok() const { return status == Result::Status::Ok; }
 };
 // In chord mode the chords are written as display shows them; a song under a capo

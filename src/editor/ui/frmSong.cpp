@@ -124,7 +124,12 @@ void frmSong::load()
 // Fills the editor and the copyright box from the song.
 void frmSong::showSong()
 {
+    // A song with an overlong run of characters is laid out breaking lines anywhere;
+    // word wrapping would take time growing with the square of the run.
+    rtfSong->setWordWrapMode(QTextOption::NoWrap);
     rtf::readSongText(Song->Text(), rtfSong->document());
+    rtfSong->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    rtfSong->prepareLayoutFor(rtfSong->document()->toRawText());
     txtCopyright->setText(Song->Copyright());
     // A long line shows from its start, not scrolled to its end.
     txtCopyright->setCursorPosition(0);

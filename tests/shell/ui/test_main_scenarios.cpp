@@ -385,8 +385,12 @@ TEST_F(Scenario, TitlesUsedTwiceInAFileAreBothKept)
     main.OpenProject(path("twice.sgb"));
     ASSERT_TRUE(main.fProjectOpen);
     EXPECT_EQ(groupTexts(0), (QStringList{QStringLiteral("Grace"), QStringLiteral("grace (2)")}));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("'grace' was renamed to 'grace (2)'")));
+    // The renames are a report's rows, which scroll however many there are.
+    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(ui.reports.size(), 1u);
+    EXPECT_EQ(
+        ui.reports[0].list.rows,
+        std::vector<QStringList>{{QStringLiteral("Song 'grace' was renamed to 'grace (2)'.")}});
     frmSong* second = main.OpenSongWindow(QStringLiteral("grace (2)"));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->rtfText()->toPlainText(), QStringLiteral("two"));
