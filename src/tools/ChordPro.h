@@ -37,7 +37,9 @@ struct Song
 {
     QString title;     // empty when the file names none
     QString copyright; // {copyright}; a second one is kept as metadata
-    int capo = 0;      // {capo}: 1..11, 0 for none
+    // {capo}: 1..11, 0 for none. The file's chords and {key} are the shapes a player
+    // fingers with that capo; lines holds them moved up by it, as the sounding chords.
+    int capo = 0;
     // Directives the book has no place for ({subtitle}, {artist}, {tempo}, {meta},
     // {key} of a key the book cannot name, other programs' directives), in file
     // order; the song keeps them and exporting it writes them back.
@@ -106,7 +108,7 @@ struct SongText
     QString plainText; // the song's paragraphs joined by "\n", markers as characters
     // One per paragraph; paragraphs past its end are plain.
     std::vector<ParagraphStyle> styles;
-    int capo = 0;
+    int capo = 0; // plainText holds the sounding chords; write() writes the shapes
     std::vector<SongMetadata> metadata;
 };
 
@@ -128,9 +130,17 @@ struct WriteOptions
 // default or minor one), a page break as {new_page}; italic paragraphs as {comment},
 // indented ones in a chorus section, fixed-pitch ones without markers in a tab
 // section. A chord marker whose closing half is missing is closed after its name.
-// LF line ends; the result ends with a line end.
+// With a capo, the chords and keys are written moved down by it: the shapes that a
+// player fingers, as ChordPro files give them under {capo}. LF line ends; the result
+// ends with a line end.
 QString write(const SongText& song, const WriteOptions& options);
 // Songs one after the other with {new_song} between.
 QString write(const std::vector<SongText>& songs, const WriteOptions& options);
+
+// The chords and layout-marker keys of a song's plain text (paragraphs joined by
+// "\n") moved by semitones, as the Transpose tool moves a whole song: each chord
+// named again in the key in force where it stands, moved. How parse and write turn a
+// capo's shapes into sounding chords and back.
+QString transposeText(const QString& text, int semitones);
 
 } // namespace chordpro

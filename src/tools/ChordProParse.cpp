@@ -430,11 +430,38 @@ private:
             m_song.lines.front().text.prepend(marker);
     }
 
+    // Under {capo}, a file's chords and keys are the shapes a player fingers; the song
+    // keeps the sounding chords, the shapes moved up by the capo. The lines are moved
+    // as one text so that each chord is read in the key in force where it stands;
+    // moving a chord never adds or removes a line end.
+    void moveShapesToSounding()
+    {
+        if (m_song.capo <= 0 || m_song.lines.empty())
+            return;
+        QString text;
+        qsizetype size = 0;
+        for (const Line& l : m_song.lines)
+            size += l.text.size() + 1;
+        text.reserve(size);
+        for (const Line& l : m_song.lines) {
+            text += l.text;
+            text += u'\n';
+        }
+        text = transposeText(text, m_song.capo);
+        qsizetype from = 0;
+        for (Line& l : m_song.lines) {
+            const qsizetype end = text.indexOf(u'\n', from);
+            l.text = text.mid(from, end - from);
+            from = end + 1;
+        }
+    }
+
     void endSong()
     {
         if (!m_pending.empty())
             addLine(QString());
         startWithLayoutMarker();
+        moveShapesToSounding();
         const bool empty = m_song.title.isEmpty() && m_song.lines.empty() &&
                            m_song.copyright.isEmpty() && m_song.metadata.empty() &&
                            m_song.capo == 0;

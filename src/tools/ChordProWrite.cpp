@@ -174,14 +174,17 @@ void appendSong(QString& out, const SongText& song, const WriteOptions& options)
                 directive(out, u"copyright", line);
         }
     }
-    if (song.capo >= 1 && song.capo <= 11)
+    const bool capo = song.capo >= 1 && song.capo <= 11;
+    if (capo)
         directive(out, u"capo", QString::number(song.capo));
     for (const SongMetadata& m : song.metadata)
         directive(out, m.name, m.value);
 
+    // The song holds the sounding chords; under {capo} a file gives the shapes.
+    const QString shapes = capo ? transposeText(song.plainText, -song.capo) : QString();
     ParagraphWriter paragraphs(out, options);
     SectionWriter sections(out);
-    const QStringView text(song.plainText);
+    const QStringView text(capo ? shapes : song.plainText);
     qsizetype from = 0;
     for (size_t index = 0;; ++index) {
         const qsizetype end = text.indexOf(u'\n', from);

@@ -1,5 +1,6 @@
 // ChordPro text in and out of songs: the parser's mapping of directives and chords,
 // malformed input, the writer, and documents made from parsed songs.
+#include "chords/ChordDisplay.h"
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
 #include "model/SbFont.h"
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u"# note\n{define: G 1 3 2 0 0 0 3}\n{textfont: "
                   u"Arial}\n{chordsize:12}\n{x_other: y}\n{columns: 2}\nx",
                   u"x"},
-        ParseCase{"UnknownDirectivesDrawNoLine", u"{capo: 2}\n{Tempo 90}\n{foo: bar}\nx", u"x"},
+        ParseCase{"UnknownDirectivesDrawNoLine", u"{Tempo 90}\n{foo: bar}\nx", u"x"},
         ParseCase{"MetadataDrawsNoLine", u"{title: T}\n{artist: A}\n{year: 1900}\nx", u"x"},
         ParseCase{"LineEnds", u"a\r\nb\rc\n\nd\n", u"a|b|c||d"}),
     [](const ::testing::TestParamInfo<ParseCase>& row) { return std::string(row.param.name); });
@@ -151,11 +152,119 @@ TEST(ChordProParse, CapoAndMinorKeyWithoutAMinorLayout)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.songs[0].capo, 3);
     EXPECT_EQ(r.songs[0].metadata.size(), 2u); // the second capo and the unreadable one
-    EXPECT_EQ(r.songs[0].lines[0].text, QStringLiteral("«E  Layout1»x"));
+    // The key of E is the capo's shape: the song is in G.
+    EXPECT_EQ(r.songs[0].lines[0].text, QStringLiteral("«G  Layout1»x"));
     ASSERT_EQ(r.notes.size(), 1);
     EXPECT_EQ(r.notes[0], QStringLiteral("song 1 ('A'), line 5: {key: Em} comes in as the key of "
                                          "E: the songbook has no layout for minor keys"));
 }
+
+namespace {
+
+struct CapoCase
+{
+    const char* name;
+    int capo;
+    const char16_t* body;     // the file after {title} and {capo}
+    const char16_t* sounding; // the song's plain text
+    const char16_t* written;  // the body as export writes it; null: as it came
+};
+
+class ChordProCapoTable : public ::testing::TestWithParam<CapoCase>
+{
+};
+
+QString joinedLines(const Song& song)
+{
+    QStringList lines;
+    for (const Line& l : song.lines)
+        lines << l.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+SongText songTextOf(const Song& song)
+{
+    SongText t{song.title, song.copyright, joinedLines(song), {}, song.capo, song.metadata};
+    for (const Line& l : song.lines)
+        t.styles.push_back({l.italic, l.indentTwips > 0, l.monospace});
+    return t;
+}
+
+// Each chord of a song's plain text as the capo display shows it, read in the key of the
+// layout marker in force.
+QStringList shownChords(const QString& text, int capo)
+{
+    ChordDisplay display;
+    display.capo = capo;
+    QStringList shown;
+    int key = chorddisplay::DefaultKey;
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        if (text.at(p) == QChar(markup::LayoutOpen)) {
+            key = chorddisplay::keyIndexOfField(text.mid(p + 1, 2));
+        } else if (text.at(p) == QChar(markup::ChordOpen)) {
+            const qsizetype close = text.indexOf(QChar(markup::ChordClose), p);
+            shown << chorddisplay::showChord(text.mid(p + 1, close - p - 1), key, display).text;
+            p = close;
+        }
+    }
+    return shown;
+}
+
+// The chords in square brackets of a ChordPro text.
+QStringList bracketedChords(const QString& text)
+{
+    QStringList chords;
+    for (qsizetype p = text.indexOf(u'['); p >= 0; p = text.indexOf(u'[', p + 1))
+        chords << text.mid(p + 1, text.indexOf(u']', p) - p - 1);
+    return chords;
+}
+
+} // namespace
+
+// Under {capo} a file gives the shapes a player fingers; the song holds the sounding
+// chords, moved up by the capo as the Transpose tool moves them, keys and all. The capo
+// display shows the file's chords again, and export writes them back as they came.
+TEST_P(ChordProCapoTable, ShapesComeInSoundingAndGoOutAsShapes)
+{
+    const CapoCase& c = GetParam();
+    const QString body = QString::fromUtf16(c.body);
+    const QString header = QStringLiteral("{title: T}\n{capo: %1}\n").arg(c.capo);
+    const ParseResult r = parse(header + body, bookLayouts());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.songs.size(), 1u);
+    EXPECT_EQ(r.songs[0].capo, c.capo);
+    const QString sounding = joinedLines(r.songs[0]);
+    EXPECT_EQ(sounding, QString::fromUtf16(c.sounding));
+    EXPECT_EQ(shownChords(sounding, c.capo), bracketedChords(body));
+
+    const QString out =
+        write(songTextOf(r.songs[0]), {QStringLiteral("Major key"), QStringLiteral("Minor key")});
+    EXPECT_EQ(out, header + (c.written ? QString::fromUtf16(c.written) : body));
+    const ParseResult again = parse(out, bookLayouts());
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(joinedLines(again.songs[0]), sounding);
+    EXPECT_EQ(again.songs[0].capo, c.capo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Capo, ChordProCapoTable,
+    ::testing::Values(
+        CapoCase{"NoKeyGShapesSoundInA", 2, u"[G]Amazing [C]grace, [D7]how sweet\n",
+                 u"«D  Major key»‹A›Amazing ‹D›grace, ‹E7›how sweet",
+                 u"{key: C}\n[G]Amazing [C]grace, [D7]how sweet\n"},
+        CapoCase{"MinorKeyAndKeyChange", 3,
+                 u"{key: Am}\n[Am]la [E7]lo [F]li\n{key: C}\n[C/G]x [Bb]y\n",
+                 u"«C  Minor key»‹Cm›la ‹G7›lo ‹Ab›li\n«Eb Major key»‹Eb/Bb›x ‹Db›y", nullptr},
+        CapoCase{"SharpKeyShapesSoundInC", 1, u"{key: B}\n[B]a [D#m]b [F#7]c\n",
+                 u"«C  Major key»‹C›a ‹Em›b ‹G7›c", nullptr},
+        CapoCase{"FretElevenSpellsTheFlatKey", 11, u"{key: D}\n[D]a [A/C#]b\n",
+                 u"«Db Major key»‹Db›a ‹Ab/C›b", nullptr},
+        CapoCase{
+            "ChorusMovesTabStays", 2,
+            u"{key: G}\n[G]x\n{start_of_chorus}\n[C]la\n{end_of_chorus}\n{start_of_tab}\nA|--3--|\n"
+            u"{end_of_tab}\n",
+            u"«A  Major key»‹A›x\n‹D›la\nA|--3--|", nullptr}),
+    [](const ::testing::TestParamInfo<CapoCase>& row) { return std::string(row.param.name); });
 
 TEST(ChordProParse, NoKeyAtTheStartIsC)
 {
@@ -245,13 +354,14 @@ TEST(ChordProWrite, WritesEachParagraphAsALine)
 }
 
 // Styles become sections and comments, metadata and the capo come after the title, a
-// marker of the minor layout is a minor key, and a damaged chord marker is closed.
+// marker of the minor layout is a minor key, a damaged chord marker is closed (and, being
+// no chord, is not moved down by the capo as the others are).
 TEST(ChordProWrite, SectionsCommentsMetadataAndMinorKeys)
 {
     SongText s{QStringLiteral("T"),
                QString(),
                QStringLiteral("«A  Minor key»‹Am›la\nSlowly\nRefrain\n‹C›ch\n\nSoft\ne|-0-|\n"
-                              "‹G and then\n«Eb Minor key»x"),
+                              "«Eb Minor key»x\n‹G and then"),
                {},
                0,
                {}};
@@ -270,10 +380,10 @@ TEST(ChordProWrite, SectionsCommentsMetadataAndMinorKeys)
                   {QStringLiteral("x_other"), QString()}};
     EXPECT_EQ(write(s, {QStringLiteral("Major key"), QStringLiteral("Minor key")}),
               QStringLiteral("{title: T}\n{capo: 2}\n{artist: Nobody}\n{x_other}\n"
-                             "{key: Am}\n[Am]la\n{comment: Slowly}\n"
-                             "{start_of_chorus: Refrain}\n[C]ch\n\n{comment: Soft}\n"
+                             "{key: Gm}\n[Gm]la\n{comment: Slowly}\n"
+                             "{start_of_chorus: Refrain}\n[Bb]ch\n\n{comment: Soft}\n"
                              "{end_of_chorus}\n{start_of_tab}\ne|-0-|\n{end_of_tab}\n"
-                             "[G] and then\n{key: Ebm}\nx\n"));
+                             "{key: Dbm}\nx\n[G] and then\n"));
 }
 
 TEST(ChordProDocument, ColoursMarkersAndFormatsLines)

@@ -297,6 +297,8 @@ TEST(ChordProRoundTrip, MetadataSectionsAndMinorKeysSurviveABook)
     ASSERT_TRUE(saved.Load()) << saved.FileError.toStdString();
     const SbSong& song = *saved.Song(1);
     EXPECT_EQ(song.Capo(), 3);
+    // The file's Am shapes under the capo sound in C minor; export writes the shapes.
+    EXPECT_TRUE(plainText(song).contains(QStringLiteral("‹Cm›I am a poor ‹G›wayfaring")));
     EXPECT_TRUE(song.Copyright().isEmpty());
     EXPECT_EQ(song.Metadata().size(), 3u);
 
