@@ -4,6 +4,7 @@
 #include "model/ExtensionBlock.h"
 #include "model/ProjectReader.h"
 #include "model/SbProject.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -14,51 +15,25 @@ using namespace testsupport;
 
 namespace {
 
-// Block bytes built by hand, as docs/PROJECT_FORMAT.md lays them out.
-struct Block
+// The block around its records, as docs/PROJECT_FORMAT.md lays it out.
+QByteArray wrapBlock(const QByteArray& records, int version = 1)
 {
-    QByteArray b;
-    Block& raw(const QByteArray& x)
-    {
-        b += x;
-        return *this;
-    }
-    Block& i16(int v)
-    {
-        b += char(v & 0xFF);
-        b += char((v >> 8) & 0xFF);
-        return *this;
-    }
-    Block& i32(qint64 v)
-    {
-        for (int i = 0; i < 4; ++i)
-            b += char((v >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    Block& record(const char* tag, const QByteArray& payload)
-    {
-        return raw(tag).i32(payload.size()).raw(payload);
-    }
-    Block& utf8(const QString& s) { return i32(s.toUtf8().size()).raw(s.toUtf8()); }
-    static QByteArray wrap(const QByteArray& records, int version = 1)
-    {
-        return Block().raw("CEXT").i32(version).i32(records.size()).raw(records).b;
-    }
-};
+    return Bytes().raw("CEXT").i32(version).i32(records.size()).raw(records).b;
+}
 
 QByteArray capoField(int fret)
 {
-    return Block().record("CAPO", Block().i16(fret).b).b;
+    return Bytes().record("CAPO", Bytes().i16(fret).b).b;
 }
 
 QByteArray metaField(const QString& name, const QString& value)
 {
-    return Block().record("META", Block().utf8(name).utf8(value).b).b;
+    return Bytes().record("META", Bytes().utf8(name).utf8(value).b).b;
 }
 
 QByteArray songRecord(int position, const QByteArray& fields)
 {
-    return Block().record("SONG", Block().i32(position).raw(fields).b).b;
+    return Bytes().record("SONG", Bytes().i32(position).raw(fields).b).b;
 }
 
 QByteArray sampleFile()
@@ -96,16 +71,16 @@ protected:
 // songs and the project, and saving writes the same bytes again.
 TEST_F(ExtensionBlock, RoundTripKeepsUnknownRecords)
 {
-    const QByteArray laterSongField = Block().record("XNEW", "later per-song data").b;
+    const QByteArray laterSongField = Bytes().record("XNEW", "later per-song data").b;
     const QByteArray records =
-        Block()
-            .record("PAGE", Block().i32(12240).i32(15840).b) // reserved: kept as it is
+        Bytes()
+            .record("PAGE", Bytes().i32(12240).i32(15840).b) // reserved: kept as it is
             .record("ZZZZ", "later book data")
             .raw(songRecord(0, capoField(3) + laterSongField))
             .raw(songRecord(2, metaField(QStringLiteral("artist"), QStringLiteral("Dvořák")) +
                                    metaField(QStringLiteral("tempo"), QStringLiteral("90"))))
             .b;
-    const QByteArray file = sampleFile() + Block::wrap(records);
+    const QByteArray file = sampleFile() + wrapBlock(records);
 
     SbProject p;
     QString error;
@@ -162,7 +137,7 @@ TEST_F(ExtensionBlock, BookWithoutValuesSavesByteForByte)
     ASSERT_TRUE(loadBytes(sampleFile(), p));
     p.Song(1)->setCapo(2);
     const QByteArray withCapo = saved(p);
-    EXPECT_EQ(withCapo, sampleFile() + Block::wrap(songRecord(1, capoField(2))));
+    EXPECT_EQ(withCapo, sampleFile() + wrapBlock(songRecord(1, capoField(2))));
     p.Song(1)->setCapo(0);
     EXPECT_EQ(saved(p), sampleFile());
 }
@@ -202,20 +177,20 @@ TEST_F(ExtensionBlock, DamagedBlocksFailWithAMessage)
 {
     const QByteArray song = songRecord(0, capoField(1));
     const DamagedCase cases[] = {
-        {"length past the end", Block().raw("CEXT").i32(1).i32(1000).raw(song).b,
+        {"length past the end", Bytes().raw("CEXT").i32(1).i32(1000).raw(song).b,
          "extension block at byte"},
-        {"record past the block", Block::wrap(Block().raw("SONG").i32(500).i32(0).b),
+        {"record past the block", wrapBlock(Bytes().raw("SONG").i32(500).i32(0).b),
          "runs past its end"},
-        {"negative record length", Block::wrap(Block().raw("ABCD").i32(-1).b), "runs past"},
+        {"negative record length", wrapBlock(Bytes().raw("ABCD").i32(-1).b), "runs past"},
         {"field past its record",
-         Block::wrap(Block().record("SONG", Block().i32(0).raw("CAPO").i32(9).b).b),
+         wrapBlock(Bytes().record("SONG", Bytes().i32(0).raw("CAPO").i32(9).b).b),
          "runs past its record"},
-        {"song position out of range", Block::wrap(songRecord(3, capoField(1))), "song position 3"},
-        {"song positions not ascending", Block::wrap(songRecord(1, {}) + songRecord(0, {})),
+        {"song position out of range", wrapBlock(songRecord(3, capoField(1))), "song position 3"},
+        {"song positions not ascending", wrapBlock(songRecord(1, {}) + songRecord(0, {})),
          "song position 0"},
-        {"version zero", Block::wrap(song, 0), "has the version 0"},
-        {"later version", Block::wrap(song, 2), "later version of Cantorelle"},
-        {"header cut short", Block().raw("CEXT").i32(1).i16(0).b, "extension block"},
+        {"version zero", wrapBlock(song, 0), "has the version 0"},
+        {"later version", wrapBlock(song, 2), "later version of Cantorelle"},
+        {"header cut short", Bytes().raw("CEXT").i32(1).i16(0).b, "extension block"},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,8 +207,8 @@ TEST_F(ExtensionBlock, EveryTruncationOfTheBlockIsHandled)
 {
     const QByteArray base = sampleFile();
     const QByteArray file =
-        base + Block::wrap(songRecord(0, capoField(4) +
-                                             metaField(QStringLiteral("a"), QStringLiteral("b"))));
+        base + wrapBlock(songRecord(0, capoField(4) +
+                                           metaField(QStringLiteral("a"), QStringLiteral("b"))));
     for (qsizetype cut = base.size(); cut < file.size(); ++cut) {
         SbProject p;
         QString error;
@@ -247,9 +222,9 @@ TEST_F(ExtensionBlock, EveryTruncationOfTheBlockIsHandled)
 // range, metadata that is not UTF-8) are kept as they were, never changed.
 TEST_F(ExtensionBlock, UnreadableKnownFieldsAreKeptAsTheyAre)
 {
-    const QByteArray fields = capoField(12) + Block().record("META", "\x01\x00\x00\x00\xff").b +
-                              Block().record("CAPO", Block().i32(2).b).b;
-    const QByteArray file = sampleFile() + Block::wrap(songRecord(0, fields));
+    const QByteArray fields = capoField(12) + Bytes().record("META", "\x01\x00\x00\x00\xff").b +
+                              Bytes().record("CAPO", Bytes().i32(2).b).b;
+    const QByteArray file = sampleFile() + wrapBlock(songRecord(0, fields));
     SbProject p;
     ASSERT_TRUE(loadBytes(file, p));
     EXPECT_EQ(p.Song(0)->Capo(), 0);
