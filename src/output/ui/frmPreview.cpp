@@ -76,11 +76,14 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
     Tools->addWidget(cmbSong);
     m_help = toolButton(Tools, "Help", tr("Help"), tr("Help on the preview"));
     // The chord display: changing it lays the song out again and is kept for the
-    // print dialog and PDF export.
-    Tools->addSeparator();
-    ctlChords = new ChordDisplayControls(true, Tools);
+    // print dialog and PDF export. It has a bar of its own under the tool bar, so
+    // that neither hides the other's controls on a narrow window.
+    ChordBar = new QToolBar(this);
+    ChordBar->setObjectName(QStringLiteral("ChordBar"));
+    ChordBar->setAutoFillBackground(true);
+    ctlChords = new ChordDisplayControls(true, ChordBar);
     ctlChords->setValue(loadOutputChordDisplay());
-    Tools->addWidget(ctlChords);
+    ChordBar->addWidget(ctlChords);
     connect(ctlChords, &ChordDisplayControls::changed, this, [this] {
         saveOutputChordDisplay(ctlChords->value());
         if (m_ready)
@@ -259,8 +262,13 @@ PreviewViewport frmPreview::viewport() const
 {
     const float px = m_surface->twipsPerPixelX();
     const float py = m_surface->twipsPerPixelY();
-    return {float(width()) * px, float(height()) * py, float(Tools->height()) * py,
+    return {float(width()) * px, float(height()) * py, float(barsHeight()) * py,
             float(hscPreview->height()) * py, float(vscPreview->width()) * px};
+}
+
+int frmPreview::barsHeight() const
+{
+    return Tools->height() + ChordBar->height();
 }
 
 void frmPreview::placeScrollBars()
@@ -268,7 +276,8 @@ void frmPreview::placeScrollBars()
     const int barW = vscPreview->sizeHint().width();
     const int barH = hscPreview->sizeHint().height();
     Tools->setGeometry(0, 0, width(), Tools->sizeHint().height());
-    const int top = Tools->height();
+    ChordBar->setGeometry(0, Tools->height(), width(), ChordBar->sizeHint().height());
+    const int top = barsHeight();
     vscPreview->setGeometry(width() - barW, top, barW, std::max(0, height() - top - barH));
     hscPreview->setGeometry(0, height() - barH, std::max(0, width() - barW), barH);
     lblCorner->setGeometry(width() - barW, height() - barH, barW, barH);

@@ -73,6 +73,7 @@ protected:
 private:
     void Redraw(bool newLayout);
     void placeScrollBars();
+    int barsHeight() const; // the tool bar and the chord bar above the pages
     PreviewViewport viewport() const;
     void songChosen(int index);
     void scaleChosen(int index);
@@ -97,6 +98,7 @@ private:
     bool m_relayoutQueued = false; // a layout on activation is on its way
 
     QToolBar* Tools;
+    QToolBar* ChordBar; // the chord display controls
     QAction* m_refresh;
     QAction* m_edit;
     QAction* m_print;
