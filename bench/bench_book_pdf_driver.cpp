@@ -63,12 +63,16 @@ int main(int argc, char** argv)
     int runs = 3;
     QString form;
     QString sgb;
+    int threads = -1;
     for (int i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs")) {
             runs = std::max(1, args[i + 1].toInt());
             args.remove(i, 2), --i;
         } else if (args[i] == QLatin1String("--save-sgb")) {
             sgb = args[i + 1];
+            args.remove(i, 2), --i;
+        } else if (args[i] == QLatin1String("--layout-threads")) {
+            threads = args[i + 1].toInt();
             args.remove(i, 2), --i;
         } else if (args[i] == QLatin1String("--form")) {
             form = args[i + 1];
@@ -134,7 +138,9 @@ int main(int argc, char** argv)
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
-        result = writeBookPdf(project, args[1], BookPdfOptions{}, &ui);
+        BookPdfOptions options;
+        options.layoutThreads = threads;
+        result = writeBookPdf(project, args[1], options, &ui);
         times.push_back(double(t.nsecsElapsed()) / 1e9);
         if (!result.ok) {
             std::fprintf(stderr, "failed: %s\n", qPrintable(result.error));

@@ -123,7 +123,7 @@ int main(int argc, char** argv)
         t.restart();
         qsizetype written = 0;
         for (const chordpro::PlainSong& s : texts)
-            written += chordpro::write(s, QStringLiteral("Layout1")).size();
+            written += chordpro::write(s, chordpro::WriteOptions()).size();
         const double write = seconds(t);
 
         t.restart();
@@ -131,8 +131,7 @@ int main(int argc, char** argv)
             SbSong song;
             song.setText(rtfText);
             written +=
-                chordpro::write(chordpro::committedPlainSong(song), QStringLiteral("Layout1"))
-                    .size();
+                chordpro::write(chordpro::committedPlainSong(song), chordpro::WriteOptions()).size();
         }
         const double exportS = seconds(t);
 

@@ -2,11 +2,15 @@
 // undo snapshot, transposing the whole song, and undoing that.
 //
 // usage: bench_editor_ui_driver [PRESSES]
-// The song is made here: 20 pages of verses, about 1,500 chords, 60 KB of RTF.
+// The song is made here: 375 lines of verses, about 1,500 chords, 60 KB of RTF; the
+// figures say how many pages its sheet prints on (counted by laying it out).
 #include "base/UserInteraction.h"
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
 #include "editor/ui/MarkerEditing.h"
+#include "model/SbProject.h"
+#include "model/Win1252.h"
+#include "output/BookPdf.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,8 +76,12 @@ int main(int argc, char** argv)
     // The song as it is stored, then read back as a song window loads it.
     const QByteArray stored = rtf::write(edit.document());
     rtf::read(stored, edit.document());
-    std::printf("song: %d characters, %d KB of RTF, %lld chords\n",
-                edit.document()->characterCount(), int(stored.size() / 1024),
+    SbProject book;
+    SbSong sheet;
+    sheet.setText(win1252::toUnicode(stored));
+    std::printf("song: %d printed pages, %d characters, %d KB of RTF, %lld chords\n",
+                songSheetPages(book, sheet), edit.document()->characterCount(),
+                int(stored.size() / 1024),
                 (long long)markup::plainText(edit.document()).count(QChar(0x2039)));
 
     // Key presses spread over the song, the caret placed near its end so that any

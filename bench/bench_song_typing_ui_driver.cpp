@@ -3,11 +3,12 @@
 //
 //   bench_song_typing_ui_driver CORPUS_DIR [PRESSES]   (CORPUS_DIR from gen_corpus.py)
 //
-// Each song joins corpus songs (their RTF as stored) until it has about 45 lines a
-// page. It opens in a real song window inside the main window, so the toolbar
-// mirror, the undo buttons and the grid follow every key as they do in use. A
-// letter continues a run of typing; a space starts a new undo snapshot, which
-// stores the whole document whatever else happens, so the two are shown apart.
+// Each song joins corpus songs (their RTF as stored) until its sheet prints on that
+// many pages in the book PDF (the pages are counted by laying the song out; every
+// lyric line has a chord row above it, so a page holds about 14 lines of lyrics). It opens in a
+// real song window inside the main window, so the toolbar mirror, the undo buttons and the grid
+// follow every key as they do in use. A letter continues a run of typing; a space starts a new undo
+// snapshot, which stores the whole document whatever else happens, so the two are shown apart.
 // "key" is the key event handled (QTest::keyClick returns when it is); "painted"
 // adds one pass of the event loop, which repaints the editor. Figures are the
 // median and the worst of PRESSES presses of each kind, in milliseconds.
@@ -17,6 +18,7 @@
 #include "editor/ui/frmSong.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
+#include "output/BookPdf.h"
 #include "shell/ui/mdiMain.h"
 
 #include <QApplication>
@@ -33,8 +35,6 @@
 
 namespace {
 
-constexpr int kLinesPerPage = 45;
-
 // A song of at least `lines` lines: the first corpus song with the bodies of the
 // following ones appended before its closing brace.
 QString songOfLines(const QDir& rtfDir, const QStringList& files, int lines)
@@ -50,6 +50,22 @@ QString songOfLines(const QDir& rtfDir, const QStringList& files, int lines)
     }
     rtf.insert(close, joined);
     return win1252::toUnicode(rtf);
+}
+
+// A song whose sheet prints on at least `pages` pages of the book's PDF: the lines
+// are estimated from the pages a shorter song takes, then the layout counts them.
+QString songOfPages(const SbProject& book, const QDir& rtfDir, const QStringList& files, int pages,
+                    int* printed)
+{
+    int lines = pages * 10;
+    SbSong song;
+    for (;;) {
+        song.setText(songOfLines(rtfDir, files, lines));
+        *printed = songSheetPages(book, song);
+        if (*printed >= pages)
+            return song.Text();
+        lines = lines * pages / std::max(1, *printed) + 1;
+    }
 }
 
 struct Figures
@@ -121,10 +137,12 @@ int measure(const QString& corpus, int presses)
                 qPrintable(QGuiApplication::platformName()), presses);
     std::printf("%-28s %-10s %8s %8s   %-10s %8s %8s\n", "song", "letter", "median", "worst",
                 "space", "median", "worst");
-    for (const int pages : {2, 20, 100}) {
+    for (const int wanted : {2, 20, 100}) {
+        int pages = 0;
+        const QString text = songOfPages(*main.CurrentProject, rtfDir, files, wanted, &pages);
         auto song = std::make_shared<SbSong>();
         song->setTitle(QStringLiteral("Song of %1 pages").arg(pages));
-        song->setText(songOfLines(rtfDir, files, pages * kLinesPerPage));
+        song->setText(text);
         const qsizetype rtfBytes = song->TextStore().size();
         main.CurrentProject->AddNewSong(song);
         frmSong* w = main.OpenSongWindow(song->Title());

@@ -5,7 +5,8 @@
 //   bench_windows_ui_driver measure BOOK.sgb [RUNS]
 //
 // generate puts the corpus's first N RTF songs into a songbook as they are, plus
-// one long song of about twenty printed pages (many corpus songs joined). measure
+// one long song of 900 lines or more (many corpus songs joined; the figures name it
+// by the pages its sheet prints on, counted by laying it out). measure
 // runs on the platform QT_QPA_PLATFORM names (offscreen by default) and prints the
 // median and extremes of RUNS runs of each step, in milliseconds.
 #include "BenchFiles.h"
@@ -13,6 +14,7 @@
 #include "editor/ui/frmSong.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
+#include "output/BookPdf.h"
 #include "shell/ui/mdiMain.h"
 
 #include <QApplication>
@@ -31,7 +33,7 @@
 
 namespace {
 
-const QString kLongSong = QStringLiteral("Long song of twenty pages");
+const QString kLongSong = QStringLiteral("Long song");
 
 int generate(const QString& corpus, int n, const QString& out)
 {
@@ -57,7 +59,7 @@ int generate(const QString& corpus, int n, const QString& out)
         song->setText(win1252::toUnicode(rtf));
         p.AddNewSong(song);
     }
-    // About 45 lines to a printed page: 900 lines or more of lyrics and chords.
+    // 900 lines or more of lyrics and chords.
     QByteArray longRtf = readAll(rtfDir.filePath(files[0]));
     const qsizetype close = longRtf.lastIndexOf('}');
     QByteArray joined;
@@ -178,7 +180,9 @@ int measure(const QString& book, int runs, QElapsedTimer& sinceStart)
     std::printf("%-36s %9.1f\n", "cold start, to menus and fonts (ms)", coldStartMs);
     start.print("main window again, shown (ms)");
     open.print("open book, tree filled (ms)");
-    window.print("open 20-page song window (ms)");
+    const SongPtr longSong = probe.Song(kLongSong);
+    const int pages = longSong ? songSheetPages(probe, *longSong) : 0;
+    window.print(qPrintable(QStringLiteral("open %1-page song window (ms)").arg(pages)));
     reopen.print("reopen it (ms)");
     return 0;
 }

@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString text = chordpro::decode(bytes);
     chordpro::ParseOptions options;
+    options.minorLayout = QStringLiteral("Minor");
     options.layoutExists = [](const QString& t) { return t == QLatin1String("Minor"); };
     const chordpro::ParseResult parsed = chordpro::parse(text, options);
     if (!parsed.ok && (parsed.error.isEmpty() || !parsed.songs.empty()))
@@ -37,10 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!rtf::readSongText(rtf::songTextFromDocument(&doc), &back) ||
                 back.toRawText() != doc.toRawText())
                 std::abort();
+            const chordpro::PlainSong out{song.title,         song.copyright,
+                                         back.toPlainText(), chordpro::paragraphStyles(&back),
+                                         song.capo,          song.metadata};
             const QString written =
-                chordpro::write(chordpro::PlainSong{song.title, song.copyright, back.toPlainText()},
-                                QStringLiteral("Layout1"));
-            if (written.isEmpty())
+                chordpro::write(out, {QStringLiteral("Layout1"), QStringLiteral("Minor")});
+            // What is written reads again.
+            if (written.isEmpty() || !chordpro::parse(written, options).ok)
                 std::abort();
         }
     }

@@ -1,6 +1,6 @@
 // The project file reader on arbitrary bytes. A file that reads must also write
 // and read back to the same bytes, and skimming its songs (as a link's source
-// file is read) must agree with reading them.
+// file is read) must agree with reading them, extension block included.
 #include "model/ProjectReader.h"
 #include "model/ProjectWriter.h"
 #include "model/SbProject.h"
@@ -37,6 +37,13 @@ static void checkSkim(const QByteArray& bytes, const SbProject& project, bool re
                 project.Songs()[i]->Title() ||
             songs[i].textLength != project.Songs()[i]->TextStore().size())
             std::abort();
+    // The extension block's song values come out of a skim as out of a full read.
+    for (const auto& [position, values] : reader.skimmedSongValues()) {
+        const SbSong& song = *project.Songs()[size_t(position)];
+        if (values.capo != song.Capo() || values.metadata != song.Metadata() ||
+            values.unknown != song.UnknownExtensions())
+            std::abort();
+    }
 }
 
 static QByteArray writeProject(SbProject& project)

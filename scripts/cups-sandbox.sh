@@ -2,7 +2,11 @@
 # A private CUPS server with a cups-pdf printer, for tests that print for real.
 #   scripts/cups-sandbox.sh start DIR [PRINTER]   starts cupsd in DIR (absolute), adds
 #                                                 PRINTER (default PDF) unless it is "-"
-#   scripts/cups-sandbox.sh add DIR PRINTER       adds a printer to a running sandbox
+#   scripts/cups-sandbox.sh add DIR PRINTER [margins]
+#                                                 adds a printer to a running sandbox; with
+#                                                 "margins" its PPD declares hardware margins
+#                                                 (a printable area 0.25 in in from the sides
+#                                                 and 0.5 in from top and bottom on Letter)
 #   scripts/cups-sandbox.sh stop DIR              stops that cupsd by its pid and removes DIR
 # After start, DIR/socket is the server: CUPS_SERVER=DIR/socket reaches it. Exit code 77
 # when cupsd, lpadmin or the cups-pdf driver is missing (the caller skips).
@@ -19,7 +23,16 @@ ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
 # loses the text of embedded subset fonts; pdftocairo keeps it, so that what was
 # printed can be read back as words.
 add_printer() {
-    lpadmin -p "$1" -E -v cups-pdf:/ -m "$ppd" -o pdftops-renderer-default=pdftocairo 2>/dev/null
+    local model=(-m "$ppd")
+    if [ "${2:-}" = margins ]; then
+        # The same driver with a printable area smaller than the paper, as most
+        # office printers have.
+        sed -e 's|^\*HWMargins:.*|*HWMargins: 18 36 18 36|' \
+            -e 's|^\*ImageableArea Letter/US Letter:.*|*ImageableArea Letter/US Letter: "18 36 594 756"|' \
+            /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd > "$dir/margins.ppd"
+        model=(-P "$dir/margins.ppd")
+    fi
+    lpadmin -p "$1" -E -v cups-pdf:/ "${model[@]}" -o pdftops-renderer-default=pdftocairo 2>/dev/null
     lpadmin -d "$1"
 }
 
@@ -94,7 +107,7 @@ CONF
     echo "$dir/socket" ;;
 add)
     export CUPS_SERVER="$dir/socket"
-    add_printer "$printer" ;;
+    add_printer "$printer" "${4:-}" ;;
 stop)
     stop ;;
 *)

@@ -24,7 +24,7 @@ case "$kind" in
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii
                cups cups-bsd printer-driver-cups-pdf
-               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format) ;;
+               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox) ;;
     *)
         echo "usage: $0 [run|test|dev]" >&2
         exit 2 ;;

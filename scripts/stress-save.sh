@@ -17,6 +17,8 @@ export QT_QPA_PLATFORM=offscreen
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+# New books copy the layout template into the user's data folder: the run's own.
+export XDG_DATA_HOME="$WORK/data"
 fails=0
 fail() {
     echo "FAIL: $*"

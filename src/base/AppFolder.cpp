@@ -22,3 +22,16 @@ QString AppFile(const QString& name)
 {
     return QDir(AppFolder()).filePath(name);
 }
+
+bool IsInAppFolder(const QString& path)
+{
+    const QString folder = QFileInfo(AppFolder()).canonicalFilePath();
+    if (folder.isEmpty() || path.isEmpty())
+        return false;
+    // A path that does not exist yet is judged by the nearest folder above it that does.
+    QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    while (!info.exists() && !info.isRoot() && info.absoluteFilePath() != info.absolutePath())
+        info = QFileInfo(info.absolutePath());
+    const QString real = info.canonicalFilePath();
+    return !real.isEmpty() && (real == folder || real.startsWith(folder + QLatin1Char('/')));
+}

@@ -7,3 +7,7 @@
 QString AppFolder();
 // A file in the application folder.
 QString AppFile(const QString& name);
+// True when path is the application folder or lies inside it (links resolved):
+// the program never writes there, since it is shared by every user and read-only
+// once installed.
+bool IsInAppFolder(const QString& path);

@@ -3,7 +3,6 @@
 #include "AppFolder.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cmath>
@@ -79,12 +78,8 @@ std::unique_ptr<QSettings> OpenSettingsStore()
 
 QString DefaultAutosaveDir()
 {
-    const QString folder = AppFolder();
-    const QFileInfo info(folder);
-    if (info.isDir() && info.isWritable())
-        return folder;
     const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return own.isEmpty() ? QDir::homePath() : own;
+    return QDir(own.isEmpty() ? QDir::homePath() : own).filePath(QStringLiteral("Autosave"));
 }
 
 Settings LoadSettings(QSettings& store, const QString& defaultAutosaveDir)
@@ -95,7 +90,10 @@ Settings LoadSettings(QSettings& store, const QString& defaultAutosaveDir)
     s.Maximized = readBool(store, kLayout + QLatin1String("Maximized"), s.Maximized);
     s.Autosave = readBool(store, kOptions + QLatin1String("Autosave"), s.Autosave);
     // An explicitly stored empty folder stays empty; only an absent one defaults.
-    if (!readText(store, kOptions + QLatin1String("AutosaveDir"), s.AutosaveDir))
+    // Earlier versions stored the program's folder, which is never written (it is
+    // shared by every user): that one reads as the default too.
+    if (!readText(store, kOptions + QLatin1String("AutosaveDir"), s.AutosaveDir) ||
+        IsInAppFolder(s.AutosaveDir))
         s.AutosaveDir = defaultAutosaveDir;
     s.AutosaveFreq =
         int16_t(readInt(store, kOptions + QLatin1String("AutosaveFreq"), s.AutosaveFreq,

@@ -23,13 +23,13 @@ struct Settings
 // "Cantorelle". Tests redirect it with QSettings::setPath(IniFormat, UserScope, dir).
 std::unique_ptr<QSettings> OpenSettingsStore();
 
-// Where autosave copies go when the store names no folder: the application
-// folder when it can be written to (the build tree), otherwise the per-user
-// data folder, because an installed application folder is read-only.
+// Where autosave copies go when the store names no folder: "Autosave" in the
+// user's data folder (QStandardPaths::AppDataLocation), made by the first copy.
 QString DefaultAutosaveDir();
 
 // Reads the seven values of "Layout" and "Options". An absent value, or one
-// that does not read as its type, takes its default.
+// that does not read as its type, takes its default; so does an autosave folder
+// in the program's own folder.
 Settings LoadSettings(QSettings& store, const QString& defaultAutosaveDir);
 Settings LoadSettings();
 // Writes the seven values, in table order; booleans as "True"/"False".

@@ -20,6 +20,14 @@ struct FontChoice
     std::optional<uint32_t> color; // 0x00BBGGRR
 };
 
+// A list too long for a message box: its rows, each a row of cells, under column
+// headers (none: one column without a header).
+struct ReportList
+{
+    QStringList headers;
+    std::vector<QStringList> rows;
+};
+
 // The one seam through which core code and windows talk to the user: message
 // boxes, questions, input boxes and file dialogs. The desktop program uses the Qt
 // implementation (shell/ui/QtInteraction); tests script the answers.
@@ -58,6 +66,21 @@ public:
         Q_UNUSED(folder);
         return {};
     }
+    // A report that may run long: text, then the list in a scrolling box, then the
+    // question, with the buttons of a message; the window keeps a normal size and
+    // its buttons in view however many rows there are. Without an implementation of
+    // its own, one message holding it all.
+    virtual Answer report(const QString& text, const ReportList& list, const QString& question,
+                          Icon icon = Icon::Information, Buttons buttons = Buttons::Ok)
+    {
+        QStringList lines;
+        for (const QStringList& row : list.rows)
+            lines << row.join(QStringLiteral("  "));
+        QString all = text + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+        if (!question.isEmpty())
+            all += QStringLiteral("\n\n") + question;
+        return message(all, icon, buttons);
+    }
     // A question answered by one of several buttons named in `choices`; the last is
     // the default and what Escape and the close box give, so it should be the one
     // that loses nothing. The answer is the index of the button pressed. Without an
@@ -91,6 +114,15 @@ public:
         Buttons buttons;
     };
     std::vector<Shown> messages;
+    struct ShownReport
+    {
+        QString text;
+        ReportList list;
+        QString question;
+        Icon icon;
+        Buttons buttons;
+    };
+    std::vector<ShownReport> reports;            // answered from answers, like messages
     std::deque<Answer> answers;                  // default: Ok / Yes
     std::deque<int> choices;                     // choose(); default: the last choice
     std::vector<QStringList> choicesShown;       // the buttons of each choose()
@@ -105,12 +137,13 @@ public:
     Answer message(const QString& text, Icon icon, Buttons buttons) override
     {
         messages.push_back({text, icon, buttons});
-        if (!answers.empty()) {
-            const Answer a = answers.front();
-            answers.pop_front();
-            return a;
-        }
-        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+        return nextAnswer(buttons);
+    }
+    Answer report(const QString& text, const ReportList& list, const QString& question, Icon icon,
+                  Buttons buttons) override
+    {
+        reports.push_back({text, list, question, icon, buttons});
+        return nextAnswer(buttons);
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override
     {
@@ -165,6 +198,15 @@ public:
     }
 
 private:
+    Answer nextAnswer(Buttons buttons)
+    {
+        if (!answers.empty()) {
+            const Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    }
     QString nextFile()
     {
         if (fileNames.empty())

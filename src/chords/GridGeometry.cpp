@@ -1,5 +1,7 @@
 #include "chords/GridGeometry.h"
 
+#include "model/SbLayout.h"
+
 #include <cmath>
 
 namespace chordgrid {
@@ -86,6 +88,11 @@ QString fitLabel(const QString& text, double maxWidth,
         label.truncate(cut);
     }
     return label;
+}
+
+QString caption(const SbLayout& layout)
+{
+    return layout.Title + QStringLiteral(" (") + layout.Key() + QLatin1Char(')');
 }
 
 } // namespace chordgrid

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class SbLayout;
+
 // Where the chord grid's buttons sit and which one a point falls on. The grid has
 // seven rows of five narrow buttons (0..34) for short chord names and, below a
 // gap, rows of three wide buttons (35..) for long ones. Positions are in twips
@@ -54,5 +56,9 @@ int neighbour(int index, int dx, int dy, const Metrics& m);
 // exceeds maxWidth. A surrogate pair is dropped as one character.
 QString fitLabel(const QString& text, double maxWidth,
                  const std::function<double(const QString&)>& widthOf);
+
+// The heading over the grid, wherever it is set (showing a layout, a key change,
+// a rename): the layout's title and its key text, "Layout1 (Bb)".
+QString caption(const SbLayout& layout);
 
 } // namespace chordgrid

@@ -58,7 +58,7 @@ static int runImport(const QCommandLineParser& args)
         return 1;
     }
     QTextDocument doc;
-    importtext::fillDocument(&doc, converted.text, project.DefaultSongFont);
+    importtext::fillDocument(&doc, converted.text, project.DefaultSongFont, converted.labelLines);
     cliproject::appendSong(project, a.title, &doc, a.copyright);
     project.Changed = true;
     return cliproject::save(project, a.book) ? 0 : 1;

@@ -1,4 +1,5 @@
 // cantorelle-cli pdf: the songbook as one PDF in book form.
+#include "ChordDisplayArgs.h"
 #include "CliProject.h"
 #include "CliVerb.h"
 
@@ -65,6 +66,10 @@ int runPdf(const QCommandLineParser& args)
         options.contents = false;
     if (args.isSet(QStringLiteral("no-index")))
         options.index = false;
+    const Result<ChordDisplay> display = readChordDisplay(args, true);
+    if (!display)
+        return fail(display.error());
+    options.display = *display;
 
     SbProject project;
     if (!cliproject::load(project, positional[0]))
@@ -88,17 +93,21 @@ int runPdf(const QCommandLineParser& args)
     return result.songsWithErrors.isEmpty() && result.error.isEmpty() ? 0 : 1;
 }
 
-const CliVerb pdfVerb({"pdf",
-                       "BOOK.sgb OUT.pdf",
-                       2,
-                       2,
-                       "the book as one PDF",
-                       {{"songs", "only these songs, titles separated by commas", "\"T1,T2\""},
-                        {"songs-file", "only the songs titled in a file, one title a line", "F"},
-                        {"overheads", "overhead sheets in place of song sheets"},
-                        {"with-overheads", "overhead sheets after the song sheets"},
-                        {"no-contents", "leave out the contents"},
-                        {"no-index", "leave out the index"}}},
+std::vector<CliOption> pdfOptions()
+{
+    std::vector<CliOption> options = {
+        {"songs", "only these songs, titles separated by commas", "\"T1,T2\""},
+        {"songs-file", "only the songs titled in a file, one title a line", "F"},
+        {"overheads", "overhead sheets in place of song sheets"},
+        {"with-overheads", "overhead sheets after the song sheets"},
+        {"no-contents", "leave out the contents"},
+        {"no-index", "leave out the index"}};
+    for (const CliOption& o : chordDisplayOptions(true))
+        options.push_back(o);
+    return options;
+}
+
+const CliVerb pdfVerb({"pdf", "BOOK.sgb OUT.pdf", 2, 2, "the book as one PDF", pdfOptions()},
                       runPdf);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ChordDisplayArgs.h"
 #include "CliProject.h"
 #include "CliVerb.h"
 #include "model/SbProject.h"
@@ -9,12 +10,17 @@ static int runText(const QCommandLineParser& args)
     const bool chords = args.isSet(QStringLiteral("chords"));
     const auto encoding = args.isSet(QStringLiteral("utf8")) ? textexport::Encoding::Utf8
                                                              : textexport::Encoding::Windows1252;
+    const Result<ChordDisplay> display = readChordDisplay(args, false);
+    if (!display) {
+        cliErr(QStringLiteral("cantorelle-cli text: ") + display.error() + QLatin1Char('\n'));
+        return 2;
+    }
     SbProject project;
     if (!cliproject::load(project, files[0]))
         return 1;
     const auto mode = chords ? textexport::Mode::ChordsOverLyrics : textexport::Mode::Lyrics;
-    const textexport::Result result =
-        textexport::exportProject(project, mode, textexport::committedSongText, {}, encoding);
+    const textexport::Result result = textexport::exportProject(
+        project, mode, textexport::committedSongText, {}, encoding, *display);
     if (!result.ok()) {
         cliErr(QStringLiteral("An unexpected error occurred while processing the file.\n%1\n")
                    .arg(result.error));
@@ -30,12 +36,16 @@ static int runText(const QCommandLineParser& args)
     return 0;
 }
 
-static const CliVerb
-    textVerb({"text",
-              "BOOK.sgb OUT.txt",
-              2,
-              2,
-              "export the songs as a text document",
-              {{"chords", "chord lines over lyric lines"},
-               {"utf8", "write UTF-8 instead of Windows-1252, replacing nothing"}}},
-             runText);
+static std::vector<CliOption> textOptions()
+{
+    std::vector<CliOption> options = {
+        {"chords", "chord lines over lyric lines (shown as the options below say)"},
+        {"utf8", "write UTF-8 instead of Windows-1252, replacing nothing"}};
+    for (const CliOption& o : chordDisplayOptions(false))
+        options.push_back(o);
+    return options;
+}
+
+static const CliVerb textVerb({"text", "BOOK.sgb OUT.txt", 2, 2,
+                               "export the songs as a text document", textOptions()},
+                              runText);

@@ -307,6 +307,59 @@ QByteArray RtfWriter::write()
     return result;
 }
 
+RtfWriter::RtfWriter() : m_doc(nullptr)
+{
+    m_defaultFamily = QFont().family();
+}
+
+// Fonts and colours enter their tables at first use, as write() has them, so a
+// format's attributes are made when a run first needs them.
+int RtfWriter::addFormat(const QTextCharFormat& f)
+{
+    m_formats.push_back(f);
+    m_runIndexOfFormat.push_back(-1);
+    return int(m_formats.size() - 1);
+}
+
+void RtfWriter::beginParagraph(const QTextBlockFormat& f)
+{
+    const ParaAttrs p = paraAttrs(f);
+    if (!m_started) {
+        m_out.clear();
+        m_out.reserve(4096);
+        word("viewkind4");
+        word("uc", 1);
+    }
+    if (!m_started || p != m_para)
+        writeParagraph(p);
+    m_para = p;
+    m_started = true;
+}
+
+void RtfWriter::run(int format, QStringView s)
+{
+    if (s.isEmpty())
+        return;
+    switchTo(runAttrs(format));
+    text(s.data(), s.size());
+}
+
+void RtfWriter::endParagraph(int markFormat)
+{
+    switchTo(runAttrs(markFormat));
+    word("par");
+    m_out += "\r\n";
+    m_needSpace = false;
+}
+
+QByteArray RtfWriter::finish()
+{
+    m_out += "}\r\n";
+    QByteArray result = header();
+    result.append(m_out.data(), qsizetype(m_out.size()));
+    return result;
+}
+
 QByteArray RtfWriter::header() const
 {
     std::string h = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";

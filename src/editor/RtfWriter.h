@@ -76,6 +76,19 @@ public:
     explicit RtfWriter(const QTextDocument* doc);
     QByteArray write();
 
+    // Writing without a document, for a producer that has its paragraphs and runs at
+    // hand (ChordPro import): the RTF is what write() gives of a document holding the
+    // same paragraphs, runs and paragraph marks, without building one.
+    RtfWriter();
+    // A handle for run() and endParagraph().
+    int addFormat(const QTextCharFormat& f);
+    void beginParagraph(const QTextBlockFormat& f);
+    // An empty run writes nothing, as a document holds no empty fragment.
+    void run(int format, QStringView text);
+    // The paragraph mark in its own format, then the paragraph's end.
+    void endParagraph(int markFormat);
+    QByteArray finish();
+
 private:
     struct RunAttrs
     {
@@ -126,6 +139,8 @@ private:
     int m_lastParaIndex = -1;
     ParaAttrs m_lastPara;
     bool m_needSpace = false; // a control word was written and text follows
+    bool m_started = false;   // without a document: the first paragraph has begun
+    ParaAttrs m_para;
 };
 
 } // namespace rtf

@@ -17,6 +17,9 @@ namespace inputfile {
 constexpr qint64 kTextLimit = qint64(8) << 20;
 // A project file; the reader also checks every length inside it.
 constexpr qint64 kProjectLimit = qint64(1) << 30;
+// Files that may hold a whole book (a ChordPro file of many songs): bounded as a
+// project file is, since the program writes them from one.
+constexpr qint64 kBookLimit = kProjectLimit;
 
 // "a FIFO", "a folder", "a character device", ... for a file mode (st_mode) that is
 // not a regular file; empty for a regular file.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 // What the Link information dialog shows and does for one song or layout of the
 // open project: the object's link split into the source file and the remote title,
@@ -35,8 +36,8 @@ public:
     void select(int index);
 
     // Puts path in the path box: loads that project and lists its titles. The
-    // entry equal to the remote title is selected, else the first one. A project
-    // that fails to load only disables relinking.
+    // entry equal to the remote title is selected, else the one with the object's
+    // own title, else none. A project that fails to load only disables relinking.
     void setProjectPath(const QString& path);
 
     // A file chosen with the "..." button. Refuses the open project's own file
@@ -47,12 +48,26 @@ public:
     // The question Break link asks first.
     QString breakQuestion() const;
 
+    // Asked before relink() when the selected object's content differs from this
+    // object's (names both); empty when they are the same.
+    QString relinkQuestion() const;
+
     // Puts the selected object of the source file in the linked object's place
     // (a song keeps its number, the object keeps this project's title) and links it
     // to its title in the file of the path box. False when nothing can be relinked.
     bool relink();
     // Makes the object an ordinary object of this project.
     void breakLink();
+
+    // After relink() of an object whose linked file could not be found: the other
+    // songs and layouts linked to that same file whose remote titles the new file
+    // holds, the question offering to link them there too (empty when there are
+    // none), and doing it. Each keeps its own object, title and remote title and
+    // takes its content from the new file; the songs changed are returned (their
+    // windows show them again).
+    int othersOfMovedFile() const;
+    QString relinkOthersQuestion() const;
+    std::vector<SongPtr> relinkOthers();
 
     // The object the dialog is about: after relink(), the one that took its place.
     SongPtr song() const;
@@ -67,6 +82,11 @@ private:
     bool m_byLink;
     QString m_remoteTitle;
     QString m_projectPath;
+    // The file the link named as the dialog opened, whether it could not be loaded,
+    // and after a relink from such a file, that file.
+    QString m_linkedPath;
+    bool m_linkedFileMissing = false;
+    QString m_relinkedFrom;
     std::unique_ptr<SbProject> m_source;
     QStringList m_titles;
     int m_selected = -1;

@@ -4,6 +4,7 @@
 #include "ObjectAccess.h"
 #include "Paths.h"
 #include "SbProject.h"
+#include "UserTemplate.h"
 #include "base/UserInteraction.h"
 
 using namespace objectaccess;
@@ -44,6 +45,11 @@ template <typename Ptr> bool LinkPush::push(const Ptr& object, const QString& ki
     const QString notWritten =
         QStringLiteral("Cantorelle could not write '%1' back into the linked project '%2'.")
             .arg(ownTitle, sharePath);
+    // The program's own files (the layout template it ships) are never written.
+    if (usertemplate::isProgramFile(path))
+        return warn(notWritten + QStringLiteral("\n\n'%1' belongs to the program and is never "
+                                                "changed; the changes stay in this songbook only.")
+                                     .arg(path));
 
     // Read, change and write under the other file's lock: a change another program
     // saves in between would otherwise be lost.

@@ -12,7 +12,8 @@ class UserInteraction;
 // file under that file's lock, so a change another program made to it is never
 // dropped; this project's own lock is no longer held then, so two books linked into
 // each other and saved at once never wait for each other. Nothing here fails the
-// save of this project, but every push that does not go through is reported.
+// save of this project, but every push that does not go through is reported. A
+// file in the program's own folder (the layout template it ships) is never written.
 class LinkPush
 {
 public:

@@ -6,6 +6,7 @@
 #include "ProjectWriter.h"
 #include "SaveFile.h"
 #include "SbProject.h"
+#include "UserTemplate.h"
 #include "base/AppFolder.h"
 #include "base/FileName.h"
 
@@ -54,7 +55,10 @@ bool SbProject::saveFile(bool saveLinks, bool saveChanges, UserInteraction* ui)
         DiskStamp = file.committedStamp();
         DiskStamp.path = Path;
     }
+    // The file now holds the layouts' chords: nothing of them is unsaved.
     Changed = false;
+    for (const LayoutPtr& layout : m_layouts)
+        layout->Changed = false;
     // Pushed once this file is saved and its lock released: a book linked back into
     // this one, saved at the same moment, then never waits for this one's lock.
     if (saveLinks)
@@ -120,7 +124,16 @@ bool SbProject::loadFile()
 
 void SbProject::CreateEmpty()
 {
-    CreateEmpty(AppFile(QStringLiteral("layout.tpl")));
+    // The layouts link to the user's copy of the template. Without one (no user
+    // data folder) they are plain copies of the shipped layouts: a link to the
+    // read-only shipped file would take back every edit on the next opening.
+    if (const Result<QString> copy = usertemplate::userCopy()) {
+        CreateEmpty(*copy);
+        return;
+    }
+    CreateEmpty(usertemplate::shippedPath());
+    for (const LayoutPtr& layout : m_layouts)
+        layout->SharePath.clear();
 }
 
 void SbProject::CreateEmpty(const QString& templatePath)

@@ -3,12 +3,14 @@
 #include "Paths.h"
 #include "ProjectReader.h"
 #include "SbProject.h"
+#include "UserTemplate.h"
 #include "Win1252.h"
 #include "base/FileName.h"
 
 #include <QFile>
 #include <QHash>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <new>
@@ -29,6 +31,8 @@ struct Source
     SbProject project; // the layouts, settings and fonts; no songs
     QByteArray bytes;  // the file's bytes, which the records point into
     std::vector<ProjectReader::SongRecord> records;
+    // The extension block's values of the songs that have any, by record position.
+    std::vector<std::pair<qint64, extblock::SongValues>> songValues;
     // Keyed by the stored (Windows-1252) titles; the first of a title wins, as
     // SbProject's own lookups do.
     QHash<QByteArrayView, const ProjectReader::SongRecord*> songs;
@@ -62,6 +66,15 @@ struct Source
         return songs.value(QByteArrayView(stored.constData(), stored.size()), nullptr);
     }
     LayoutPtr findLayout(QStringView title) const { return layouts.value(title); }
+    extblock::SongValues valuesOf(const ProjectReader::SongRecord* r) const
+    {
+        const qint64 position = r - records.data();
+        const auto it = std::lower_bound(
+            songValues.begin(), songValues.end(), position,
+            [](const std::pair<qint64, extblock::SongValues>& v, qint64 p) { return v.first < p; });
+        return it != songValues.end() && it->first == position ? it->second
+                                                               : extblock::SongValues();
+    }
 };
 
 // Reads one source file; null when it is missing, damaged or too large for the
@@ -79,6 +92,7 @@ std::unique_ptr<Source> loadSource(const QString& path)
             return nullptr;
         source->bytes = reader.bytes();
         source->bytesRead = reader.bytesRead();
+        source->songValues = reader.skimmedSongValues();
         source->index();
         return source;
     } catch (const std::bad_alloc&) {
@@ -199,6 +213,7 @@ bool takeSong(SbSong& place, Source& source, QStringView title)
     place.setLoadedText(StoredText::slice(source.bytes, r->textAt, r->textLength));
     place.setCopyright(win1252::toUnicode(r->copyright.data(), r->copyright.size()));
     place.ShareDate = r->shareDate;
+    extblock::apply(place, source.valuesOf(r)); // its capo and metadata come along
     place.FileError.clear();
     source.takenBytes += r->textLength;
     return true;
@@ -217,6 +232,30 @@ bool takeLayout(SbLayout& place, const Source& source, QStringView title)
     place.Title = std::move(ownTitle);
     place.SharePath = std::move(link);
     return true;
+}
+
+// Links into the template the program ships are served by the user's copy of it
+// (made when missing): the shipped file is never written, so an edit pushed there
+// would be lost, and the next opening would take it back. The new link is written
+// with the book's next save.
+template <typename Ptr>
+void redirectShippedTemplateLinks(const std::vector<Ptr>& objects, std::optional<QString>& copy)
+{
+    for (const Ptr& object : objects) {
+        // Only a link naming a file called layout.tpl is looked at any closer.
+        if (!object->SharePath.contains(QLatin1String("layout.tpl")))
+            continue;
+        QString path, title;
+        if (!SplitSharePath(object->SharePath, &path, &title) ||
+            !usertemplate::isShippedTemplate(path))
+            continue;
+        if (!copy) {
+            const Result<QString> made = usertemplate::userCopy();
+            copy = made ? *made : QString();
+        }
+        if (!copy->isEmpty())
+            object->SharePath = JoinSharePath(*copy, title);
+    }
 }
 
 } // namespace
@@ -240,6 +279,10 @@ void SbProject::RelinkLayout(int position, const LayoutPtr& source, const QStrin
 
 bool SbProject::Link(const UnresolvedLinkHandler& onUnresolved)
 {
+    std::optional<QString> userTemplate;
+    redirectShippedTemplateLinks(m_layouts, userTemplate);
+    redirectShippedTemplateLinks(m_songs, userTemplate);
+
     SourceCache cache;
     for (const LayoutPtr& layout : m_layouts)
         if (const auto path = linkPath(layout->SharePath))

@@ -366,6 +366,7 @@ bool ProjectReader::read(SbProject& project, std::vector<SongRecord>* records)
         records->reserve(size_t(count));
     else
         project.reserveSongs(size_t(count));
+    m_skimmedSongCount = count;
     for (qint64 i = 0; i < count; ++i) {
         setRecord("song", i + 1);
         if (records) {
@@ -394,6 +395,38 @@ bool ProjectReader::read(SbProject& project, std::vector<SongRecord>* records)
             return false;
     }
     setRecord(nullptr, 0);
-    // Whatever follows the last font record is not part of the project.
+    return readExtensions(project, records != nullptr);
+}
+
+// What follows the last font record is the extension block when it starts with the
+// block's tag; other bytes there are not part of the project.
+bool ProjectReader::readExtensions(SbProject& project, bool skimming)
+{
+    const qint64 songCount = skimming ? qint64(m_skimmedSongCount) : project.SongCount();
+    // Only a block is read in: other bytes after the fonts (padding, a sparse tail)
+    // are not part of the project and stay unread.
+    qint64 extent = std::min(remaining(), extblock::kBlockHeader);
+    if (!need(extent, "extension block"))
+        return false;
+    if (extent == extblock::kBlockHeader &&
+        QByteArrayView(here(), 4) == QByteArrayView(extblock::kBlockTag, 4)) {
+        const auto* p = reinterpret_cast<const uint8_t*>(here()) + 8;
+        const qint64 length = qint64(int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 |
+                                             uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24));
+        extent = std::min(remaining(), extblock::kBlockHeader + std::max<qint64>(length, 0));
+        if (!need(extent, "extension block"))
+            return false;
+    }
+    Result<extblock::Contents> block =
+        extblock::read(QByteArrayView(here(), extent), m_pos, songCount);
+    if (!block)
+        return fail(block.error());
+    project.setUnknownExtensions(std::move(block->book));
+    if (skimming) {
+        m_skimmedSongValues = std::move(block->songs);
+        return true;
+    }
+    for (auto& [position, values] : block->songs)
+        extblock::apply(*project.Songs()[size_t(position)], std::move(values));
     return true;
 }

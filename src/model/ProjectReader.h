@@ -1,4 +1,6 @@
 #pragma once
+#include "ExtensionBlock.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -44,6 +46,12 @@ public:
     // the first bytesRead() of them have been read.
     const QByteArray& bytes() const { return m_data; }
     qint64 bytesRead() const { return m_read; }
+    // After readSkimmingSongs: the values of the extension block for the songs that
+    // have any, by ascending position in the song records.
+    const std::vector<std::pair<qint64, extblock::SongValues>>& skimmedSongValues() const
+    {
+        return m_skimmedSongValues;
+    }
 
     bool readLayout(SbLayout& layout);
     bool readSong(SbSong& song);
@@ -54,6 +62,7 @@ private:
     bool readSongRecord(SongRecord& record);
     bool readView(QByteArrayView& bytes, const char* field, bool shortLength = false);
     bool readSettings(SbProject& project);
+    bool readExtensions(SbProject& project, bool skimming);
     bool load();
     bool fill(qint64 end);
     bool need(qint64 size, const char* field);
@@ -100,4 +109,6 @@ private:
     qint64 m_base = 0;
     bool m_loaded = false;
     QString m_error;
+    qint64 m_skimmedSongCount = 0;
+    std::vector<std::pair<qint64, extblock::SongValues>> m_skimmedSongValues;
 };

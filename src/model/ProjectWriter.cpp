@@ -1,5 +1,6 @@
 #include "ProjectWriter.h"
 
+#include "ExtensionBlock.h"
 #include "Paths.h"
 #include "ProjectFormat.h"
 #include "SbProject.h"
@@ -219,5 +220,8 @@ bool ProjectWriter::write(SbProject& project)
             return false;
     }
     m_record.clear();
-    return flushBuffer();
+    // Nothing when the book holds no value of the block: the file is then exactly
+    // the fixed format.
+    const QByteArray extensions = extblock::write(project);
+    return writeRaw(extensions.constData(), extensions.size()) && flushBuffer();
 }

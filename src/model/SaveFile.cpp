@@ -35,10 +35,15 @@ bool sameFile(const struct stat& a, const struct stat& b)
 
 } // namespace
 
-// Unbuffered writes to the temporary file's descriptor, keeping the system's error text.
+// Writes to the temporary file's descriptor through a buffer of its own, keeping the
+// system's error text. Streaming writers (the PDF engine above all) hand over a few
+// dozen bytes at a time; gathering them into large blocks spares a system call for
+// each. A write larger than the buffer goes straight to the file.
 class SaveFile::Device : public QIODevice
 {
 public:
+    static constexpr qsizetype kBufferSize = 64 * 1024;
+
     explicit Device(int fd) : m_fd(fd)
     {
         QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -46,9 +51,18 @@ public:
     ~Device() override { closeFd(); }
     int fd() const { return m_fd; }
     bool isSequential() const override { return true; }
-    // Closes the descriptor; false with the system's error text when that fails.
+    // Hands the buffered bytes to the file; false once any write has failed.
+    bool flushBuffer()
+    {
+        const bool ok = m_buffer.isEmpty() || writeOut(m_buffer.constData(), m_buffer.size());
+        m_buffer.clear();
+        return ok && m_firstError.isEmpty();
+    }
+    // Closes the descriptor (bytes still buffered are dropped: commit() flushes them
+    // first); false with the system's error text when that fails.
     bool closeFd()
     {
+        m_buffer.clear();
         if (m_fd < 0)
             return true;
         const int rc = ::close(m_fd);
@@ -65,6 +79,21 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override
     {
+        if (!m_firstError.isEmpty()) // the file is already incomplete
+            return -1;
+        if (m_buffer.size() + size > kBufferSize && !flushBuffer())
+            return -1;
+        if (size >= kBufferSize)
+            return writeOut(data, size) ? size : -1;
+        if (m_buffer.capacity() < kBufferSize)
+            m_buffer.reserve(kBufferSize);
+        m_buffer.append(data, size);
+        return size;
+    }
+
+private:
+    bool writeOut(const char* data, qint64 size)
+    {
         qint64 done = 0;
         while (done < size) {
             const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
@@ -74,11 +103,11 @@ protected:
                 setErrorString(systemError(n < 0 ? errno : ENOSPC));
                 if (m_firstError.isEmpty())
                     m_firstError = errorString();
-                return -1;
+                return false;
             }
             done += n;
         }
-        return done;
+        return true;
     }
 
 public:
@@ -86,6 +115,7 @@ public:
 
 private:
     int m_fd;
+    QByteArray m_buffer;
 };
 
 SaveFile::SaveFile(const QString& path, int lockWaitMs) : m_target(path), m_lockWaitMs(lockWaitMs)
@@ -154,6 +184,8 @@ void SaveFile::discard()
 // plain file in its place (as root, in place of the real device).
 bool SaveFile::checkTarget()
 {
+    if (!filename::isUsable(m_target))
+        return fail(filename::unusableMessage(m_target));
     struct stat st = {};
     if (::stat(m_targetBytes.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
@@ -236,6 +268,8 @@ bool SaveFile::commit()
     if (!m_device || m_device->fd() < 0)
         return fail(QStringLiteral("The temporary file for '%1' is not open.").arg(m_target));
     const int fd = m_device->fd();
+    if (!m_device->flushBuffer())
+        return fail(QStringLiteral("Cannot write '%1': %2.").arg(m_target, m_device->m_firstError));
 
     // The new file keeps the old one's permissions (and, where allowed, its owner).
     struct stat old = {};

@@ -36,8 +36,9 @@ public:
 
     // Checks the target, takes the lock and creates the temporary file.
     bool open();
-    // Writes go straight to the temporary file (unbuffered); its errorString() is the
-    // system's description of a failed write.
+    // Writes go to the temporary file through a 64 KB buffer (commit() writes out the
+    // rest); its errorString() is the system's description of a failed write, which
+    // may show at a later write or at commit().
     QIODevice& device();
     // Syncs and closes the temporary file, renames it over the target and releases
     // the lock. Without commit() (or after a failure) the temporary file is removed
@@ -45,8 +46,9 @@ public:
     bool commit();
 
     const QString& errorString() const { return m_error; }
-    // The system's description of the first write to device() that failed; empty
-    // while every write has succeeded. For writers that do not check each write (the
+    // The system's description of the first write to the file that failed; empty
+    // while every write has succeeded (a write still in the buffer has not been
+    // tried: commit() reports its failure). For writers that do not check each write (the
     // PDF engine), so that they can stop at the first failure.
     QString writeError() const;
     // The file that is replaced: the path given, or the file it links to.

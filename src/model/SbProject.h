@@ -1,4 +1,5 @@
 #pragma once
+#include "Extensions.h"
 #include "FileStamp.h"
 #include "SbFont.h"
 #include "SbLayout.h"
@@ -83,18 +84,28 @@ public:
     // Replaces the song order (the song order tool); renumbering is the caller's.
     void setSongs(std::vector<SongPtr> songs) { m_songs = std::move(songs); }
 
+    // The book-level records of the file's extension block that this program does
+    // not know, in file order; saved again as they were.
+    const ExtensionRecords& UnknownExtensions() const { return m_unknownExtensions; }
+    void setUnknownExtensions(ExtensionRecords records)
+    {
+        m_unknownExtensions = std::move(records);
+    }
+
     // --- file and links (ProjectFile.cpp, ProjectLinks.cpp) ---
 
     // Turns a newly constructed project into the default new songbook, with the
-    // layouts of layout.tpl from the application folder as linked layouts.
+    // layouts of the user's copy of the layout template as linked layouts (see
+    // UserTemplate.h). templatePath: a template of the caller's choice.
     void CreateEmpty();
     void CreateEmpty(const QString& templatePath);
 
     // Writes the project to Path through a temporary file, then replaces the file in
     // one rename. With saveChanges the songs' working copies are written (autosave);
     // with saveLinks every linked object is then pushed into its source file
-    // (PushLinks). On failure: false, the reason in FileError, Changed kept and the
-    // file at Path untouched.
+    // (PushLinks). On success Changed is cleared, the project's and every layout's.
+    // On failure: false, the reason in FileError, Changed kept and the file at Path
+    // untouched.
     bool Save(bool saveLinks, bool saveChanges, UserInteraction* ui = nullptr);
     // Writes every linked layout, then every linked song, back into its source file,
     // each under that file's lock; every push that fails is reported through ui
@@ -134,4 +145,5 @@ private:
     QString m_title = QStringLiteral("My Songbook");
     std::vector<SongPtr> m_songs;
     std::vector<LayoutPtr> m_layouts;
+    ExtensionRecords m_unknownExtensions;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "Extensions.h"
 #include "StoredText.h"
 #include "WorkingText.h"
 
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // One song: committed rich text and copyright plus their working copies, and an
 // optional link (SharePath) to a song of another project file.
@@ -76,6 +78,18 @@ public:
     int Capo() const { return m_capo; }
     void setCapo(int fret) { m_capo = fret; }
 
+    // ChordPro directives the song has no field for, in the order they came in;
+    // kept in the extension block and written back by the ChordPro export.
+    const std::vector<SongMetadata>& Metadata() const { return m_metadata; }
+    void setMetadata(std::vector<SongMetadata> metadata) { m_metadata = std::move(metadata); }
+    // The song's records of the extension block that this program does not know,
+    // in file order; they travel with the song and are saved again with it.
+    const ExtensionRecords& UnknownExtensions() const { return m_unknownExtensions; }
+    void setUnknownExtensions(ExtensionRecords records)
+    {
+        m_unknownExtensions = std::move(records);
+    }
+
 private:
     QString m_title;
     StoredText m_text;
@@ -84,6 +98,8 @@ private:
     QString m_editCopyright;
     int16_t m_songIndex = 0;
     int m_capo = 0;
+    std::vector<SongMetadata> m_metadata;
+    ExtensionRecords m_unknownExtensions;
 };
 
 using SongPtr = std::shared_ptr<SbSong>;

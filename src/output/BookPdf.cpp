@@ -3,10 +3,14 @@
 #include "PainterSurface.h"
 #include "RenderSong.h"
 #include "SongLayout.h"
+#include "SongLayoutQueue.h"
 #include "SongLists.h"
+#include "base/UserInteraction.h"
 #include "model/SaveFile.h"
 #include "model/SbProject.h"
 
+#include <QBuffer>
+#include <QHashFunctions>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -31,6 +35,40 @@ void keepFreedMemoryForReuse()
     (void)once;
 #endif
 }
+void setUpPage(QPdfWriter& writer)
+{
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(1200);
+}
+
+struct UnusedPdfWriter
+{
+    UnusedPdfWriter() { setUpPage(writer); }
+    QBuffer buffer;
+    QPdfWriter writer{&buffer};
+};
+
+// Measures as the book's own surface does, over a PDF writer set up the same way;
+// nothing is ever drawn on it, so it writes nothing. One per layout thread.
+class PdfMeasuringSurface : private UnusedPdfWriter, public PainterSurface
+{
+public:
+    PdfMeasuringSurface() : PainterSurface(&writer) {}
+};
+
+// The PDF engine writes its fonts in the order of a hash table, which changes from
+// one process to the next with the hash seed. A fixed seed while the book is written
+// makes the same book give the same PDF (apart from its creation date) every time.
+class FixedHashOrder
+{
+public:
+    FixedHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
+    ~FixedHashOrder() { QHashSeed::resetRandomGlobalSeed(); }
+    FixedHashOrder(const FixedHashOrder&) = delete;
+    FixedHashOrder& operator=(const FixedHashOrder&) = delete;
+};
+
 } // namespace
 
 std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<QStringList>& titles,
@@ -54,6 +92,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
 {
     BookPdfResult result;
     keepFreedMemoryForReuse();
+    const FixedHashOrder fixedOrder;
     // The PDF goes into a temporary file that replaces the target only when the whole
     // book is written: a failed or killed run leaves an older PDF of that name intact.
     SaveFile file(path);
@@ -62,9 +101,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         return result;
     }
     QPdfWriter writer(&file.device());
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(1200);
+    setUpPage(writer);
     writer.setCreator(QStringLiteral("Cantorelle"));
     writer.setTitle(project.Title());
 
@@ -91,13 +128,23 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         note(message);
     // The first output failure ends the book: every later page would fail the same way.
     auto failed = [&] { return !surface.error().isEmpty() || !file.writeError().isEmpty(); };
+    // Songs are laid out on the other cores while this thread draws the one before.
+    const int threads =
+        options.layoutThreads < 0 ? SongLayoutQueue::defaultThreads() : options.layoutThreads;
     auto renderAll = [&](bool noChords) {
-        for (const SongPtr& song : songs) {
+        SongLayoutQueue layouts(project, songs, noChords, options.display, threads, surface,
+                                [] { return std::make_unique<PdfMeasuringSurface>(); });
+        for (size_t i = 0; i < songs.size(); ++i) {
+            const SongPtr& song = songs[i];
             if (failed() || !goOn(song->Title()))
                 return;
-            const SongLayout layout = LayoutSong(project, *song, surface, noChords, ui);
-            if (!layout.ok() && !result.songsWithErrors.contains(song->Title()))
-                result.songsWithErrors.append(song->Title());
+            const SongLayout layout = layouts.take(i);
+            if (!layout.ok()) {
+                if (ui)
+                    ui->message(layout.error, UserInteraction::Icon::Warning);
+                if (!result.songsWithErrors.contains(song->Title()))
+                    result.songsWithErrors.append(song->Title());
+            }
             RenderPlacement placement;
             if (!RenderSong(layout, project, surface, placement, ui, &message))
                 note(message);
@@ -126,4 +173,10 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     if (!result.ok)
         result.error = file.errorString();
     return result;
+}
+
+int songSheetPages(const SbProject& project, const SbSong& song)
+{
+    PdfMeasuringSurface surface;
+    return LayoutSong(project, song, surface, false).lastPage + 1;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 
 #include <QString>
@@ -19,10 +20,14 @@ struct BookPdfOptions
     bool overheads = false; // the same songs again without chords, after the song sheets
     bool contents = true;
     bool index = true;
+    ChordDisplay display; // how the song sheets show their chords
     // Asked before each part (contents, each song, index) with the parts done, the
     // parts in all and the song about to be drawn (empty for the lists); returning
     // false stops the export and leaves no file behind.
     std::function<bool(int done, int total, const QString& song)> progress;
+    // Threads that lay out songs ahead of the drawing; -1 takes the machine's cores,
+    // 0 lays out each song on the drawing thread. The PDF is the same either way.
+    int layoutThreads = -1;
 };
 
 struct BookPdfResult
@@ -44,3 +49,7 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
 // is written through a temporary file and replaces path only when complete.
 BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                            const BookPdfOptions& options, UserInteraction* ui = nullptr);
+
+// The pages the song's sheet prints on in the book PDF (laid out as the PDF lays it
+// out, with the book's page settings and fonts).
+int songSheetPages(const SbProject& project, const SbSong& song);

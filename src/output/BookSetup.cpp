@@ -1,5 +1,6 @@
 #include "BookSetup.h"
 
+#include "base/Units.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -78,9 +79,11 @@ BookSetupValues bookSetupValues(const SbProject& p)
     v.contentsHeading = p.tTOCHeading;
     v.columns = QString::number(p.iTOCColumns);
     const float margins[4] = {p.sLeftMargin, p.sRightMargin, p.sTopMargin, p.sBottomMargin};
-    for (int i = 0; i < 4; ++i)
-        v.margins[size_t(i)] =
-            MarginField.textForSteps(int(std::nearbyint(double(margins[i]) * 10)));
+    for (size_t i = 0; i < 4; ++i) {
+        v.margins[i] = MarginField.textForSteps(int(std::nearbyint(double(margins[i]) * 10)));
+        v.shownMargins[i] = v.margins[i];
+        v.storedMargins[i] = margins[i];
+    }
     v.lineBreak = bookSetupNumberText(p.sLineBreak);
     v.chordSpace = bookSetupNumberText(p.sChordSpace);
     v.songNumber = p.fDisplaySongNumber;
@@ -94,6 +97,16 @@ BookSetupValues bookSetupValues(const SbProject& p)
     return v;
 }
 
+std::optional<float> bookSetupMargin(const BookSetupValues& v, int i)
+{
+    const size_t k = size_t(i);
+    if (!v.shownMargins[k].isEmpty() && v.margins[k] == v.shownMargins[k])
+        return v.storedMargins[k];
+    if (const std::optional<double> n = bookSetupNumber(v.margins[k]))
+        return float(*n);
+    return std::nullopt;
+}
+
 BookSetupCheck checkBookSetup(const BookSetupValues& v)
 {
     const RangeRule margin{0.1, 4, "Page margins must be numeric values between 0.1 and 4 inches.",
@@ -104,6 +117,15 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
     for (int i = 0; i < 4; ++i)
         if (auto f = checkRange(v.margins[size_t(i)], margin, marginFields[i], 1))
             return *f;
+    // Narrower than this, every line of every song would run past the paper's edge.
+    const double textWidth = units::PageWidthInches - double(bookSetupMargin(v, 0).value_or(0)) -
+                             double(bookSetupMargin(v, 1).value_or(0));
+    if (textWidth < MinTextWidthInches - 1e-6)
+        return {BookSetupField::Margin0, 1,
+                QStringLiteral("The left and right margins leave %1 inches for the text; "
+                               "they must leave at least %2 inch.")
+                    .arg(QLocale::c().toString(textWidth, 'f', 2),
+                         QLocale::c().toString(MinTextWidthInches, 'g', 3))};
 
     const std::optional<double> columns = bookSetupNumber(v.columns);
     if (!columns || *columns != std::floor(*columns))
@@ -171,7 +193,7 @@ void applyBookSetup(const BookSetupValues& v, SbProject& p)
     p.iTOCColumns = int16_t(bookSetupNumber(v.columns).value_or(p.iTOCColumns));
     float* margins[4] = {&p.sLeftMargin, &p.sRightMargin, &p.sTopMargin, &p.sBottomMargin};
     for (int i = 0; i < 4; ++i)
-        *margins[i] = float(bookSetupNumber(v.margins[size_t(i)]).value_or(*margins[i]));
+        *margins[i] = bookSetupMargin(v, i).value_or(*margins[i]);
     p.sLineBreak = float(bookSetupNumber(v.lineBreak).value_or(p.sLineBreak));
     p.sChordSpace = float(bookSetupNumber(v.chordSpace).value_or(p.sChordSpace));
     p.fDisplaySongNumber = v.songNumber;

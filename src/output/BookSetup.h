@@ -13,6 +13,10 @@ struct BookSetupValues
     QString contentsHeading;
     QString columns;
     std::array<QString, 4> margins; // left, right, top, bottom
+    // The margins as stored and the texts first shown for them: a box still showing
+    // its first text keeps the stored value, not the tenth it was rounded to.
+    std::array<float, 4> storedMargins{};
+    std::array<QString, 4> shownMargins;
     QString lineBreak;
     QString chordSpace;
     bool songNumber = true;
@@ -71,9 +75,16 @@ extern const SteppedField ColumnsField, MarginField, LineBreakField, ChordSpaceF
 // (halves to even), the other numbers as stored.
 BookSetupValues bookSetupValues(const SbProject& project);
 
-// The checks, in order: margins left to bottom, columns, line break, chord space;
-// the first failure wins. Bounds are inclusive. Last, the heading, the footer and
-// the fonts' names must be storable in the project file's code page.
+// The margin i (left, right, top, bottom) in inches that the values would store:
+// the stored value while its box shows what it first showed, else the box's number.
+std::optional<float> bookSetupMargin(const BookSetupValues& values, int i);
+
+// The least width the left and right margins must leave for the text, in inches.
+constexpr double MinTextWidthInches = 1.0;
+
+// The checks, in order: margins left to bottom, the width they leave for the text,
+// columns, line break, chord space; the first failure wins. Bounds are inclusive. Last, the
+// heading, the footer and the fonts' names must be storable in the project file's code page.
 BookSetupCheck checkBookSetup(const BookSetupValues& values);
 
 // Writes checked values into the project and marks it changed.

@@ -2,6 +2,7 @@
 
 #include "model/SbFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -92,4 +93,26 @@ void GetFont(SbFont& font, const DrawingSurface& surface)
     font.Italic = f.italic;
     font.Underline = f.underline;
     font.Color = surface.foreColor();
+}
+
+void DrawingSurface::drawLines(const std::vector<Line>& lines, uint32_t color)
+{
+    for (const Line& l : lines)
+        drawLine(l.x1, l.y1, l.x2, l.y2, color);
+}
+
+void DrawingSurface::fillRect(float x, float y, float width, float height, uint32_t color)
+{
+    const float step = std::max(1.0f, twipsPerPixelX());
+    for (float dx = 0; dx <= width; dx += step)
+        drawLine(x + dx, y, x + dx, y + height, color);
+}
+
+void DrawingSurface::fillCircle(float cx, float cy, float radius, uint32_t color)
+{
+    const float step = std::max(1.0f, twipsPerPixelY());
+    for (float dy = -radius; dy <= radius; dy += step) {
+        const float half = std::sqrt(std::max(0.0f, radius * radius - dy * dy));
+        drawLine(cx - half, cy + dy, cx + half, cy + dy, color);
+    }
 }

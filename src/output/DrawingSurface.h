@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <vector>
 
 class SbFont;
 
@@ -70,6 +71,15 @@ public:
     virtual void newPage() {}
     virtual void endDocument() {}
     virtual void drawLine(float x1, float y1, float x2, float y2, uint32_t color) = 0;
+    // Chord diagrams: many lines of one colour at once, a filled rectangle and a filled
+    // disc. By default drawn with drawLine; a device that can does each in one call.
+    struct Line
+    {
+        float x1, y1, x2, y2;
+    };
+    virtual void drawLines(const std::vector<Line>& lines, uint32_t color);
+    virtual void fillRect(float x, float y, float width, float height, uint32_t color);
+    virtual void fillCircle(float cx, float cy, float radius, uint32_t color);
 
     // Preview operations: clear the surface; fill a rectangle given in device pixels
     // with white and outline it in the foreground colour.

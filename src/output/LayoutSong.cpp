@@ -7,11 +7,13 @@
 #include "SongText.h"
 #include "base/Units.h"
 #include "base/UserInteraction.h"
+#include "chords/ChordDisplay.h"
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 
 #include <QTextDocument>
+#include <algorithm>
 
 QString songErrorMessage()
 {
@@ -39,8 +41,9 @@ class SongLayouter
 {
 public:
     SongLayouter(SongLayout& out, const SongText& text, DrawingSurface& surface,
-                 const SbFont& chordFont)
-        : m_out(out), m_text(text), m_surface(surface), m_chordFont(chordFont), m_y(out.titleHeight)
+                 const SbFont& chordFont, float firstLineTop, int firstKey)
+        : m_out(out), m_text(text), m_surface(surface), m_chordFont(chordFont), m_y(firstLineTop),
+          m_key(firstKey)
     {
     }
 
@@ -96,6 +99,9 @@ private:
                 const int close = int(t.indexOf(QChar(markup::LayoutClose), k + 1));
                 if (close < 0)
                     return false;
+                const int key = chorddisplay::keyIndexOfField(t.mid(k + 1, 2));
+                if (key >= 0)
+                    m_key = key;
                 k = close + 1;
             } else if (k < end && c == QChar(markup::ChordOpen)) {
                 const int close = int(t.indexOf(QChar(markup::ChordClose), k + 1));
@@ -159,7 +165,9 @@ private:
         const float t = textEnd(line);
         const float e = chordEnd(line);
         ChordPlacement chord;
-        chord.name = name;
+        ShownChord shown = chorddisplay::showChord(name, m_key, m_out.display);
+        chord.name = std::move(shown.text);
+        chord.sounding = std::move(shown.sounding);
         if (e < t)
             chord.x = t;
         else if (e > m_indent)
@@ -168,7 +176,12 @@ private:
             chord.x = m_indent;
         SetFont(m_chordFont, m_surface);
         m_fontOnSurface = -1;
-        chord.width = m_surface.textWidth(name);
+        chord.nameWidth = m_surface.textWidth(chord.name);
+        chord.width = chord.nameWidth;
+        if (!chord.sounding.isEmpty()) {
+            m_surface.setFontSize(m_surface.fontSize() * SoundingChordScale);
+            chord.width += SoundingChordGap + m_surface.textWidth(chord.sounding);
+        }
         line.chords.push_back(std::move(chord));
         wrapLine();
         return true;
@@ -194,6 +207,8 @@ private:
             }
         }
         if (b == m_out.lines[li].runs.size())
+            b = cutBeforeMargin(m_out.lines[li]);
+        if (b == m_out.lines[li].runs.size())
             return; // no break run: the line reaches past the margin for now
         const float extent = m_out.lines[li].runs[b].x + m_out.lines[li].runs[b].width;
         m_out.lines[li].extent = extent;
@@ -218,6 +233,21 @@ private:
             to.chords.push_back(std::move(c));
         }
         from.chords.resize(firstChord);
+    }
+
+    // A word wider than the line has no place to break: rather than let its letters
+    // run off the paper, the line ends after the last run that still fits when the
+    // lyrics pass the margin. Returns that run's index, or the number of runs when
+    // the lyrics fit (the chords alone pass the margin) or no run fits.
+    size_t cutBeforeMargin(const LayoutLine& line) const
+    {
+        const size_t n = line.runs.size();
+        if (n < 2 || textEnd(line) <= m_out.printableWidth)
+            return n;
+        for (size_t i = n - 1; i-- > 0;)
+            if (line.runs[i].x + line.runs[i].width <= m_out.printableWidth)
+                return i;
+        return n;
     }
 
     void moveToNextPage(LayoutLine& line)
@@ -280,11 +310,58 @@ private:
     int m_alignment = 0;
     float m_indent = 0;
     int m_pos = 0;
+    int m_key = chorddisplay::DefaultKey; // the key in force, from the last layout marker
 };
 
-void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song,
-                   DrawingSurface& surface, bool noChords)
+// The key a song's chords are read in before its first layout marker: that marker's
+// key when the song has one, else C.
+int firstKeyOf(const QString& text)
 {
+    const int open = int(text.indexOf(QChar(markup::LayoutOpen)));
+    if (open >= 0) {
+        const int key = chorddisplay::keyIndexOfField(text.mid(open + 1, 2));
+        if (key >= 0)
+            return key;
+    }
+    return chorddisplay::DefaultKey;
+}
+
+// The chords a song uses as its diagrams name them (the shape fingered, or the
+// sounding chord for a keyboard), in the order of first use.
+std::vector<QString> diagramChordNames(const QString& text, const ChordDisplay& display)
+{
+    std::vector<QString> names;
+    int key = firstKeyOf(text);
+    for (int k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (c == QChar(markup::LayoutOpen)) {
+            const int close = int(text.indexOf(QChar(markup::LayoutClose), k + 1));
+            if (close < 0)
+                break;
+            const int found = chorddisplay::keyIndexOfField(text.mid(k + 1, 2));
+            if (found >= 0)
+                key = found;
+            k = close;
+        } else if (c == QChar(markup::ChordOpen)) {
+            const int close = int(text.indexOf(QChar(markup::ChordClose), k + 1));
+            if (close < 0)
+                break;
+            const ShownChord shown =
+                chorddisplay::showChord(text.mid(k + 1, close - k - 1), key, display);
+            QString name =
+                display.diagrams == DiagramInstrument::Keyboard ? shown.pitches : shown.shape;
+            if (!name.isEmpty() && std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(std::move(name));
+            k = close;
+        }
+    }
+    return names;
+}
+
+void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song,
+                   DrawingSurface& surface, bool noChords, const ChordDisplay& display)
+{
+    out.display = display.forSong(song.Capo());
     out.noChords = noChords;
     out.title = song.Title();
     out.songIndex = song.SongIndex();
@@ -318,13 +395,41 @@ SongLayout failed(SongLayout out, UserInteraction* ui)
 
 } // namespace
 
+QString capoNoteText(int fret)
+{
+    return fret > 0 ? QStringLiteral("Capo %1").arg(fret) : QString();
+}
+
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
                       DrawingSurface& surface, bool noChords, UserInteraction* ui)
 {
+    return LayoutSong(project, song, doc, surface, noChords, ChordDisplay{}, ui);
+}
+
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
+                      DrawingSurface& surface, bool noChords, const ChordDisplay& display,
+                      UserInteraction* ui)
+{
     SongLayout out;
-    fixQuantities(out, project, song, surface, noChords);
+    fixQuantities(out, project, song, surface, noChords, display);
     SongText text(doc);
-    SongLayouter layouter(out, text, surface, project.ChordFont);
+    // Under the title: the capo note and the chord diagrams, on song sheets only.
+    float firstLineTop = out.titleHeight;
+    if (!noChords) {
+        out.capoNote = capoNoteText(out.display.capoFret());
+        if (!out.capoNote.isEmpty()) {
+            out.capoNoteTop = firstLineTop;
+            firstLineTop += out.chordRowHeight;
+        }
+        if (out.display.diagrams != DiagramInstrument::None) {
+            out.diagrams = makeChordDiagrams(diagramChordNames(text.text(), out.display),
+                                             out.display.diagrams, out.printableWidth);
+            out.diagramTop = firstLineTop;
+            firstLineTop += out.diagrams.height();
+        }
+    }
+    SongLayouter layouter(out, text, surface, project.ChordFont, firstLineTop,
+                          firstKeyOf(text.text()));
     const bool ok = layouter.run();
     out.fonts = text.takeFonts();
     return ok ? out : failed(std::move(out), ui);
@@ -333,14 +438,20 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextD
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
                       bool noChords, UserInteraction* ui)
 {
+    return LayoutSong(project, song, surface, noChords, ChordDisplay{}, ui);
+}
+
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
+                      bool noChords, const ChordDisplay& display, UserInteraction* ui)
+{
     QTextDocument doc;
     QFont base(project.DefaultSongFont.FontName);
     base.setPointSize(project.DefaultSongFont.Size > 0 ? project.DefaultSongFont.Size : 10);
     doc.setDefaultFont(base);
     if (!song.EditText().isEmpty() && !rtf::readSongText(song.EditText(), &doc)) {
         SongLayout out;
-        fixQuantities(out, project, song, surface, noChords);
+        fixQuantities(out, project, song, surface, noChords, display);
         return failed(std::move(out), ui);
     }
-    return LayoutSong(project, song, doc, surface, noChords, ui);
+    return LayoutSong(project, song, doc, surface, noChords, display, ui);
 }

@@ -268,6 +268,47 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, uint32_t c
                         QPointF(double(x2 / m_tppX), double(y2 / m_tppY)));
 }
 
+void PainterSurface::fillCircle(float cx, float cy, float radius, uint32_t color)
+{
+    flush();
+    if (!beginPainting())
+        return;
+    startWantedPage();
+    // A dot drawn as a very short line with a round cap as wide as the disc: a PDF holds
+    // it in a few bytes where an ellipse takes four curves, and a book has thousands.
+    QPen pen(colorFromBgr(color), double(2 * radius / m_tppX));
+    pen.setCapStyle(Qt::RoundCap);
+    m_painter->setPen(pen);
+    const QPointF centre(double(cx / m_tppX), double(cy / m_tppY));
+    m_painter->drawLine(centre, centre + QPointF(0.01, 0));
+}
+
+void PainterSurface::drawLines(const std::vector<Line>& lines, uint32_t color)
+{
+    flush();
+    if (lines.empty() || !beginPainting())
+        return;
+    startWantedPage();
+    m_painter->setPen(QPen(colorFromBgr(color), std::max(1.0, 10.0 / double(m_tppX))));
+    QVector<QLineF> device;
+    device.reserve(qsizetype(lines.size()));
+    for (const Line& l : lines)
+        device.append(QLineF(double(l.x1 / m_tppX), double(l.y1 / m_tppY), double(l.x2 / m_tppX),
+                             double(l.y2 / m_tppY)));
+    m_painter->drawLines(device);
+}
+
+void PainterSurface::fillRect(float x, float y, float width, float height, uint32_t color)
+{
+    flush();
+    if (!beginPainting())
+        return;
+    startWantedPage();
+    m_painter->fillRect(QRectF(double(x / m_tppX), double(y / m_tppY), double(width / m_tppX),
+                               double(height / m_tppY)),
+                        colorFromBgr(color));
+}
+
 void PainterSurface::clear()
 {
     flush();

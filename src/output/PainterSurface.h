@@ -51,6 +51,9 @@ public:
     void newPage() override;
     void endDocument() override;
     void drawLine(float x1, float y1, float x2, float y2, uint32_t color) override;
+    void drawLines(const std::vector<Line>& lines, uint32_t color) override;
+    void fillRect(float x, float y, float width, float height, uint32_t color) override;
+    void fillCircle(float cx, float cy, float radius, uint32_t color) override;
     void clear() override;
     void drawPageFrame(int left, int top, int right, int bottom) override;
     QString error() const override { return m_error; }

@@ -62,14 +62,14 @@ std::vector<PrintItem> printItems(const PrintChoices& c)
     std::vector<PrintItem> items;
     if (c.songSheets)
         for (const SongPtr& s : c.songs)
-            items.push_back({PrintItem::SongSheet, s});
+            items.push_back({PrintItem::SongSheet, s, c.display});
     if (c.overheads)
         for (const SongPtr& s : c.songs)
-            items.push_back({PrintItem::Overhead, s});
+            items.push_back({PrintItem::Overhead, s, c.display});
     if (c.index)
-        items.push_back({PrintItem::Index, nullptr});
+        items.push_back({PrintItem::Index, nullptr, {}});
     if (c.contents)
-        items.push_back({PrintItem::Contents, nullptr});
+        items.push_back({PrintItem::Contents, nullptr, {}});
     return items;
 }
 
@@ -133,8 +133,8 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         if (!surface)
             continue;
         if (isSong) {
-            const SongLayout layout =
-                LayoutSong(project, *item.song, *surface, item.kind == PrintItem::Overhead, ui);
+            const SongLayout layout = LayoutSong(
+                project, *item.song, *surface, item.kind == PrintItem::Overhead, item.display, ui);
             RenderPlacement placement; // printer, offsets 0, scale 1
             RenderSong(layout, project, *surface, placement, ui);
         } else if (item.kind == PrintItem::Index) {
@@ -144,4 +144,12 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         }
     }
     return true;
+}
+
+PrintDialogValues presetPrintValues(PrintDialogValues values, const PrintPreset& preset)
+{
+    values.songSheets = !preset.overheads;
+    values.overheads = preset.overheads;
+    values.selectedTitles = QStringList{preset.songTitle};
+    return values;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ struct PrintChoices
     bool index = false;
     bool contents = false;
     std::vector<SongPtr> songs; // empty unless song sheets or overheads are chosen
+    ChordDisplay display;       // how the song sheets show their chords
 };
 
 // The print dialog's fields as the user left them.
@@ -34,6 +36,18 @@ struct PrintDialogValues
     bool index = false;
     QStringList selectedTitles; // in the list's order
 };
+
+// What the print dialog starts with when it is opened from a song's preview: that
+// song alone, as song sheets or, when the preview shows the overhead, as overheads.
+struct PrintPreset
+{
+    QString songTitle;
+    bool overheads = false;
+};
+// The dialog's values with the preset over them: the song is the only one
+// selected (when the list holds it) and song sheets or overheads the only choice of
+// the two.
+PrintDialogValues presetPrintValues(PrintDialogValues values, const PrintPreset& preset);
 
 enum class PrintField { None, Copies, Choices, Songs };
 struct PrintCheck
@@ -63,6 +77,7 @@ struct PrintItem
     enum Kind { SongSheet, Overhead, Index, Contents };
     Kind kind = SongSheet;
     SongPtr song; // for song sheets and overheads
+    ChordDisplay display;
 };
 
 // The documents of a job in their fixed order: every song sheet, then every

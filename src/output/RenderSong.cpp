@@ -1,5 +1,6 @@
 #include "RenderSong.h"
 
+#include "ChordDiagramBlock.h"
 #include "DrawingSurface.h"
 #include "SongLayout.h"
 #include "base/AppInfo.h"
@@ -35,6 +36,36 @@ float alignedX(const SongLayout& layout, int alignment, float width, float scale
         return (layout.leftMargin + PageWidth - layout.rightMargin) / 2 * scale + offset -
                width / 2;
     return layout.leftMargin * scale + offset;
+}
+// The capo note and the chord diagrams under the title of the first sheet.
+void drawChordHeader(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
+                     float scale, float h, float v)
+{
+    if (!layout.capoNote.isEmpty()) {
+        setScaledFont(surface, project.ChordFont, scale);
+        surface.setPosition(layout.leftMargin * scale + h,
+                            (layout.topMargin + layout.capoNoteTop) * scale + v);
+        surface.print(layout.capoNote, false);
+    }
+    if (!layout.diagrams.diagrams.empty())
+        drawChordDiagrams(layout.diagrams, surface, project.ChordFont,
+                          layout.leftMargin * scale + h,
+                          (layout.topMargin + layout.diagramTop) * scale + v, scale);
+    surface.setForeColor(Black);
+}
+
+// The sounding chord beside a capo shape: smaller, sharing the shape's baseline.
+void drawSoundingChord(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
+                       const ChordPlacement& chord, float scale, float h, float y)
+{
+    const float full = layout.chordRowHeight * scale;
+    surface.setFontSize(surface.fontSize() * SoundingChordScale);
+    const float small = surface.textHeight(QString());
+    surface.setPosition((layout.leftMargin + chord.x + chord.nameWidth + SoundingChordGap) * scale +
+                            h,
+                        y + (full - small) * 0.8f);
+    surface.print(chord.sounding, false);
+    setScaledFont(surface, project.ChordFont, scale);
 }
 } // namespace
 
@@ -121,6 +152,7 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
     surface.setPosition(alignedX(layout, titleAlignment, surface.textWidth(title), scale, h),
                         layout.topMargin * scale + v);
     surface.print(title, true);
+    drawChordHeader(layout, project, surface, scale, h, v);
 
     // Every sheet, an empty song's too, ends with its footer, copyright and credit lines.
     int lastAlignment = titleAlignment;
@@ -145,6 +177,8 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
             for (const ChordPlacement& chord : line.chords) {
                 surface.setPosition((layout.leftMargin + chord.x) * scale + h, y);
                 surface.print(chord.name, false);
+                if (!chord.sounding.isEmpty())
+                    drawSoundingChord(layout, project, surface, chord, scale, h, y);
             }
         }
         const float textTop = (layout.topMargin + line.textY) * scale + v;

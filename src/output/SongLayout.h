@@ -1,5 +1,7 @@
 #pragma once
+#include "ChordDiagramBlock.h"
 #include "base/Units.h"
+#include "chords/ChordDisplay.h"
 #include "model/SbFont.h"
 
 #include <QString>
@@ -39,8 +41,15 @@ struct ChordPlacement
 {
     QString name;
     float x = 0;
-    float width = 0;
+    float width = 0;     // the whole placement, the sounding chord beside it included
+    QString sounding;    // shapes under a capo, "both": the sounding chord, set small
+    float nameWidth = 0; // the name alone
 };
+
+// The sounding chord beside a capo shape is set this much smaller than the chord font,
+// after a gap of this many twips.
+constexpr float SoundingChordScale = 0.7f;
+constexpr float SoundingChordGap = 60;
 
 // Horizontal positions from the left margin, vertical ones from the top margin of
 // the line's own page.
@@ -80,6 +89,15 @@ struct SongLayout
     float chordSpace = 0;      // S
     float lineGap = 0;         // G
 
+    // The chord display the song was laid out with (its capo resolved), the note of
+    // the capo under the title ("Capo 2", empty without one) and the chord diagrams
+    // below it; the first line starts below both.
+    ChordDisplay display;
+    QString capoNote;
+    float capoNoteTop = 0; // from the top margin
+    ChordDiagramBlock diagrams;
+    float diagramTop = 0; // from the top margin
+
     // Empty when the whole song was laid out; else the message that was shown, and
     // the lines hold what was laid out before the failure.
     QString error;
@@ -98,3 +116,15 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurfa
 // The same from a document already holding the song's text.
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
                       DrawingSurface& surface, bool noChords, UserInteraction* ui = nullptr);
+
+// The same with the chords shown as display says (transposed, under a capo, as numbers,
+// with diagrams); a display capo of ChordDisplay::SongCapo takes the song's own. The
+// two forms above use the default display, which shows each song's own capo.
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
+                      bool noChords, const ChordDisplay& display, UserInteraction* ui = nullptr);
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
+                      DrawingSurface& surface, bool noChords, const ChordDisplay& display,
+                      UserInteraction* ui = nullptr);
+
+// The "Capo 2" note printed under a song's title, empty for no capo.
+QString capoNoteText(int fret);

@@ -1,5 +1,6 @@
 #include "TextExport.h"
 
+#include "chords/ChordDisplay.h"
 #include "chords/MarkerChars.h"
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
@@ -96,10 +97,19 @@ Result failed(const QString& error)
 }
 
 // step is called before each character; returning false stops the conversion.
-QString convertBody(const QString& text, Mode mode, const std::function<bool(qsizetype)>& step)
+QString convertBody(const QString& text, Mode mode, const ChordDisplay& display,
+                    const std::function<bool(qsizetype)>& step)
 {
     const bool useChords = mode == Mode::ChordsOverLyrics;
     QString out;
+    // Chords are read in the key of the layout marker in force (the song's first one
+    // before any).
+    int key = chorddisplay::DefaultKey;
+    if (useChords) {
+        const qsizetype open = text.indexOf(QChar(markup::LayoutOpen));
+        if (open >= 0 && chorddisplay::keyIndexOfField(text.mid(open + 1, 2)) >= 0)
+            key = chorddisplay::keyIndexOfField(text.mid(open + 1, 2));
+    }
     LinePair pair;
     qsizetype k = 0;
     while (k < text.size()) {
@@ -109,6 +119,11 @@ QString convertBody(const QString& text, Mode mode, const std::function<bool(qsi
         if (c == markup::LayoutOpen || (c == markup::ChordOpen && !useChords)) {
             const qsizetype end =
                 markup::spanTo(text, k + 1, markup::LayoutClose, markup::ChordClose);
+            if (useChords && c == markup::LayoutOpen) {
+                const int found = chorddisplay::keyIndexOfField(text.mid(k + 1, 2));
+                if (found >= 0)
+                    key = found;
+            }
             k = std::min(end + 1, text.size());
             continue;
         }
@@ -121,6 +136,10 @@ QString convertBody(const QString& text, Mode mode, const std::function<bool(qsi
             QString name = text.mid(k + 1, end - k - 1);
             name.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                 .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            const ShownChord shown = chorddisplay::showChord(name, key, display);
+            name = shown.sounding.isEmpty()
+                       ? shown.text
+                       : shown.text + QLatin1Char('(') + shown.sounding + QLatin1Char(')');
             pair.addChord(name.replace(QLatin1Char('\n'), kCrLf));
             k = end + 1;
             continue;
@@ -163,29 +182,31 @@ bool committedSongText(const SbSong& song, QString* plainText, QString* error)
     return rtf::readPlainText(bytes, plainText, error);
 }
 
-QString convertSongBody(const QString& text, Mode mode)
+QString convertSongBody(const QString& text, Mode mode, const ChordDisplay& display)
 {
-    return convertBody(text, mode, {});
+    return convertBody(text, mode, display, {});
 }
 
 Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource& source,
-                       const ProgressCallback& progress)
+                       const ProgressCallback& progress, const ChordDisplay& display)
 {
     Text r;
     // Names each character the code page lacks, once per part, with what holds it.
-    auto noteLacking = [&](const QString& text, const QString& what) {
+    auto noteLacking = [&](const QString& text, const QString& what, const QString& where) {
         QStringList found;
         replaceUnencodable(text, &found);
-        for (const QString& description : found)
+        for (const QString& description : found) {
             r.lacking << replacedWarning(what, description);
+            r.lackingCharacters.push_back({where, description});
+        }
     };
     QString doc = QStringLiteral("Document exported from the Cantorelle songbook '") +
                   project.Title() + QStringLiteral("'.") + kCrLf +
                   QStringLiteral("Cantorelle, the songbook editor by Zelvo Software.") + kCrLf +
                   kCrLf;
-    noteLacking(doc, QStringLiteral("The songbook title"));
+    noteLacking(doc, QStringLiteral("The songbook title"), QStringLiteral("Songbook title"));
     const QString& footer = project.tFooterText;
-    noteLacking(footer, QStringLiteral("The footer text"));
+    noteLacking(footer, QStringLiteral("The footer text"), QStringLiteral("Footer text"));
 
     const auto& songs = project.Songs();
     for (size_t i = 0; i < songs.size(); ++i) {
@@ -208,11 +229,15 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
         };
         QString part =
             QString::number(song.SongIndex()) + QStringLiteral(".  ") + song.Title() + kCrLf;
-        part += convertBody(plain, mode, step);
+        const ChordDisplay songDisplay = display.forSong(song.Capo());
+        if (mode == Mode::ChordsOverLyrics && songDisplay.capoFret() > 0)
+            part += QStringLiteral("Capo %1").arg(songDisplay.capoFret()) + kCrLf;
+        part += convertBody(plain, mode, songDisplay, step);
         if (cancelled)
             return Text{Result::Status::Cancelled, {}, {}, {}};
         part += kCrLf + kCrLf + song.Copyright() + kCrLf;
-        noteLacking(part, QStringLiteral("The song '%1'").arg(song.Title()));
+        noteLacking(part, QStringLiteral("The song '%1'").arg(song.Title()),
+                    QStringLiteral("Song '%1'").arg(song.Title()));
         doc += part;
         doc += footer + kCrLf + kCrLf + kCrLf;
     }
@@ -230,9 +255,10 @@ QByteArray encode(const QString& text, Encoding encoding)
 }
 
 Result exportProject(const SbProject& project, Mode mode, const SongTextSource& source,
-                     const ProgressCallback& progress, Encoding encoding)
+                     const ProgressCallback& progress, Encoding encoding,
+                     const ChordDisplay& display)
 {
-    Text text = exportProjectText(project, mode, source, progress);
+    Text text = exportProjectText(project, mode, source, progress, display);
     if (text.status == Result::Status::Failed)
         return failed(text.error);
     Result r;

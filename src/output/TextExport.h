@@ -1,11 +1,13 @@
 #pragma once
 #include "base/Result.h"
+#include "chords/ChordDisplay.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QTextDocument;
 class SbProject;
@@ -37,8 +39,11 @@ using ProgressCallback = std::function<bool(int songIndex, int position, int siz
 
 // The lines of one song's plain text, each ended with CR LF in chord mode; in lyrics
 // mode the text with its markers removed and its line ends as CR LF. Markers without
-// a closing character run to the end of the text.
-QString convertSongBody(const QString& plainText, Mode mode);
+// a closing character run to the end of the text. In chord mode the chords are
+// written as display shows them (its capo resolved already); a capo shape with its
+// sounding chord beside it is written "G(A)".
+QString convertSongBody(const QString& plainText, Mode mode,
+                        const ChordDisplay& display = ChordDisplay{});
 
 struct Result
 {
@@ -58,11 +63,20 @@ struct Text
     QString text;        // the whole document, when Ok
     QString error;       // when Failed
     QStringList lacking; // each character Windows-1252 lacks, by song, when Ok
+    struct Lacking
+    {
+        QString where;     // "Song 'Title'", "Footer text", "Songbook title"
+        QString character; // "the character 'ř' (U+0159)"
+    };
+    std::vector<Lacking> lackingCharacters; // the same, a row for a list
     bool ok() const { return status == Result::Status::Ok; }
 };
+// In chord mode the chords are written as display shows them; a song under a capo
+// starts with the line "Capo N" below its title.
 Text exportProjectText(const SbProject& project, Mode mode,
                        const SongTextSource& source = committedSongText,
-                       const ProgressCallback& progress = {});
+                       const ProgressCallback& progress = {},
+                       const ChordDisplay& display = ChordDisplay{});
 
 // The document's bytes: UTF-8, or Windows-1252 with "?" for each character the code
 // page lacks (one for a character outside the basic plane too).
@@ -74,7 +88,8 @@ QByteArray encode(const QString& text, Encoding encoding);
 Result exportProject(const SbProject& project, Mode mode,
                      const SongTextSource& source = committedSongText,
                      const ProgressCallback& progress = {},
-                     Encoding encoding = Encoding::Windows1252);
+                     Encoding encoding = Encoding::Windows1252,
+                     const ChordDisplay& display = ChordDisplay{});
 
 // Writes bytes to path through a temporary file, so that a failed write leaves an
 // existing file untouched. A failure carries the system's description.

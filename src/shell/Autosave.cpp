@@ -1,10 +1,13 @@
 #include "shell/Autosave.h"
 
+#include "base/AppFolder.h"
 #include "model/FileLock.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 
 Autosave::Result Autosave::tick(SbProject* project, const Settings& settings)
 {
@@ -27,6 +30,15 @@ Autosave::Result Autosave::tick(SbProject* project, const Settings& settings)
     return result;
 }
 
+QString Autosave::bookFolderName(const QString& projectPath)
+{
+    if (projectPath.isEmpty())
+        return {};
+    const QByteArray where = QFileInfo(projectPath).absoluteFilePath().toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(where, QCryptographicHash::Sha256).toHex();
+    return FileNameOfPath(projectPath) + QLatin1Char('-') + QString::fromLatin1(hash.left(8));
+}
+
 QString Autosave::copyPath(const QString& folder, const QString& projectPath)
 {
     const QString name = QStringLiteral("Autosave copy of ") + FileNameOfPath(projectPath);
@@ -34,17 +46,30 @@ QString Autosave::copyPath(const QString& folder, const QString& projectPath)
     // to run; leave the path empty so the save fails with a clear reason instead.
     if (folder.isEmpty())
         return {};
-    return QDir(folder).filePath(name);
+    const QString book = bookFolderName(projectPath);
+    return QDir(folder).filePath(book.isEmpty() ? name : book + QLatin1Char('/') + name);
 }
 
 bool Autosave::writeCopy(SbProject& project, const QString& path)
 {
     const QString realPath = project.Path;
     const bool changed = project.Changed;
+    // A copy is not a save of the book: the layouts keep their unsaved marks too.
+    std::vector<bool> layoutsChanged;
+    for (const LayoutPtr& layout : project.Layouts())
+        layoutsChanged.push_back(layout->Changed);
     const FileStamp stamp = project.DiskStamp;
     bool ok = false;
+    const QString folder = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
     if (path.isEmpty()) {
         project.FileError = QStringLiteral("No autosave folder is set.");
+    } else if (IsInAppFolder(folder)) {
+        project.FileError =
+            QStringLiteral("The folder '%1' belongs to the program and is never written; "
+                           "choose another folder for the autosave copies.")
+                .arg(folder);
+    } else if (!QDir().mkpath(folder)) {
+        project.FileError = QStringLiteral("Cannot create the folder '%1'.").arg(folder);
     } else {
         project.Path = path;
         // Links are not pushed, and the songs' working copies are what is written.
@@ -52,6 +77,8 @@ bool Autosave::writeCopy(SbProject& project, const QString& path)
     }
     project.Path = realPath;
     project.Changed = changed;
+    for (size_t i = 0; i < layoutsChanged.size() && i < project.Layouts().size(); ++i)
+        project.Layouts()[i]->Changed = layoutsChanged[i];
     project.DiskStamp = stamp;
     return ok;
 }

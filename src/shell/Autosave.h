@@ -34,10 +34,19 @@ public:
     // One minute's tick. project is null when none is open.
     Result tick(SbProject* project, const Settings& settings);
 
-    // The copy of projectPath in folder: "Autosave copy of " + its file name.
+    // The copy of projectPath in folder: "Autosave copy of " + its file name, in a
+    // folder of the book's own (bookFolderName), so two books with the same file
+    // name in different folders never overwrite each other's copy. A book never
+    // saved has its copy in folder itself.
     static QString copyPath(const QString& folder, const QString& projectPath);
-    // Writes the copy now, restoring the project's path and changed state whatever
-    // happens. On failure false with the reason in the project's FileError.
+    // "Book.sgb-" and the first 8 hex digits of the SHA-256 of the book's absolute
+    // path: the file name tells the user which book it is, the digits keep apart
+    // books of the same name. Empty for a book never saved.
+    static QString bookFolderName(const QString& projectPath);
+    // Writes the copy now, making its folder when missing (never in the program's
+    // own folder), and restores the project's path and changed state (its own and
+    // its layouts') whatever happens. On failure false with the reason in the
+    // project's FileError.
     static bool writeCopy(SbProject& project, const QString& path);
 };
 

@@ -2,7 +2,10 @@
 
 #include "ImportText.h"
 #include "chords/MarkerChars.h"
+#include "editor/Rtf.h"
+#include "editor/RtfWriter.h"
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -51,7 +54,46 @@ void insertLine(QTextCursor& cursor, QStringView text, const Formats& f)
     }
 }
 
+// Tab lines come in as Courier New; a song may also use another fixed-pitch family.
+bool isFixedPitch(const QTextCharFormat& f)
+{
+    if (f.fontFixedPitch())
+        return true;
+    const QStringList families = f.fontFamilies().toStringList();
+    if (families.isEmpty())
+        return false;
+    const QString& family = families.front();
+    return family.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive) ||
+           family.contains(QLatin1String("Mono"), Qt::CaseInsensitive);
+}
+
 } // namespace
+
+std::vector<ParagraphStyle> paragraphStyles(const QTextDocument* doc)
+{
+    std::vector<ParagraphStyle> styles;
+    styles.reserve(size_t(doc->blockCount()));
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        ParagraphStyle s;
+        s.indented = b.blockFormat().leftMargin() > 0;
+        bool any = false;
+        bool italic = true;
+        bool mono = true;
+        for (auto it = b.begin(); !it.atEnd() && (italic || mono); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid())
+                continue;
+            any = true;
+            const QTextCharFormat format = f.charFormat();
+            italic = italic && format.fontItalic();
+            mono = mono && isFixedPitch(format);
+        }
+        s.italic = any && italic;
+        s.monospace = any && mono;
+        styles.push_back(s);
+    }
+    return styles;
+}
 
 void fillDocument(QTextDocument* doc, const Song& song, const SbFont& songFont)
 {
@@ -88,6 +130,70 @@ void fillDocument(QTextDocument* doc, const Song& song, const SbFont& songFont)
     }
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(undo);
+}
+
+namespace {
+
+// The same runs as insertLine, given to the RTF writer. handles: lyrics, chord, layout.
+void writeLine(rtf::RtfWriter& w, QStringView text, const int (&handles)[3])
+{
+    qsizetype k = 0;
+    while (k < text.size()) {
+        qsizetype open = k;
+        while (open < text.size() && text[open] != markup::ChordOpen &&
+               text[open] != markup::LayoutOpen)
+            ++open;
+        w.run(handles[0], text.mid(k, open - k));
+        if (open >= text.size())
+            break;
+        const bool chord = text[open] == markup::ChordOpen;
+        const qsizetype close =
+            text.indexOf(QChar(chord ? markup::ChordClose : markup::LayoutClose), open + 1);
+        const qsizetype end = close < 0 ? text.size() : close + 1;
+        w.run(handles[chord ? 1 : 2], text.mid(open, end - open));
+        k = end;
+    }
+}
+
+} // namespace
+
+QByteArray songRtf(const Song& song, const SbFont& songFont)
+{
+    // A paragraph separator inside a line would start a new paragraph of a document;
+    // such a rare song goes the long way, so that both ways always agree.
+    for (const Line& line : song.lines)
+        if (line.text.contains(QChar::ParagraphSeparator)) {
+            QTextDocument doc;
+            fillDocument(&doc, song, songFont);
+            return rtf::write(&doc);
+        }
+    const QTextCharFormat base = importtext::songFontFormat(songFont);
+    QTextCharFormat italic = base;
+    italic.setFontItalic(true);
+    QTextCharFormat mono = base;
+    mono.setFontFamilies({QStringLiteral("Courier New")});
+    rtf::RtfWriter w;
+    int handles[3][3]; // plain, italic, mono: lyrics, chord, layout
+    const QTextCharFormat* bases[3] = {&base, &italic, &mono};
+    for (int i = 0; i < 3; ++i) {
+        const Formats f = formatsFor(*bases[i]);
+        handles[i][0] = w.addFormat(f.lyrics);
+        handles[i][1] = w.addFormat(f.chord);
+        handles[i][2] = w.addFormat(f.layout);
+    }
+    if (song.lines.empty()) {
+        w.beginParagraph(QTextBlockFormat());
+        w.endParagraph(handles[0][0]);
+    }
+    for (const Line& line : song.lines) {
+        QTextBlockFormat block;
+        block.setLeftMargin(line.indentTwips / kTwipsPerPixel);
+        const int(&h)[3] = handles[line.monospace ? 2 : line.italic ? 1 : 0];
+        w.beginParagraph(block);
+        writeLine(w, line.text, h);
+        w.endParagraph(h[0]);
+    }
+    return w.finish();
 }
 
 } // namespace chordpro

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -21,14 +23,64 @@ QString defaultLayoutOf(const SbProject& project)
     return project.LayoutCount() > 0 ? project.LayoutTitle(0) : QStringLiteral("Layout1");
 }
 
-bool titleTaken(const QString& title, const SbProject& project, const std::vector<SongPtr>& added)
+QString minorLayoutOfBook(const SbProject& project)
 {
-    auto sameTitle = [&](const SongPtr& s) {
-        return s->Title().compare(title, Qt::CaseInsensitive) == 0;
-    };
-    return std::any_of(project.Songs().begin(), project.Songs().end(), sameTitle) ||
-           std::any_of(added.begin(), added.end(), sameTitle);
+    QStringList titles;
+    for (const LayoutPtr& l : project.Layouts())
+        titles << l->Title;
+    return minorLayoutOf(titles);
 }
+
+PlainSong songText(const SbSong& song, const StoredText& rtfText, const QString& copyright)
+{
+    QTextDocument doc;
+    // The stored bytes are the RTF itself; a text with characters outside the code
+    // page is read from its QString form. Damaged RTF gives the text read so far.
+    QByteArray bytes;
+    if (rtfText.toBytes(bytes))
+        rtf::read(bytes, &doc);
+    else
+        rtf::readSongText(rtfText.toString(), &doc);
+    return {song.Title(),          copyright,   markup::plainText(&doc),
+            paragraphStyles(&doc), song.Capo(), song.Metadata()};
+}
+
+// The titles of the book and of the songs being added, compared ignoring case, as
+// the project tree's rename check compares them. A title that clashes gets the next
+// free " (n)"; the search for each wanted title goes on where the last one stopped,
+// so that many songs of one title cost no more than as many different titles.
+class UniqueTitles
+{
+public:
+    explicit UniqueTitles(const SbProject& project)
+    {
+        m_taken.reserve(project.SongCount() * 2);
+        for (const SongPtr& s : project.Songs())
+            m_taken.insert(s->Title().toCaseFolded());
+    }
+
+    QString take(const QString& wanted)
+    {
+        const QString key = wanted.toCaseFolded();
+        QString title = wanted;
+        if (m_taken.contains(key)) {
+            int& n = m_next[key];
+            n = std::max(n, 2);
+            for (;; ++n) {
+                title = wanted + QStringLiteral(" (%1)").arg(n);
+                if (!m_taken.contains(title.toCaseFolded()))
+                    break;
+            }
+            ++n;
+        }
+        m_taken.insert(title.toCaseFolded());
+        return title;
+    }
+
+private:
+    QSet<QString> m_taken;
+    QHash<QString, int> m_next;
+};
 
 // A song without {title} takes its file's name, when the songbook file can hold it.
 QString fallbackTitle(const QString& file)
@@ -59,43 +111,48 @@ QString ImportReport::summary() const
 ImportReport importFiles(SbProject& project, const QStringList& files)
 {
     ImportReport report;
-    ParseOptions options;
-    options.defaultLayout = defaultLayoutOf(project);
-    options.layoutExists = [&project](const QString& title) { return project.LayoutExists(title); };
+    const ParseOptions options = parseOptionsFor(project);
 
+    UniqueTitles titles(project);
     std::vector<SongPtr> songs;
     for (const QString& path : files) {
-        const Result<QByteArray> in =
-            inputfile::read(path, inputfile::kTextLimit, QStringLiteral("a ChordPro file"));
+        // A whole book exported to one file comes back, so a ChordPro file is bounded
+        // as a project file is; what is held for it stays proportional to its size.
+        Result<QByteArray> in =
+            inputfile::read(path, inputfile::kBookLimit, QStringLiteral("a ChordPro file"));
         if (!in) {
             report.ok = false;
             report.error = in.error();
             return report;
         }
-        const ParseResult parsed = parse(decode(*in), options);
+        QString text = decode(*in);
+        *in = QByteArray();
+        const ParseResult parsed = parse(text, options);
+        text = QString();
         if (!parsed.ok) {
             report.ok = false;
             report.error =
                 QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), parsed.error);
             return report;
         }
-        QTextDocument doc;
         for (const Song& song : parsed.songs) {
             const QString wanted = song.title.isEmpty() ? fallbackTitle(path) : song.title;
-            QString title = wanted;
-            for (int n = 2; titleTaken(title, project, songs); ++n)
-                title = wanted + QStringLiteral(" (%1)").arg(n);
+            const QString title = titles.take(wanted);
             if (title != wanted)
                 report.notes << QStringLiteral("'%1' was imported as '%2': the songbook already "
                                                "has a song of that title.")
                                     .arg(wanted, title);
-            fillDocument(&doc, song, project.DefaultSongFont);
             auto s = std::make_shared<SbSong>();
             s->setTitle(title);
-            s->setText(rtf::songTextFromDocument(&doc));
+            // The writer's RTF is plain ASCII: kept as its bytes, as a loaded song's is.
+            s->setTextStore(StoredText::fromBytes(songRtf(song, project.DefaultSongFont)));
             s->setCopyright(song.copyright);
+            s->setCapo(song.capo);
+            s->setMetadata(song.metadata);
             songs.push_back(std::move(s));
         }
+        for (const QString& note : parsed.notes)
+            report.notes << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), note);
     }
     for (const SongPtr& s : songs)
         project.AddNewSong(s);
@@ -107,9 +164,26 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
 
 PlainSong committedPlainSong(const SbSong& song)
 {
-    QTextDocument doc;
-    rtf::readSongText(song.Text(), &doc); // damaged RTF gives the text read so far
-    return {song.Title(), song.Copyright(), markup::plainText(&doc)};
+    return songText(song, song.TextStore(), song.Copyright());
+}
+
+PlainSong workingPlainSong(const SbSong& song)
+{
+    return songText(song, song.EditTextStore(), song.EditCopyright());
+}
+
+ParseOptions parseOptionsFor(const SbProject& project)
+{
+    ParseOptions options;
+    options.defaultLayout = defaultLayoutOf(project);
+    options.minorLayout = minorLayoutOfBook(project);
+    options.layoutExists = [&project](const QString& title) { return project.LayoutExists(title); };
+    return options;
+}
+
+WriteOptions writeOptionsFor(const SbProject& project)
+{
+    return {defaultLayoutOf(project), minorLayoutOfBook(project)};
 }
 
 QString songFileName(int number, const QString& title)
@@ -130,7 +204,7 @@ ExportResult exportBook(const SbProject& project, const QString& target,
     PlainSongSource textOf = source;
     if (!textOf)
         textOf = committedPlainSong;
-    const QString layout = defaultLayoutOf(project);
+    const WriteOptions layout = writeOptionsFor(project);
     if (!QFileInfo(target).isDir() && target.endsWith(QLatin1String(".cho"), Qt::CaseInsensitive)) {
         std::vector<PlainSong> songs;
         songs.reserve(project.Songs().size());

@@ -20,7 +20,7 @@ struct ImportReport
     bool ok = true;
     QString error;              // the reason, naming the file, song, line and character
     std::vector<SongPtr> added; // in book order, already in the project
-    QStringList notes;          // titles that were changed to stay unique
+    QStringList notes;          // titles that were changed to stay unique, keys taken differently
 
     // What to tell the user when the import succeeded.
     QString summary() const;
@@ -37,6 +37,13 @@ ImportReport importFiles(SbProject& project, const QStringList& files);
 // (the text of an open song window).
 using PlainSongSource = std::function<PlainSong(const SbSong&)>;
 PlainSong committedPlainSong(const SbSong& song);
+// The same of the song's working copy (an open window's text and copyright).
+PlainSong workingPlainSong(const SbSong& song);
+
+// Where {key} directives go in and come from in this book: its first layout, and
+// the layout for minor keys when it has one.
+ParseOptions parseOptionsFor(const SbProject& project);
+WriteOptions writeOptionsFor(const SbProject& project);
 
 // "NNNN-title.cho": the song's place in the book and its title, with the characters a
 // file name cannot hold on the common systems written as "_".

@@ -54,39 +54,30 @@ bool isOneOf(QStringView name, std::initializer_list<const char16_t*> names)
     return false;
 }
 
-// Directives that only steer another program's drawing (fonts, diagrams, columns)
-// or that hold nothing a song sheet shows.
-bool drawsNothing(QStringView name)
+// A key as ChordPro writes it: a root (H is the German name of B), an optional
+// sharp or flat and an optional "m" for minor.
+struct KeyText
 {
-    if (name.startsWith(u"x_"))
-        return true;
-    static const std::array<const char16_t*, 14> kNames = {
-        u"define", u"chord", u"titles",  u"columns", u"col",      u"column_break", u"colb",
-        u"grid",   u"g",     u"no_grid", u"ng",      u"pagetype", u"diagrams",     u"new_song"};
-    for (const char16_t* n : kNames)
-        if (name == QStringView(n))
-            return true;
-    // textfont, chordsize, chorus_colour, ...
-    return name.endsWith(u"font") || name.endsWith(u"size") || name.endsWith(u"colour") ||
-           name.endsWith(u"color");
-}
+    int index = -1; // semitones of the root above C; -1 when the text is no key
+    bool minor = false;
+};
 
-// Where the metadata directives go in the copyright text: one line each, in this order.
-int metadataRank(QStringView name)
+KeyText readKey(QStringView arg)
 {
-    if (isOneOf(name, {u"subtitle", u"st"}))
-        return 0;
-    if (name == u"artist")
-        return 1;
-    if (name == u"composer")
-        return 2;
-    if (name == u"lyricist")
-        return 3;
-    if (name == u"copyright")
-        return 4;
-    if (name == u"year")
-        return 5;
-    return -1;
+    KeyText k;
+    QString root = arg.trimmed().toString();
+    if (root.endsWith(u'm') && root.size() > 1) {
+        k.minor = true;
+        root.chop(1);
+    }
+    if (root.startsWith(u'H'))
+        root[0] = u'B';
+    const keys::KeyMatch match = keys::match(root);
+    // keys::match also takes a trailing "m", which would let "Amm" through.
+    if (match.index < 0 || root.endsWith(u'm'))
+        return {};
+    k.index = match.index;
+    return k;
 }
 
 struct Directive
@@ -169,7 +160,6 @@ private:
     bool m_songStarted = false;
     int m_songNumber = 1;
     int m_lineNumber = 0;
-    std::array<QStringList, 6> m_metadata;
     std::vector<PendingMarker> m_pending;
     Section m_section = Section::None;
     std::vector<Line> m_chorus; // the latest chorus, for {chorus}
@@ -181,13 +171,7 @@ private:
     bool fail(const QString& what)
     {
         m_result.ok = false;
-        const QString song =
-            m_song.title.isEmpty()
-                ? QStringLiteral("song %1").arg(m_songNumber)
-                : QStringLiteral("song %1 ('%2')").arg(m_songNumber).arg(m_song.title);
-        // One arg() call, so that a "%2" in a title stays as it is.
-        m_result.error =
-            QStringLiteral("%1, line %2: %3").arg(song, QString::number(m_lineNumber), what);
+        m_result.error = where() + QStringLiteral(": ") + what;
         return false;
     }
 
@@ -305,7 +289,50 @@ private:
             m_chorus.push_back(line);
     }
 
-    // A directive this program has no use for, kept as an italic line.
+    // A directive the book has no place for, kept with the song (and written back by
+    // the export) without being printed.
+    void keepAsMetadata(const Directive& d) { m_song.metadata.push_back({d.name, d.arg}); }
+
+    void key(const Directive& d)
+    {
+        const KeyText key = readKey(d.arg);
+        if (key.index < 0) {
+            keepAsMetadata(d);
+            return;
+        }
+        QString layout = m_options.defaultLayout;
+        if (key.minor && !m_options.minorLayout.isEmpty())
+            layout = m_options.minorLayout;
+        else if (key.minor)
+            note(QStringLiteral("{key: %1} comes in as the key of %2: the songbook has no "
+                                "layout for minor keys")
+                     .arg(d.arg, keys::flatNames()[key.index]));
+        m_pending.push_back({keys::keyFieldFromKeyText(keys::flatNames()[key.index]), layout});
+    }
+
+    void capo(const Directive& d)
+    {
+        bool ok = false;
+        const int fret = d.arg.toInt(&ok);
+        if (ok && fret >= 0 && fret <= 11 && m_song.capo == 0)
+            m_song.capo = fret;
+        else
+            keepAsMetadata(d);
+    }
+
+    // Text stands in one arg() call, so that a "%2" in a title stays as it is.
+    QString where() const
+    {
+        const QString song =
+            m_song.title.isEmpty()
+                ? QStringLiteral("song %1").arg(m_songNumber)
+                : QStringLiteral("song %1 ('%2')").arg(m_songNumber).arg(m_song.title);
+        return QStringLiteral("%1, line %2").arg(song, QString::number(m_lineNumber));
+    }
+
+    void note(const QString& what) { m_result.notes << where() + QStringLiteral(": ") + what; }
+
+    // A directive that is no whole directive ("{}", "{: x}"), kept as an italic line.
     void keepAsText(const Directive& d, QStringView line)
     {
         const QStringView t = line.trimmed();
@@ -319,22 +346,24 @@ private:
     {
         const QString& n = d.name;
         Section kind = Section::None;
-        if (isOneOf(n, {u"title", u"t"})) {
+        if (n.isEmpty()) {
+            keepAsText(d, line);
+        } else if (isOneOf(n, {u"title", u"t"})) {
             if (m_song.title.isEmpty() && !d.arg.isEmpty()) {
                 if (checkField(d.arg, "title"))
                     m_song.title = d.arg;
             } else
-                keepAsText(d, line);
-        } else if (const int rank = metadataRank(n); rank >= 0) {
-            if (!d.arg.isEmpty() && checkField(d.arg, "copyright"))
-                m_metadata[size_t(rank)] << d.arg;
+                keepAsMetadata(d);
+        } else if (n == u"copyright") {
+            if (m_song.copyright.isEmpty() && !d.arg.isEmpty()) {
+                if (checkField(d.arg, "copyright"))
+                    m_song.copyright = d.arg;
+            } else
+                keepAsMetadata(d);
         } else if (isOneOf(n, {u"key", u"k"})) {
-            const keys::KeyMatch key = keys::match(d.arg);
-            if (key.index < 0)
-                keepAsText(d, line);
-            else
-                m_pending.push_back({keys::keyFieldFromKeyText(keys::flatNames()[key.index]),
-                                     m_options.defaultLayout});
+            key(d);
+        } else if (n == u"capo") {
+            capo(d);
         } else if (n == QStringView(kLayoutDirective)) {
             if (!m_pending.empty() && m_options.layoutExists && m_options.layoutExists(d.arg))
                 m_pending.back().layout = d.arg;
@@ -356,8 +385,9 @@ private:
             m_section = Section::None;
         } else if (isOneOf(n, {u"new_song", u"ns"})) {
             endSong();
-        } else if (!drawsNothing(n)) {
-            keepAsText(d, line);
+        } else if (!isOneOf(n, {u"new_song", u"ns"}) &&
+                   !n.startsWith(QStringView(u"x_cantorelle_"))) {
+            keepAsMetadata(d);
         }
     }
 
@@ -400,24 +430,47 @@ private:
             m_song.lines.front().text.prepend(marker);
     }
 
+    // Under {capo}, a file's chords and keys are the shapes a player fingers; the song
+    // keeps the sounding chords, the shapes moved up by the capo. The lines are moved
+    // as one text so that each chord is read in the key in force where it stands;
+    // moving a chord never adds or removes a line end.
+    void moveShapesToSounding()
+    {
+        if (m_song.capo <= 0 || m_song.lines.empty())
+            return;
+        QString text;
+        qsizetype size = 0;
+        for (const Line& l : m_song.lines)
+            size += l.text.size() + 1;
+        text.reserve(size);
+        for (const Line& l : m_song.lines) {
+            text += l.text;
+            text += u'\n';
+        }
+        text = transposeText(text, m_song.capo);
+        qsizetype from = 0;
+        for (Line& l : m_song.lines) {
+            const qsizetype end = text.indexOf(u'\n', from);
+            l.text = text.mid(from, end - from);
+            from = end + 1;
+        }
+    }
+
     void endSong()
     {
         if (!m_pending.empty())
             addLine(QString());
         startWithLayoutMarker();
-        QStringList copyright;
-        for (const QStringList& lines : m_metadata)
-            copyright += lines;
-        m_song.copyright = copyright.join(QLatin1Char('\n'));
-        const bool empty =
-            m_song.title.isEmpty() && m_song.lines.empty() && m_song.copyright.isEmpty();
+        moveShapesToSounding();
+        const bool empty = m_song.title.isEmpty() && m_song.lines.empty() &&
+                           m_song.copyright.isEmpty() && m_song.metadata.empty() &&
+                           m_song.capo == 0;
         if (!empty) {
             m_result.songs.push_back(std::move(m_song));
             ++m_songNumber;
         }
         m_song = Song();
         m_songStarted = false;
-        m_metadata = {};
         m_section = Section::None;
         m_chorus.clear();
     }
@@ -434,6 +487,14 @@ QString decode(const QByteArray& bytes)
     }
     // UTF-8 (its byte-order mark skipped) when valid, else Windows-1252.
     return importtext::decodeSource(bytes);
+}
+
+QString minorLayoutOf(const QStringList& layoutTitles)
+{
+    for (const QString& t : layoutTitles)
+        if (t.contains(QLatin1String("minor"), Qt::CaseInsensitive))
+            return t;
+    return {};
 }
 
 ParseResult parse(QStringView text, const ParseOptions& options)

@@ -5,6 +5,7 @@
 #include "model/SbProject.h"
 
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -22,6 +23,19 @@ void formatRange(QTextDocument* doc, int start, int end, const QTextCharFormat& 
     c.mergeCharFormat(f);
 }
 
+// Pre-formatted text and no-break spaces are read as written; the newer ways of
+// saying "keep these spaces" are put in the form the HTML reader knows, so that
+// runs of spaces lining chords up are not collapsed into one.
+QString keepWrittenSpaces(QString html)
+{
+    static const QRegularExpression breakSpaces(
+        QStringLiteral("white-space\\s*:\\s*break-spaces|white-space-collapse\\s*:\\s*"
+                       "(preserve|break-spaces|preserve-spaces)"),
+        QRegularExpression::CaseInsensitiveOption);
+    html.replace(breakSpaces, QStringLiteral("white-space: pre-wrap"));
+    return html;
+}
+
 } // namespace
 
 bool fillFromClipboard(QTextDocument* doc, const QMimeData* data)
@@ -35,7 +49,7 @@ bool fillFromClipboard(QTextDocument* doc, const QMimeData* data)
             return true;
     }
     if (data->hasHtml()) {
-        doc->setHtml(data->html());
+        doc->setHtml(keepWrittenSpaces(data->html()));
         return true;
     }
     if (data->hasText()) {

@@ -6,8 +6,11 @@
 #include "model/Win1252.h"
 
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
+
 #include <QTextDocument>
+#include <algorithm>
 
 namespace importtext {
 namespace {
@@ -70,8 +73,39 @@ QString decodeSource(const QByteArray& bytes)
     return win1252::toUnicode(bytes);
 }
 
-QString convertLinePair(QStringView chords, QStringView lyrics)
+namespace {
+
+constexpr qsizetype kTabStop = 8;
+
+// A line as columns: each tab becomes the spaces up to the next multiple of eight,
+// and with blanks, every other kind of space (a no-break space from a word
+// processor or a web page, say) becomes a plain one, since on a chord line it only
+// separates chords. A line with none of them is taken as it is.
+QStringView asColumns(QStringView line, bool blanks, QString& storage)
 {
+    const auto special = [blanks](QChar c) {
+        return c == QLatin1Char('\t') || (blanks && c != QLatin1Char(' ') && c.isSpace());
+    };
+    if (std::none_of(line.begin(), line.end(), special))
+        return line;
+    storage.clear();
+    storage.reserve(line.size() + kTabStop);
+    for (const QChar c : line) {
+        if (c == QLatin1Char('\t'))
+            storage.append(QString(kTabStop - storage.size() % kTabStop, QLatin1Char(' ')));
+        else
+            storage.append(special(c) ? QLatin1Char(' ') : c);
+    }
+    return storage;
+}
+
+} // namespace
+
+QString convertLinePair(QStringView chordLine, QStringView lyricLine)
+{
+    QString chordStorage, lyricStorage;
+    const QStringView chords = asColumns(chordLine, true, chordStorage);
+    const QStringView lyrics = asColumns(lyricLine, false, lyricStorage);
     QString out;
     out.reserve(lyrics.size() + chords.size() + 8);
     qsizetype from = 0; // first lyric column not yet copied
@@ -100,6 +134,20 @@ QString convertLinePair(QStringView chords, QStringView lyrics)
     }
 }
 
+bool isLabelLine(QStringView line)
+{
+    QString storage;
+    const QStringView t = asColumns(line, true, storage).trimmed();
+    constexpr qsizetype kLongestLabel = 40;
+    if (t.size() < 2 || t.size() > kLongestLabel ||
+        std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); }))
+        return false;
+    if (t.endsWith(QLatin1Char(':')))
+        return true;
+    return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) &&
+           t.count(QLatin1Char('[')) == 1 && t.count(QLatin1Char(']')) == 1;
+}
+
 Conversion convert(const QString& source)
 {
     Conversion result;
@@ -115,9 +163,28 @@ Conversion convert(const QString& source)
         }
     result.text.reserve(source.size() + source.size() / 8);
     qsizetype pos = 0;
+    qsizetype lines = 0;
+    auto addLabel = [&](QStringView label) {
+        result.text += label.trimmed();
+        result.text += QLatin1Char('\n');
+        result.labelLines.push_back(lines++);
+    };
     while (pos < source.size()) {
         const QStringView chords = readLine(source, pos);
+        // A heading such as "Verse 1:" or "[Chorus]" stands on a line of its own;
+        // the chord line of the stanza follows it.
+        if (isLabelLine(chords)) {
+            addLabel(chords);
+            continue;
+        }
         const QStringView lyrics = pos < source.size() ? readLine(source, pos) : QStringView();
+        if (chords.trimmed().isEmpty() && isLabelLine(lyrics)) {
+            // The empty line before a heading parts it from the stanza above.
+            result.text += QLatin1Char('\n');
+            ++lines;
+            addLabel(lyrics);
+            continue;
+        }
         if (chords.size() > kMaxChordLine) {
             result.ok = false;
             result.error = conversionErrorMessage();
@@ -125,11 +192,13 @@ Conversion convert(const QString& source)
         }
         result.text += convertLinePair(chords, lyrics);
         result.text += QLatin1Char('\n');
+        ++lines;
     }
     return result;
 }
 
-void fillDocument(QTextDocument* doc, const QString& converted, const SbFont& font)
+void fillDocument(QTextDocument* doc, const QString& converted, const SbFont& font,
+                  const std::vector<qsizetype>& italicLines)
 {
     // A new song starts without undo history; recording the building steps would
     // only cost time and memory.
@@ -159,6 +228,16 @@ void fillDocument(QTextDocument* doc, const QString& converted, const SbFont& fo
         const qsizetype end = close < 0 ? text.size() : close + 1;
         cursor.insertText(text.mid(open, end - open).toString(), chordFormat);
         k = end;
+    }
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    for (const qsizetype line : italicLines) {
+        const QTextBlock block = doc->findBlockByNumber(int(line));
+        if (!block.isValid() || block.length() <= 1)
+            continue;
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(italic);
     }
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(undo);

@@ -2,6 +2,7 @@
 #include "base/Settings.h"
 #include "support/SettingsSandbox.h"
 
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,9 +125,16 @@ TEST(Settings, CurrentTipDefaultsTo100AndIsKeptApart)
     EXPECT_FALSE(load().StartupShowTips);
 }
 
-TEST(Settings, DefaultAutosaveDirIsTheApplicationFolderWhenWritable)
+TEST(Settings, DefaultAutosaveDirIsInTheUsersDataAndNeverTheProgramsFolder)
 {
-    // Tests run with the application folder in the build tree, which is writable.
     SettingsSandbox sandbox;
-    EXPECT_EQ(LoadSettings().AutosaveDir, AppFolder());
+    const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                             QStringLiteral("/Autosave");
+    EXPECT_EQ(DefaultAutosaveDir(), expected);
+    EXPECT_EQ(LoadSettings().AutosaveDir, expected);
+    // Earlier versions stored the program's folder (shared by every user).
+    sandbox.writeIni("[Options]\nAutosaveDir=" + AppFolder().toUtf8() + "\n");
+    EXPECT_EQ(LoadSettings().AutosaveDir, expected);
+    sandbox.writeIni("[Options]\nAutosaveDir=" + AppFolder().toUtf8() + "/sub\n");
+    EXPECT_EQ(LoadSettings().AutosaveDir, expected);
 }

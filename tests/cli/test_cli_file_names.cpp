@@ -59,13 +59,7 @@ CliRun runCliScript(const QString& folder, const QString& script)
     QProcess p;
     p.setWorkingDirectory(folder);
     p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, cliPath()});
-    CliRun r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return finishCli(p);
 }
 
 const QByteArray kBook = "caf\xe9.sgb"; // Latin-1 é: not UTF-8

@@ -68,13 +68,18 @@ TEST_F(LinkInfoTest, MovedSourceOpenedByLinkThenLinkedByBrowsing)
     EXPECT_EQ(info.infoText(), q("The linking information for 'Mine' is no longer valid.  You "
                                  "can manually locate the link below."));
     EXPECT_FALSE(info.relinkEnabled());
-    EXPECT_FALSE(info.breakEnabled());
+    // A link to a file that cannot be found can be broken.
+    EXPECT_TRUE(info.breakEnabled());
     EXPECT_EQ(info.relinkCaption(), q("Link"));
     EXPECT_TRUE(info.titles().isEmpty());
 
     EXPECT_EQ(info.browse(source), QString());
-    EXPECT_EQ(info.infoText(), q("Click 'Relink' to change the file linking."));
+    // The text names the button as it reads.
+    EXPECT_EQ(info.infoText(), q("Click 'Link' to change the file linking."));
     EXPECT_EQ(info.titles()[info.selected()], q("Remote"));
+    EXPECT_EQ(info.relinkQuestion(),
+              q("'Remote' in 'source.sgb' differs from 'Mine'.  Linking replaces the words and "
+                "chords of 'Mine' with those of 'Remote'.\nDo you want to continue?"));
     ASSERT_TRUE(info.relink());
     const SongPtr now = project.Song(2);
     EXPECT_EQ(info.song(), now);
@@ -84,21 +89,87 @@ TEST_F(LinkInfoTest, MovedSourceOpenedByLinkThenLinkedByBrowsing)
     EXPECT_EQ(now->SharePath, JoinSharePath(source, q("Remote")));
 }
 
-TEST_F(LinkInfoTest, SourceWithoutTheRemoteTitleSelectsTheFirstEntry)
+TEST_F(LinkInfoTest, SourceWithoutTheRemoteTitleSelectsNothingUnrelated)
 {
     project.AddNewLayout(makeLayout(q("Mine"), QString(), JoinSharePath(source, q("Renamed"))));
     LinkInfo info(project, Kind::Layout, 0, true);
     EXPECT_EQ(info.listLabel(), q("Select layout to link to"));
     EXPECT_EQ(info.projectPath(), source);
     EXPECT_EQ(info.titles(), QStringList({q("Alt"), q("Grid")}));
-    EXPECT_EQ(info.selected(), 0);
-    EXPECT_TRUE(info.relinkEnabled());
+    // Neither entry is this layout: Enter must not take one of them.
+    EXPECT_EQ(info.selected(), -1);
+    EXPECT_FALSE(info.relinkEnabled());
+    EXPECT_FALSE(info.relink());
     EXPECT_TRUE(info.breakEnabled());
     info.select(1);
+    EXPECT_TRUE(info.relinkEnabled());
+    EXPECT_EQ(info.relinkQuestion(),
+              q("'Grid' in 'source.sgb' differs from 'Mine'.  Linking replaces the chords of "
+                "'Mine' with those of 'Grid'.\nDo you want to continue?"));
     ASSERT_TRUE(info.relink());
     EXPECT_EQ(project.Layout(0)->Title, q("Mine"));
     EXPECT_EQ(project.Layout(0)->CodedChord(0), q("chord of Grid"));
     EXPECT_EQ(project.Layout(0)->SharePath, JoinSharePath(source, q("Grid")));
+}
+
+TEST_F(LinkInfoTest, TheEntryWithTheOwnTitleIsChosenAndTheSameContentIsNotAsked)
+{
+    // The source no longer has the remote title, but has this song's own title.
+    project.AddNewSong(makeSong(q("Zebra"), QString(), JoinSharePath(source, q("Gone"))));
+    project.AddNewSong(makeSong(q("Unrelated")));
+    LinkInfo byLink(project, Kind::Song, 0, true);
+    EXPECT_EQ(byLink.titles()[byLink.selected()], q("Zebra"));
+    EXPECT_EQ(byLink.relinkQuestion(), QString()); // the same words: nothing to ask
+
+    LinkInfo browsed(project, Kind::Song, 1, false);
+    EXPECT_EQ(browsed.browse(source), QString());
+    EXPECT_EQ(browsed.selected(), -1);
+    EXPECT_FALSE(browsed.relinkEnabled());
+}
+
+TEST_F(LinkInfoTest, LinksIntoAMovedFileFollowItInOneStep)
+{
+    const QString gone = dir.filePath(q("moved-away.sgb"));
+    const QString elsewhere = dir.filePath(q("other.sgb"));
+    writeProject(elsewhere, {q("Remote")});
+    project.AddNewSong(makeSong(q("First"), q("stored"), JoinSharePath(gone, q("Remote"))));
+    project.AddNewSong(makeSong(q("Second"), q("stored"), JoinSharePath(gone, q("Zebra"))));
+    project.AddNewSong(makeSong(q("Lost"), q("stored"), JoinSharePath(gone, q("Not there"))));
+    project.AddNewSong(makeSong(q("Other"), q("stored"), JoinSharePath(elsewhere, q("Remote"))));
+    project.AddNewLayout(makeLayout(q("Grid here"), q("old"), JoinSharePath(gone, q("Grid"))));
+
+    LinkInfo info(project, Kind::Song, 0, true);
+    info.browse(source);
+    ASSERT_TRUE(info.relink());
+    EXPECT_EQ(info.othersOfMovedFile(), 2);
+    EXPECT_EQ(info.relinkOthersQuestion(),
+              q("2 other songs and layouts of this songbook are linked to '%1', which cannot be "
+                "found.  '%2' holds them too.\nDo you want to link them all to '%2'?")
+                  .arg(gone, source));
+    const SongPtr second = project.Song(1);
+    const std::vector<SongPtr> songs = info.relinkOthers();
+    ASSERT_EQ(songs.size(), 1u);
+    EXPECT_EQ(songs[0], second); // the same object, with the new content
+    EXPECT_EQ(second->Title(), q("Second"));
+    EXPECT_EQ(second->Text(), q("{\\rtf1 Zebra}"));
+    EXPECT_EQ(second->SharePath, JoinSharePath(source, q("Zebra")));
+    EXPECT_EQ(project.Layout(0)->CodedChord(0), q("chord of Grid"));
+    EXPECT_EQ(project.Layout(0)->SharePath, JoinSharePath(source, q("Grid")));
+    // A title the new file lacks, and a link to another file, stay as they were.
+    EXPECT_EQ(project.Song(2)->SharePath, JoinSharePath(gone, q("Not there")));
+    EXPECT_EQ(project.Song(3)->SharePath, JoinSharePath(elsewhere, q("Remote")));
+    EXPECT_EQ(info.relinkOthersQuestion(), QString());
+}
+
+TEST_F(LinkInfoTest, AResolvedLinkOffersNoOthers)
+{
+    project.AddNewSong(makeSong(q("First"), q("stored"), JoinSharePath(source, q("Remote"))));
+    project.AddNewSong(makeSong(q("Second"), q("stored"), JoinSharePath(source, q("Zebra"))));
+    LinkInfo info(project, Kind::Song, 0, false);
+    info.select(int(info.titles().indexOf(q("apple"))));
+    ASSERT_TRUE(info.relink());
+    EXPECT_EQ(info.othersOfMovedFile(), 0);
+    EXPECT_EQ(info.relinkOthersQuestion(), QString());
 }
 
 TEST_F(LinkInfoTest, UnlinkedSongCanBeLinkedButNotBroken)

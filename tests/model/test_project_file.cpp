@@ -3,6 +3,7 @@
 #include "model/ProjectReader.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
+#include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -12,49 +13,6 @@
 using namespace testsupport;
 
 namespace {
-
-// Little-endian bytes built by hand, to check the writer against the file layout.
-struct Bytes
-{
-    QByteArray b;
-    Bytes& raw(const QByteArray& x)
-    {
-        b += x;
-        return *this;
-    }
-    Bytes& i16(int v)
-    {
-        b += char(v & 0xFF);
-        b += char((v >> 8) & 0xFF);
-        return *this;
-    }
-    Bytes& i32(qint64 v)
-    {
-        for (int i = 0; i < 4; ++i)
-            b += char((v >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    Bytes& f32(float v)
-    {
-        quint32 x;
-        memcpy(&x, &v, 4);
-        return i32(x);
-    }
-    Bytes& f64(double v)
-    {
-        quint64 x;
-        memcpy(&x, &v, 8);
-        i32(x & 0xFFFFFFFF);
-        return i32(x >> 32);
-    }
-    Bytes& boolean(bool v) { return i16(v ? -1 : 0); }
-    Bytes& text32(const QByteArray& s) { return i32(s.size()).raw(s); }
-    Bytes& text16(const QByteArray& s) { return i16(int(s.size())).raw(s); }
-    Bytes& font(const char* name, const char* desc, bool b1, bool i, bool u, int size, qint64 color)
-    {
-        return text32(name).text32(desc).boolean(b1).boolean(i).boolean(u).i16(size).i32(color);
-    }
-};
 
 QString samplePath()
 {

@@ -1,12 +1,18 @@
 // Resolving links when a project opens, and the default new songbook.
 #include "ProjectBuilder.h"
+#include "base/UserInteraction.h"
+#include "model/UserTemplate.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace testsupport;
 using Kind = SbProject::LinkKind;
@@ -308,7 +314,168 @@ TEST_F(ProjectLinks, ShippedTemplateGivesLinkedLayouts)
     ASSERT_GE(p.LayoutCount(), 3);
     QString project;
     ASSERT_TRUE(SplitSharePath(p.Layout(0)->SharePath, &project, nullptr));
-    EXPECT_TRUE(IsSameFile(project, tpl));
+    EXPECT_EQ(project, usertemplate::userCopy().value());
+    EXPECT_EQ(readFile(project), readFile(tpl));
+}
+
+namespace {
+
+// New books and the layout template: the shipped file is read-only, the user has a
+// copy of it. Each test starts without a copy.
+class UserTemplate : public ProjectLinks
+{
+protected:
+    void SetUp() override
+    {
+        if (!QFileInfo::exists(shipped))
+            GTEST_SKIP() << "no layout.tpl in the data folder";
+        shippedBytes = readFile(shipped);
+        QFile::remove(copy());
+    }
+    static QString copy()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+               QStringLiteral("/layout.tpl");
+    }
+    QString shipped = appDataPath(QStringLiteral("layout.tpl"));
+    QByteArray shippedBytes;
+    ScriptedInteraction ui;
+};
+
+} // namespace
+
+TEST_F(UserTemplate, NewBookLinksToTheUsersCopyAndItsEditsSurvive)
+{
+    SbProject book;
+    book.CreateEmpty();
+    ASSERT_GE(book.LayoutCount(), 1);
+    const QString first = book.LayoutTitle(0);
+    EXPECT_EQ(book.Layout(0)->SharePath, JoinSharePath(copy(), first));
+    EXPECT_EQ(readFile(copy()), shippedBytes);
+
+    book.Layout(0)->setCodedChord(0, QStringLiteral("edited"));
+    book.Path = path(QStringLiteral("book.sgb"));
+    ASSERT_TRUE(book.Save(true, false, &ui)) << book.FileError.toStdString();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(readFile(shipped), shippedBytes);
+    EXPECT_EQ(loaded(copy()).Layout(first)->CodedChord(0), QStringLiteral("edited"));
+
+    // The next opening keeps the edit, and a later new book does not replace the copy.
+    SbProject again = loaded(book.Path);
+    EXPECT_TRUE(again.Link());
+    EXPECT_EQ(again.Layout(0)->CodedChord(0), QStringLiteral("edited"));
+    SbProject second;
+    second.CreateEmpty();
+    EXPECT_EQ(second.Layout(0)->CodedChord(0), QStringLiteral("edited"));
+}
+
+TEST_F(UserTemplate, BookLinkedToTheShippedFileMovesToTheUsersCopy)
+{
+    const QString title = loaded(shipped).LayoutTitle(0);
+    SbProject book;
+    book.AddNewLayout(
+        makeLayout(QStringLiteral("Mine"), QStringLiteral("stale"), JoinSharePath(shipped, title)));
+    // A template elsewhere keeps serving its books.
+    const QString other = path(QStringLiteral("layout.tpl"));
+    writeProject(other, {}, {QStringLiteral("Grid")});
+    book.AddNewLayout(makeLayout(QStringLiteral("Theirs"), QString(),
+                                 JoinSharePath(other, QStringLiteral("Grid"))));
+    EXPECT_TRUE(book.Link());
+    EXPECT_EQ(book.Layout(0)->SharePath, JoinSharePath(copy(), title));
+    EXPECT_EQ(book.Layout(1)->SharePath, JoinSharePath(other, QStringLiteral("Grid")));
+    EXPECT_EQ(book.Layout(1)->CodedChord(0), QStringLiteral("chord of Grid"));
+
+    book.Layout(0)->setCodedChord(0, QStringLiteral("edited"));
+    book.Path = path(QStringLiteral("book.sgb"));
+    ASSERT_TRUE(book.Save(true, false, &ui));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(readFile(shipped), shippedBytes);
+    EXPECT_EQ(loaded(copy()).Layout(title)->CodedChord(0), QStringLiteral("edited"));
+}
+
+TEST_F(UserTemplate, WithoutAUserFolderNewLayoutsAreUnlinkedCopies)
+{
+    // A user data folder that cannot be made: its parent is a file.
+    const QString blocker = path(QStringLiteral("not-a-folder"));
+    ASSERT_TRUE(writeFile(blocker, "x"));
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", blocker.toUtf8());
+    SbProject book;
+    book.CreateEmpty();
+    EXPECT_FALSE(usertemplate::userCopy());
+    qputenv("XDG_DATA_HOME", saved);
+    ASSERT_EQ(book.LayoutCount(), loaded(shipped).LayoutCount());
+    for (const LayoutPtr& layout : book.Layouts())
+        EXPECT_TRUE(layout->SharePath.isEmpty()) << layout->Title.toStdString();
+    EXPECT_EQ(book.Layout(0)->CodedChord(0), loaded(shipped).Layout(0)->CodedChord(0));
+}
+
+TEST_F(UserTemplate, ThePushNeverWritesTheProgramsFolder)
+{
+    // A writable program folder holding a book that something links to.
+    QTemporaryDir programFolder;
+    const QString inside = programFolder.filePath(QStringLiteral("shared.sgb"));
+    writeProject(inside, {}, {QStringLiteral("Grid")});
+    const QByteArray before = readFile(inside);
+    const QByteArray savedDir = qgetenv("CANTORELLE_DATA_DIR");
+    qputenv("CANTORELLE_DATA_DIR", programFolder.path().toUtf8());
+
+    SbProject book;
+    book.AddNewLayout(makeLayout(QStringLiteral("Mine"), QStringLiteral("edit"),
+                                 JoinSharePath(inside, QStringLiteral("Grid"))));
+    book.Path = path(QStringLiteral("book.sgb"));
+    const bool ok = book.Save(true, false, &ui);
+    qputenv("CANTORELLE_DATA_DIR", savedDir);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(readFile(inside), before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Cantorelle could not write 'Mine' back into the linked project "
+                       "'%1'.\n\n'%2' belongs to the program")
+            .arg(JoinSharePath(inside, QStringLiteral("Grid")), inside)))
+        << ui.messages[0].text.toStdString();
+}
+
+TEST_F(ProjectLinks, APushThatCannotBeWrittenIsReported)
+{
+    // A full disk where the running user is root (who writes anything), a read-only
+    // folder elsewhere.
+    SmallDisk disk(64);
+    QTemporaryDir readOnly;
+    QString source;
+    if (disk.ok()) {
+        source = disk.filePath(QStringLiteral("source.sgb"));
+        writeProject(source, {}, {QStringLiteral("Grid")});
+        QFile filler(disk.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    } else if (::geteuid() != 0) {
+        source = readOnly.filePath(QStringLiteral("source.sgb"));
+        writeProject(source, {}, {QStringLiteral("Grid")});
+        QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner);
+    } else {
+        GTEST_SKIP() << disk.reason().toStdString();
+    }
+    const QByteArray before = readFile(source);
+    SbProject book;
+    const QString link = JoinSharePath(source, QStringLiteral("Grid"));
+    book.AddNewLayout(makeLayout(QStringLiteral("Mine"), QStringLiteral("edit"), link));
+    book.Path = path(QStringLiteral("book.sgb"));
+    ScriptedInteraction ui;
+    EXPECT_TRUE(book.Save(true, false, &ui));
+    QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readFile(source), before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        QStringLiteral("Cantorelle could not write 'Mine' back into the linked project '%1'.\n\n")
+            .arg(link)))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+    // The book keeps its own title and link.
+    EXPECT_EQ(book.Layout(0)->SharePath, link);
+    EXPECT_EQ(book.Layout(0)->Title, QStringLiteral("Mine"));
 }
 
 namespace {

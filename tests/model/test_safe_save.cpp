@@ -256,4 +256,35 @@ TEST_F(SafeSave, AFullDiskNamesTheCauseAndKeepsTheOldFile)
     EXPECT_EQ(error.left(7), QStringLiteral("Cannot "));
     EXPECT_TRUE(error.contains(QLatin1String("No space left on device"))) << error.toStdString();
     EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("book.sgb")});
+
+    // Streamed in small writes, as the PDF engine writes: the writes are gathered, so
+    // the failure shows at a later write or at the latest at commit.
+    {
+        SaveFile streamed(disk.filePath(QStringLiteral("book.pdf")));
+        ASSERT_TRUE(streamed.open());
+        const QByteArray piece(65, 'p');
+        for (int i = 0; i < 3000; ++i)
+            streamed.device().write(piece);
+        EXPECT_FALSE(streamed.writeError().isEmpty());
+        EXPECT_FALSE(streamed.commit());
+        EXPECT_TRUE(streamed.errorString().contains(QLatin1String("No space left on device")))
+            << streamed.errorString().toStdString();
+    }
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("book.sgb")});
+}
+
+// Small writes and writes larger than the buffer, in any mix, arrive whole and in order.
+TEST_F(SafeSave, StreamedWritesArriveWholeAndInOrder)
+{
+    const QString path = dir.filePath(QStringLiteral("stream.bin"));
+    SaveFile file(path);
+    ASSERT_TRUE(file.open());
+    QByteArray expected;
+    for (int i = 0; i < 400; ++i) {
+        const QByteArray part(i % 50 == 49 ? 100000 : 1 + i % 97, char('a' + i % 26));
+        ASSERT_EQ(file.device().write(part), part.size());
+        expected += part;
+    }
+    ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    EXPECT_EQ(readFile(path), expected);
 }

@@ -3,7 +3,10 @@
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
+#include "output/SongLayout.h"
 
+#include <QFile>
+#include <QHashFunctions>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -148,6 +151,51 @@ TEST_F(BookPdfTest, OptionsChooseSongsOverheadsAndLists)
         writeBookPdf(proj, dir.filePath(QStringLiteral("no/such/dir.pdf")), o, &ui);
     EXPECT_FALSE(bad.ok);
     EXPECT_FALSE(bad.error.isEmpty());
+}
+
+// Two exports of a book give the same bytes (but for the creation date), whether
+// the songs are laid out on the drawing thread or ahead of it on others; a song that
+// cannot be laid out is reported in book order either way.
+TEST_F(BookPdfTest, SameBytesEveryRunWithOrWithoutLayoutThreads)
+{
+    for (int i = 0; i < 12; ++i) {
+        auto song =
+            makeSong(QStringLiteral("Song %1").arg(i), QString::fromUtf8("\xe2\x80\xb9"
+                                                                         "Am\xe2\x80\xba"
+                                                                         "caf\xc3\xa9 line ") +
+                                                           QString::number(i).repeated(i * 40));
+        proj.AddNewSong(song);
+    }
+    // An unclosed chord marker: the song cannot be laid out.
+    proj.AddNewSong(makeSong(QStringLiteral("Broken"), QString::fromUtf8("\xe2\x80\xb9G open")));
+    auto run = [&](int threads, const QString& name, ScriptedInteraction& shown) {
+        // Each run as if in a process of its own: another hash seed.
+        QHashSeed::resetRandomGlobalSeed();
+        BookPdfOptions o;
+        o.layoutThreads = threads;
+        const QString path = dir.filePath(name);
+        const BookPdfResult r = writeBookPdf(proj, path, o, &shown);
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(r.songsWithErrors, QStringList{QStringLiteral("Broken")});
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        const qsizetype at = bytes.indexOf("/CreationDate (D:");
+        EXPECT_GE(at, 0);
+        if (at >= 0)
+            bytes.replace(at, bytes.indexOf(')', at) - at, "/CreationDate (D:");
+        return bytes;
+    };
+    ScriptedInteraction one, two, three;
+    const QByteArray alone = run(0, QStringLiteral("alone.pdf"), one);
+    const QByteArray shared = run(3, QStringLiteral("shared.pdf"), two);
+    EXPECT_GT(alone.size(), 10000);
+    EXPECT_TRUE(alone == shared);
+    EXPECT_TRUE(run(3, QStringLiteral("again.pdf"), three) == shared);
+    ASSERT_EQ(one.messages.size(), 1u);
+    ASSERT_EQ(two.messages.size(), 1u);
+    EXPECT_EQ(one.messages[0].text, songErrorMessage());
+    EXPECT_EQ(two.messages[0].text, songErrorMessage());
 }
 
 } // namespace

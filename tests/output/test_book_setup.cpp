@@ -48,6 +48,22 @@ TEST(BookSetupCheck, FirstFailureWithItsTabAndMessage)
         {"margins before columns", [&](V& v) { v.margins[1] = text(""), v.columns = text("9"); },
          BookSetupField::Margin1, 1,
          "Page margins must be numeric values between 0.1 and 4 inches."},
+        {"margins that leave an inch for the text",
+         [&](V& v) { v.margins[0] = text("3.8"), v.margins[1] = text("3.7"); },
+         BookSetupField::None, 0, ""},
+        {"margins that leave less than an inch",
+         [&](V& v) { v.margins[0] = text("4"), v.margins[1] = text("3.6"); },
+         BookSetupField::Margin0, 1,
+         "The left and right margins leave 0.90 inches for the text; they must leave at least "
+         "1 inch."},
+        {"stored margins left as shown are checked as stored",
+         [&](V& v) {
+             v.storedMargins[0] = 4.04f, v.shownMargins[0] = v.margins[0] = text("4");
+             v.margins[1] = text("3.5");
+         },
+         BookSetupField::Margin0, 1,
+         "The left and right margins leave 0.96 inches for the text; they must leave at least "
+         "1 inch."},
         {"columns 2.5", [&](V& v) { v.columns = text("2.5"); }, BookSetupField::Columns, 0,
          "Number of columns must be an integer value between 1 and 4."},
         {"columns 5", [&](V& v) { v.columns = text("5"); }, BookSetupField::Columns, 0,
@@ -119,11 +135,12 @@ TEST(BookSetupSteps, TypedTextMovesTheUpDownWithinItsRange)
     EXPECT_EQ(LineBreakField.textForSteps(5), QStringLiteral("0.05"));
 }
 
-TEST(BookSetupValues, MarginsShownToATenthAndWrittenBackAsShown)
+TEST(BookSetupValues, MarginsShownToATenthKeepTheirStoredValueUnlessChanged)
 {
     SbProject p;
     p.sLeftMargin = 0.75f;  // 7.5 tenths: to the even 8
     p.sRightMargin = 0.25f; // 2.5 tenths: to the even 2
+    p.sTopMargin = 0.33f;
     p.sLineBreak = 0.05f;
     p.iTOCColumns = 3;
     BookSetupValues v = bookSetupValues(p);
@@ -132,14 +149,18 @@ TEST(BookSetupValues, MarginsShownToATenthAndWrittenBackAsShown)
     EXPECT_EQ(v.lineBreak, QStringLiteral("0.05"));
     EXPECT_EQ(v.columns, QStringLiteral("3"));
 
+    v.margins[1] = QStringLiteral("0.3");
+    v.margins[2] = QStringLiteral("0.4");
+    v.margins[2] = QStringLiteral("0.3"); // typed back to what it showed: kept
     v.footerText = QStringLiteral("Church of St. Anne");
     v.cantorelleText = false;
     v.chordFont.Size = 14;
     ASSERT_TRUE(checkBookSetup(v).ok());
     p.Changed = false;
     applyBookSetup(v, p);
-    EXPECT_FLOAT_EQ(p.sLeftMargin, 0.8f);
-    EXPECT_FLOAT_EQ(p.sRightMargin, 0.2f);
+    EXPECT_FLOAT_EQ(p.sLeftMargin, 0.75f);
+    EXPECT_FLOAT_EQ(p.sRightMargin, 0.3f);
+    EXPECT_FLOAT_EQ(p.sTopMargin, 0.33f);
     EXPECT_EQ(p.iTOCColumns, 3);
     EXPECT_EQ(p.tFooterText, QStringLiteral("Church of St. Anne"));
     EXPECT_FALSE(p.fCantorelleText);

@@ -149,14 +149,28 @@ TEST_F(LayoutTest, LongParagraphBreaksAfterTheLastNonLetterThatFits)
     EXPECT_FLOAT_EQ(second.textY, second.chordY + C);
 }
 
-TEST_F(LayoutTest, WordWiderThanTheLineOverrunsTheMargin)
+TEST_F(LayoutTest, WordWiderThanTheLineBreaksAtTheMargin)
 {
-    const QString word(100, QLatin1Char('m'));
-    SongLayout l = lay({{word}});
+    // 78 letters fill the 9360 twips; the rest of the word, with the chord over its
+    // first letter, starts the next line at the indent.
+    const QString word =
+        QString(80, QLatin1Char('m')) + QStringLiteral("<G>") + QString(100, QLatin1Char('m'));
+    SongLayout l = lay({{word, 0, 240}});
     ASSERT_TRUE(l.ok());
-    ASSERT_EQ(l.lines.size(), 1u);
-    EXPECT_FLOAT_EQ(l.lines[0].runs[99].x, 99 * CharW);
-    // An accented letter is not an ASCII letter and so a place to break.
+    ASSERT_EQ(l.lines.size(), 3u);
+    EXPECT_EQ(lyrics(l.lines[0]).size(), 76);
+    EXPECT_FLOAT_EQ(l.lines[0].extent, 240 + 76 * CharW);
+    EXPECT_TRUE(l.lines[0].chords.empty());
+    ASSERT_EQ(l.lines[1].chords.size(), 1u);
+    EXPECT_FLOAT_EQ(l.lines[1].chords[0].x, 240 + 4 * CharW);
+    EXPECT_FLOAT_EQ(l.lines[1].runs[0].x, 240);
+    EXPECT_FLOAT_EQ(l.lines[1].runs[4].x, 240 + 4 * CharW);
+    EXPECT_EQ(lyrics(l.lines[0]) + lyrics(l.lines[1]) + lyrics(l.lines[2]),
+              QString(180, QLatin1Char('m')));
+    for (const LayoutLine& line : l.lines)
+        for (const LyricRun& r : line.runs)
+            EXPECT_LE(r.x + r.width, W);
+    // An accented letter is not an ASCII letter and so the place to break.
     SongLayout accented =
         lay({{QString(70, QLatin1Char('m')) + QChar(0xE9) + QString(20, QLatin1Char('m'))}});
     ASSERT_EQ(accented.lines.size(), 2u);
@@ -276,9 +290,11 @@ TEST_F(LayoutTest, FailedLayoutCountsThePagesItReached)
 
 TEST_F(LayoutTest, LineHoldsAtMost257RunsAnd257Chords)
 {
-    // Letters only never break: 256 letters and the paragraph end fill the 257 slots.
-    EXPECT_TRUE(lay({{QString(256, QLatin1Char('m'))}}).ok());
-    EXPECT_FALSE(lay({{QString(257, QLatin1Char('m'))}}).ok());
+    // Letters of no width never reach the margin: 256 of them and the paragraph end
+    // fill the 257 slots.
+    surface.setCharWidth(QLatin1Char('i'), 0);
+    EXPECT_TRUE(lay({{QString(256, QLatin1Char('i'))}}).ok());
+    EXPECT_FALSE(lay({{QString(257, QLatin1Char('i'))}}).ok());
     // Chords alone overrun the margin and, with no run to break at, stay on one line.
     EXPECT_TRUE(lay({{QStringLiteral("<G>").repeated(257)}}).ok());
     EXPECT_FALSE(lay({{QStringLiteral("<G>").repeated(258)}}).ok());

@@ -1,3 +1,4 @@
+#include "base/AppFolder.h"
 #include "model/ProjectBuilder.h"
 #include "shell/Autosave.h"
 #include "support/TestSupport.h"
@@ -31,7 +32,14 @@ protected:
     }
     QString copy() const
     {
-        return dir.filePath(QStringLiteral("copies/Autosave copy of Book.sgb"));
+        return dir.filePath(QStringLiteral("copies/") + Autosave::bookFolderName(project.Path) +
+                            QStringLiteral("/Autosave copy of Book.sgb"));
+    }
+    // A folder that cannot be made, whoever runs the test: its parent is a file.
+    QString unmakeable() const
+    {
+        testsupport::writeFile(dir.filePath(QStringLiteral("a-file")), "x");
+        return dir.filePath(QStringLiteral("a-file/copies"));
     }
 
     QTemporaryDir dir;
@@ -62,6 +70,56 @@ TEST_F(AutosaveTest, CopyIsWrittenEveryFreqMinutesWithTheWorkingCopies)
     const SbProject copied = loaded(copy());
     ASSERT_EQ(copied.SongCount(), 1);
     EXPECT_EQ(copied.Song(0)->Text(), QStringLiteral("{\\rtf1 edited}"));
+}
+
+TEST_F(AutosaveTest, AMissingFolderIsMadeAndBooksOfOneNameAreKeptApart)
+{
+    settings.AutosaveFreq = 1;
+    settings.AutosaveDir = dir.filePath(QStringLiteral("not/yet/there"));
+    SbProject other;
+    QDir(dir.path()).mkdir(QStringLiteral("elsewhere"));
+    other.Path = dir.filePath(QStringLiteral("elsewhere/Book.sgb"));
+    other.AddNewSong(makeSong(QStringLiteral("Two")));
+
+    const Autosave::Result first = autosave.tick(&project, settings);
+    const Autosave::Result second = autosave.tick(&other, settings);
+    ASSERT_EQ(first.outcome, Autosave::Outcome::Saved) << first.message.toStdString();
+    ASSERT_EQ(second.outcome, Autosave::Outcome::Saved) << second.message.toStdString();
+    EXPECT_NE(first.path, second.path);
+    for (const QString& path : {first.path, second.path}) {
+        EXPECT_TRUE(path.startsWith(settings.AutosaveDir + QStringLiteral("/Book.sgb-")));
+        EXPECT_TRUE(path.endsWith(QStringLiteral("/Autosave copy of Book.sgb")));
+    }
+    EXPECT_EQ(loaded(first.path).Song(0)->Title(), QStringLiteral("One"));
+    EXPECT_EQ(loaded(second.path).Song(0)->Title(), QStringLiteral("Two"));
+    // The same book keeps its place from one copy to the next.
+    EXPECT_EQ(autosave.tick(&project, settings).path, first.path);
+}
+
+TEST_F(AutosaveTest, TheProgramsFolderIsNeverWritten)
+{
+    settings.AutosaveFreq = 1;
+    settings.AutosaveDir = AppFolder();
+    const QStringList before = QDir(AppFolder()).entryList();
+    const Autosave::Result result = autosave.tick(&project, settings);
+    EXPECT_EQ(result.outcome, Autosave::Outcome::Failed);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("belongs to the program")))
+        << result.message.toStdString();
+    EXPECT_EQ(QDir(AppFolder()).entryList(), before);
+}
+
+TEST_F(AutosaveTest, ACopyLeavesTheLayoutsUnsavedMarks)
+{
+    settings.AutosaveFreq = 1;
+    auto layout = std::make_shared<SbLayout>();
+    layout->Title = QStringLiteral("Grid");
+    layout->Changed = true;
+    project.AddNewLayout(layout);
+    EXPECT_EQ(autosave.tick(&project, settings).outcome, Autosave::Outcome::Saved);
+    EXPECT_TRUE(layout->Changed);
+    // A real save clears them.
+    ASSERT_TRUE(project.Save(false, false));
+    EXPECT_FALSE(layout->Changed);
 }
 
 TEST_F(AutosaveTest, NothingCountsWithoutAProjectOrWithAutosaveOff)
@@ -97,7 +155,7 @@ TEST_F(AutosaveTest, FreqOfOneOrLessCopiesOnEveryTick)
 TEST_F(AutosaveTest, FailureIsReportedAndLeavesTheProjectAlone)
 {
     settings.AutosaveFreq = 1;
-    settings.AutosaveDir = dir.filePath(QStringLiteral("missing"));
+    settings.AutosaveDir = unmakeable();
     const Autosave::Result result = autosave.tick(&project, settings);
     EXPECT_EQ(result.outcome, Autosave::Outcome::Failed);
     EXPECT_TRUE(result.message.startsWith(
@@ -117,7 +175,7 @@ TEST_F(AutosaveTest, FailureIsReportedAndLeavesTheProjectAlone)
 TEST_F(AutosaveTest, TimerTicksEveryMinuteAndNeverNestsAFailure)
 {
     settings.AutosaveFreq = 1;
-    settings.AutosaveDir = dir.filePath(QStringLiteral("missing"));
+    settings.AutosaveDir = unmakeable();
     AutosaveTimer timer([this] { return &project; },
                         [this]() -> const Settings& { return settings; });
     EXPECT_EQ(timer.timer().interval(), 60000);

@@ -29,6 +29,11 @@ CliRun runCli(const QStringList& args)
 {
     QProcess p;
     p.start(cliPath(), args);
+    return finishCli(p);
+}
+
+CliRun finishCli(QProcess& p)
+{
     CliRun r;
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
         return r;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 namespace testsupport {
 
 // Folder of checked-in test fixtures (tests/data).
@@ -21,6 +23,8 @@ struct CliRun
     QString err;
 };
 CliRun runCli(const QStringList& args);
+// Waits for a started run of the batch tool and collects what it gave back.
+CliRun finishCli(QProcess& p);
 
 QByteArray readFile(const QString& path);
 bool writeFile(const QString& path, const QByteArray& bytes);

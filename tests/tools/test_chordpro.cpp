@@ -1,6 +1,8 @@
 // ChordPro text in and out of songs: the parser's mapping of directives and chords,
 // malformed input, the writer, and documents made from parsed songs.
+#include "chords/ChordDisplay.h"
 #include "chords/Markup.h"
+#include "editor/Rtf.h"
 #include "model/SbFont.h"
 #include "tools/ChordPro.h"
 
@@ -40,6 +42,7 @@ ParseOptions bookLayouts()
 {
     ParseOptions o;
     o.defaultLayout = QStringLiteral("Major key");
+    o.minorLayout = QStringLiteral("Minor key");
     o.layoutExists = [](const QString& t) {
         return t == QLatin1String("Major key") || t == QLatin1String("Minor key");
     };
@@ -76,13 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"KeyJoinsTheNextLyricLine", u"a\n{key: A}\n{soc}\nb\n{eoc}",
                   u"a|> «A  Major key»b"},
         ParseCase{"KeySpellings", u"{k:F#m}\nx\n{KEY Bb}\ny\n{key: Am}\nz",
-                  u"«Gb Major key»x|«Bb Major key»y|«A  Major key»z"},
+                  u"«Gb Minor key»x|«Bb Major key»y|«A  Minor key»z"},
+        ParseCase{"MinorKeysAndGermanH", u"{key: F#m}\nx\n{key: Hm}\ny\n{key: H}\nz",
+                  u"«Gb Minor key»x|«B  Minor key»y|«B  Major key»z"},
         ParseCase{"KeyAtTheEndStandsAlone", u"x\n{key: D}", u"x|«D  Major key»"},
         ParseCase{"LayoutDirectiveNamesTheLayout", u"{key: A}\n{x_cantorelle_layout: Minor key}\nx",
                   u"«A  Minor key»x"},
         ParseCase{"UnknownLayoutKeepsTheFirst", u"{key: A}\n{x_cantorelle_layout: Blues}\nx",
                   u"«A  Major key»x"},
-        ParseCase{"UnrecognisedKeyIsKeptAsText", u"{key: H}", u"/key: H/"},
+        ParseCase{"UnrecognisedKeyIsMetadata", u"{key: X}\n{key: Amm}\nx", u"x"},
         ParseCase{"PageBreaks", u"a\n{new_page}\n{np}\n{new_physical_page}\n{npp}\n{key: C}\n{np}",
                   u"a|¶|¶|¶|¶|«C  Major key»¶"},
         ParseCase{"Comments", u"{comment: Slowly}\n{c:Intro}\n{ci: Soft}\n{cb: Box}",
@@ -99,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u"# note\n{define: G 1 3 2 0 0 0 3}\n{textfont: "
                   u"Arial}\n{chordsize:12}\n{x_other: y}\n{columns: 2}\nx",
                   u"x"},
-        ParseCase{"UnknownDirectiveKeptItalic", u"{capo: 2}\n{Tempo 90}", u"/capo: 2/|/Tempo 90/"},
+        ParseCase{"UnknownDirectivesDrawNoLine", u"{Tempo 90}\n{foo: bar}\nx", u"x"},
         ParseCase{"MetadataDrawsNoLine", u"{title: T}\n{artist: A}\n{year: 1900}\nx", u"x"},
         ParseCase{"LineEnds", u"a\r\nb\rc\n\nd\n", u"a|b|c||d"}),
     [](const ::testing::TestParamInfo<ParseCase>& row) { return std::string(row.param.name); });
@@ -124,11 +129,142 @@ TEST(ChordProParse, TitleCopyrightAndSongs)
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(r.songs.size(), 2u); // an empty song between {ns} and {ns} is none
     EXPECT_EQ(r.songs[0].title, QStringLiteral("One"));
-    EXPECT_EQ(r.songs[0].copyright, QStringLiteral("Sub\nSub 2\nArt\nCom\nLyr\n(c) 1900\n1899"));
+    // Only {copyright} is printed; the rest is kept as the song's metadata, in order.
+    EXPECT_EQ(r.songs[0].copyright, QStringLiteral("(c) 1900"));
+    const std::vector<SongMetadata> meta = {{QStringLiteral("st"), QStringLiteral("Sub")},
+                                            {QStringLiteral("composer"), QStringLiteral("Com")},
+                                            {QStringLiteral("artist"), QStringLiteral("Art")},
+                                            {QStringLiteral("lyricist"), QStringLiteral("Lyr")},
+                                            {QStringLiteral("year"), QStringLiteral("1899")},
+                                            {QStringLiteral("subtitle"), QStringLiteral("Sub 2")}};
+    EXPECT_EQ(r.songs[0].metadata, meta);
     EXPECT_EQ(r.songs[1].title, QStringLiteral("Two"));
-    EXPECT_EQ(shape(r.songs[1]), QStringLiteral("/title: Again/|y"));
+    EXPECT_EQ(shape(r.songs[1]), QStringLiteral("y"));
+    EXPECT_EQ(r.songs[1].metadata.size(), 1u); // the second {title}
     EXPECT_EQ(r.songs[1].firstLine, 11);
 }
+
+TEST(ChordProParse, CapoAndMinorKeyWithoutAMinorLayout)
+{
+    ParseOptions o;
+    o.defaultLayout = QStringLiteral("Layout1");
+    const ParseResult r = parse(u"{t: A}\n{capo: 3}\n{capo: 2}\n{capo: x}\n{key: Em}\nx", o);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.songs[0].capo, 3);
+    EXPECT_EQ(r.songs[0].metadata.size(), 2u); // the second capo and the unreadable one
+    // The key of E is the capo's shape: the song is in G.
+    EXPECT_EQ(r.songs[0].lines[0].text, QStringLiteral("«G  Layout1»x"));
+    ASSERT_EQ(r.notes.size(), 1);
+    EXPECT_EQ(r.notes[0], QStringLiteral("song 1 ('A'), line 5: {key: Em} comes in as the key of "
+                                         "E: the songbook has no layout for minor keys"));
+}
+
+namespace {
+
+struct CapoCase
+{
+    const char* name;
+    int capo;
+    const char16_t* body;     // the file after {title} and {capo}
+    const char16_t* sounding; // the song's plain text
+    const char16_t* written;  // the body as export writes it; null: as it came
+};
+
+class ChordProCapoTable : public ::testing::TestWithParam<CapoCase>
+{
+};
+
+QString joinedLines(const Song& song)
+{
+    QStringList lines;
+    for (const Line& l : song.lines)
+        lines << l.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+PlainSong songTextOf(const Song& song)
+{
+    PlainSong t{song.title, song.copyright, joinedLines(song), {}, song.capo, song.metadata};
+    for (const Line& l : song.lines)
+        t.styles.push_back({l.italic, l.indentTwips > 0, l.monospace});
+    return t;
+}
+
+// Each chord of a song's plain text as the capo display shows it, read in the key of the
+// layout marker in force.
+QStringList shownChords(const QString& text, int capo)
+{
+    ChordDisplay display;
+    display.capo = capo;
+    QStringList shown;
+    int key = chorddisplay::DefaultKey;
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        if (text.at(p) == QChar(markup::LayoutOpen)) {
+            key = chorddisplay::keyIndexOfField(text.mid(p + 1, 2));
+        } else if (text.at(p) == QChar(markup::ChordOpen)) {
+            const qsizetype close = text.indexOf(QChar(markup::ChordClose), p);
+            shown << chorddisplay::showChord(text.mid(p + 1, close - p - 1), key, display).text;
+            p = close;
+        }
+    }
+    return shown;
+}
+
+// The chords in square brackets of a ChordPro text.
+QStringList bracketedChords(const QString& text)
+{
+    QStringList chords;
+    for (qsizetype p = text.indexOf(u'['); p >= 0; p = text.indexOf(u'[', p + 1))
+        chords << text.mid(p + 1, text.indexOf(u']', p) - p - 1);
+    return chords;
+}
+
+} // namespace
+
+// Under {capo} a file gives the shapes a player fingers; the song holds the sounding
+// chords, moved up by the capo as the Transpose tool moves them, keys and all. The capo
+// display shows the file's chords again, and export writes them back as they came.
+TEST_P(ChordProCapoTable, ShapesComeInSoundingAndGoOutAsShapes)
+{
+    const CapoCase& c = GetParam();
+    const QString body = QString::fromUtf16(c.body);
+    const QString header = QStringLiteral("{title: T}\n{capo: %1}\n").arg(c.capo);
+    const ParseResult r = parse(header + body, bookLayouts());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.songs.size(), 1u);
+    EXPECT_EQ(r.songs[0].capo, c.capo);
+    const QString sounding = joinedLines(r.songs[0]);
+    EXPECT_EQ(sounding, QString::fromUtf16(c.sounding));
+    EXPECT_EQ(shownChords(sounding, c.capo), bracketedChords(body));
+
+    const QString out =
+        write(songTextOf(r.songs[0]), {QStringLiteral("Major key"), QStringLiteral("Minor key")});
+    EXPECT_EQ(out, header + (c.written ? QString::fromUtf16(c.written) : body));
+    const ParseResult again = parse(out, bookLayouts());
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(joinedLines(again.songs[0]), sounding);
+    EXPECT_EQ(again.songs[0].capo, c.capo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Capo, ChordProCapoTable,
+    ::testing::Values(
+        CapoCase{"NoKeyGShapesSoundInA", 2, u"[G]Amazing [C]grace, [D7]how sweet\n",
+                 u"«D  Major key»‹A›Amazing ‹D›grace, ‹E7›how sweet",
+                 u"{key: C}\n[G]Amazing [C]grace, [D7]how sweet\n"},
+        CapoCase{"MinorKeyAndKeyChange", 3,
+                 u"{key: Am}\n[Am]la [E7]lo [F]li\n{key: C}\n[C/G]x [Bb]y\n",
+                 u"«C  Minor key»‹Cm›la ‹G7›lo ‹Ab›li\n«Eb Major key»‹Eb/Bb›x ‹Db›y", nullptr},
+        CapoCase{"SharpKeyShapesSoundInC", 1, u"{key: B}\n[B]a [D#m]b [F#7]c\n",
+                 u"«C  Major key»‹C›a ‹Em›b ‹G7›c", nullptr},
+        CapoCase{"FretElevenSpellsTheFlatKey", 11, u"{key: D}\n[D]a [A/C#]b\n",
+                 u"«Db Major key»‹Db›a ‹Ab/C›b", nullptr},
+        CapoCase{
+            "ChorusMovesTabStays", 2,
+            u"{key: G}\n[G]x\n{start_of_chorus}\n[C]la\n{end_of_chorus}\n{start_of_tab}\nA|--3--|\n"
+            u"{end_of_tab}\n",
+            u"«A  Major key»‹A›x\n‹D›la\nA|--3--|", nullptr}),
+    [](const ::testing::TestParamInfo<CapoCase>& row) { return std::string(row.param.name); });
 
 TEST(ChordProParse, NoKeyAtTheStartIsC)
 {
@@ -198,19 +334,56 @@ TEST(ChordProDecode, EncodingsAndByteOrderMarks)
 
 TEST(ChordProWrite, WritesEachParagraphAsALine)
 {
-    PlainSong s{QStringLiteral("Grace"), QStringLiteral("Public domain\nWords: J. N."),
-                QStringLiteral("«G  Major key»\n\n‹G›Amazing ‹›grace\n«D  Minor key»‹D›That "
-                               "saved\n¶\nend«A  Major key»after¶\n«C  Major key»")};
+    PlainSong s{QStringLiteral("Grace"),
+               QStringLiteral("Public domain\nWords: J. N."),
+               QStringLiteral("«G  Major key»\n\n‹G›Amazing ‹›grace\n«D  Minor key»‹D›That "
+                              "saved\n¶\nend«A  Major key»after¶\n«C  Major key»"),
+               {},
+               0,
+               {}};
     EXPECT_EQ(
-        write(s, QStringLiteral("Major key")),
+        write(s, {QStringLiteral("Major key"), QString()}),
         QStringLiteral("{title: Grace}\n{copyright: Public domain}\n{copyright: Words: J. N.}\n"
                        "{key: G}\n\n[G]Amazing []grace\n{key: D}\n"
                        "{x_cantorelle_layout: Minor key}\n[D]That saved\n{new_page}\n"
                        "end\n{key: A}\nafter\n{new_page}\n{key: C}\n"));
-    const std::vector<PlainSong> two{{QStringLiteral("A"), {}, QStringLiteral("x")},
-                                     {QStringLiteral("B"), {}, QString()}};
-    EXPECT_EQ(write(two, QStringLiteral("L")),
+    const std::vector<PlainSong> two{{QStringLiteral("A"), {}, QStringLiteral("x"), {}, 0, {}},
+                                    {QStringLiteral("B"), {}, QString(), {}, 0, {}}};
+    EXPECT_EQ(write(two, {QStringLiteral("L"), QString()}),
               QStringLiteral("{title: A}\nx\n{new_song}\n{title: B}\n\n"));
+}
+
+// Styles become sections and comments, metadata and the capo come after the title, a
+// marker of the minor layout is a minor key, a damaged chord marker is closed (and, being
+// no chord, is not moved down by the capo as the others are).
+TEST(ChordProWrite, SectionsCommentsMetadataAndMinorKeys)
+{
+    PlainSong s{QStringLiteral("T"),
+               QString(),
+               QStringLiteral("«A  Minor key»‹Am›la\nSlowly\nRefrain\n‹C›ch\n\nSoft\ne|-0-|\n"
+                              "«Eb Minor key»x\n‹G and then"),
+               {},
+               0,
+               {}};
+    using P = ParagraphStyle;
+    s.styles = {P{},
+                P{true, false, false},
+                P{true, true, false},
+                P{false, true, false},
+                P{false, true, false},
+                P{true, true, false},
+                P{false, false, true},
+                P{},
+                P{}};
+    s.capo = 2;
+    s.metadata = {{QStringLiteral("artist"), QStringLiteral("Nobody")},
+                  {QStringLiteral("x_other"), QString()}};
+    EXPECT_EQ(write(s, {QStringLiteral("Major key"), QStringLiteral("Minor key")}),
+              QStringLiteral("{title: T}\n{capo: 2}\n{artist: Nobody}\n{x_other}\n"
+                             "{key: Gm}\n[Gm]la\n{comment: Slowly}\n"
+                             "{start_of_chorus: Refrain}\n[Bb]ch\n\n{comment: Soft}\n"
+                             "{end_of_chorus}\n{start_of_tab}\ne|-0-|\n{end_of_tab}\n"
+                             "{key: Dbm}\nx\n[G] and then\n"));
 }
 
 TEST(ChordProDocument, ColoursMarkersAndFormatsLines)
@@ -237,4 +410,33 @@ TEST(ChordProDocument, ColoursMarkersAndFormatsLines)
     const QTextBlock tab = chorus.next();
     EXPECT_EQ(tab.begin().fragment().charFormat().fontFamilies().toStringList(),
               QStringList{QStringLiteral("Courier New")});
+}
+
+// The RTF written straight from a song is the RTF of the document fillDocument makes.
+TEST(ChordProDocument, SongRtfIsTheDocumentsRtf)
+{
+    const char16_t* inputs[] = {
+        u"{title: Only metadata}\n{artist: A}",
+        u"{artist: A}",
+        u"{key: G}\n[G]La {ci: soft}\n{c: soft}\n{soc: Refrain}\nch [C]x\n\n{eoc}\n{sot}\ntab\n"
+        u"{eot}\n{chorus}\n{np}\na [G b x\n\tSnow \u2603\u2028line \U0001F600\n",
+        u"{sot}\nfirst\n{eot}\n[Am]x{key: D}\n{x_cantorelle_layout: Minor key}\ny",
+        u"para\u2029graph [C]x",
+        u"",
+    };
+    SbFont font;
+    font.FontName = QStringLiteral("Times New Roman");
+    font.Size = 18;
+    font.Bold = true;
+    font.Color = 0x00336699;
+    for (const char16_t* input : inputs) {
+        const ParseResult r = parse(QStringView(input), bookLayouts());
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        for (const Song& song : r.songs) {
+            QTextDocument doc;
+            fillDocument(&doc, song, font);
+            EXPECT_EQ(songRtf(song, font), rtf::write(&doc))
+                << QString::fromUtf16(input).toStdString();
+        }
+    }
 }

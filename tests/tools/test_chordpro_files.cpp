@@ -52,25 +52,33 @@ QString loadSample(SbProject& book)
 }
 
 // Every song of book through export and import again: the same plain text and
-// copyright, in a book with the same layouts.
+// copyright, paragraph styles, capo and metadata, in a book with the same layouts.
 void expectRoundTrip(const SbProject& book)
 {
-    const QString layout = book.LayoutTitle(0);
     for (const SongPtr& song : book.Songs()) {
         const PlainSong before = committedPlainSong(*song);
-        ParseOptions options;
-        options.defaultLayout = layout;
-        options.layoutExists = [&book](const QString& t) { return book.LayoutExists(t); };
-        const ParseResult again = parse(chordpro::write(before, layout), options);
+        const ParseResult again =
+            parse(chordpro::write(before, writeOptionsFor(book)), parseOptionsFor(book));
         ASSERT_TRUE(again.ok) << again.error.toStdString();
         ASSERT_EQ(again.songs.size(), 1u) << song->Title().toStdString();
         QTextDocument doc;
         fillDocument(&doc, again.songs[0], book.DefaultSongFont);
+        // Import writes the RTF without the document; it is the document's RTF.
+        EXPECT_EQ(songRtf(again.songs[0], book.DefaultSongFont), rtf::write(&doc));
         SbSong imported;
         imported.setText(rtf::songTextFromDocument(&doc));
         EXPECT_EQ(plainText(imported), plainText(*song)) << song->Title().toStdString();
         EXPECT_EQ(again.songs[0].title, song->Title());
         EXPECT_EQ(again.songs[0].copyright, song->Copyright());
+        EXPECT_EQ(again.songs[0].capo, song->Capo());
+        EXPECT_EQ(again.songs[0].metadata, song->Metadata());
+        const PlainSong after = committedPlainSong(imported);
+        ASSERT_EQ(after.styles.size(), before.styles.size());
+        for (size_t i = 0; i < before.styles.size(); ++i) {
+            EXPECT_EQ(after.styles[i].italic, before.styles[i].italic) << i;
+            EXPECT_EQ(after.styles[i].indented, before.styles[i].indented) << i;
+            EXPECT_EQ(after.styles[i].monospace, before.styles[i].monospace) << i;
+        }
     }
 }
 
@@ -88,7 +96,8 @@ QString sharedBench()
 }
 
 // chordii's complaints about a file, less those for directives it predates ({key},
-// {copyright}, the program's own x_ directive) and chords it has no diagram of.
+// {copyright}, {capo}, {artist} and the other metadata directives, the program's own x_
+// directive) and chords it has no diagram of.
 QStringList chordiiComplaints(const QString& file, const QString& workDir, int* exitCode)
 {
     QProcess p;
@@ -103,10 +112,25 @@ QStringList chordiiComplaints(const QString& file, const QString& workDir, int* 
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& l : lines) {
         const QString t = l.trimmed();
-        if (t.startsWith(QLatin1String("in file")) ||
-            t == QLatin1String("WARNING: Invalid Directive : [key]") ||
-            t == QLatin1String("WARNING: Invalid Directive : [copyright]") ||
-            t == QLatin1String("WARNING: Invalid Directive : [x_cantorelle_layout]") ||
+        static const QStringList predated = {QStringLiteral("key"),
+                                             QStringLiteral("copyright"),
+                                             QStringLiteral("capo"),
+                                             QStringLiteral("artist"),
+                                             QStringLiteral("composer"),
+                                             QStringLiteral("lyricist"),
+                                             QStringLiteral("arranger"),
+                                             QStringLiteral("album"),
+                                             QStringLiteral("year"),
+                                             QStringLiteral("time"),
+                                             QStringLiteral("tempo"),
+                                             QStringLiteral("duration"),
+                                             QStringLiteral("meta"),
+                                             QStringLiteral("sorttitle"),
+                                             QStringLiteral("x_cantorelle_layout")};
+        const QString directive = t.startsWith(QLatin1String("WARNING: Invalid Directive : ["))
+                                      ? t.mid(30).chopped(1)
+                                      : QString();
+        if (t.startsWith(QLatin1String("in file")) || predated.contains(directive) ||
             (t.startsWith(QLatin1String("WARNING: chord '")) &&
              t.endsWith(QLatin1String("' has never been defined"))))
             continue;
@@ -143,12 +167,49 @@ TEST(ChordProImport, AddsSongsWithUniqueTitlesAndTheFileNameForUntitled)
     EXPECT_EQ(book.Song(2)->Title(), QStringLiteral("Grace (3)"));
     EXPECT_EQ(book.Song(3)->Title(), QStringLiteral("Untitled tune"));
     EXPECT_EQ(book.Song(3)->SongIndex(), 4);
-    EXPECT_EQ(book.Song(1)->Copyright(), QStringLiteral("Someone"));
+    EXPECT_EQ(book.Song(1)->Copyright(), QString());
+    const std::vector<SongMetadata> artist = {
+        {QStringLiteral("artist"), QStringLiteral("Someone")}};
+    EXPECT_EQ(book.Song(1)->Metadata(), artist);
     EXPECT_EQ(plainText(*book.Song(1)), QStringLiteral("«D  Minor key»‹D›Line"));
     EXPECT_TRUE(book.Changed);
     EXPECT_EQ(r.notes.size(), 3);
     EXPECT_TRUE(r.summary().startsWith(
         QStringLiteral("5 songs were imported.\n\n'grace' was imported as 'grace (2)'")));
+}
+
+// A whole book exported to one file is larger than any one song may be, and comes back:
+// the file is bounded like a project file. Many songs of one title get " (n)" in turn.
+TEST(ChordProImport, ABookSizedFileComesBack)
+{
+    QTemporaryDir dir;
+    QByteArray text;
+    const QByteArray verse = QByteArray("[G]Amazing grace, how [C]sweet the sound\n").repeated(40);
+    int songs = 0;
+    while (text.size() <= (qint64(9) << 20)) {
+        text += "{title: Same}\n{capo: 2}\n{artist: A}\n" + verse + "{new_song}\n";
+        ++songs;
+    }
+    const QString file = write(dir, QStringLiteral("book.cho"), text);
+    SbProject book;
+    makeBook(book);
+    book.AddNewSong(std::make_shared<SbSong>());
+    book.Song(1)->setTitle(QStringLiteral("same (3)"));
+    const ImportReport r = importFiles(book, {file});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(int(r.added.size()), songs);
+    EXPECT_EQ(r.added[0]->Title(), QStringLiteral("Same"));
+    EXPECT_EQ(r.added[1]->Title(), QStringLiteral("Same (2)"));
+    EXPECT_EQ(r.added[2]->Title(), QStringLiteral("Same (4)"));
+    EXPECT_EQ(r.added.back()->Title(), QStringLiteral("Same (%1)").arg(songs + 1));
+    EXPECT_EQ(r.added.back()->Capo(), 2);
+
+    ASSERT_TRUE(exportBook(book, dir.filePath(QStringLiteral("again.cho"))).ok);
+    SbProject again;
+    makeBook(again);
+    const ImportReport back = importFiles(again, {dir.filePath(QStringLiteral("again.cho"))});
+    ASSERT_TRUE(back.ok) << back.error.toStdString();
+    EXPECT_EQ(again.SongCount(), book.SongCount() + 1);
 }
 
 TEST(ChordProImport, AFailingFileAddsNothing)
@@ -212,6 +273,51 @@ TEST(ChordProRoundTrip, SampleSongbook)
     ASSERT_EQ(loadSample(book), QString());
     ASSERT_GT(book.SongCount(), 10);
     expectRoundTrip(book);
+}
+
+// What a song sheet from elsewhere holds survives import, save and export: minor keys,
+// the capo, metadata in its order, comments, a labelled chorus and a tab; chordii reads
+// the export.
+TEST(ChordProRoundTrip, MetadataSectionsAndMinorKeysSurviveABook)
+{
+    QTemporaryDir dir;
+    const QByteArray source =
+        "{title: Wayfaring}\n{subtitle: Traditional}\n{artist: Nobody}\n{capo: 3}\n"
+        "{tempo: 90}\n{key: Am}\n{comment: Slowly}\n[Am]I am a poor [E]wayfaring\n"
+        "{start_of_chorus: Refrain}\n[F]I'm going [C]there\n{end_of_chorus}\n"
+        "{start_of_tab}\ne|--0--3--|\n{end_of_tab}\n{key: C}\n[C]home [G\n";
+    const QString in = write(dir, QStringLiteral("in.cho"), source);
+    SbProject book;
+    makeBook(book);
+    ASSERT_TRUE(importFiles(book, {in}).ok);
+    book.Path = dir.filePath(QStringLiteral("book.sgb"));
+    ASSERT_TRUE(book.Save(false, false));
+    SbProject saved;
+    saved.Path = book.Path;
+    ASSERT_TRUE(saved.Load()) << saved.FileError.toStdString();
+    const SbSong& song = *saved.Song(1);
+    EXPECT_EQ(song.Capo(), 3);
+    // The file's Am shapes under the capo sound in C minor; export writes the shapes.
+    EXPECT_TRUE(plainText(song).contains(QStringLiteral("‹Cm›I am a poor ‹G›wayfaring")));
+    EXPECT_TRUE(song.Copyright().isEmpty());
+    EXPECT_EQ(song.Metadata().size(), 3u);
+
+    const QString out = dir.filePath(QStringLiteral("out.cho"));
+    ASSERT_TRUE(exportBook(saved, out).ok);
+    const QString written = QString::fromUtf8(readFile(out));
+    EXPECT_TRUE(written.contains(
+        QStringLiteral("{title: Wayfaring}\n{capo: 3}\n{subtitle: Traditional}\n{artist: "
+                       "Nobody}\n{tempo: 90}\n{key: Am}\n{comment: Slowly}\n[Am]I am a poor "
+                       "[E]wayfaring\n{start_of_chorus: Refrain}\n[F]I'm going [C]there\n"
+                       "{end_of_chorus}\n{start_of_tab}\ne|--0--3--|\n{end_of_tab}\n{key: C}\n"
+                       "[C]home [G]\n")))
+        << written.toStdString();
+    if (haveChordii()) {
+        int code = 0;
+        const QStringList complaints = chordiiComplaints(out, dir.path(), &code);
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(complaints.isEmpty()) << complaints.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(ChordProRoundTrip, ChordiiAcceptsTheExportedSampleSongbook)

@@ -31,9 +31,15 @@ const PairCase kPairCases[] = {
     {"BlankChordLineCopiesLyrics", u"    ", u"Hello", u"Hello"},
     {"ChordsBeyondTheLyricsFollowDirectly", u"C  G  D", u"Hi", u"‹C›Hi‹G›‹D›"},
     {"ChordLineAlone", u"Am  F", u"", u"‹Am›‹F›"},
-    {"WordsOnAChordLineAreChords", u"Verse 1:", u"Amazing", u"‹Verse›Amazin‹1:›g"},
+    {"WordsOnAPairedChordLineAreChords", u"Verse 1:", u"Amazing", u"‹Verse›Amazin‹1:›g"},
     {"TrailingBlanksAfterLastChord", u"  G   ", u"Hello world", u"He‹G›llo world"},
     {"ChordInTheMiddleOfAWord", u"   D/F#", u"Shenandoah", u"She‹D/F#›nandoah"},
+    // Word processors and web pages line chords up with tabs and no-break spaces.
+    {"TabsReachTheNextMultipleOfEight", u"G\tC", u"Hello my friend", u"‹G›Hello my‹C› friend"},
+    {"TabAfterSomeColumns", u"Am   \tC", u"Hello my friend", u"‹Am›Hello my‹C› friend"},
+    {"NoBreakSpacesSeparateChords", u"D\u00A0\u00A0\u00A0\u00A0A", u"Sing along",
+     u"‹D›Sing ‹A›along"},
+    {"TabsInTheLyricsCountAsColumnsToo", u"        C", u"\tword", u"        ‹C›word"},
 };
 
 class LinePair : public ::testing::TestWithParam<PairCase>
@@ -119,6 +125,30 @@ TEST(ImportConvert, FrameMarkCharactersAreRefused)
                       .arg(mark == u'\uFDD0' ? QLatin1String("FDD0") : QLatin1String("FDD1")));
     }
     EXPECT_TRUE(importtext::convert(QStringLiteral("C\nOne ") + QChar(0xFDD2)).ok);
+}
+
+// Headings before a stanza, where a chord line would be or under an empty line, are
+// lines of their own in italics; the stanza's chord line pairs with its lyrics.
+TEST(ImportConvert, HeadingLinesStandAloneInItalics)
+{
+    const importtext::Conversion c = importtext::convert(
+        QStringLiteral("Verse 1:\nG       C\nHello my friend\n\n[Chorus]\nD\nLa la\n"));
+    ASSERT_TRUE(c.ok);
+    EXPECT_EQ(c.text, QStringLiteral("Verse 1:\n‹G›Hello my‹C› friend\n\n[Chorus]\n‹D›La la\n"));
+    EXPECT_EQ(c.labelLines, (std::vector<qsizetype>{0, 3}));
+
+    QTextDocument doc;
+    importtext::fillDocument(&doc, c.text, SbFont(), c.labelLines);
+    for (const int block : {0, 1, 3, 4}) { // block 2 is empty
+        QTextCursor at(doc.findBlockByNumber(block));
+        at.movePosition(QTextCursor::NextCharacter);
+        EXPECT_EQ(at.charFormat().fontItalic(), block == 0 || block == 3) << block;
+    }
+
+    for (const char16_t* label : {u"Chorus:", u"[Verse 2]", u" Bridge: ", u"Refrain\u00A0:"})
+        EXPECT_TRUE(importtext::isLabelLine(QString::fromUtf16(label)));
+    for (const char16_t* chords : {u"G  C  D", u"Am7", u"[", u":", u"[G] [C]", u""})
+        EXPECT_FALSE(importtext::isLabelLine(QString::fromUtf16(chords)));
 }
 
 TEST(ImportSource, DecodesUtf8ElseWindows1252)

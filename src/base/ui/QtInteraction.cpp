@@ -1,6 +1,7 @@
 #include "QtInteraction.h"
 
 #include "base/FontDialogValues.h"
+#include "frmReport.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -133,6 +134,13 @@ QStringList QtInteraction::openFileNames(const QString& caption_, const QString&
 QString QtInteraction::folderName(const QString& caption_, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(owner(), titleOr(caption_), folder);
+}
+
+UserInteraction::Answer QtInteraction::report(const QString& text, const ReportList& list,
+                                              const QString& question, Icon icon, Buttons buttons)
+{
+    frmReport dialog(text, list, question, icon, buttons, owner());
+    return dialog.ask();
 }
 
 void QtInteraction::beep()

@@ -18,6 +18,8 @@ public:
     QStringList openFileNames(const QString& caption, const QString& filter,
                               const QString& folder) override;
     QString folderName(const QString& caption, const QString& folder) override;
+    Answer report(const QString& text, const ReportList& list, const QString& question, Icon icon,
+                  Buttons buttons) override;
     int choose(const QString& text, const QStringList& choices, Icon icon) override;
     void beep() override;
     std::optional<FontChoice> chooseFont(const FontChoice& preset) override;

@@ -40,7 +40,7 @@ ChordLayout::ChordLayout(UserInteraction& ui, QWidget* parent)
 
 QString ChordLayout::caption() const
 {
-    return m_layout->Title + QStringLiteral(" (") + m_layout->Key() + QLatin1Char(')');
+    return chordgrid::caption(*m_layout);
 }
 
 void ChordLayout::setLayout(LayoutPtr layout)
@@ -184,8 +184,27 @@ QString ChordLayout::buttonLabel(int index) const
 {
     const QFontMetricsF fm(font());
     const double room = buttonRect(index, metrics()).width / TwipsPerPixel - 4;
-    return fitLabel(m_layout->Chord(index), room,
+    return fitLabel(shownChord(index), room,
                     [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+}
+
+QString ChordLayout::shownChord(int index) const
+{
+    const QString chord = m_layout->Chord(index);
+    if (m_notation == ChordNotation::Letters || chord.isEmpty())
+        return chord;
+    ChordDisplay display;
+    display.capo = 0;
+    display.notation = m_notation;
+    return chorddisplay::showChord(chord, m_layout->KeyIndex(), display).text;
+}
+
+void ChordLayout::setNotation(ChordNotation notation)
+{
+    if (notation == m_notation)
+        return;
+    m_notation = notation;
+    update();
 }
 
 bool ChordLayout::event(QEvent* event)
@@ -195,8 +214,12 @@ bool ChordLayout::event(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int index = m_layout ? hitTestPixel(help->pos(), metrics()) : -1;
         const QString chord = index >= 0 ? m_layout->Chord(index) : QString();
-        if (!chord.isEmpty() && buttonLabel(index) != chord)
-            QToolTip::showText(help->globalPos(), chord, this);
+        // Numbers and numerals are given with the chord they stand for.
+        const QString tip = m_notation == ChordNotation::Letters
+                                ? chord
+                                : shownChord(index) + QStringLiteral(" = ") + chord;
+        if (!chord.isEmpty() && buttonLabel(index) != tip)
+            QToolTip::showText(help->globalPos(), tip, this);
         else
             QToolTip::hideText();
         return true;

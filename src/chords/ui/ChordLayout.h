@@ -1,4 +1,5 @@
 #pragma once
+#include "chords/ChordDisplay.h"
 #include "chords/GridGeometry.h"
 #include "model/SbLayout.h"
 
@@ -36,6 +37,11 @@ public:
     // Sets the selection quietly: no signal, no repaint.
     void setSelected(int index);
     void Deselect();
+
+    // How the buttons name their chords: letters (as inserted), or numbers or numerals
+    // in the grid's key. Clicks still insert the chord in letters.
+    ChordNotation notation() const { return m_notation; }
+    void setNotation(ChordNotation notation);
 
     void Refresh() { update(); }
     void DrawButton(int index);
@@ -100,4 +106,8 @@ private:
     int m_editIndex = -1;
     bool m_inCommit = false;
     bool m_focusShown = false;
+    ChordNotation m_notation = ChordNotation::Letters;
+
+    // The button's chord as the notation names it.
+    QString shownChord(int index) const;
 };

@@ -2,6 +2,7 @@
 
 #include "base/ui/QtInteraction.h"
 #include "editor/SelectionFont.h"
+#include "editor/ui/frmColor.h"
 #include "model/BgrColor.h"
 
 #include <QHBoxLayout>
@@ -25,16 +26,21 @@ FontChooser::FontChooser(QWidget* parent) : QWidget(parent)
     lblFont->setMargin(4);
     cmdFont = new QPushButton(tr("Font"), this);
     cmdFont->setObjectName(QStringLiteral("cmdFont"));
+    // The font dialog has no colour of its own: the palette chooses it.
+    cmdColor = new QPushButton(tr("Colour"), this);
+    cmdColor->setObjectName(QStringLiteral("cmdColor"));
 
     auto* row = new QHBoxLayout;
     row->addWidget(lblFont, 1);
     row->addWidget(cmdFont);
+    row->addWidget(cmdColor);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(lblFontDescription);
     column->addLayout(row);
 
     connect(cmdFont, &QPushButton::clicked, this, &FontChooser::chooseFont);
+    connect(cmdColor, &QPushButton::clicked, this, &FontChooser::chooseColor);
     redraw();
 }
 
@@ -105,7 +111,9 @@ void FontChooser::redraw()
 {
     lblFont->setFont(docformat::qfontFromSbFont(m_font));
     QPalette p = lblFont->palette();
+    // On the Base background a label writes in the Text role, not WindowText.
     p.setColor(QPalette::WindowText, colorFromBgr(m_font.Color));
+    p.setColor(QPalette::Text, colorFromBgr(m_font.Color));
     lblFont->setPalette(p);
     lblFont->setText(sampleText());
 }
@@ -137,4 +145,18 @@ void FontChooser::chooseFont()
     m_font.Color = chosen->color.value_or(m_font.Color);
     redraw();
     Q_EMIT FontChanged();
+}
+
+void FontChooser::chooseColor()
+{
+    auto* palette = new frmColor(this);
+    palette->setObjectName(QStringLiteral("frmColor"));
+    connect(palette, &frmColor::ColorChosen, this, [this](uint32_t bgr) {
+        if (bgr == m_font.Color)
+            return;
+        m_font.Color = bgr;
+        redraw();
+        Q_EMIT FontChanged();
+    });
+    palette->popUp(cmdColor->mapToGlobal(QPoint(0, cmdColor->height())));
 }

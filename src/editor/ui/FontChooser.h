@@ -10,8 +10,9 @@ class QPushButton;
 class UserInteraction;
 
 // Shows and edits one stored font: a description above, a sample reading
-// "<size> pt. <name>" drawn in the font and its colour, and a "Font" button that
-// opens the font dialog. FontChanged follows a font chosen in the dialog.
+// "<size> pt. <name>" drawn in the font and its colour, a "Font" button that opens
+// the font dialog and a "Colour" button that opens the colour palette. FontChanged
+// follows a font or colour chosen there.
 class FontChooser : public QWidget
 {
     Q_OBJECT
@@ -46,6 +47,9 @@ public:
 
     // What the "Font" button does.
     void chooseFont();
+    // What the "Colour" button does: the colour palette below the button; a colour
+    // picked there becomes the font's and raises FontChanged.
+    void chooseColor();
 
 Q_SIGNALS:
     void FontChanged();
@@ -58,4 +62,5 @@ private:
     QLabel* lblFontDescription;
     QLabel* lblFont;
     QPushButton* cmdFont;
+    QPushButton* cmdColor;
 };

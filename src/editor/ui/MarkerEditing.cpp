@@ -9,9 +9,13 @@
 #include "editor/TransposeCommand.h"
 #include "model/BgrColor.h"
 
+#include "SongTextEdit.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -71,6 +75,23 @@ bool isOwnKey(const QKeyEvent* e)
     return e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Paste);
 }
 
+// Whether the editor takes source as rich text: the song editor reads RTF; a plain
+// QTextEdit takes HTML when it accepts rich text. Plain text carries no colours of
+// its own.
+bool takesRichText(const QTextEdit* edit, const QMimeData* source)
+{
+    if (!source)
+        return false;
+    if (qobject_cast<const SongTextEdit*>(edit))
+        return SongTextEdit::offersRtf(source);
+    return edit->acceptRichText() && source->hasHtml();
+}
+
+bool isMarkerColor(uint32_t bgr)
+{
+    return bgr == kRed || bgr == kBlue;
+}
+
 bool isWordDeletion(const QKeyEvent* e)
 {
     return e->matches(QKeySequence::DeleteStartOfWord) ||
@@ -103,6 +124,10 @@ MarkerEditing::MarkerEditing(QTextEdit* editor, UserInteraction& ui, QObject* pa
     connect(m_edit, &QTextEdit::selectionChanged, this, &MarkerEditing::selectionChanged);
     m_edit->installEventFilter(this);
     m_edit->viewport()->installEventFilter(this);
+    if (auto* songEdit = qobject_cast<SongTextEdit*>(m_edit))
+        connect(songEdit, &SongTextEdit::insertionRefused, this, [this](const QString& message) {
+            m_ui.message(message, UserInteraction::Icon::Warning);
+        });
 }
 
 MarkerEditing::~MarkerEditing() = default;
@@ -346,11 +371,12 @@ void MarkerEditing::paste()
         return;
     storeChange(UndoKind::Always);
     const bool insideChord = isInChord(m_edit->textCursor().selectionStart());
+    const bool rich = takesRichText(m_edit, QApplication::clipboard()->mimeData());
     m_insertFrom = m_insertTo = -1;
     m_watchInsert = true;
     m_edit->paste();
     m_watchInsert = false;
-    sanitizeInserted(insideChord);
+    sanitizeInserted(insideChord, rich);
 }
 
 bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
@@ -364,7 +390,8 @@ bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
         return true;
     }
     storeChange(UndoKind::Always);
-    forwardInsertion(target, e, markup::isInChord(plainText(), pos));
+    forwardInsertion(target, e, markup::isInChord(plainText(), pos),
+                     takesRichText(m_edit, e->mimeData()));
     return true;
 }
 
@@ -376,13 +403,15 @@ bool MarkerEditing::middleClickPaste(QMouseEvent* e)
     if (m_locked || markup::isInKey(plainText(), pos))
         return true;
     storeChange(UndoKind::Always);
-    forwardInsertion(m_edit->viewport(), e, markup::isInChord(plainText(), pos));
+    forwardInsertion(
+        m_edit->viewport(), e, markup::isInChord(plainText(), pos),
+        takesRichText(m_edit, QApplication::clipboard()->mimeData(QClipboard::Selection)));
     return true;
 }
 
 // Lets the editor handle an event that inserts text (a drop, a middle click), then
 // keeps only whole markers in what it inserted.
-void MarkerEditing::forwardInsertion(QObject* target, QEvent* e, bool insideChord)
+void MarkerEditing::forwardInsertion(QObject* target, QEvent* e, bool insideChord, bool rich)
 {
     m_insertFrom = m_insertTo = -1;
     m_watchInsert = true;
@@ -390,12 +419,16 @@ void MarkerEditing::forwardInsertion(QObject* target, QEvent* e, bool insideChor
     QCoreApplication::sendEvent(target, e);
     m_forwarding = false;
     m_watchInsert = false;
-    sanitizeInserted(insideChord);
+    sanitizeInserted(insideChord, rich);
 }
 
 // Text from outside keeps only whole markers: a lone bracket would pair up with
-// one already in the song and swallow the lyrics between them.
-void MarkerEditing::sanitizeInserted(bool insideChord)
+// one already in the song and swallow the lyrics between them. Lone halves are made
+// plain first and only then are the markers coloured, so an unclosed bracket never
+// reds what follows it. Plain text outside a chord takes the song's default colour,
+// as typing there does; rich text keeps its own colours, except that a bracket
+// made plain loses a marker colour.
+void MarkerEditing::sanitizeInserted(bool insideChord, bool rich)
 {
     if (m_insertFrom < 0)
         return;
@@ -409,11 +442,15 @@ void MarkerEditing::sanitizeInserted(bool insideChord)
         QTextCursor c(m_edit->document());
         const int caret = m_edit->textCursor().position();
         c.beginEditBlock();
+        if (!rich && !insideChord)
+            docformat::setColor(m_edit->document(), from, to, m_defaultColor);
         for (int i = 0; clean.changed > 0 && i < incoming.size(); ++i) {
             if (incoming.at(i) == clean.text.at(i))
                 continue;
             c.setPosition(from + i + 1);
-            const QTextCharFormat format = c.charFormat();
+            QTextCharFormat format = c.charFormat();
+            if (!insideChord && isMarkerColor(colorOf(format)))
+                format.setForeground(colorFromBgr(m_defaultColor));
             c.setPosition(from + i);
             c.setPosition(from + i + 1, QTextCursor::KeepAnchor);
             c.insertText(clean.text.mid(i, 1), format);
@@ -528,8 +565,15 @@ bool MarkerEditing::transposeSelection(const std::function<void(bool)>& cover)
             m_edit->setTextCursor(c);
         }
     }
-    if (ran)
+    if (ran) {
         runSelectionRules();
+        // Back at the very start the caret stands before the song's first marker,
+        // where the selection rules find no marker in force; the grid still follows
+        // that marker, whose key the transposition has just moved.
+        if (start == 0)
+            if (const auto marker = markup::layoutMarkerAt(plainText(), 1))
+                Q_EMIT layoutInForce(marker->layoutTitle, marker->keyName);
+    }
     return ran;
 }
 

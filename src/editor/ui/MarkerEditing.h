@@ -124,10 +124,10 @@ private:
     bool drop(QWidget* target, QDropEvent* e);
     void mouseRelease(QMouseEvent* e);
     bool middleClickPaste(QMouseEvent* e);
-    void forwardInsertion(QObject* target, QEvent* e, bool insideChord);
+    void forwardInsertion(QObject* target, QEvent* e, bool insideChord, bool rich);
     void setTypingColor();
     void replaceSelection(const QString& text, uint32_t color);
-    void sanitizeInserted(bool insideChord);
+    void sanitizeInserted(bool insideChord, bool rich);
     void setLocked(bool on);
     void patchPlainText(int pos, int removed, int added);
     UndoHistory::Snapshot capture() const;

@@ -1,6 +1,6 @@
 #include "SongTextEdit.h"
 
-#include "chords/Markup.h"
+#include "editor/EditorLimits.h"
 #include "editor/Rtf.h"
 
 #include <QKeyEvent>
@@ -64,26 +64,59 @@ void SongTextEdit::insertFromMimeData(const QMimeData* source)
 {
     QTextCursor cursor = textCursor();
     const int from = cursor.selectionStart();
-    bool inserted = false;
+    // Bounded like a song file: the layout of a text costs time in proportion to it,
+    // and a paste of tens of megabytes would hold the window for minutes.
+    QByteArray rtfBytes;
     for (const QString& type : rtfMimeTypes()) {
-        if (!source->hasFormat(type))
-            continue;
+        if (source->hasFormat(type)) {
+            rtfBytes = source->data(type);
+            break;
+        }
+    }
+    const QString plain = rtfBytes.isEmpty() && source->hasText() ? source->text() : QString();
+    if (const QString refusal =
+            editorlimits::pasteRefusal(std::max<qsizetype>(rtfBytes.size(), plain.size()));
+        !refusal.isEmpty()) {
+        Q_EMIT insertionRefused(refusal);
+        return;
+    }
+    bool inserted = false;
+    if (!rtfBytes.isEmpty()) {
         QTextDocument doc;
         doc.setDefaultFont(document()->defaultFont());
-        if (rtf::read(source->data(type), &doc)) {
+        if (rtf::read(rtfBytes, &doc)) {
+            prepareLayoutFor(doc.toRawText());
             cursor.insertFragment(QTextDocumentFragment(&doc));
             inserted = true;
         }
-        break;
     }
     // HTML from other programs is not taken: its formatting would not survive the
     // song's RTF. Plain text is inserted as it is, in the format at the caret.
-    if (!inserted && source->hasText())
-        cursor.insertText(source->text());
+    if (!inserted && source->hasText()) {
+        const QString text = plain.isNull() ? source->text() : plain;
+        prepareLayoutFor(text);
+        cursor.insertText(text);
+    }
     setTextCursor(cursor);
     const int to = cursor.position();
-    if (to > from) {
-        markup::colorMarkers(document(), from, to);
+    if (to > from)
         Q_EMIT textInserted(from, to);
-    }
+}
+
+void SongTextEdit::prepareLayoutFor(QStringView text)
+{
+    // Set before the text goes in: the editor lays it out as it is inserted.
+    if (wordWrapMode() != QTextOption::WrapAnywhere &&
+        editorlimits::longestWord(text) > editorlimits::kLongestWord)
+        setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
+bool SongTextEdit::offersRtf(const QMimeData* source)
+{
+    if (!source)
+        return false;
+    for (const QString& type : rtfMimeTypes())
+        if (source->hasFormat(type))
+            return true;
+    return false;
 }

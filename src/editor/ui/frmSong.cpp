@@ -4,6 +4,7 @@
 #include "SongTextEdit.h"
 #include "SongWindowHost.h"
 #include "base/UserInteraction.h"
+#include "chords/ChordDisplay.h"
 #include "editor/Rtf.h"
 #include "editor/SelectionFont.h"
 #include "model/BgrColor.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWindowStateChangeEvent>
 
 frmSong::frmSong(SongWindowHost& host, SongPtr song, int32_t childId, QWidget* parent)
@@ -80,6 +82,8 @@ void frmSong::buildControls()
             [this](const SelectionFormat& f) { m_host.selectionFormatChanged(this, f); });
     connect(m_rules, &MarkerEditing::undoButtonsChanged, this,
             [this] { m_host.undoStateChanged(this); });
+    // The chord under the caret is told as its degree in the key in force, as a tip.
+    connect(rtfSong, &QTextEdit::cursorPositionChanged, this, &frmSong::showChordDegree);
 
     auto* grid = new QGridLayout(m_content);
     grid->setContentsMargins(1, 2, 1, 1);
@@ -120,7 +124,12 @@ void frmSong::load()
 // Fills the editor and the copyright box from the song.
 void frmSong::showSong()
 {
+    // A song with an overlong run of characters is laid out breaking lines anywhere;
+    // word wrapping would take time growing with the square of the run.
+    rtfSong->setWordWrapMode(QTextOption::NoWrap);
     rtf::readSongText(Song->Text(), rtfSong->document());
+    rtfSong->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    rtfSong->prepareLayoutFor(rtfSong->document()->toRawText());
     txtCopyright->setText(Song->Copyright());
     // A long line shows from its start, not scrolled to its end.
     txtCopyright->setCursorPosition(0);
@@ -293,4 +302,21 @@ void frmSong::resizeEvent(QResizeEvent* event)
     QMdiSubWindow::resizeEvent(event);
     if (fraCover->isVisible())
         fraCover->setGeometry(rtfSong->geometry());
+}
+
+void frmSong::showChordDegree()
+{
+    if (!rtfSong->hasFocus() || rtfSong->textCursor().hasSelection())
+        return;
+    const QString text =
+        chorddisplay::describeChordAt(m_rules->plainText(), rtfSong->textCursor().position());
+    if (text == m_chordDegree)
+        return;
+    m_chordDegree = text;
+    rtfSong->setToolTip(text);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(rtfSong->viewport()->mapToGlobal(rtfSong->cursorRect().bottomLeft()),
+                           text, rtfSong);
 }

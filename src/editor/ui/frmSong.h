@@ -77,6 +77,7 @@ private:
     void showSong();
     void applyBaseFont();
     void editorChanged();
+    void showChordDegree();
     void copyrightChanged();
     // Makes this window the source of Song's working text, and stops being one.
     // justShown: the editor has just been filled from Song's committed text.
@@ -89,6 +90,7 @@ private:
     QLineEdit* txtCopyright = nullptr;
     SongTextEdit* rtfSong = nullptr;
     MarkerEditing* m_rules = nullptr;
+    QString m_chordDegree; // the chord under the caret as last told
     QFrame* fraCover = nullptr;
     bool m_loading = false;
     // The song whose working text this window supplies; Song may be replaced

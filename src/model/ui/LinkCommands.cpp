@@ -33,7 +33,8 @@ LinkOutcome showLinkInformation(QWidget* parent, SbProject& project, SbProject::
 {
     frmLink dialog(project, kind, position, false, ui, parent);
     run(dialog);
-    LinkOutcome outcome{dialog.relinked(), dialog.broken(), dialog.song(), dialog.layout()};
+    LinkOutcome outcome{dialog.relinked(), dialog.broken(), dialog.song(), dialog.layout(),
+                        dialog.alsoRelinked()};
     if (kind == SbProject::LinkKind::Layout || outcome.relinked || outcome.broken)
         project.Changed = true;
     return outcome;

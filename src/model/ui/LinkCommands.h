@@ -31,6 +31,8 @@ struct LinkOutcome
     bool broken = false;
     SongPtr song;     // the song after the dialog (Kind::Song)
     LayoutPtr layout; // the layout after the dialog (Kind::Layout)
+    // Other songs that followed it to a moved file, with new content.
+    std::vector<SongPtr> alsoRelinked;
     bool linked() const;
 };
 

@@ -112,8 +112,20 @@ void frmLink::browse()
 
 void frmLink::relink()
 {
+    // Taking another object's content is asked first, naming both.
+    const QString question = m_info.relinkQuestion();
+    if (!question.isEmpty() &&
+        m_ui.message(question, UserInteraction::Icon::Warning, UserInteraction::Buttons::YesNo) !=
+            UserInteraction::Answer::Yes)
+        return;
     if (!m_info.relink())
         return;
+    // The other links into a moved file may follow it in one step.
+    const QString others = m_info.relinkOthersQuestion();
+    if (!others.isEmpty() &&
+        m_ui.message(others, UserInteraction::Icon::Warning, UserInteraction::Buttons::YesNo) ==
+            UserInteraction::Answer::Yes)
+        m_alsoRelinked = m_info.relinkOthers();
     m_relinked = true;
     m_fCancel = false;
     accept();

@@ -25,6 +25,8 @@ public:
     bool fCancel() const { return m_fCancel; }
     bool relinked() const { return m_relinked; }
     bool broken() const { return m_broken; }
+    // Other songs relinked with it to the same moved file (their windows reload).
+    const std::vector<SongPtr>& alsoRelinked() const { return m_alsoRelinked; }
     // The object after the dialog (the new one after a relink).
     SongPtr song() const { return m_info.song(); }
     LayoutPtr layout() const { return m_info.layout(); }
@@ -47,6 +49,7 @@ private:
     bool m_fCancel;
     bool m_relinked = false;
     bool m_broken = false;
+    std::vector<SongPtr> m_alsoRelinked;
     bool m_closingByFrame = false;
     QLabel* lblInfo;
     QLineEdit* txtPath;

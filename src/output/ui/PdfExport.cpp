@@ -4,6 +4,7 @@
 #include "base/UserInteraction.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
+#include "output/OutputChordDisplay.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -101,6 +102,8 @@ void exportBookPdfCommand(QWidget* parent, const SbProject& project, UserInterac
     if (path.isEmpty())
         return;
     BookPdfOptions options;
+    // The chords as the print dialog or the preview last showed them.
+    options.display = loadOutputChordDisplay();
     const UserInteraction::Answer overheads = ui.message(
         QObject::tr("Add overhead sheets (the songs again, without chords) after the song sheets?"),
         UserInteraction::Icon::Question, UserInteraction::Buttons::YesNoCancel);
@@ -119,6 +122,8 @@ void exportSongPdfCommand(QWidget* parent, const SbProject& project, const SongP
     if (path.isEmpty())
         return;
     BookPdfOptions options;
+    // The chords as the print dialog or the preview last showed them.
+    options.display = loadOutputChordDisplay();
     options.songTitles = QStringList{song->Title()};
     options.songSheets = !overhead;
     options.overheads = overhead;

@@ -53,6 +53,10 @@ QtPrinterSystem::newDocument(const QString& name, std::optional<int> copies, con
     auto printer =
         std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::Letter));
+    // The song sheet places everything from the paper's corner, as the preview and
+    // the exported PDF do; a printer's own margins would shift the whole page.
+    printer->setFullPage(true);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     printer->setDocName(jobName);
     printer->setCreator(QStringLiteral("Cantorelle"));
     if (copies)

@@ -184,7 +184,10 @@ void frmBookSetup::showEvent(QShowEvent* event)
     if (m_activated)
         return;
     m_activated = true;
-    setValues(bookSetupValues(m_project));
+    const BookSetupValues loaded = bookSetupValues(m_project);
+    m_storedMargins = loaded.storedMargins;
+    m_shownMargins = loaded.shownMargins;
+    setValues(loaded);
     cmdApply->setEnabled(false);
     tabSetup->setCurrentIndex(0);
 }
@@ -196,6 +199,8 @@ BookSetupValues frmBookSetup::values() const
     v.columns = txtColumns->text();
     for (size_t i = 0; i < 4; ++i)
         v.margins[i] = txtMargin[i]->text();
+    v.storedMargins = m_storedMargins;
+    v.shownMargins = m_shownMargins;
     v.lineBreak = txtLineBreak->text();
     v.chordSpace = txtChordSpace->text();
     v.songNumber = chkSongNumber->isChecked();

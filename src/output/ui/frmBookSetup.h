@@ -52,6 +52,9 @@ private:
     UserInteraction& m_ui;
     bool m_activated = false;
     bool m_updating = false;
+    // What the margins were when loaded, so that an untouched box keeps its value.
+    std::array<float, 4> m_storedMargins{};
+    std::array<QString, 4> m_shownMargins;
 
     QTabWidget* tabSetup;
     QLineEdit* txtContentsHeading;

@@ -1,5 +1,6 @@
 #include "frmPreview.h"
 
+#include "ChordDisplayControls.h"
 #include "PdfExport.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
@@ -7,6 +8,7 @@
 #include "base/ui/frmHelp.h"
 #include "frmPrintProgress.h"
 #include "model/SbProject.h"
+#include "output/OutputChordDisplay.h"
 #include "output/PainterSurface.h"
 #include "output/PrintJob.h"
 #include "output/RenderSong.h"
@@ -16,6 +18,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -71,6 +75,20 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
     cmbSong->setMinimumContentsLength(24);
     Tools->addWidget(cmbSong);
     m_help = toolButton(Tools, "Help", tr("Help"), tr("Help on the preview"));
+    // The chord display: changing it lays the song out again and is kept for the
+    // print dialog and PDF export. It has a bar of its own under the tool bar, so
+    // that neither hides the other's controls on a narrow window.
+    ChordBar = new QToolBar(this);
+    ChordBar->setObjectName(QStringLiteral("ChordBar"));
+    ChordBar->setAutoFillBackground(true);
+    ctlChords = new ChordDisplayControls(true, ChordBar);
+    ctlChords->setValue(loadOutputChordDisplay());
+    ChordBar->addWidget(ctlChords);
+    connect(ctlChords, &ChordDisplayControls::changed, this, [this] {
+        saveOutputChordDisplay(ctlChords->value());
+        if (m_ready)
+            Redraw(true);
+    });
 
     vscPreview = new QScrollBar(Qt::Vertical, this);
     vscPreview->setObjectName(QStringLiteral("vscPreview"));
@@ -96,9 +114,12 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
         if (Song)
             Q_EMIT editRequested(Song);
     });
+    printCommand = [this](QWidget* parent, const SbProject& p, const PrintPreset& preset) {
+        runPrintCommand(parent, p, m_ui, runDialog, preset);
+    };
     connect(m_print, &QAction::triggered, this, [this] {
-        if (SbProject* p = project())
-            runPrintCommand(this, *p, m_ui, runDialog);
+        if (SbProject* p = project(); p && printCommand)
+            printCommand(this, *p, PrintPreset{Song ? Song->Title() : QString(), fOverhead});
     });
     connect(m_overhead, &QAction::toggled, this, &frmPreview::overheadToggled);
     connect(m_export, &QAction::triggered, this, &frmPreview::exportPdf);
@@ -162,12 +183,48 @@ void frmPreview::showEvent(QShowEvent* event)
     if (m_activated)
         return;
     m_activated = true;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        connect(frame, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates before, Qt::WindowStates now) {
+                    if ((before ^ now) & Qt::WindowActive)
+                        activeChanged(now & Qt::WindowActive);
+                });
     FillPreviewList();
     placeScrollBars();
     // The keyboard changes the scale, as the scroll bars pass the focus there too.
     cmbScale->setFocus();
     // The window is painted before a long layout.
     QTimer::singleShot(0, this, [this] { Redraw(true); });
+}
+
+bool frmPreview::event(QEvent* event)
+{
+    // The frame's activation reaches its children as these two events; it counts
+    // for the child window that is active in the frame.
+    const QEvent::Type type = event->type();
+    if (m_activated && (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate)) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (!frame || !frame->mdiArea() || frame->mdiArea()->currentSubWindow() == frame)
+            activeChanged(type == QEvent::WindowActivate);
+    }
+    return QWidget::event(event);
+}
+
+void frmPreview::activeChanged(bool active)
+{
+    if (!active) {
+        m_left = true;
+        return;
+    }
+    if (!m_left || m_relayoutQueued)
+        return;
+    m_relayoutQueued = true;
+    // After the activation has been painted, as on the first showing.
+    QTimer::singleShot(0, this, [this] {
+        m_relayoutQueued = false;
+        if (m_left && m_ready)
+            Redraw(true);
+    });
 }
 
 void frmPreview::songChosen(int index)
@@ -205,8 +262,13 @@ PreviewViewport frmPreview::viewport() const
 {
     const float px = m_surface->twipsPerPixelX();
     const float py = m_surface->twipsPerPixelY();
-    return {float(width()) * px, float(height()) * py, float(Tools->height()) * py,
+    return {float(width()) * px, float(height()) * py, float(barsHeight()) * py,
             float(hscPreview->height()) * py, float(vscPreview->width()) * px};
+}
+
+int frmPreview::barsHeight() const
+{
+    return Tools->height() + ChordBar->height();
 }
 
 void frmPreview::placeScrollBars()
@@ -214,7 +276,8 @@ void frmPreview::placeScrollBars()
     const int barW = vscPreview->sizeHint().width();
     const int barH = hscPreview->sizeHint().height();
     Tools->setGeometry(0, 0, width(), Tools->sizeHint().height());
-    const int top = Tools->height();
+    ChordBar->setGeometry(0, Tools->height(), width(), ChordBar->sizeHint().height());
+    const int top = barsHeight();
     vscPreview->setGeometry(width() - barW, top, barW, std::max(0, height() - top - barH));
     hscPreview->setGeometry(0, height() - barH, std::max(0, width() - barW), barH);
     lblCorner->setGeometry(width() - barW, height() - barH, barW, barH);
@@ -236,7 +299,10 @@ void frmPreview::Redraw(bool newLayout)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (newLayout) {
-        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, &m_ui);
+        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, ctlChords->value(), &m_ui);
+        // After the layout: a message it showed took the activation away and gave
+        // it back, which must not lay the song out again.
+        m_left = false;
         ++m_layoutCount;
     }
     const float s = scale();

@@ -2,6 +2,7 @@
 #include "base/ui/DialogRunner.h"
 #include "model/SbSong.h"
 #include "output/PreviewGeometry.h"
+#include "output/PrintJob.h"
 #include "output/SongLayout.h"
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <memory>
 
 class QAction;
+class ChordDisplayControls;
 class QComboBox;
 class QLabel;
 class QScrollBar;
@@ -42,6 +44,11 @@ public:
     // Shows another song (the Preview command on an open preview).
     void showSong(const SongPtr& song);
 
+    // The Print button: the print dialog on the song shown, as song sheets or, in
+    // overhead mode, as overheads. Tests give their own printers and dialog runner.
+    std::function<void(QWidget* parent, const SbProject& project, const PrintPreset& preset)>
+        printCommand;
+
     // For tests and the screenshots.
     const SongLayout& layout() const { return m_layout; }
     const PreviewGeometry& geometry() const { return m_geometry; }
@@ -57,6 +64,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -65,11 +73,16 @@ protected:
 private:
     void Redraw(bool newLayout);
     void placeScrollBars();
+    int barsHeight() const; // the tool bar and the chord bar above the pages
     PreviewViewport viewport() const;
     void songChosen(int index);
     void scaleChosen(int index);
     void overheadToggled(bool on);
     void exportPdf();
+    // The window became active or inactive (as a frame's child window, or the frame
+    // itself): coming back after being left lays the song out again, since the song
+    // or the book setup may have changed meanwhile.
+    void activeChanged(bool active);
     // The open project while it still holds the song shown; else asks to close.
     SbProject* project();
 
@@ -81,8 +94,11 @@ private:
     int m_layoutCount = 0;
     bool m_ready = false;
     bool m_activated = false;
+    bool m_left = false;           // inactive since the last layout
+    bool m_relayoutQueued = false; // a layout on activation is on its way
 
     QToolBar* Tools;
+    QToolBar* ChordBar; // the chord display controls
     QAction* m_refresh;
     QAction* m_edit;
     QAction* m_print;
@@ -91,6 +107,7 @@ private:
     QAction* m_help;
     QComboBox* cmbScale;
     QComboBox* cmbSong;
+    ChordDisplayControls* ctlChords;
     QScrollBar* vscPreview;
     QScrollBar* hscPreview;
     QLabel* lblCorner;

@@ -1,16 +1,19 @@
 #include "frmPrint.h"
 
+#include "ChordDisplayControls.h"
 #include "PrinterSystem.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
 #include "base/ui/Named.h"
 #include "base/ui/frmHelp.h"
 #include "model/SbProject.h"
+#include "output/OutputChordDisplay.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +64,10 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     cmdOk->setDefault(true);
     cmdCancel = named(new QPushButton(tr("Cancel"), this), "cmdCancel");
     cmdHelp = named(new QPushButton(tr("Help"), this), "cmdHelp");
+    auto* grpChords = named(new QGroupBox(tr("Chords on the song sheets"), this), "grpChords");
+    ctlChords = new ChordDisplayControls(false, grpChords);
+    ctlChords->setValue(loadOutputChordDisplay());
+    (new QVBoxLayout(grpChords))->addWidget(ctlChords);
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblSelect, 0, 0);
@@ -81,6 +88,7 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     auto* all = new QVBoxLayout(this);
     all->addLayout(grid);
     all->addLayout(middle, 1);
+    all->addWidget(grpChords);
     all->addLayout(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
 
@@ -160,8 +168,15 @@ void frmPrint::setValues(const PrintDialogValues& v)
     chkOverhead->setChecked(v.overheads);
     chkNumeric->setChecked(v.contents);
     chkAlphabetical->setChecked(v.index);
-    for (int i = 0; i < lstSongs->count(); ++i)
-        lstSongs->item(i)->setSelected(v.selectedTitles.contains(lstSongs->item(i)->text()));
+    QListWidgetItem* first = nullptr;
+    for (int i = 0; i < lstSongs->count(); ++i) {
+        QListWidgetItem* item = lstSongs->item(i);
+        item->setSelected(v.selectedTitles.contains(item->text()));
+        if (item->isSelected() && !first)
+            first = item;
+    }
+    if (first)
+        lstSongs->scrollToItem(first);
 }
 
 void frmPrint::ok()
@@ -178,5 +193,7 @@ void frmPrint::ok()
         m_session.printer = cmbPrinters->currentText();
     m_session.copies = v.copiesShown ? parseCopies(v.copies) : std::nullopt;
     m_choices = printChoices(m_project, v);
+    m_choices.display = ctlChords->value();
+    saveOutputChordDisplay(m_choices.display);
     accept();
 }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class ChordDisplayControls;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -57,4 +58,5 @@ private:
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
     QPushButton* cmdHelp;
+    ChordDisplayControls* ctlChords; // how the song sheets show their chords
 };

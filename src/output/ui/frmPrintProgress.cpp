@@ -113,21 +113,26 @@ void frmPrintProgress::closeEvent(QCloseEvent* event)
 }
 
 void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& printers,
-                     PrintSession& session, UserInteraction& ui, const DialogRunner& run)
+                     PrintSession& session, UserInteraction& ui, const DialogRunner& run,
+                     const std::optional<PrintPreset>& preset)
 {
     const auto show = [&](QDialog& d) { return runModal(run, d); };
     frmPrint dialog(project, printers, session, ui, parent);
-    if (!dialog.prepare() || show(dialog) != QDialog::Accepted)
+    if (!dialog.prepare())
+        return;
+    if (preset)
+        dialog.setValues(presetPrintValues(dialog.values(), *preset));
+    if (show(dialog) != QDialog::Accepted)
         return;
     frmPrintProgress progress(project, dialog.choices(), printers, session, ui, parent);
     show(progress);
 }
 
 void runPrintCommand(QWidget* parent, const SbProject& project, UserInteraction& ui,
-                     const DialogRunner& run)
+                     const DialogRunner& run, const std::optional<PrintPreset>& preset)
 {
     // The printer in use stays chosen from one job to the next for the rest of the run.
     static QtPrinterSystem printers;
     static PrintSession session;
-    runPrintCommand(parent, project, printers, session, ui, run);
+    runPrintCommand(parent, project, printers, session, ui, run, preset);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -56,8 +57,10 @@ private:
 
 // File > Print and the preview's Print button: the print dialog, then, when the
 // user confirms, the printing window. The printer chosen is remembered for the run.
+// A preset (the preview's Print) starts the dialog on the song shown.
 void runPrintCommand(QWidget* parent, const SbProject& project, UserInteraction& ui,
-                     const DialogRunner& run = {});
+                     const DialogRunner& run = {}, const std::optional<PrintPreset>& preset = {});
 // The same with a given printer system and session (tests, other callers).
 void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& printers,
-                     PrintSession& session, UserInteraction& ui, const DialogRunner& run = {});
+                     PrintSession& session, UserInteraction& ui, const DialogRunner& run = {},
+                     const std::optional<PrintPreset>& preset = {});

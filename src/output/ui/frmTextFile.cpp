@@ -3,6 +3,7 @@
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
+#include "output/OutputChordDisplay.h"
 #include "output/ui/PdfExport.h"
 
 #include <QApplication>
@@ -142,7 +143,9 @@ textexport::Text frmTextFile::run()
         },
         [this](int songIndex, int position, int size) {
             return progress(songIndex, position, size);
-        });
+        },
+        // Chord lines show the chords as the print dialog or the preview last did.
+        loadOutputChordDisplay());
     m_running = false;
     return result;
 }
@@ -156,11 +159,15 @@ frmTextFile::Outcome frmTextFile::convert()
         !result.lacking.isEmpty()) {
         // Some characters have no place in Windows-1252: offer UTF-8, where nothing
         // is replaced, before writing question marks into the user's document.
-        const UserInteraction::Answer answer = m_ui.message(
-            result.lacking.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
-                tr("A Windows-1252 text document cannot hold these characters. Save the "
-                   "document as UTF-8 instead, so that nothing is replaced? (No writes a "
-                   "question mark for each.)"),
+        // The list can run to hundreds of rows for a book in another script: it
+        // goes in a scrolling box, so the three choices stay on the screen.
+        ReportList list{{tr("Where"), tr("Character")}, {}};
+        for (const auto& row : result.lackingCharacters)
+            list.rows.push_back({row.where, row.character});
+        const UserInteraction::Answer answer = m_ui.report(
+            tr("A Windows-1252 text document cannot hold these characters:"), list,
+            tr("Save the document as UTF-8 instead, so that nothing is replaced? (No writes a "
+               "question mark for each.)"),
             UserInteraction::Icon::Question, UserInteraction::Buttons::YesNoCancel);
         if (answer == UserInteraction::Answer::Cancel)
             return m_outcome = Outcome::Cancelled;

@@ -70,6 +70,7 @@ const std::vector<CommandMenu>& menus()
           {"mnuSongsImportChordPro", "&Import ChordPro...", {}, W::Always, songsImportChordPro},
           kSeparator,
           {"mnuSongsLink", "&Link information...", {}, W::SongTarget, songsLinkInformation},
+          {"mnuSongsCapo", "&Capo...", {}, W::SongTarget, songsCapo},
           {"mnuSongRename", "&Rename", {}, W::SongTarget, songRename},
           {"mnuSongDelete", "&Delete...", {}, W::SongTarget, songDelete},
           kSeparator,

@@ -7,9 +7,12 @@
 #include "chords/ui/ChordLayout.h"
 #include "model/SbProject.h"
 #include "shell/ProjectTree.h"
+#include "shell/WindowArrangement.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -57,6 +60,17 @@ class ProjectTreeWidget : public QTreeWidget
 public:
     using QTreeWidget::itemFromIndex;
     using QTreeWidget::QTreeWidget;
+
+    // Ends a label edit in progress as Enter would, so the typed name is applied.
+    void commitOpenEditor()
+    {
+        if (state() != EditingState)
+            return;
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
 };
 
 } // namespace
@@ -183,10 +197,25 @@ void ProjectPane::buildControls()
         if (SbProject* project = m_project())
             project->Changed = true;
     });
+    // The grid's notation: letters, numbers or numerals in the grid's key.
+    cmbGridNotation = new QComboBox(gridPart);
+    cmbGridNotation->setObjectName(QStringLiteral("cmbGridNotation"));
+    cmbGridNotation->setToolTip(tr("Show the grid's chords as letters, numbers or numerals"));
+    cmbGridNotation->addItem(tr("Letters"), int(ChordNotation::Letters));
+    cmbGridNotation->addItem(tr("Numbers"), int(ChordNotation::Nashville));
+    cmbGridNotation->addItem(tr("Numerals"), int(ChordNotation::Roman));
+    connect(cmbGridNotation, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        CLayout->setNotation(ChordNotation(cmbGridNotation->currentData().toInt()));
+    });
+    auto* gridCaption = new QHBoxLayout;
+    gridCaption->setContentsMargins(0, 0, 0, 0);
+    gridCaption->setSpacing(2);
+    gridCaption->addWidget(lblLayout, 1);
+    gridCaption->addWidget(cmbGridNotation);
     auto* gridLayout = new QVBoxLayout(gridPart);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
-    gridLayout->addWidget(lblLayout);
+    gridLayout->addLayout(gridCaption);
     gridLayout->addWidget(CLayout, 1);
 
     const int minPart = kMinPartTwips / twipsPerPixel();
@@ -220,14 +249,36 @@ int ProjectPane::twipsPerPixel() const
 
 void ProjectPane::applySplitterSettings()
 {
-    const int top = int(m_settings.VSCY) / twipsPerPixel();
-    const int total = std::max(m_split->height(), top + 200);
-    m_split->setSizes({top, total - top});
+    m_wantedTreeHeight = int(m_settings.VSCY) / twipsPerPixel();
+    fitSplitter();
+}
+
+void ProjectPane::fitSplitter()
+{
+    if (m_wantedTreeHeight < 0)
+        return;
+    // The tree takes the height last chosen as far as the pane allows; the whole
+    // chord grid stays in view, also when the height was chosen on a taller screen.
+    const int total = m_split->height() - m_split->handleWidth();
+    const int leastTree = lblProject->sizeHint().height() + kMinPartTwips / twipsPerPixel();
+    const int leastGrid = m_split->widget(1)->sizeHint().height();
+    const int top =
+        total > 0 ? windowarrangement::clampSplit(m_wantedTreeHeight, total, leastTree, leastGrid)
+                  : m_wantedTreeHeight;
+    if (m_split->sizes().value(0) != top || total <= 0)
+        m_split->setSizes({top, std::max(1, total > 0 ? total - top : 200)});
+}
+
+void ProjectPane::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitSplitter();
 }
 
 void ProjectPane::storeVerticalSplitter()
 {
     m_settings.VSCY = float(m_split->sizes().value(0) * twipsPerPixel());
+    m_wantedTreeHeight = m_split->sizes().value(0);
 }
 
 void ProjectPane::giveTreeRoom()
@@ -235,12 +286,14 @@ void ProjectPane::giveTreeRoom()
     const int total = m_split->height();
     const int grid = lblLayout->height() + kMinPartTwips / twipsPerPixel();
     m_split->setSizes({total - grid, grid});
+    m_wantedTreeHeight = m_split->sizes().value(0);
 }
 
 void ProjectPane::giveGridRoom()
 {
     const int top = lblProject->geometry().bottom() + kMinPartTwips / twipsPerPixel();
     m_split->setSizes({top, m_split->height() - top});
+    m_wantedTreeHeight = m_split->sizes().value(0);
 }
 
 QTreeWidgetItem* ProjectPane::makeNode(const QString& key, const QString& text,
@@ -289,13 +342,12 @@ void ProjectPane::ShowProject()
 
 void ProjectPane::ShowLayout(const LayoutPtr& layout)
 {
-    // Setting the grid's layout gives it the grid's key; the heading names the key
-    // by its display name ("Layout1 (B flat)").
+    // Setting the grid's layout gives it the grid's key and sets the heading.
     if (!layout)
         return;
     CLayout->setLayout(layout);
     CLayout->Refresh();
-    lblLayout->setText(layout->Title + QStringLiteral(" (") + CLayout->Key() + QLatin1Char(')'));
+    lblLayout->setText(CLayout->caption());
 }
 
 LayoutPtr ProjectPane::shownLayout() const
@@ -386,6 +438,11 @@ void ProjectPane::editSelectedLabel()
             tvwProject->editItem(item);
 }
 
+void ProjectPane::commitLabelEdit()
+{
+    static_cast<ProjectTreeWidget*>(tvwProject)->commitOpenEditor();
+}
+
 void ProjectPane::labelEdited(QTreeWidgetItem* item, const QString& text)
 {
     SbProject* project = m_project();
@@ -412,9 +469,10 @@ void ProjectPane::labelEdited(QTreeWidgetItem* item, const QString& text)
         if (wasCurrent)
             tvwProject->setCurrentItem(item);
     }
-    if (kind == NodeKind::Layout)
+    if (kind == NodeKind::Layout) {
         lblLayout->setText(CLayout->caption());
-    else if (kind == NodeKind::Song)
+        Q_EMIT layoutRenamed(pt::titleOfKey(key), text);
+    } else if (kind == NodeKind::Song)
         Q_EMIT songRenamed();
     else
         lblProject->setText(text);

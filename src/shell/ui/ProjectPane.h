@@ -7,6 +7,7 @@
 #include <functional>
 
 class ChordLayout;
+class QComboBox;
 class QSplitter;
 class QToolBar;
 class QTreeWidget;
@@ -69,6 +70,8 @@ public:
     void refreshNodeImages();
     // Starts editing the selected node's label (Songs and Layouts Rename).
     void editSelectedLabel();
+    // Applies a label being typed in the tree (before the project closes).
+    void commitLabelEdit();
     // Applies the rename rules to text typed as the new label of item.
     void labelEdited(QTreeWidgetItem* item, const QString& text);
 
@@ -83,6 +86,9 @@ public:
     // Splitter sizes to and from the settings (twips).
     void applySplitterSettings();
     void storeVerticalSplitter();
+    // Puts the splitter between tree and grid where it was last chosen, as far as
+    // the pane's height allows.
+    void fitSplitter();
     // The most room for the tree or for the grid.
     void giveTreeRoom();
     void giveGridRoom();
@@ -98,9 +104,12 @@ Q_SIGNALS:
     void closeRequested();
     // A song was renamed: open windows set their captions again.
     void songRenamed();
+    // A layout was renamed: the songs' markers may follow.
+    void layoutRenamed(const QString& oldTitle, const QString& newTitle);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
@@ -119,9 +128,11 @@ private:
     UserInteraction& m_ui;
     Settings& m_settings;
     QSplitter* m_split = nullptr;
+    int m_wantedTreeHeight = -1; // pixels; -1 until a project is shown
     CaptionBar* lblProject = nullptr;
     QToolBar* Toolbar3 = nullptr;
     QTreeWidget* tvwProject = nullptr;
     CaptionBar* lblLayout = nullptr;
+    QComboBox* cmbGridNotation = nullptr; // the grid's notation
     ChordLayout* CLayout = nullptr;
 };

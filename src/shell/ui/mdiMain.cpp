@@ -9,12 +9,14 @@
 #include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "base/ui/frmHelp.h"
+#include "editor/ui/MarkerRenameCommand.h"
 #include "editor/ui/frmSong.h"
 #include "frmSplash.h"
 #include "model/ui/LockWaitDialog.h"
 #include "shell/Autosave.h"
 #include "shell/MenuState.h"
 #include "shell/ProjectSaver.h"
+#include "shell/WindowArrangement.h"
 #include "shell/ui/frmOptions.h"
 
 #include <QAction>
@@ -80,6 +82,14 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             [this] { runGuarded(tr("Close project"), [this] { CloseProjectCommand(); }); });
     connect(m_pane, &ProjectPane::songRenamed, this,
             [this] { runGuarded(tr("Rename"), [this] { refreshSongCaptions(); }); });
+    connect(m_pane, &ProjectPane::layoutRenamed, this,
+            [this](const QString& oldTitle, const QString& newTitle) {
+                runGuarded(tr("Rename"), [this, oldTitle, newTitle] {
+                    if (CurrentProject)
+                        offerLayoutMarkerRename(*CurrentProject, ChildWindows.windows(), oldTitle,
+                                                newTitle, m_ui);
+                });
+            });
     connect(m_pane, &ProjectPane::songMenuRequested, this,
             [this](const QPoint& p) { menu(QStringLiteral("mnuSongs"))->exec(p); });
     connect(m_pane, &ProjectPane::layoutMenuRequested, this,
@@ -241,8 +251,13 @@ void mdiMain::ShowProject()
     // The splitter sizes only a shown pane, so it is shown before its width is set.
     m_pane->show();
     m_pane->ShowProject();
-    const int paneWidth = int(AppSettings.HSCX) / m_pane->twipsPerPixel();
-    m_split->setSizes({paneWidth, std::max(1, m_split->width() - paneWidth)});
+    // A width stored on a wider screen still leaves the song windows a third (once
+    // the frame is shown and so has its real width).
+    const int total = m_split->width() - m_split->handleWidth();
+    const int room = m_split->isVisible() ? total : 0;
+    const int paneWidth = windowarrangement::clampSplit(
+        int(AppSettings.HSCX) / m_pane->twipsPerPixel(), room, m_pane->minimumWidth(), room / 3);
+    m_split->setSizes({paneWidth, std::max(1, total - paneWidth)});
     fProjectOpen = true;
     UpdateCommands();
 }

@@ -144,6 +144,7 @@ public:
     // Checks the alignment's toolbar button and Format item.
     void showAlignment(int alignment);
     void tileWindows(bool oneAboveAnother);
+    void cascadeWindows();
     void arrangeIcons();
     // The editing toolbar's button of that key (tests and the Format commands).
     QAction* button(const QString& key) const { return m_buttons.value(key); }

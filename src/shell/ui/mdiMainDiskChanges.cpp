@@ -52,9 +52,13 @@ void mdiMain::adoptLoadedProject(std::unique_ptr<SbProject> project)
     const QStringList renamed = projecttree::makeTitlesUnique(*CurrentProject);
     ShowLayout(projecttree::firstLayout(*CurrentProject));
     ShowProject();
-    if (!renamed.isEmpty())
-        m_ui.message(tr("Some titles in this songbook were used twice. So that each song "
-                        "and layout can be told apart, these were renamed:") +
-                         QStringLiteral("\n\n") + renamed.join(QLatin1Char('\n')),
-                     UserInteraction::Icon::Information);
+    if (!renamed.isEmpty()) {
+        // Thousands of renames fit a scrolling list, not a message box.
+        ReportList list;
+        for (const QString& line : renamed)
+            list.rows.push_back({line});
+        m_ui.report(tr("Some titles in this songbook were used twice. So that each song "
+                       "and layout can be told apart, these were renamed:"),
+                    list, QString(), UserInteraction::Icon::Information);
+    }
 }

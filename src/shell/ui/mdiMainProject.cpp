@@ -145,6 +145,8 @@ bool mdiMain::CloseProject()
 {
     if (!openProject())
         return true;
+    // A name still being typed in the tree is part of the book the prompt names.
+    m_pane->commitLabelEdit();
     for (frmSong* w : ChildWindows.windows())
         if (!w->fChanged)
             w->close();

@@ -6,6 +6,7 @@
 #include "editor/ui/frmSong.h"
 #include "mdiMain.h"
 #include "shell/ProjectTree.h"
+#include "shell/WindowArrangement.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,13 +36,21 @@ frmSong* mdiMain::OpenSongWindow(const QString& title)
     ++NextChildID;
     connect(w, &frmSong::contextMenuRequested, this, &mdiMain::showPopupMenu);
     m_mdiArea->addSubWindow(w);
-    // A window that is not maximized gets room for a verse: about two thirds of the
-    // client area's width and most of its height (this is also its restored size).
+    // The window took the Maximized setting before it had an area to fill, so it is
+    // maximized again once in the area: it then fills the area from the first. Its
+    // restored size is room for a verse: about two thirds of the client area's width
+    // and most of its height.
+    const bool maximized = w->isMaximized();
+    if (maximized)
+        w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
     const QSize room = m_mdiArea->viewport()->size();
     w->resize(qMin(room.width(), qMax(420, room.width() * 2 / 3)),
               qMin(room.height(), qMax(320, room.height() * 9 / 10)));
     placeNewWindow(w, room);
-    w->show();
+    if (maximized)
+        w->showMaximized();
+    else
+        w->show();
     m_mdiArea->setActiveSubWindow(w);
     // After an input box (the new-song question) some window managers, or none,
     // leave no window active, and the menu shortcuts would not reach this one.
@@ -170,6 +179,28 @@ void mdiMain::tileWindows(bool oneAboveAnother)
             const int right = area.width() * (i + 1) / n;
             w->setGeometry(left, 0, right - left, area.height());
         }
+    }
+}
+
+void mdiMain::cascadeWindows()
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* w : m_mdiArea->subWindowList(QMdiArea::StackingOrder))
+        if (!w->isMinimized())
+            windows << w;
+    if (windows.isEmpty())
+        return;
+    // The active window last, on top, as a cascade shows it.
+    const int step = qMax(16, windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                    nullptr, windows.front()));
+    const std::vector<QRect> rects =
+        windowarrangement::cascade(m_mdiArea->viewport()->size(), int(windows.size()), step);
+    for (int i = 0; i < int(windows.size()); ++i) {
+        QMdiSubWindow* w = windows[i];
+        if (w->isMaximized())
+            w->showNormal();
+        w->setGeometry(rects[size_t(i)]);
+        w->raise();
     }
 }
 

@@ -152,7 +152,7 @@ void frmImportSong::convert()
     const importtext::Conversion result =
         importtext::convert(markup::plainText(rtfSource->document()));
     importtext::fillDocument(rtfConverted->document(), result.text,
-                             importsource::convertedFont(m_project));
+                             importsource::convertedFont(m_project), result.labelLines);
     if (!result.ok)
         m_ui.message(result.error, UserInteraction::Icon::Warning);
     m_converting = false;

@@ -245,3 +245,24 @@ TEST_F(Grid, ANameCutToItsButtonIsGivenWholeAsATip)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Grid, NumbersAndNumeralsInTheGridsKeyWithTheChordAsATipAndLettersInserted)
+{
+    grid.setKey(QStringLiteral("B flat"));
+    grid.setNotation(ChordNotation::Roman);
+    auto tipAt = [&](int index) {
+        QHelpEvent help(QEvent::ToolTip, centre(index), grid.mapToGlobal(centre(index)));
+        QCoreApplication::sendEvent(&grid, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(1), QStringLiteral("V7 = F7"));
+    grid.setNotation(ChordNotation::Nashville);
+    EXPECT_EQ(tipAt(0), QStringLiteral("1 = Bb"));
+    // A click still picks the chord in letters for the song.
+    click(1);
+    EXPECT_EQ(grid.Chord(), QStringLiteral("F7"));
+}
+
+} // namespace

@@ -216,6 +216,40 @@ TEST_F(EditorTest, PasteKeepsOnlyWholeMarkers)
     EXPECT_EQ(rules.history().undoCount(), 1);
 }
 
+// A lone bracket is made plain before anything is coloured, so it reds neither the
+// rest of the paste nor the song after it; plain text outside a chord takes the
+// song's colour as typing does, even right after a chord's red bracket.
+TEST_F(EditorTest, PastedPlainTextOutsideMarkersTakesTheSongColour)
+{
+    struct Case
+    {
+        const char* song;
+        const char* pasted;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ab^ cd", "x [y", "abx <y cd"},
+        {"ab^ cd", "x]y [G] z", "abx>y [G] z cd"},
+        {"a[G]^b", "la", "a[G]lab"},
+        {"a[G]^b", "{C  L la", "a[G]<C  L lab"},
+    };
+    for (const Case& c : cases) {
+        load(c.song);
+        auto* data = new QMimeData;
+        data->setText(markers(QString::fromUtf8(c.pasted)));
+        QApplication::clipboard()->setMimeData(data);
+        key(Qt::Key_V, Qt::ControlModifier);
+        const QString t = text();
+        ASSERT_EQ(t, QString::fromUtf8(c.expected)) << c.pasted;
+        bool inChord = false;
+        for (int i = 0; i < t.size(); ++i) {
+            inChord = inChord ? t.at(i) != QLatin1Char(']') : t.at(i) == QLatin1Char('[');
+            const bool marker = inChord || t.at(i) == QLatin1Char(']');
+            EXPECT_EQ(colorAt(i), marker ? kRed : kGreen) << c.pasted << " at " << i;
+        }
+    }
+}
+
 TEST_F(EditorTest, DropStoresAStepAndKeepsWholeMarkers)
 {
     edit.show();

@@ -4,6 +4,7 @@
 
 #include "editor/Rtf.h"
 #include "editor/ui/SongTextEdit.h"
+#include "model/InputFile.h"
 #include "support/WaitFor.h"
 
 #include <QApplication>
@@ -97,6 +98,92 @@ TEST_F(SongWindow, PastedRtfIsReadByOurReaderAndItsMarkersColoured)
     select(w, 0, 0);
     trigger("mnuEditPaste");
     EXPECT_TRUE(w->rtfText()->toPlainText().startsWith(QStringLiteral("plainnew")));
+}
+
+// A lone chord bracket in pasted text, plain or RTF, is made plain and reds nothing:
+// neither the rest of the paste nor the song after it, and the song's RTF names no
+// red for them.
+TEST_F(SongWindow, PastedLoneChordBracketRedsNothing)
+{
+    for (const bool rich : {false, true}) {
+        SCOPED_TRACE(rich ? "RTF" : "plain text");
+        frmSong* w = rich ? main.activeSongWindow()
+                          : openSong(QStringLiteral(
+                                "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Sing out\\par}"));
+        ASSERT_NE(w, nullptr);
+        auto* data = new QMimeData;
+        if (rich)
+            data->setData(QStringLiteral("text/rtf"),
+                          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 new \\'8bAm line }");
+        else
+            data->setText(QStringLiteral("new \u2039Am line "));
+        QApplication::clipboard()->setMimeData(data);
+        select(w, 0, 0);
+        trigger("mnuEditPaste");
+        const QString text = w->rtfText()->toPlainText();
+        ASSERT_TRUE(text.startsWith(QStringLiteral("new <Am line "))) << text.toStdString();
+        ASSERT_TRUE(text.endsWith(QStringLiteral("Sing out"))) << text.toStdString();
+        for (int i = 0; i < text.size(); ++i) {
+            QTextCursor c(w->rtfText()->document());
+            c.setPosition(i + 1);
+            EXPECT_NE(c.charFormat().foreground().color(), QColor(Qt::red)) << i;
+        }
+        EXPECT_FALSE(w->Song->EditText().contains(QStringLiteral("\\red255\\green0\\blue0")))
+            << w->Song->EditText().toStdString();
+    }
+}
+
+// A paste larger than a song can be is refused with a word, before anything is read
+// or laid out; the song is as it was.
+TEST_F(SongWindow, PasteLargerThanASongIsRefused)
+{
+    frmSong* w = openSong(kSong);
+    const QString before = w->rtfText()->toPlainText();
+    for (const bool rich : {false, true}) {
+        auto* data = new QMimeData;
+        const qsizetype size = inputfile::kTextLimit + 1;
+        if (rich)
+            data->setData(QStringLiteral("text/rtf"), QByteArray(size, 'a'));
+        else
+            data->setText(QString(size, QLatin1Char('a')));
+        QApplication::clipboard()->setMimeData(data);
+        ui.messages.clear();
+        trigger("mnuEditPaste");
+        EXPECT_EQ(w->rtfText()->toPlainText(), before);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  QStringLiteral("The text to paste is 8.0 MB, more than a song can hold (8 MB). "
+                                 "Nothing was pasted."));
+        EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+    }
+}
+
+// A run of hundreds of thousands of characters without a space (a song of nothing
+// but chord markers, a pasted dump) is laid out breaking lines anywhere, in time in
+// proportion to it; wrapping at word boundaries took minutes. Opening such a song
+// and pasting such text both switch.
+TEST_F(SongWindow, OverlongRunsAreLaidOutBreakingLinesAnywhere)
+{
+    const QString run(600000, QLatin1Char('a'));
+    frmSong* w = openSong(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ") + run +
+                          QStringLiteral("\\par}"));
+    QApplication::processEvents();
+    EXPECT_EQ(w->rtfText()->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(w->rtfText()->document()->characterCount(), run.size() + 1);
+    w->closeWithoutQuestion();
+
+    auto song = std::make_shared<SbSong>();
+    song->setTitle(QStringLiteral("Short"));
+    song->setText(kSong);
+    main.CurrentProject->AddNewSong(song);
+    frmSong* shortSong = main.OpenSongWindow(QStringLiteral("Short"));
+    ASSERT_NE(shortSong, nullptr);
+    EXPECT_EQ(shortSong->rtfText()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QApplication::clipboard()->setText(run);
+    trigger("mnuEditPaste");
+    QApplication::processEvents();
+    EXPECT_EQ(shortSong->rtfText()->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_TRUE(shortSong->rtfText()->toPlainText().contains(run));
 }
 
 TEST_F(SongWindow, SelectAllCoverAndReset)

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QToolBar>
 
 namespace {
@@ -30,6 +31,10 @@ protected:
     }
     QString text(frmSong* w) const { return markup::plainText(w->songEditor()->document()); }
     QString layoutTitle() const { return main.CurrentProject->Layout(0)->Title; }
+    QString layoutCaption() const
+    {
+        return main.projectPane()->findChild<QLabel*>(QStringLiteral("lblLayout"))->text();
+    }
 };
 
 TEST_F(SongWindowEditing, NewSongStartsWithItsMarkerAndTheGridFollows)
@@ -98,6 +103,11 @@ TEST_F(SongWindowEditing, TransposeAndMarkerCommands)
     EXPECT_EQ(
         text(w),
         QStringLiteral("\u00ABD  %1\u00BB\u2039Bm\u203A\u00ABG  %1\u00BB\u2039C\u203A").arg(t));
+    // The caret is back at the start: the grid follows the first marker's new key
+    // at once, so a chord clicked now comes from D.
+    EXPECT_EQ(main.projectPane()->shownLayout()->Key(), QStringLiteral("D"));
+    EXPECT_EQ(layoutCaption(), QStringLiteral("%1 (D)").arg(t));
+
     trigger("mnuEditUndo");
     EXPECT_EQ(
         text(w),

@@ -58,7 +58,7 @@ TEST_F(LinkDialogs, MovedSourceThenLinkByBrowsing)
     auto* relink = child<QPushButton>(dialog, "cmdRelink");
     EXPECT_EQ(relink->text(), q("Link"));
     EXPECT_FALSE(relink->isEnabled());
-    EXPECT_FALSE(child<QPushButton>(dialog, "cmdBreak")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(dialog, "cmdBreak")->isEnabled());
     EXPECT_TRUE(child<QLabel>(dialog, "lblInfo")->text().contains(q("is no longer valid")));
     EXPECT_EQ(child<QLabel>(dialog, "lblList")->text(), q("Select song to link to"));
 
@@ -70,16 +70,72 @@ TEST_F(LinkDialogs, MovedSourceThenLinkByBrowsing)
     EXPECT_EQ(list->currentItem()->text(), q("Remote"));
     EXPECT_EQ(child<QLineEdit>(dialog, "txtPath")->text(), source);
     EXPECT_EQ(child<QLabel>(dialog, "lblInfo")->text(),
-              q("Click 'Relink' to change the file linking."));
+              q("Click 'Link' to change the file linking."));
     EXPECT_TRUE(relink->isEnabled());
     WAIT_TRUE(list->hasFocus());
 
-    relink->click();
+    relink->click(); // the stored words differ: asked, and Yes
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(q("'Remote' in 'source.sgb' differs from 'Mine'.")));
     EXPECT_FALSE(dialog.fCancel());
     EXPECT_TRUE(dialog.relinked());
     EXPECT_EQ(dialog.song(), project.Song(0));
     EXPECT_EQ(project.Song(0)->SharePath, JoinSharePath(source, q("Remote")));
     EXPECT_EQ(project.Song(0)->Text(), q("{\\rtf1 Remote}"));
+}
+
+TEST_F(LinkDialogs, EnterOnAnUnrelatedBookReplacesNothing)
+{
+    project.AddNewSong(makeSong(q("Mine"), q("my own words")));
+    frmLink dialog(project, Kind::Song, 0, false, ui);
+    dialog.show();
+    ui.fileNames = {source};
+    child<QPushButton>(dialog, "cmdBrowse")->click();
+    auto* list = child<QListWidget>(dialog, "lstObjects");
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentRow(), -1);
+    auto* relink = child<QPushButton>(dialog, "cmdRelink");
+    EXPECT_FALSE(relink->isEnabled());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(project.Song(0)->Text(), q("my own words"));
+
+    // Choosing one asks first, naming both; No keeps the song and the dialog.
+    list->setCurrentRow(1);
+    ASSERT_TRUE(relink->isEnabled());
+    ui.answers = {UserInteraction::Answer::No};
+    relink->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              q("'%1' in 'source.sgb' differs from 'Mine'.  Linking replaces the words and chords "
+                "of 'Mine' with those of '%1'.\nDo you want to continue?")
+                  .arg(list->item(1)->text()));
+    EXPECT_EQ(ui.messages[0].buttons, UserInteraction::Buttons::YesNo);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.relinked());
+    EXPECT_EQ(project.Song(0)->Text(), q("my own words"));
+    EXPECT_TRUE(project.Song(0)->SharePath.isEmpty());
+}
+
+TEST_F(LinkDialogs, LinksIntoAMovedFileFollowWhenAsked)
+{
+    const QString gone = dir.filePath(q("gone.sgb"));
+    project.AddNewSong(
+        makeSong(q("Remote"), q("{\\rtf1 Remote}"), JoinSharePath(gone, q("Remote"))));
+    project.AddNewSong(makeSong(q("Z"), q("stored"), JoinSharePath(gone, q("Zebra"))));
+    frmLink dialog(project, Kind::Song, 0, true, ui);
+    dialog.show();
+    ui.fileNames = {source};
+    child<QPushButton>(dialog, "cmdBrowse")->click();
+    child<QPushButton>(dialog, "cmdRelink")->click(); // same words: only the others are asked
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(
+        q("One other song or layout of this songbook is linked to '%1'").arg(gone)));
+    EXPECT_TRUE(dialog.relinked());
+    ASSERT_EQ(dialog.alsoRelinked().size(), 1u);
+    EXPECT_EQ(dialog.alsoRelinked()[0], project.Song(1));
+    EXPECT_EQ(project.Song(1)->SharePath, JoinSharePath(source, q("Zebra")));
+    EXPECT_EQ(project.Song(1)->Text(), q("{\\rtf1 Zebra}"));
 }
 
 TEST_F(LinkDialogs, CancelEscapeAndTheFrame)

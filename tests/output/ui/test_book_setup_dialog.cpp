@@ -2,6 +2,7 @@
 // their boxes, the checks' tab and focus, Apply, Ok and Cancel.
 #include "base/UserInteraction.h"
 #include "editor/ui/FontChooser.h"
+#include "editor/ui/frmColor.h"
 #include "model/SbProject.h"
 #include "output/ui/UpDown.h"
 #include "output/ui/frmBookSetup.h"
@@ -9,11 +10,13 @@
 #include "support/Widgets.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 using testsupport::child;
 
@@ -61,10 +64,12 @@ TEST_F(BookSetupDialog, LoadsTheProjectRoundingMarginsToATenth)
     EXPECT_FALSE(child<QPushButton>(*dialog, "cmdApply")->isEnabled());
     EXPECT_EQ(child<QTabWidget>(*dialog, "tabSetup")->currentIndex(), 0);
 
-    // Ok writes the margin as shown.
+    // A margin left as shown keeps its stored value; a changed one takes the box's.
+    type(box("txtMargin(1)"), QStringLiteral("0.7"));
     click("cmdOk");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_FLOAT_EQ(project.sLeftMargin, 0.8f);
+    EXPECT_FLOAT_EQ(project.sLeftMargin, 0.75f);
+    EXPECT_FLOAT_EQ(project.sRightMargin, 0.7f);
     EXPECT_TRUE(project.Changed);
 }
 
@@ -155,6 +160,43 @@ TEST_F(BookSetupDialog, AFontPickedInAChooserIsWrittenByOk)
     EXPECT_EQ(project.ChordFont.Size, 16);
     EXPECT_TRUE(project.ChordFont.Bold);
     EXPECT_EQ(project.ChordFont.Description, QStringLiteral("Chord font"));
+}
+
+TEST_F(BookSetupDialog, TheChordFontShowsItsColourAndTheColourButtonChangesIt)
+{
+    project.ChordFont.FontName = QStringLiteral("Liberation Sans");
+    project.ChordFont.Size = 14;
+    project.ChordFont.Bold = true;
+    project.ChordFont.Color = 0x0000FF; // red
+    open();
+    child<QTabWidget>(*dialog, "tabSetup")->setCurrentIndex(1);
+    auto* chord = child<FontChooser>(*dialog, "FCChord");
+    auto* sample = chord->findChild<QLabel*>(QStringLiteral("lblFont"));
+    WAIT_TRUE(sample->isVisible());
+    const auto inkColours = [&] {
+        const QImage shot = sample->grab().toImage();
+        std::set<QRgb> ink;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.saturation() > 200 && c.value() > 150)
+                    ink.insert(QColor::fromHsv(c.hue() / 30 * 30, 255, 255).rgb());
+            }
+        return ink;
+    };
+    EXPECT_TRUE(inkColours().count(QColor(Qt::red).rgb())) << "the sample is not drawn in red";
+
+    // Black chords for photocopies: the palette below the Colour button.
+    QTest::mouseClick(chord->findChild<QPushButton*>(QStringLiteral("cmdColor")), Qt::LeftButton);
+    auto* palette = chord->findChild<frmColor*>();
+    ASSERT_TRUE(palette);
+    WAIT_TRUE(palette->isVisible());
+    Q_EMIT palette->ColorChosen(0);
+    EXPECT_EQ(chord->Color(), 0u);
+    EXPECT_TRUE(inkColours().empty());
+    EXPECT_TRUE(child<QPushButton>(*dialog, "cmdApply")->isEnabled());
+    click("cmdOk");
+    EXPECT_EQ(project.ChordFont.Color, 0u);
 }
 
 } // namespace

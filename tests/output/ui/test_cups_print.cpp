@@ -4,6 +4,7 @@
 // with pdftotext -bbox.
 #include "BookFixture.h"
 #include "base/UserInteraction.h"
+#include "output/BookPdf.h"
 #include "output/RenderSong.h"
 #include "output/ui/frmPrint.h"
 #include "output/ui/frmPrintProgress.h"
@@ -87,8 +88,10 @@ protected:
     {
         m_script = QDir(testsupport::testDataPath())
                        .absoluteFilePath(QStringLiteral("../../scripts/cups-sandbox.sh"));
-        m_dir = QDir::temp().filePath(QStringLiteral("cantorelle-cups-%1")
-                                          .arg(QRandomGenerator::global()->generate(), 0, 16));
+        // One folder, and so one server address, for every test of the process:
+        // libcups reads CUPS_SERVER once.
+        m_dir = QDir::temp().filePath(
+            QStringLiteral("cantorelle-cups-%1").arg(QCoreApplication::applicationPid()));
         QProcess start;
         start.start(QStringLiteral("bash"),
                     {m_script, QStringLiteral("start"), m_dir, QStringLiteral("-")});
@@ -118,6 +121,56 @@ protected:
         p.start(program, args);
         p.waitForFinished(30000);
         return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+    }
+
+    QString addPrinter(const QString& name, const QString& variant = QString())
+    {
+        QStringList args{m_script, QStringLiteral("add"), m_dir, name};
+        if (!variant.isEmpty())
+            args << variant;
+        return run(QStringLiteral("bash"), args).trimmed();
+    }
+
+    // The PDFs cups-pdf wrote for the first `count` jobs of a printer whose titles hold
+    // token, in the order the jobs were sent; empty where a job did not finish within
+    // a minute.
+    std::vector<QString> waitForOutputs(const QString& printer, int count, const QString& token)
+    {
+        QStringList completed;
+        const QRegularExpression jobLine(QStringLiteral(R"(^%1-(\d+)\s)").arg(printer),
+                                         QRegularExpression::MultilineOption);
+        for (int i = 0; i < 600 && completed.size() < count; ++i) {
+            completed.clear();
+            const QString out =
+                run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
+                                               QStringLiteral("-o"), printer});
+            for (auto it = jobLine.globalMatch(out); it.hasNext();)
+                completed.append(it.next().captured(1));
+            std::sort(completed.begin(), completed.end(),
+                      [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+            QTest::qWait(100);
+        }
+        std::vector<QString> files(static_cast<size_t>(count));
+        if (completed.size() < count)
+            return files;
+        for (int i = 0; i < 600; ++i) {
+            const QStringList all =
+                QDir(outputFolder())
+                    .entryList({QStringLiteral("*") + token + QStringLiteral("*.pdf")},
+                               QDir::Files);
+            for (int j = 0; j < count; ++j)
+                for (const QString& f : all)
+                    if (f.endsWith(QStringLiteral("job_%1.pdf").arg(completed[j])))
+                        files[size_t(j)] = QDir(outputFolder()).filePath(f);
+            if (std::all_of(files.begin(), files.end(),
+                            [](const QString& f) { return !f.isEmpty(); }))
+                break;
+            QTest::qWait(100);
+        }
+        for (const QString& f : files)
+            if (!f.isEmpty())
+                m_outputs.append(f);
+        return files;
     }
 
     QString m_script, m_dir;
@@ -235,6 +288,67 @@ TEST_F(CupsPrint, NoPrinterThenThreeSongsWithOverheadsOnTheCupsPdfPrinter)
     EXPECT_FALSE(find(overhead, QStringLiteral("C")));
     EXPECT_TRUE(find(overhead, QStringLiteral("Anne")));
     EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text.toStdString();
+}
+
+// The printer draws from the paper's corner, as the preview and Export to PDF do: the
+// same words stand at the same places on a printer whose printable area is the whole
+// page and on one with hardware margins.
+TEST_F(CupsPrint, SongSheetsPrintWhereTheExportedPdfPutsThem)
+{
+    const QString token =
+        QStringLiteral("P%1").arg(QRandomGenerator::global()->generate() % 100000);
+    auto project = std::make_unique<SbProject>();
+    project->setTitle(QStringLiteral("Hymns ") + token);
+    project->tFooterText = QStringLiteral("Parish of St. Anne");
+    const QString title = QStringLiteral("Amazing ") + token;
+    project->AddNewSong(makeSong(title, QStringLiteral("A<G>mazing <C>grace, how sweet"), 2));
+    ASSERT_TRUE(addPrinter(QStringLiteral("Whole")).isEmpty());
+    ASSERT_TRUE(addPrinter(QStringLiteral("Margins"), QStringLiteral("margins")).isEmpty());
+    // The server holds the second printer's PPD with a printable area smaller than
+    // the paper (Qt itself lays a page out with margins of its own either way).
+    {
+        QFile ppd(QDir(m_dir).filePath(QStringLiteral("ppd/Margins.ppd")));
+        ASSERT_TRUE(ppd.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(ppd.readAll().contains("*ImageableArea Letter/US Letter: \"18 36 594 756\""));
+    }
+
+    const QString exported = QDir(m_dir).filePath(QStringLiteral("exported.pdf"));
+    BookPdfOptions options;
+    options.songTitles = QStringList{title};
+    options.contents = false;
+    options.index = false;
+    ScriptedInteraction ui;
+    ASSERT_TRUE(writeBookPdf(*project, exported, options, &ui).ok);
+    const std::vector<Word> expected = readWords(exported);
+    const QStringList probes = {token, QStringLiteral("G"), QStringLiteral("grace,"),
+                                QStringLiteral("sweet"), QStringLiteral("Anne")};
+
+    QtPrinterSystem printers;
+    for (const QString& printer : {QStringLiteral("Whole"), QStringLiteral("Margins")}) {
+        PrintChoices choices;
+        choices.songs = {project->Song(title)};
+        PrintSession session{printer, std::nullopt};
+        frmPrintProgress progress(*project, choices, printers, session, ui);
+        progress.show();
+        WAIT_TRUE_MS(!progress.isVisible(), 60000);
+        const std::vector<QString> files = waitForOutputs(printer, 1, token);
+        ASSERT_FALSE(files[0].isEmpty()) << "no PDF from " << printer.toStdString();
+        const std::vector<Word> printed = readWords(files[0]);
+        for (const QString& probe : probes) {
+            const Word* want = find(expected, probe);
+            const Word* got = find(printed, probe);
+            ASSERT_TRUE(want) << probe.toStdString();
+            ASSERT_TRUE(got) << probe.toStdString() << " on " << printer.toStdString();
+            // The left edge and the foot of each word's box: the printed PDF comes back
+            // through PostScript and Ghostscript, which give the fonts another ascent,
+            // so the tops of the boxes differ by the font, not by the position.
+            EXPECT_NEAR(got->xMin, want->xMin, 0.5)
+                << probe.toStdString() << " on " << printer.toStdString();
+            EXPECT_NEAR(got->yMax, want->yMax, 0.5)
+                << probe.toStdString() << " on " << printer.toStdString();
+        }
+    }
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 } // namespace

@@ -188,14 +188,19 @@ TEST_F(TextWindow, FailuresAreReportedAndWriteNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         ui.messages.clear();
+        ui.reports.clear();
         ui.answers = {c.answer};
         frmTextFile again(project, ui);
         again.TextFile = path(c.file);
         EXPECT_EQ(again.convert(), c.outcome);
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("'\u4E2D' (U+4E2D)")))
-            << ui.messages[0].text.toStdString();
-        EXPECT_EQ(ui.messages[0].buttons, UserInteraction::Buttons::YesNoCancel);
+        // A report, whose list scrolls: a row per song and character.
+        EXPECT_TRUE(ui.messages.empty());
+        ASSERT_EQ(ui.reports.size(), 1u);
+        EXPECT_EQ(
+            ui.reports[0].list.rows,
+            (std::vector<QStringList>{{QStringLiteral("Song '%1'").arg(project.Song(0)->Title()),
+                                       QStringLiteral("the character '\u4E2D' (U+4E2D)")}}));
+        EXPECT_EQ(ui.reports[0].buttons, UserInteraction::Buttons::YesNoCancel);
         if (c.expected.isEmpty())
             EXPECT_FALSE(QFileInfo::exists(path(c.file)));
         else

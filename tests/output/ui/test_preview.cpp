@@ -4,11 +4,14 @@
 #include "base/UserInteraction.h"
 #include "output/ui/PreviewCommand.h"
 #include "output/ui/frmPreview.h"
+#include "output/ui/frmPrint.h"
+#include "output/ui/frmPrintProgress.h"
 #include "support/WaitFor.h"
 #include "support/Widgets.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -163,6 +166,76 @@ TEST_F(Preview, OneMaximisedPreviewPerFrameThatClosesWithItsProject)
     project.reset();
     first->update();
     WAIT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST_F(Preview, LaysOutAgainWhenItBecomesActiveAfterAnEditOrABookSetupChange)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    QMdiSubWindow* editor = area.addSubWindow(new QWidget);
+    editor->show();
+    frmPreview* p = showPreviewCommand(
+        &area, [this] { return project.get(); }, project->Song(QStringLiteral("Zion")), ui);
+    WAIT_EQ(p->layoutCount(), 1);
+    area.activateWindow();
+    WAIT_TRUE(area.isActiveWindow());
+
+    // The song is edited in another window; coming back to the preview shows the edit.
+    area.setActiveSubWindow(editor);
+    project->Song(QStringLiteral("Zion"))
+        ->setEditText(project->Song(QStringLiteral("Amazing Grace"))->EditText());
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(p->parentWidget()));
+    WAIT_EQ(p->layoutCount(), 2);
+    ASSERT_FALSE(p->layout().lines.empty());
+    ASSERT_FALSE(p->layout().lines[0].chords.empty());
+    EXPECT_EQ(p->layout().lines[0].chords[0].name, QStringLiteral("G"));
+
+    // Book setup, a modal window, changes the margins; the frame becomes active again.
+    {
+        QDialog setup;
+        setup.show();
+        setup.activateWindow();
+        WAIT_TRUE(setup.isActiveWindow());
+        project->sLeftMargin = 2;
+    }
+    area.activateWindow();
+    WAIT_EQ(p->layoutCount(), 3);
+    EXPECT_FLOAT_EQ(p->layout().leftMargin, 2 * 1440);
+    // Staying active lays out nothing more.
+    QTest::qWait(20);
+    EXPECT_EQ(p->layoutCount(), 3);
+}
+
+TEST_F(Preview, PrintStartsOnTheSongShownAsSheetsOrInOverheadModeAsOverheads)
+{
+    frmPreview& p = open(QStringLiteral("Amazing Grace"));
+    FakePrinters printers;
+    PrintSession session;
+    std::optional<PrintDialogValues> shown;
+    p.printCommand = [&](QWidget* parent, const SbProject& book, const PrintPreset& preset) {
+        runPrintCommand(
+            parent, book, printers, session, ui,
+            [&](QDialog& d) {
+                shown = qobject_cast<frmPrint*>(&d)->values();
+                return int(QDialog::Rejected);
+            },
+            preset);
+    };
+    trigger("Print");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->selectedTitles, QStringList{QStringLiteral("Amazing Grace")});
+    EXPECT_TRUE(shown->songSheets);
+    EXPECT_FALSE(shown->overheads);
+
+    trigger("Overhead");
+    shown.reset();
+    trigger("Print");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->selectedTitles, QStringList{QStringLiteral("Amazing Grace")});
+    EXPECT_FALSE(shown->songSheets);
+    EXPECT_TRUE(shown->overheads);
+    EXPECT_TRUE(printers.documents.empty());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -99,6 +100,35 @@ TEST_F(Scenario, SongWindowsOpenOnceAndKeepGrowingNumbers)
     main.OpenSongWindow(QStringLiteral("Amazing"));
     EXPECT_EQ(main.ChildWindows.keys(), QStringList{QStringLiteral("ID2")});
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Scenario, AMaximizedFirstWindowFillsTheAreaAndCascadeKeepsWindowsReadable)
+{
+    main.AppSettings.Maximized = true;
+    showWithNewProject();
+    auto* area = main.findChild<QMdiArea*>(QStringLiteral("mdiArea"));
+    frmSong* first = addSong(QStringLiteral("Amazing"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isMaximized());
+    EXPECT_EQ(first->geometry(), area->viewport()->rect());
+    EXPECT_TRUE(main.AppSettings.Maximized);
+
+    addSong(QStringLiteral("Blessed"));
+    addSong(QStringLiteral("Come"));
+    trigger("mnuWindowCascade");
+    const QRect room = area->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = area->subWindowList();
+    ASSERT_EQ(windows.size(), 3);
+    QSet<int> lefts;
+    for (QMdiSubWindow* w : windows) {
+        EXPECT_FALSE(w->isMaximized());
+        EXPECT_TRUE(room.contains(w->geometry())) << w->windowTitle().toStdString();
+        EXPECT_GE(w->width(), room.width() * 2 / 3) << w->windowTitle().toStdString();
+        EXPECT_GE(w->height(), room.height() * 2 / 3) << w->windowTitle().toStdString();
+        lefts.insert(w->x());
+    }
+    EXPECT_EQ(lefts.size(), 3) << "each window one step right of the one before";
+    EXPECT_EQ(area->activeSubWindow()->x(), *std::max_element(lefts.begin(), lefts.end()));
 }
 
 TEST_F(Scenario, EditingKeepsTheWorkingCopyAndClosingAsks)
@@ -357,8 +387,12 @@ TEST_F(Scenario, TitlesUsedTwiceInAFileAreBothKept)
     main.OpenProject(path("twice.sgb"));
     ASSERT_TRUE(main.fProjectOpen);
     EXPECT_EQ(groupTexts(0), (QStringList{QStringLiteral("Grace"), QStringLiteral("grace (2)")}));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("'grace' was renamed to 'grace (2)'")));
+    // The renames are a report's rows, which scroll however many there are.
+    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(ui.reports.size(), 1u);
+    EXPECT_EQ(
+        ui.reports[0].list.rows,
+        std::vector<QStringList>{{QStringLiteral("Song 'grace' was renamed to 'grace (2)'.")}});
     frmSong* second = main.OpenSongWindow(QStringLiteral("grace (2)"));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->rtfText()->toPlainText(), QStringLiteral("two"));
@@ -410,7 +444,8 @@ TEST_F(Scenario, AutosaveWritesACopyWithTheWindowsEditsThatLoads)
     EXPECT_EQ(main.autosaveTimer()->tick().outcome, Autosave::Outcome::Counted);
     const Autosave::Result r = main.autosaveTimer()->tick();
     ASSERT_EQ(r.outcome, Autosave::Outcome::Saved) << r.message.toStdString();
-    EXPECT_EQ(r.path, path("Autosave copy of real.sgb"));
+    EXPECT_EQ(r.path, dir.filePath(Autosave::bookFolderName(path("real.sgb")) +
+                                   QStringLiteral("/Autosave copy of real.sgb")));
     SbProject copy = testsupport::loaded(r.path);
     EXPECT_TRUE(
         copy.Song(QStringLiteral("Amazing"))->Text().contains(QStringLiteral("not yet saved")));

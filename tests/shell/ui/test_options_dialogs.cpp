@@ -1,5 +1,8 @@
+#include "base/AppFolder.h"
 #include "base/Settings.h"
 #include "base/UserInteraction.h"
+#include "model/SbProject.h"
+#include "shell/Autosave.h"
 #include "shell/Tips.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/frmTip.h"
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -46,6 +50,29 @@ protected:
     Settings settings = someSettings();
     frmOptions dialog{settings, ui};
 };
+
+TEST(OptionsFolder, ShowsTheFolderTheCopiesGoTo)
+{
+    // A store from an earlier version names the program's folder, which is never used.
+    SettingsSandbox sandbox;
+    sandbox.writeIni("[Options]\nAutosaveDir=" + AppFolder().toUtf8() + "\n");
+    Settings settings = LoadSettings();
+    settings.AutosaveFreq = 1;
+    ScriptedInteraction ui;
+    const QString shown = [&] {
+        frmOptions dialog{settings, ui};
+        return child<QLineEdit>(dialog, "txtSaveTo")->text();
+    }();
+    EXPECT_EQ(shown, DefaultAutosaveDir());
+
+    QTemporaryDir dir;
+    SbProject book;
+    book.Path = dir.filePath(QStringLiteral("Book.sgb"));
+    Autosave autosave;
+    const Autosave::Result copy = autosave.tick(&book, settings);
+    ASSERT_EQ(copy.outcome, Autosave::Outcome::Saved) << copy.message.toStdString();
+    EXPECT_TRUE(copy.path.startsWith(shown + QLatin1Char('/')));
+}
 
 TEST_F(Options, ShowsTheRecordAndAppliesEdits)
 {

@@ -2,6 +2,7 @@
 // caption and the splitter settings.
 #include "MainWindowFixture.h"
 
+#include "chords/GridGeometry.h"
 #include "chords/ui/ChordLayout.h"
 #include "editor/ui/SongTextEdit.h"
 #include "support/WaitFor.h"
@@ -9,6 +10,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QSplitter>
 #include <QToolTip>
@@ -209,6 +211,27 @@ TEST_F(Pane, SplittersStartFromTheSettingsAndStoreMoves)
     EXPECT_LT(main.AppSettings.VSCY, 1500);
 }
 
+TEST_F(Pane, SplittersStoredOnALargerScreenKeepTheGridAndTheSongWindowsInView)
+{
+    main.AppSettings.HSCX = 60000; // 4000 pixels
+    main.AppSettings.VSCY = 30000; // 2000 pixels
+    showWithNewProject();
+    auto* area = main.findChild<QMdiArea*>(QStringLiteral("mdiArea"));
+    EXPECT_GE(area->width(), main.width() / 4);
+    ChordLayout* grid = pane()->chordGrid();
+    WAIT_TRUE(grid->isVisible());
+    // Every button of the grid lies inside the pane.
+    const QRect inPane(grid->mapTo(pane(), QPoint(0, 0)), grid->sizeHint());
+    EXPECT_TRUE(pane()->rect().contains(inPane))
+        << inPane.bottom() << " below the pane's " << pane()->height();
+
+    // The pane grows again: the tree takes back the height chosen, as far as it goes.
+    auto* split = pane()->findChild<QSplitter*>(QStringLiteral("paneSplitter"));
+    const int before = split->sizes()[0];
+    main.resize(main.width(), main.height() + 200);
+    WAIT_TRUE(split->sizes()[0] > before);
+}
+
 } // namespace
 
 TEST_F(Pane, TheDeleteKeyInTheTreeDeletesTheSelectedNode)
@@ -251,4 +274,130 @@ TEST_F(Pane, ATitleCutByTheNarrowPaneIsGivenWholeAsATip)
     // (A tip once shown fades out with a delay: the title without one comes first.)
     EXPECT_EQ(tipOver(QStringLiteral("Joy")), QString());
     EXPECT_EQ(tipOver(longTitle), longTitle);
+}
+
+TEST_F(Pane, TheGridHeadingReadsTheSameAfterShowingAndAfterARename)
+{
+    showWithNewProject();
+    ui.inputs.push_back(QStringLiteral("Folk"));
+    trigger("mnuLayoutAddNew");
+    pane()->chordGrid()->setKey(QStringLiteral("B flat"));
+    EXPECT_EQ(layoutCaption(), QStringLiteral("Folk (Bb)"));
+    ui.answers.push_back(Answer::No);
+    pane()->labelEdited(node(Layouts, QStringLiteral("Folk")), QStringLiteral("Dance"));
+    EXPECT_EQ(layoutCaption(), QStringLiteral("Dance (Bb)"));
+    select(Layouts, main.CurrentProject->Layout(0)->Title);
+    select(Layouts, QStringLiteral("Dance"));
+    EXPECT_EQ(layoutCaption(), QStringLiteral("Dance (Bb)"));
+}
+
+TEST_F(Pane, RenamingALayoutOffersToRenameItsMarkersInTheSongs)
+{
+    showWithNewProject();
+    ui.inputs.push_back(QStringLiteral("Folk"));
+    trigger("mnuLayoutAddNew");
+    // Songs with markers «C  Folk» («, two characters of key, a blank, the title).
+    auto song = [](const char* title, const char* words) {
+        auto s = std::make_shared<SbSong>();
+        s->setTitle(QLatin1String(title));
+        s->setText(QStringLiteral("{\\rtf1\\ansi %1\\par}").arg(QLatin1String(words)));
+        return s;
+    };
+    SbProject& book = *main.CurrentProject;
+    book.AddNewSong(song("Closed", "\\'abC  Folk\\'bb One \\'abG  Other\\'bb \\'abD  Folk\\'bb"));
+    book.AddNewSong(song("Open", "\\'abC  Folk\\'bb Two"));
+    book.AddNewSong(song("Plain", "no markers"));
+    main.ShowProject();
+    frmSong* open = main.OpenSongWindow(QStringLiteral("Open"));
+    ASSERT_NE(open, nullptr);
+    open->songEditor()->moveCursor(QTextCursor::End);
+    open->songEditor()->setFocus();
+    QTest::keyClicks(open->songEditor(), QStringLiteral(" typed"));
+    ASSERT_TRUE(open->fChanged);
+    const QString plain = book.Song(QStringLiteral("Plain"))->Text();
+    book.Changed = false;
+
+    // No keeps every marker as it was.
+    ui.messages.clear();
+    ui.answers = {Answer::No};
+    pane()->labelEdited(node(Layouts, QStringLiteral("Folk")), QStringLiteral("Dance"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("2 songs of this songbook have layout markers for 'Folk'.  Do you "
+                             "want them to name 'Dance' too?\nIf you choose No, the chord grid "
+                             "no longer follows those markers."));
+    EXPECT_EQ(ui.messages[0].buttons, UserInteraction::Buttons::YesNo);
+    EXPECT_TRUE(book.Song(QStringLiteral("Closed"))->Text().contains(QStringLiteral("Folk")));
+
+    // Yes renames them all at once: the committed text, and the open window's text
+    // as one step of its undo list.
+    ui.messages.clear();
+    pane()->labelEdited(node(Layouts, QStringLiteral("Dance")), QStringLiteral("Folk"));
+    EXPECT_TRUE(ui.messages.empty()) << "no song names 'Dance'";
+    ui.answers = {Answer::Yes};
+    pane()->labelEdited(node(Layouts, QStringLiteral("Folk")), QStringLiteral("Jig"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString closed = book.Song(QStringLiteral("Closed"))->Text();
+    EXPECT_FALSE(closed.contains(QStringLiteral("Folk")));
+    EXPECT_EQ(closed.count(QStringLiteral("Jig")), 2);
+    EXPECT_TRUE(closed.contains(QStringLiteral("Other")));
+    EXPECT_EQ(book.Song(QStringLiteral("Plain"))->Text(), plain);
+    const QString shown = open->songEditor()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\u00ABC  Jig\u00BB Two typed")))
+        << shown.toStdString();
+    EXPECT_TRUE(book.Changed);
+    open->activateWindow();
+    trigger("mnuEditUndo");
+    EXPECT_TRUE(open->songEditor()->toPlainText().contains(
+        QStringLiteral("\u00ABC  Folk\u00BB Two typed")));
+}
+
+TEST_F(Pane, AfterSaveAGridEditIsNoLongerUnsaved)
+{
+    showWithNewProject();
+    ChordLayout* grid = pane()->chordGrid();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const auto m =
+        chordgrid::metricsFromPixels(grid->contentsRect().width(), grid->fontMetrics().height());
+    QTest::mouseClick(grid, Qt::RightButton, {},
+                      chordgrid::pixelRect(chordgrid::buttonRect(2, m)).center());
+    auto* box = grid->findChild<QLineEdit*>(QStringLiteral("txtChord"));
+    ASSERT_NE(box, nullptr);
+    WAIT_TRUE(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("F#m7"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(grid->Layout()->Changed);
+
+    ui.fileNames.push_back(path("book.sgb"));
+    trigger("mnuFileSave");
+    EXPECT_FALSE(grid->Layout()->Changed);
+    // Closing asks nothing: no dialog is expected.
+    trigger("mnuFileCloseProject");
+    EXPECT_FALSE(main.fProjectOpen);
+    EXPECT_EQ(dialogsRun, 0);
+}
+
+TEST_F(Pane, ClosingWhileANameIsTypedInTheTreeUsesTheTypedName)
+{
+    showWithNewProject();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    pane()->editSelectedLabel();
+    QLineEdit* editor = nullptr;
+    WAIT_TRUE((editor = tree()->findChild<QLineEdit*>()) != nullptr && editor->isVisible());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Typed Book"));
+
+    QString listed;
+    dialogAnswer = [&listed](QDialog& d) {
+        listed = d.findChild<QListWidget*>(QStringLiteral("lstFiles"))->item(0)->text();
+        d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    };
+    trigger("mnuFileExit"); // Ctrl+Q
+    EXPECT_EQ(listed, QStringLiteral("Songbook 'Typed Book'"));
+    EXPECT_EQ(main.CurrentProject->Title(), QStringLiteral("Typed Book"));
+    EXPECT_TRUE(main.isVisible());
 }

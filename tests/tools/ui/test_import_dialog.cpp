@@ -99,6 +99,33 @@ TEST_F(ImportDialog, PasteRichSetsCourierAndUpdateColorsMarksChordLines)
     EXPECT_EQ(docformat::color(*doc, 21, 23), 0u);
 }
 
+// Web pages and word processors keep chord columns with pre-formatted text and
+// no-break spaces: a rich paste takes them as written, and the chords land where
+// they stood.
+TEST_F(ImportDialog, RichPasteOfHtmlKeepsTheChordColumns)
+{
+    const char* pages[] = {
+        "<p>G&nbsp;&nbsp;&nbsp;&nbsp; C</p><p>Hello my friend</p>",
+        "<pre>G     C\nHello my friend</pre>",
+        "<p style=\"white-space: break-spaces\">G     C</p><p>Hello my friend</p>",
+        "<div style=\"white-space-collapse: preserve\">G     C</div><div>Hello my friend</div>",
+        "<pre>G\tC\nHello my friend</pre>",
+    };
+    for (const char* page : pages) {
+        auto* data = new QMimeData;
+        data->setHtml(q(page));
+        QApplication::clipboard()->setMimeData(data);
+        source()->clear();
+        click("cmdPasteRich");
+        child<QTabWidget>(dialog(), "tabMain")->setCurrentIndex(1);
+        const QString expected = QString::fromUtf8(page).contains(QLatin1Char('\t'))
+                                     ? q("\u2039G\u203aHello my\u2039C\u203a friend\n")
+                                     : q("\u2039G\u203aHello \u2039C\u203amy friend\n");
+        EXPECT_EQ(markup::plainText(converted()), expected) << page;
+        child<QTabWidget>(dialog(), "tabMain")->setCurrentIndex(0);
+    }
+}
+
 TEST_F(ImportDialog, ConvertsOnTheSecondTabTheSameEachTime)
 {
     source()->setPlainText(q("C     G\nHello my friend\n\nNo chords here"));

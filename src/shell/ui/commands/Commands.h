@@ -35,6 +35,7 @@ void songAddNew(CommandContext& c);
 void songsLoadFromFile(CommandContext& c);
 void songsImportChordPro(CommandContext& c);
 void songsLinkInformation(CommandContext& c);
+void songsCapo(CommandContext& c);
 void songRename(CommandContext& c);
 void songDelete(CommandContext& c);
 void songPreview(CommandContext& c);

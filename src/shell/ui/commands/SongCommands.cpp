@@ -6,6 +6,7 @@
 #include "editor/ui/frmSong.h"
 #include "model/ui/LinkCommands.h"
 #include "output/ui/PreviewCommand.h"
+#include "output/ui/SongCapoCommand.h"
 #include "shell/ProjectTree.h"
 #include "shell/ui/ProjectPane.h"
 #include "shell/ui/commands/Commands.h"
@@ -80,16 +81,31 @@ void songsLinkInformation(CommandContext& c)
         return;
     const linkcommands::LinkOutcome outcome = linkcommands::showLinkInformation(
         &c.main, *c.project, SbProject::LinkKind::Song, int(at - songs.begin()), c.ui, c.runDialog);
-    // After a relink the windows of the song show the linked version; nothing else
-    // changed the song, so other outcomes leave the windows and their edits alone.
-    if (outcome.relinked)
-        for (frmSong* w : c.main.ChildWindows.windows())
+    // After a relink the windows of the song show the linked version, and so do those
+    // of songs that followed it to a moved file; nothing else changed the songs, so
+    // other outcomes leave the windows and their edits alone.
+    if (outcome.relinked) {
+        for (frmSong* w : c.main.ChildWindows.windows()) {
             if (w->Song->Title() == outcome.song->Title()) {
                 w->Song = outcome.song;
                 w->Reset();
+            } else if (std::count(outcome.alsoRelinked.begin(), outcome.alsoRelinked.end(),
+                                  w->Song) > 0) {
+                w->Reset();
             }
+        }
+    }
     c.pane.refreshNodeImages();
     c.main.UpdateCommands();
+}
+
+// Songs > Capo: the song's own capo, shown by song sheets, the preview and exports.
+void songsCapo(CommandContext& c)
+{
+    if (!c.project)
+        return;
+    if (const SongPtr song = c.main.commandTargetSong())
+        songCapoCommand(*c.project, *song, c.ui);
 }
 
 void songRename(CommandContext& c)

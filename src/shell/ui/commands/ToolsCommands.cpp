@@ -107,11 +107,7 @@ void toolsExportChordPro(CommandContext& c)
     // kept current on every edit.
     const auto isOpen = c.main.songWindowIsOpen();
     chordpro::runExportCommand(*c.project, c.ui, [isOpen](const SbSong& song) {
-        if (!isOpen(song))
-            return chordpro::committedPlainSong(song);
-        QTextDocument doc;
-        rtf::readSongText(song.EditText(), &doc);
-        return chordpro::PlainSong{song.Title(), song.EditCopyright(), markup::plainText(&doc)};
+        return isOpen(song) ? chordpro::workingPlainSong(song) : chordpro::committedPlainSong(song);
     });
 }
 

@@ -2,8 +2,6 @@
 #include "shell/ui/commands/Commands.h"
 #include "shell/ui/mdiMain.h"
 
-#include <QMdiArea>
-
 namespace commands {
 
 void windowTileHorizontally(CommandContext& c)
@@ -18,7 +16,7 @@ void windowTileVertically(CommandContext& c)
 
 void windowCascade(CommandContext& c)
 {
-    c.main.mdiArea()->cascadeSubWindows();
+    c.main.cascadeWindows();
 }
 
 void windowArrangeIcons(CommandContext& c)

@@ -1,0 +1,98 @@
+#include "SongLayoutQueue.h"
+
+#include "DrawingSurface.h"
+
+#include <algorithm>
+
+namespace {
+// Layouts a worker may run ahead of the drawing: enough that the drawing never
+// waits while a long song is laid out, few enough to keep the memory small.
+constexpr size_t kAheadPerThread = 4;
+} // namespace
+
+int SongLayoutQueue::defaultThreads()
+{
+    // One core draws. Laying out a song takes about a fifth of the time of drawing
+    // it, so two threads keep ahead of the drawing; each further thread only adds
+    // its own font set-up (some tens of milliseconds).
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, 2);
+}
+
+SongLayoutQueue::SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs,
+                                 bool noChords, const ChordDisplay& display, int threads,
+                                 DrawingSurface& drawing, SurfaceFactory factory)
+    : m_project(project), m_noChords(noChords), m_display(display), m_factory(std::move(factory)),
+      m_drawing(drawing), m_ahead(size_t(std::max(threads, 1)) * kAheadPerThread)
+{
+    m_songs.reserve(songs.size());
+    for (const SongPtr& song : songs)
+        m_songs.push_back(*song);
+    if (threads < 1 || m_songs.size() < 2)
+        return;
+    m_done.resize(m_songs.size());
+    const int count = std::min(threads, int(m_songs.size()));
+    m_workers.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        m_workers.emplace_back([this] { work(); });
+}
+
+SongLayoutQueue::~SongLayoutQueue()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_taken.notify_all();
+    for (std::thread& t : m_workers)
+        t.join();
+}
+
+void SongLayoutQueue::work()
+{
+    const std::unique_ptr<DrawingSurface> surface = m_factory();
+    for (;;) {
+        size_t index = 0;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            ++m_idle;
+            m_taken.wait(lock, [&] {
+                return m_stop || m_next >= m_songs.size() || m_next < m_drawn + m_ahead;
+            });
+            --m_idle;
+            if (m_stop || m_next >= m_songs.size())
+                return;
+            index = m_next++;
+        }
+        SongLayout layout = LayoutSong(m_project, m_songs[index], *surface, m_noChords, m_display);
+        bool wanted = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done[index] = std::move(layout);
+            wanted = m_wanted == index;
+        }
+        // Waking a thread is a system call: only the drawing, and only when it
+        // waits for this song.
+        if (wanted)
+            m_ready.notify_one();
+    }
+}
+
+SongLayout SongLayoutQueue::take(size_t index)
+{
+    if (m_workers.empty())
+        return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords, m_display);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_wanted = index;
+    m_ready.wait(lock, [&] { return m_done[index].has_value(); });
+    m_wanted = kNone;
+    SongLayout layout = std::move(*m_done[index]);
+    m_done[index].reset();
+    m_drawn = index + 1;
+    // One more song may be laid out ahead now: one idle worker is enough.
+    const bool wake = m_idle > 0;
+    lock.unlock();
+    if (wake)
+        m_taken.notify_one();
+    return layout;
+}

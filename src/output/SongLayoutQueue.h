@@ -1,0 +1,72 @@
+#pragma once
+#include "SongLayout.h"
+#include "model/SbSong.h"
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+class DrawingSurface;
+class SbProject;
+
+// Lays out the songs of a book on worker threads, ahead of the thread that draws
+// them one after the other. Songs are independent of each other, so each worker
+// lays out the next song nobody has taken, measuring on a surface of its own that
+// measures as the drawing surface does (the same kind of device at the same
+// resolution): the layouts are the ones the drawing surface would make.
+//
+// The songs are copied when the queue is made (on the thread that owns them), so a
+// window that edits a song meanwhile is never read from a worker. Workers keep at
+// most a few songs per thread ahead of the drawing, so memory stays bounded however
+// long the book. Layout failures are not shown from the workers: take() returns
+// the layout with its error set, for the drawing thread to report.
+class SongLayoutQueue
+{
+public:
+    using SurfaceFactory = std::function<std::unique_ptr<DrawingSurface>()>;
+
+    // Each worker measures on a surface that factory makes on its thread. With
+    // threads < 1 nothing is laid out ahead: take() lays each song out on the
+    // calling thread, measuring on drawing.
+    SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs, bool noChords,
+                    const ChordDisplay& display, int threads, DrawingSurface& drawing,
+                    SurfaceFactory factory);
+    // Stops the workers (a song being laid out is finished first).
+    ~SongLayoutQueue();
+    SongLayoutQueue(const SongLayoutQueue&) = delete;
+    SongLayoutQueue& operator=(const SongLayoutQueue&) = delete;
+
+    // The layout of songs[index]; waits until it is ready. Called in order, each
+    // index once.
+    SongLayout take(size_t index);
+
+    // Threads worth using for layout beside the drawing thread on this machine.
+    static int defaultThreads();
+
+private:
+    void work();
+
+    const SbProject& m_project;
+    std::vector<SbSong> m_songs;
+    const bool m_noChords;
+    const ChordDisplay m_display;
+    const SurfaceFactory m_factory;
+    DrawingSurface& m_drawing;
+    size_t m_ahead; // layouts kept ready at most
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready; // a layout is done
+    std::condition_variable m_taken; // the drawing took one, or stop
+    std::vector<std::optional<SongLayout>> m_done;
+    size_t m_next = 0;  // the next song no worker has taken
+    size_t m_drawn = 0; // songs handed to the drawing
+    static constexpr size_t kNone = size_t(-1);
+    size_t m_wanted = kNone; // the song the drawing waits for
+    int m_idle = 0;          // workers waiting for room ahead
+    bool m_stop = false;
+    std::vector<std::thread> m_workers;
+};
