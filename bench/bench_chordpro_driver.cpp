@@ -130,8 +130,8 @@ int main(int argc, char** argv)
         for (const QString& rtfText : stored) {
             SbSong song;
             song.setText(rtfText);
-            written +=
-                chordpro::write(chordpro::committedPlainSong(song), chordpro::WriteOptions()).size();
+            written += chordpro::write(chordpro::committedPlainSong(song), chordpro::WriteOptions())
+                           .size();
         }
         const double exportS = seconds(t);
 

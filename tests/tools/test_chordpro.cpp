@@ -335,12 +335,12 @@ TEST(ChordProDecode, EncodingsAndByteOrderMarks)
 TEST(ChordProWrite, WritesEachParagraphAsALine)
 {
     PlainSong s{QStringLiteral("Grace"),
-               QStringLiteral("Public domain\nWords: J. N."),
-               QStringLiteral("«G  Major key»\n\n‹G›Amazing ‹›grace\n«D  Minor key»‹D›That "
-                              "saved\n¶\nend«A  Major key»after¶\n«C  Major key»"),
-               {},
-               0,
-               {}};
+                QStringLiteral("Public domain\nWords: J. N."),
+                QStringLiteral("«G  Major key»\n\n‹G›Amazing ‹›grace\n«D  Minor key»‹D›That "
+                               "saved\n¶\nend«A  Major key»after¶\n«C  Major key»"),
+                {},
+                0,
+                {}};
     EXPECT_EQ(
         write(s, {QStringLiteral("Major key"), QString()}),
         QStringLiteral("{title: Grace}\n{copyright: Public domain}\n{copyright: Words: J. N.}\n"
@@ -348,7 +348,7 @@ TEST(ChordProWrite, WritesEachParagraphAsALine)
                        "{x_cantorelle_layout: Minor key}\n[D]That saved\n{new_page}\n"
                        "end\n{key: A}\nafter\n{new_page}\n{key: C}\n"));
     const std::vector<PlainSong> two{{QStringLiteral("A"), {}, QStringLiteral("x"), {}, 0, {}},
-                                    {QStringLiteral("B"), {}, QString(), {}, 0, {}}};
+                                     {QStringLiteral("B"), {}, QString(), {}, 0, {}}};
     EXPECT_EQ(write(two, {QStringLiteral("L"), QString()}),
               QStringLiteral("{title: A}\nx\n{new_song}\n{title: B}\n\n"));
 }
@@ -359,12 +359,12 @@ TEST(ChordProWrite, WritesEachParagraphAsALine)
 TEST(ChordProWrite, SectionsCommentsMetadataAndMinorKeys)
 {
     PlainSong s{QStringLiteral("T"),
-               QString(),
-               QStringLiteral("«A  Minor key»‹Am›la\nSlowly\nRefrain\n‹C›ch\n\nSoft\ne|-0-|\n"
-                              "«Eb Minor key»x\n‹G and then"),
-               {},
-               0,
-               {}};
+                QString(),
+                QStringLiteral("«A  Minor key»‹Am›la\nSlowly\nRefrain\n‹C›ch\n\nSoft\ne|-0-|\n"
+                               "«Eb Minor key»x\n‹G and then"),
+                {},
+                0,
+                {}};
     using P = ParagraphStyle;
     s.styles = {P{},
                 P{true, false, false},
