@@ -3,6 +3,7 @@
 #include "CliProject.h"
 #include "CliVerb.h"
 
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 #include "model/InputFile.h"
 #include "model/SbProject.h"
@@ -36,14 +37,14 @@ int runPdf(const QCommandLineParser& args)
     const bool songsFile = args.isSet(QStringLiteral("songs-file"));
     if ((songs && songsFile) || args.values(QStringLiteral("songs")).size() > 1 ||
         args.values(QStringLiteral("songs-file")).size() > 1)
-        return fail(QStringLiteral("give --songs or --songs-file once"));
+        return fail(trc("cli", "give --songs or --songs-file once"));
     if (songs) {
         options.songTitles =
             args.value(QStringLiteral("songs")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     } else if (songsFile) {
         const Result<QByteArray> f =
             inputfile::read(args.value(QStringLiteral("songs-file")), inputfile::kTextLimit,
-                            QStringLiteral("a list of songs"));
+                            trc("cli", "a list of songs"));
         if (!f)
             return fail(f.error());
         QStringList titles;
@@ -78,7 +79,7 @@ int runPdf(const QCommandLineParser& args)
         QStringList unknown;
         chooseSongs(project, options.songTitles, &unknown);
         if (!unknown.isEmpty())
-            return fail(QStringLiteral("no song titled: ") + unknown.join(QStringLiteral(", ")));
+            return fail(trc("cli", "no song titled: %1").arg(unknown.join(QStringLiteral(", "))));
     }
     CliInteraction ui;
     const BookPdfResult result = writeBookPdf(project, positional[1], options, &ui);
@@ -87,9 +88,9 @@ int runPdf(const QCommandLineParser& args)
         return 1;
     }
     for (const QString& title : result.songsWithErrors)
-        cliErr(QStringLiteral(
-                   "cantorelle-cli pdf: song '%1' was printed as far as it could be laid out\n")
-                   .arg(title));
+        cliErr(
+            trc("cli", "cantorelle-cli pdf: song '%1' was printed as far as it could be laid out\n")
+                .arg(title));
     return result.songsWithErrors.isEmpty() && result.error.isEmpty() ? 0 : 1;
 }
 

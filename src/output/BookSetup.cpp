@@ -1,5 +1,6 @@
 #include "BookSetup.h"
 
+#include "base/Translate.h"
 #include "base/Units.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
@@ -122,8 +123,8 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
                              double(bookSetupMargin(v, 1).value_or(0));
     if (textWidth < MinTextWidthInches - 1e-6)
         return {BookSetupField::Margin0, 1,
-                QStringLiteral("The left and right margins leave %1 inches for the text; "
-                               "they must leave at least %2 inch.")
+                trc("BookSetup", "The left and right margins leave %1 inches for the text; "
+                                 "they must leave at least %2 inch.")
                     .arg(QLocale::c().toString(textWidth, 'f', 2),
                          QLocale::c().toString(MinTextWidthInches, 'g', 3))};
 
@@ -154,13 +155,13 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
         return bad.isEmpty()
                    ? std::optional<BookSetupCheck>()
                    : BookSetupCheck{field, tab,
-                                    QStringLiteral("The %1 cannot hold %2.").arg(what, bad)};
+                                    trc("BookSetup", "The %1 cannot hold %2.").arg(what, bad)};
     };
     if (auto f = storable(v.contentsHeading, BookSetupField::ContentsHeading, 0,
-                          QStringLiteral("table of contents heading")))
+                          trc("BookSetup", "table of contents heading")))
         return *f;
     if (auto f =
-            storable(v.footerText, BookSetupField::FooterText, 2, QStringLiteral("footer text")))
+            storable(v.footerText, BookSetupField::FooterText, 2, trc("BookSetup", "footer text")))
         return *f;
     const struct
     {
