@@ -275,10 +275,16 @@ ExportResult exportBook(const SbProject& project, const QString& target,
         textOf = committedPlainSong;
     const WriteOptions layout = writeOptionsFor(project);
     if (!QFileInfo(target).isDir() && target.endsWith(QLatin1String(".cho"), Qt::CaseInsensitive)) {
-        std::vector<PlainSong> songs;
-        songs.reserve(project.Songs().size());
-        for (const SongPtr& s : project.Songs())
-            songs.push_back(textOf(*s));
+        const std::vector<SongPtr>& all = project.Songs();
+        std::vector<PlainSong> songs(all.size());
+        if (source) {
+            // Another source may read windows, which only this thread may touch.
+            for (size_t i = 0; i < all.size(); ++i)
+                songs[i] = source(*all[i]);
+        } else {
+            // Each song's stored text is read into a document of its own, on the cores.
+            parallelFor(all.size(), [&](std::size_t i) { songs[i] = committedPlainSong(*all[i]); });
+        }
         if (!writeText(target, write(songs, layout), &result.error)) {
             result.ok = false;
             return result;
