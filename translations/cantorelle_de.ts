@@ -2142,7 +2142,7 @@ Es wurde kein Lied hinzugefügt.
     </message>
     <message>
         <source>Width of line break</source>
-        <translation>Einzug umbrochener Zeilen</translation>
+        <translation>Zeilenabstand</translation>
     </message>
     <message>
         <source>Minimum chord spacing</source>
