@@ -6,9 +6,10 @@
 #   dev   also benchmarks and libFuzzer builds
 set -euo pipefail
 kind="${1:-test}"
-# Build and run: compiler, CMake, Qt (with its SVG plugins for the icons) and the
-# fonts that stand in metric for metric for the song sheets' fonts.
-pkgs=(cmake ninja-build g++ qt6-base-dev libqt6svg6 libgl1-mesa-dev fonts-liberation)
+# Build and run: compiler, CMake, Qt (with its SVG plugins for the icons), the
+# fonts that stand in metric for metric for the song sheets' fonts, and rsvg-convert,
+# which renders the desktop icon in the hicolor sizes.
+pkgs=(cmake ninja-build g++ qt6-base-dev libqt6svg6 libgl1-mesa-dev fonts-liberation librsvg2-bin)
 case "$kind" in
     run)
         # A Wayland session without X needs Qt's Wayland platform plugin.
@@ -19,11 +20,16 @@ case "$kind" in
         # chordii checks that exported ChordPro files are read without complaint.
         # cups, cups-bsd and printer-driver-cups-pdf: the printing test runs a
         # private CUPS server with a PDF printer (scripts/cups-sandbox.sh).
+        # desktop-file-utils and appstream validate the desktop entry and metainfo;
+        # shared-mime-info and libglib2.0-bin (gio) check the MIME type; dpkg-dev
+        # (dpkg-shlibdeps) and man-db build and check the Debian package.
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool clang-format chordii
-               cups cups-bsd printer-driver-cups-pdf) ;;
+               cups cups-bsd printer-driver-cups-pdf
+               desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii
                cups cups-bsd printer-driver-cups-pdf
+               desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db
                libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox) ;;
     *)
         echo "usage: $0 [run|test|dev]" >&2
