@@ -92,4 +92,4 @@ if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) of the unpacked package failed"
     exit 1
 fi
-echo "ok: the unpacked package works ($(echo $verbs | wc -w) verbs in its manual page)"
+echo "ok: the unpacked package works ($(wc -w <<<"$verbs") verbs in its manual page)"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Cantorelle needs, when they are missing.
-# Usage: scripts/deps.sh [run|test|dev]
-#   run   build and start the program (or the batch tool on a machine with no display)
-#   test  build and run every test
-#   dev   also benchmarks and libFuzzer builds
+# Usage: scripts/deps.sh [run|package|test|dev]
+#   run      build and start the program (or the batch tool on a machine with no display)
+#   package  build the Debian package (scripts/package.sh)
+#   test     build and run every test
+#   dev      also benchmarks and libFuzzer builds
 set -euo pipefail
 kind="${1:-test}"
 # Build and run: compiler, CMake, Qt (with its SVG plugins for the icons), the
@@ -16,6 +17,9 @@ case "$kind" in
         if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
             pkgs+=(qt6-wayland)
         fi ;;
+    package)
+        # dpkg-shlibdeps finds the packages of the libraries the programs link.
+        pkgs+=(dpkg-dev) ;;
     test)
         # chordii checks that exported ChordPro files are read without complaint.
         # cups, cups-bsd and printer-driver-cups-pdf: the printing test runs a
@@ -32,7 +36,7 @@ case "$kind" in
                desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db
                libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox) ;;
     *)
-        echo "usage: $0 [run|test|dev]" >&2
+        echo "usage: $0 [run|package|test|dev]" >&2
         exit 2 ;;
 esac
 missing=()
