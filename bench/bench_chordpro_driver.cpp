@@ -112,7 +112,7 @@ int main(int argc, char** argv)
         }
         const double import = seconds(t);
 
-        std::vector<chordpro::SongText> texts;
+        std::vector<chordpro::PlainSong> texts;
         texts.reserve(songs.size());
         for (const chordpro::Song& s : songs) {
             QStringList lines;
@@ -122,7 +122,7 @@ int main(int argc, char** argv)
         }
         t.restart();
         qsizetype written = 0;
-        for (const chordpro::SongText& s : texts)
+        for (const chordpro::PlainSong& s : texts)
             written += chordpro::write(s, chordpro::WriteOptions()).size();
         const double write = seconds(t);
 
@@ -130,8 +130,8 @@ int main(int argc, char** argv)
         for (const QString& rtfText : stored) {
             SbSong song;
             song.setText(rtfText);
-            written +=
-                chordpro::write(chordpro::committedSongText(song), chordpro::WriteOptions()).size();
+            written += chordpro::write(chordpro::committedPlainSong(song), chordpro::WriteOptions())
+                           .size();
         }
         const double exportS = seconds(t);
 

@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!rtf::readSongText(rtf::songTextFromDocument(&doc), &back) ||
                 back.toRawText() != doc.toRawText())
                 std::abort();
-            const chordpro::SongText out{song.title,         song.copyright,
-                                         back.toPlainText(), chordpro::paragraphStyles(&back),
-                                         song.capo,          song.metadata};
+            const chordpro::PlainSong out{song.title,         song.copyright,
+                                          back.toPlainText(), chordpro::paragraphStyles(&back),
+                                          song.capo,          song.metadata};
             const QString written =
                 chordpro::write(out, {QStringLiteral("Layout1"), QStringLiteral("Minor")});
             // What is written reads again.

@@ -22,27 +22,27 @@ struct Failure
 template <typename T> class [[nodiscard]] Result
 {
 public:
-    Result(T value) : value_(std::move(value)) {}
-    Result(Failure failure) : error_(std::move(failure.message)) {}
+    Result(T value) : m_value(std::move(value)) {}
+    Result(Failure failure) : m_error(std::move(failure.message)) {}
 
-    bool ok() const { return value_.has_value(); }
+    bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
 
     // Only when ok().
-    const T& value() const& { return *value_; }
-    T& value() & { return *value_; }
-    T&& value() && { return std::move(*value_); }
-    const T* operator->() const { return &*value_; }
-    T* operator->() { return &*value_; }
-    const T& operator*() const& { return *value_; }
-    T& operator*() & { return *value_; }
+    const T& value() const& { return *m_value; }
+    T& value() & { return *m_value; }
+    T&& value() && { return std::move(*m_value); }
+    const T* operator->() const { return &*m_value; }
+    T* operator->() { return &*m_value; }
+    const T& operator*() const& { return *m_value; }
+    T& operator*() & { return *m_value; }
 
     // Empty when ok().
-    const QString& error() const { return error_; }
+    const QString& error() const { return m_error; }
 
 private:
-    std::optional<T> value_;
-    QString error_;
+    std::optional<T> m_value;
+    QString m_error;
 };
 
 // An operation with nothing to give back but success.
@@ -50,13 +50,13 @@ template <> class [[nodiscard]] Result<void>
 {
 public:
     Result() = default;
-    Result(Failure failure) : ok_(false), error_(std::move(failure.message)) {}
+    Result(Failure failure) : m_ok(false), m_error(std::move(failure.message)) {}
 
-    bool ok() const { return ok_; }
-    explicit operator bool() const { return ok_; }
-    const QString& error() const { return error_; }
+    bool ok() const { return m_ok; }
+    explicit operator bool() const { return m_ok; }
+    const QString& error() const { return m_error; }
 
 private:
-    bool ok_ = true;
-    QString error_;
+    bool m_ok = true;
+    QString m_error;
 };

@@ -1,6 +1,6 @@
 #include "ProjectSummary.h"
 
-#include "SongText.h"
+#include "SongPlainText.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
 

@@ -2,6 +2,7 @@
 #include "CliVerb.h"
 #include "model/InputFile.h"
 #include "model/SbProject.h"
+#include "model/SongTitles.h"
 #include "model/Win1252.h"
 #include "tools/ImportText.h"
 
@@ -30,14 +31,13 @@ static int runImport(const QCommandLineParser& args)
     }
     a.title = args.value(QStringLiteral("title"));
     a.copyright = args.value(QStringLiteral("copyright"));
-    const inputfile::ReadResult in =
+    const Result<QByteArray> in =
         inputfile::read(a.source, inputfile::kTextLimit, QStringLiteral("a chord sheet"));
-    if (!in.ok) {
-        cliErr(QStringLiteral("import: %1\n").arg(in.error));
+    if (!in) {
+        cliErr(QStringLiteral("import: %1\n").arg(in.error()));
         return 1;
     }
-    const importtext::Conversion converted =
-        importtext::convert(importtext::decodeSource(in.bytes));
+    const importtext::Conversion converted = importtext::convert(importtext::decodeSource(*in));
     if (!converted.ok) {
         cliErr(converted.error + QLatin1Char('\n'));
         return 1;
@@ -53,7 +53,7 @@ static int runImport(const QCommandLineParser& args)
     SbProject project;
     if (!cliproject::loadOrCreate(project, a.book))
         return 1;
-    if (const QString refusal = importtext::checkNewTitle(project, a.title); !refusal.isEmpty()) {
+    if (const QString refusal = checkNewSongTitle(project, a.title); !refusal.isEmpty()) {
         cliErr(refusal + QLatin1Char('\n'));
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "model/InputFile.h"
 #include "model/LayoutTemplate.h"
 #include "model/SbProject.h"
+#include "model/SongTitles.h"
 #include "tools/ImportText.h"
 #include "tools/SongSource.h"
 
@@ -25,21 +26,19 @@ struct MakeBookArgs
 // Reads one source file into a new song of project; prints the reason on failure.
 bool addSong(SbProject& project, const QString& path)
 {
-    const inputfile::ReadResult file =
+    const Result<QByteArray> file =
         inputfile::read(path, inputfile::kTextLimit, QStringLiteral("a song source"));
-    if (!file.ok) {
-        cliErr(QStringLiteral("make-book: %1\n").arg(file.error));
+    if (!file) {
+        cliErr(QStringLiteral("make-book: %1\n").arg(file.error()));
         return false;
     }
-    const songsource::ParseResult parsed =
-        songsource::parse(importtext::decodeSource(file.bytes),
-                          [&](const QString& t) { return project.LayoutExists(t); });
+    const songsource::ParseResult parsed = songsource::parse(
+        importtext::decodeSource(*file), [&](const QString& t) { return project.LayoutExists(t); });
     if (!parsed.ok) {
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, parsed.error));
         return false;
     }
-    if (const QString refusal = importtext::checkNewTitle(project, parsed.song.title);
-        !refusal.isEmpty()) {
+    if (const QString refusal = checkNewSongTitle(project, parsed.song.title); !refusal.isEmpty()) {
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, refusal));
         return false;
     }
@@ -53,16 +52,16 @@ bool addSong(SbProject& project, const QString& path)
 // not linked to any file, so the book stands on its own wherever it is copied.
 bool readLayouts(SbProject& project, const QString& path)
 {
-    const inputfile::ReadResult file =
+    const Result<QByteArray> file =
         inputfile::read(path, inputfile::kTextLimit, QStringLiteral("a layout template source"));
-    if (!file.ok) {
-        cliErr(QStringLiteral("make-book: %1\n").arg(file.error));
+    if (!file) {
+        cliErr(QStringLiteral("make-book: %1\n").arg(file.error()));
         return false;
     }
     while (project.LayoutCount() > 0)
         project.RemoveLayout(project.LayoutTitle(0));
     QString error;
-    if (!ReadLayoutTemplateSource(QString::fromUtf8(file.bytes), project, &error)) {
+    if (!ReadLayoutTemplateSource(QString::fromUtf8(*file), project, &error)) {
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, error));
         return false;
     }

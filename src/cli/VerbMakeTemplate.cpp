@@ -7,16 +7,16 @@
 static int runMakeTemplate(const QCommandLineParser& parsed)
 {
     const QStringList args = parsed.positionalArguments();
-    const inputfile::ReadResult in =
+    const Result<QByteArray> in =
         inputfile::read(args[0], inputfile::kTextLimit, QStringLiteral("a layout template source"));
-    if (!in.ok) {
-        cliErr(QStringLiteral("cantorelle-cli: %1\n").arg(in.error));
+    if (!in) {
+        cliErr(QStringLiteral("cantorelle-cli: %1\n").arg(in.error()));
         return 1;
     }
     SbProject project;
     project.setTitle(QStringLiteral("Layout template"));
     QString error;
-    if (!ReadLayoutTemplateSource(QString::fromUtf8(in.bytes), project, &error)) {
+    if (!ReadLayoutTemplateSource(QString::fromUtf8(*in), project, &error)) {
         cliErr(QStringLiteral("cantorelle-cli: %1: %2\n").arg(args[0], error));
         return 1;
     }

@@ -41,13 +41,13 @@ int runPdf(const QCommandLineParser& args)
         options.songTitles =
             args.value(QStringLiteral("songs")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     } else if (songsFile) {
-        const inputfile::ReadResult f =
+        const Result<QByteArray> f =
             inputfile::read(args.value(QStringLiteral("songs-file")), inputfile::kTextLimit,
                             QStringLiteral("a list of songs"));
-        if (!f.ok)
-            return fail(f.error);
+        if (!f)
+            return fail(f.error());
         QStringList titles;
-        for (const QString& line : QString::fromUtf8(f.bytes).split(QLatin1Char('\n'))) {
+        for (const QString& line : QString::fromUtf8(*f).split(QLatin1Char('\n'))) {
             QString t = line;
             if (t.endsWith(QLatin1Char('\r')))
                 t.chop(1);

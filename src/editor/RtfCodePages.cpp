@@ -126,7 +126,7 @@ const CodePageDecoder::Table& CodePageDecoder::table(int codePage)
 {
     if (!isKnownSingleByte(codePage))
         codePage = codepage::Windows1252;
-    for (const auto& e : tables_)
+    for (const auto& e : m_tables)
         if (e->codePage == codePage)
             return e->table;
     auto e = std::make_unique<Entry>();
@@ -154,8 +154,8 @@ const CodePageDecoder::Table& CodePageDecoder::table(int codePage)
     }
     // Line ends can only come from \'0d or \'0a; in a paragraph they are line breaks.
     t['\r'] = t['\n'] = 0x2028;
-    tables_.push_back(std::move(e));
-    return tables_.back()->table;
+    m_tables.push_back(std::move(e));
+    return m_tables.back()->table;
 }
 
 QString CodePageDecoder::decodeMultiByte(int codePage, const QByteArray& bytes)
@@ -163,12 +163,12 @@ QString CodePageDecoder::decodeMultiByte(int codePage, const QByteArray& bytes)
     // Opening a converter costs far more than a short decode: keep one per page.
     if (!codepage::isMultiByte(codePage))
         codePage = codepage::Windows1252;
-    auto found = std::find_if(decoders_.begin(), decoders_.end(),
+    auto found = std::find_if(m_decoders.begin(), m_decoders.end(),
                               [&](const auto& d) { return d.first == codePage; });
-    if (found == decoders_.end()) {
-        decoders_.emplace_back(codePage,
-                               std::make_unique<QStringDecoder>(codecName(codePage).constData()));
-        found = decoders_.end() - 1;
+    if (found == m_decoders.end()) {
+        m_decoders.emplace_back(codePage,
+                                std::make_unique<QStringDecoder>(codecName(codePage).constData()));
+        found = m_decoders.end() - 1;
     }
     QStringDecoder& decoder = *found->second;
     if (!decoder.isValid())

@@ -40,8 +40,8 @@ private:
         int codePage;
         Table table;
     };
-    std::vector<std::unique_ptr<Entry>> tables_;
-    std::vector<std::pair<int, std::unique_ptr<QStringDecoder>>> decoders_;
+    std::vector<std::unique_ptr<Entry>> m_tables;
+    std::vector<std::pair<int, std::unique_ptr<QStringDecoder>>> m_decoders;
 };
 
 } // namespace rtf

@@ -27,21 +27,21 @@ QTextBlockFormat blockFormat(const ParaKey& para)
 
 const FontEntry* RtfFormatTable::font(int number) const
 {
-    const auto it = fonts_.find(number);
-    return it == fonts_.end() ? nullptr : &it->second;
+    const auto it = m_fonts.find(number);
+    return it == m_fonts.end() ? nullptr : &it->second;
 }
 
 void RtfFormatTable::setFont(const FontEntry& entry)
 {
-    if (fonts_.size() < kMaxEntries || fonts_.count(entry.number))
-        fonts_[entry.number] = entry;
+    if (m_fonts.size() < kMaxEntries || m_fonts.count(entry.number))
+        m_fonts[entry.number] = entry;
     invalidate();
 }
 
 const QTextCharFormat& RtfFormatTable::charFormat(const CharKey& key)
 {
-    const auto found = cache_.find(key);
-    if (found != cache_.end())
+    const auto found = m_cache.find(key);
+    if (found != m_cache.end())
         return found->second;
     QTextCharFormat f;
     const FontEntry* entry = font(key.font);
@@ -58,108 +58,109 @@ const QTextCharFormat& RtfFormatTable::charFormat(const CharKey& key)
         f.setFontUnderline(true);
     if (key.color >= 0 && size_t(key.color) < colors.size() && colors[size_t(key.color)])
         f.setForeground(*colors[size_t(key.color)]);
-    return cache_.emplace(key, f).first->second;
+    return m_cache.emplace(key, f).first->second;
 }
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* formats,
                                        std::size_t sizeHint)
-    : doc_(doc), formats_(formats)
+    : m_doc(doc), m_formats(formats)
 {
-    text_.reserve(sizeHint);
-    runs_.reserve(sizeHint / 32);
-    paragraphs_.reserve(sizeHint / 64);
+    m_text.reserve(sizeHint);
+    m_runs.reserve(sizeHint / 32);
+    m_paragraphs.reserve(sizeHint / 64);
 }
 
 RtfDocumentBuilder::~RtfDocumentBuilder()
 {
-    if (!finished_)
+    if (!m_finished)
         finish(ParaKey());
 }
 
 int RtfDocumentBuilder::keyIndex(const CharKey& key)
 {
-    if (!keys_.empty() && keys_.back() == key)
-        return int(keys_.size() - 1);
-    const auto found = keyIndex_.find(key);
-    if (found != keyIndex_.end())
+    if (!m_keys.empty() && m_keys.back() == key)
+        return int(m_keys.size() - 1);
+    const auto found = m_keyIndex.find(key);
+    if (found != m_keyIndex.end())
         return found->second;
-    keys_.push_back(key);
-    keyIndex_.emplace(key, int(keys_.size() - 1));
-    return int(keys_.size() - 1);
+    m_keys.push_back(key);
+    m_keyIndex.emplace(key, int(m_keys.size() - 1));
+    return int(m_keys.size() - 1);
 }
 
 void RtfDocumentBuilder::closeRun()
 {
-    if (text_.size() > runStart_)
-        runs_.push_back({int(runStart_), int(text_.size() - runStart_), keyIndex(key_)});
-    runStart_ = text_.size();
+    if (m_text.size() > m_runStart)
+        m_runs.push_back({int(m_runStart), int(m_text.size() - m_runStart), keyIndex(m_key)});
+    m_runStart = m_text.size();
 }
 
 void RtfDocumentBuilder::insertBreak()
 {
-    breakPending_ = false;
+    m_breakPending = false;
     closeRun();
-    text_.push_back(0x2029);
-    runStart_ = text_.size();
+    m_text.push_back(0x2029);
+    m_runStart = m_text.size();
 }
 
 void RtfDocumentBuilder::endParagraph(const ParaKey& para)
 {
-    if (breakPending_)
+    if (m_breakPending)
         insertBreak();
     closeRun();
-    paragraphs_.push_back({para, keyIndex(key_)});
-    breakPending_ = true;
+    m_paragraphs.push_back({para, keyIndex(m_key)});
+    m_breakPending = true;
 }
 
 void RtfDocumentBuilder::finish(const ParaKey& para)
 {
-    if (finished_)
+    if (m_finished)
         return;
-    finished_ = true;
-    if (!breakPending_) {
+    m_finished = true;
+    if (!m_breakPending) {
         closeRun();
-        paragraphs_.push_back({para, keyIndex(key_)});
+        m_paragraphs.push_back({para, keyIndex(m_key)});
     }
     build();
 }
 
 void RtfDocumentBuilder::build()
 {
-    if (!doc_)
+    if (!m_doc)
         return;
-    const bool undo = doc_->isUndoRedoEnabled();
-    doc_->setUndoRedoEnabled(false);
-    doc_->clear();
-    QTextCursor c(doc_);
+    const bool undo = m_doc->isUndoRedoEnabled();
+    m_doc->setUndoRedoEnabled(false);
+    m_doc->clear();
+    QTextCursor c(m_doc);
     c.beginEditBlock();
 
     // The format most of the text has goes in with the text.
-    std::vector<int> weight(keys_.size(), 0);
-    for (const Run& r : runs_)
+    std::vector<int> weight(m_keys.size(), 0);
+    for (const Run& r : m_runs)
         weight[std::size_t(r.key)] += r.length;
-    int base = paragraphs_.front().markKey;
+    int base = m_paragraphs.front().markKey;
     for (std::size_t i = 0; i < weight.size(); ++i)
         if (weight[i] > weight[std::size_t(base)])
             base = int(i);
-    const QTextCharFormat baseFormat = formats_->charFormat(keys_[std::size_t(base)]);
-    const ParaKey firstPara = paragraphs_.front().para;
+    const QTextCharFormat baseFormat = m_formats->charFormat(m_keys[std::size_t(base)]);
+    const ParaKey firstPara = m_paragraphs.front().para;
     c.setBlockFormat(blockFormat(firstPara));
     c.setBlockCharFormat(baseFormat);
-    if (!text_.empty())
-        c.insertText(QString(reinterpret_cast<const QChar*>(text_.data()), qsizetype(text_.size())),
-                     baseFormat);
+    if (!m_text.empty())
+        c.insertText(
+            QString(reinterpret_cast<const QChar*>(m_text.data()), qsizetype(m_text.size())),
+            baseFormat);
 
-    for (const Run& r : runs_) {
+    for (const Run& r : m_runs) {
         if (r.key == base)
             continue;
         c.setPosition(r.start);
         c.setPosition(r.start + r.length, QTextCursor::KeepAnchor);
-        c.setCharFormat(formats_->charFormat(keys_[std::size_t(r.key)]));
+        c.setCharFormat(m_formats->charFormat(m_keys[std::size_t(r.key)]));
     }
     std::size_t i = 0;
-    for (QTextBlock b = doc_->begin(); b.isValid() && i < paragraphs_.size(); b = b.next(), ++i) {
-        const Paragraph& p = paragraphs_[i];
+    for (QTextBlock b = m_doc->begin(); b.isValid() && i < m_paragraphs.size(); b = b.next(), ++i) {
+        const Paragraph& p = m_paragraphs[i];
         const bool otherPara = !(p.para == firstPara);
         // Every paragraph keeps its mark's format: it is the whole line of an empty
         // paragraph, and the song sheet counts its height in every line.
@@ -170,10 +171,10 @@ void RtfDocumentBuilder::build()
         if (otherPara)
             c.setBlockFormat(blockFormat(p.para));
         if (otherMark)
-            c.setBlockCharFormat(formats_->charFormat(keys_[std::size_t(p.markKey)]));
+            c.setBlockCharFormat(m_formats->charFormat(m_keys[std::size_t(p.markKey)]));
     }
     c.endEditBlock();
-    doc_->setUndoRedoEnabled(undo);
+    m_doc->setUndoRedoEnabled(undo);
 }
 
 } // namespace rtf

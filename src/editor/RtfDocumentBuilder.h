@@ -81,13 +81,13 @@ public:
     // Call when a table changes after formats were made.
     void invalidate()
     {
-        if (!cache_.empty())
-            cache_ = decltype(cache_)(); // also drops the buckets, so this stays cheap
+        if (!m_cache.empty())
+            m_cache = decltype(m_cache)(); // also drops the buckets, so this stays cheap
     }
 
 private:
-    std::unordered_map<int, FontEntry> fonts_;
-    std::unordered_map<CharKey, QTextCharFormat, CharKeyHash> cache_;
+    std::unordered_map<int, FontEntry> m_fonts;
+    std::unordered_map<CharKey, QTextCharFormat, CharKeyHash> m_cache;
 };
 
 // Fills a QTextDocument from the reader's stream of characters and paragraph marks.
@@ -108,33 +108,33 @@ public:
 
     void setFormat(const CharKey& key)
     {
-        if (key != key_) {
+        if (key != m_key) {
             closeRun();
-            key_ = key;
+            m_key = key;
         }
     }
     void append(char16_t c)
     {
-        if (breakPending_)
+        if (m_breakPending)
             insertBreak();
-        text_.push_back(safe(c));
+        m_text.push_back(safe(c));
     }
     // Appends n characters from a byte table (whose line ends are already made safe).
     void appendBytes(const char* bytes, std::size_t n, const char16_t* table)
     {
-        if (breakPending_)
+        if (m_breakPending)
             insertBreak();
-        const std::size_t at = text_.size();
-        text_.resize(at + n);
-        char16_t* dst = &text_[at];
+        const std::size_t at = m_text.size();
+        m_text.resize(at + n);
+        char16_t* dst = &m_text[at];
         for (std::size_t i = 0; i < n; ++i)
             dst[i] = table[static_cast<unsigned char>(bytes[i])];
     }
     void endParagraph(const ParaKey& para);
     // The text as the document holds it once finished: paragraphs separated by U+2029,
     // line breaks inside one as U+2028.
-    const std::u16string& text() const { return text_; }
-    std::u16string takeText() { return std::move(text_); }
+    const std::u16string& text() const { return m_text; }
+    std::u16string takeText() { return std::move(m_text); }
     // Ends the document: the last paragraph takes para unless a \par already ended it.
     void finish(const ParaKey& para);
 
@@ -156,7 +156,7 @@ private:
     {
         int start;
         int length;
-        int key; // index in keys_
+        int key; // index in m_keys
     };
     struct Paragraph
     {
@@ -169,17 +169,17 @@ private:
     int keyIndex(const CharKey& key);
     void build();
 
-    QTextDocument* doc_;
-    RtfFormatTable* formats_;
-    std::u16string text_;
-    std::vector<Run> runs_;
-    std::vector<Paragraph> paragraphs_;
-    std::vector<CharKey> keys_;
-    std::unordered_map<CharKey, int, CharKeyHash> keyIndex_;
-    CharKey key_;
-    std::size_t runStart_ = 0;
-    bool breakPending_ = false;
-    bool finished_ = false;
+    QTextDocument* m_doc;
+    RtfFormatTable* m_formats;
+    std::u16string m_text;
+    std::vector<Run> m_runs;
+    std::vector<Paragraph> m_paragraphs;
+    std::vector<CharKey> m_keys;
+    std::unordered_map<CharKey, int, CharKeyHash> m_keyIndex;
+    CharKey m_key;
+    std::size_t m_runStart = 0;
+    bool m_breakPending = false;
+    bool m_finished = false;
 };
 
 } // namespace rtf

@@ -20,11 +20,11 @@ constexpr int kMaxIndent = 22 * units::TwipsPerInch;
 } // namespace
 
 RtfReader::RtfReader(QTextDocument* doc, const QByteArray& bytes)
-    : input_(bytes.constData()), inputSize_(std::size_t(bytes.size())),
-      tokens_(bytes.constData(), std::size_t(bytes.size())),
-      builder_(doc, &formats_, std::size_t(bytes.size()))
+    : m_input(bytes.constData()), m_inputSize(std::size_t(bytes.size())),
+      m_tokens(bytes.constData(), std::size_t(bytes.size())),
+      m_builder(doc, &m_formats, std::size_t(bytes.size()))
 {
-    stack_.reserve(16);
+    m_stack.reserve(16);
 }
 
 void RtfReader::run()
@@ -32,15 +32,15 @@ void RtfReader::run()
     // Nothing before the first group is part of the document.
     RtfToken t;
     do {
-        t = tokens_.next();
+        t = m_tokens.next();
     } while (t.kind != RtfToken::End && t.kind != RtfToken::GroupOpen);
     if (t.kind == RtfToken::End)
         return;
     for (;;) {
-        t = tokens_.next();
-        if (skipDepth_ > 0) {
+        t = m_tokens.next();
+        if (m_skipDepth > 0) {
             if (t.kind == RtfToken::GroupOpen) {
-                ++skipDepth_;
+                ++m_skipDepth;
                 continue;
             }
             if (t.kind != RtfToken::GroupClose && t.kind != RtfToken::End)
@@ -49,7 +49,7 @@ void RtfReader::run()
         switch (t.kind) {
         case RtfToken::End:
             flushMultiByte();
-            builder_.finish(state_.para);
+            m_builder.finish(m_state.para);
             return;
         case RtfToken::GroupOpen:
             openGroup();
@@ -57,27 +57,27 @@ void RtfReader::run()
         case RtfToken::GroupClose:
             if (!closeGroup()) {
                 flushMultiByte();
-                builder_.finish(state_.para);
+                m_builder.finish(m_state.para);
                 return;
             }
             break;
         case RtfToken::ControlWord:
-            if (ucSkip_ > 0) {
-                --ucSkip_;
+            if (m_ucSkip > 0) {
+                --m_ucSkip;
                 break;
             }
             controlWord(t);
             break;
         case RtfToken::ControlSymbol:
-            if (ucSkip_ > 0) {
-                --ucSkip_;
+            if (m_ucSkip > 0) {
+                --m_ucSkip;
                 break;
             }
             controlSymbol(t.value);
             break;
         case RtfToken::HexByte:
-            if (ucSkip_ > 0) {
-                --ucSkip_;
+            if (m_ucSkip > 0) {
+                --m_ucSkip;
                 break;
             }
             hexByte(static_cast<unsigned char>(t.value));
@@ -86,8 +86,8 @@ void RtfReader::run()
             text(t.text);
             break;
         case RtfToken::Binary:
-            if (ucSkip_ > 0)
-                --ucSkip_;
+            if (m_ucSkip > 0)
+                --m_ucSkip;
             break; // binary data (pictures, objects) is never text
         }
     }
@@ -95,31 +95,31 @@ void RtfReader::run()
 
 void RtfReader::openGroup()
 {
-    ucSkip_ = 0;
-    if (overflow_ > 0 || stack_.size() >= kMaxDepth) {
-        if (overflow_++ == 0)
-            overflowBase_ = state_;
+    m_ucSkip = 0;
+    if (m_overflow > 0 || m_stack.size() >= kMaxDepth) {
+        if (m_overflow++ == 0)
+            m_overflowBase = m_state;
         return;
     }
-    stack_.push_back(state_);
+    m_stack.push_back(m_state);
 }
 
 bool RtfReader::closeGroup()
 {
-    if (skipDepth_ > 0 && --skipDepth_ > 0)
+    if (m_skipDepth > 0 && --m_skipDepth > 0)
         return true;
-    ucSkip_ = 0;
-    if (state_.dest == Dest::FontTable)
+    m_ucSkip = 0;
+    if (m_state.dest == Dest::FontTable)
         finishFontEntry();
-    if (overflow_ > 0) {
-        --overflow_;
-        state_ = overflowBase_;
+    if (m_overflow > 0) {
+        --m_overflow;
+        m_state = m_overflowBase;
         return true;
     }
-    if (stack_.empty())
+    if (m_stack.empty())
         return false;
-    state_ = stack_.back();
-    stack_.pop_back();
+    m_state = m_stack.back();
+    m_stack.pop_back();
     return true;
 }
 
@@ -130,52 +130,52 @@ void RtfReader::controlWord(const RtfToken& t)
         return;
     const int v = t.value;
     const bool on = !t.hasParam || v != 0;
-    if (state_.dest == Dest::FontTable && w->cmd != Cmd::SkipDest) {
+    if (m_state.dest == Dest::FontTable && w->cmd != Cmd::SkipDest) {
         fontTableWord(t);
         return;
     }
-    State& s = state_;
+    State& s = m_state;
     switch (w->cmd) {
     case Cmd::SkipDest:
         s.dest = Dest::Skip;
-        skipDepth_ = 1;
+        m_skipDepth = 1;
         break;
     case Cmd::FontTable:
         s.dest = Dest::FontTable;
         break;
     case Cmd::ColorTable:
         s.dest = Dest::ColorTable;
-        formats_.colors.clear();
-        formats_.invalidate();
-        colorSet_ = false;
-        red_ = green_ = blue_ = 0;
+        m_formats.colors.clear();
+        m_formats.invalidate();
+        m_colorSet = false;
+        m_red = m_green = m_blue = 0;
         break;
     case Cmd::AnsiCodePage:
         if (t.hasParam && v > 0 && v < 100000) {
-            ansiCodePage_ = v;
-            cachedFont_ = -2;
+            m_ansiCodePage = v;
+            m_cachedFont = -2;
         }
         break;
     case Cmd::Ansi:
-        ansiCodePage_ = codepage::Windows1252;
-        cachedFont_ = -2;
+        m_ansiCodePage = codepage::Windows1252;
+        m_cachedFont = -2;
         break;
     case Cmd::Mac:
-        ansiCodePage_ = 10000;
-        cachedFont_ = -2;
+        m_ansiCodePage = 10000;
+        m_cachedFont = -2;
         break;
     case Cmd::Pc:
-        ansiCodePage_ = 437;
-        cachedFont_ = -2;
+        m_ansiCodePage = 437;
+        m_cachedFont = -2;
         break;
     case Cmd::Pca:
-        ansiCodePage_ = 850;
-        cachedFont_ = -2;
+        m_ansiCodePage = 850;
+        m_cachedFont = -2;
         break;
     case Cmd::DefaultFont:
-        formats_.defaultFont = v;
-        formats_.invalidate();
-        cachedFont_ = -2;
+        m_formats.defaultFont = v;
+        m_formats.invalidate();
+        m_cachedFont = -2;
         break;
     case Cmd::Font:
         s.chr.font = t.hasParam ? v : -1;
@@ -206,8 +206,8 @@ void RtfReader::controlWord(const RtfToken& t)
     case Cmd::Blue:
         if (s.dest == Dest::ColorTable) {
             const int c = clampInt(v, 0, 255);
-            (w->cmd == Cmd::Red ? red_ : w->cmd == Cmd::Green ? green_ : blue_) = c;
-            colorSet_ = true;
+            (w->cmd == Cmd::Red ? m_red : w->cmd == Cmd::Green ? m_green : m_blue) = c;
+            m_colorSet = true;
         }
         break;
     case Cmd::Plain:
@@ -254,7 +254,7 @@ void RtfReader::controlWord(const RtfToken& t)
     case Cmd::Unicode:
         if (t.hasParam && v >= -32768 && v <= 65535) {
             emitChar(char16_t(v < 0 ? v + 65536 : v));
-            ucSkip_ = s.uc;
+            m_ucSkip = s.uc;
         }
         break;
     case Cmd::UnicodeSkip:
@@ -267,8 +267,8 @@ void RtfReader::controlSymbol(int symbol)
 {
     switch (symbol) {
     case '*': // an optional destination this reader does not know
-        state_.dest = Dest::Skip;
-        skipDepth_ = 1;
+        m_state.dest = Dest::Skip;
+        m_skipDepth = 1;
         break;
     case '~':
         emitChar(0x00A0);
@@ -286,14 +286,14 @@ void RtfReader::controlSymbol(int symbol)
 
 void RtfReader::text(std::string_view bytes)
 {
-    if (ucSkip_ > 0) {
-        const std::size_t skip = std::min<std::size_t>(std::size_t(ucSkip_), bytes.size());
-        ucSkip_ -= int(skip);
+    if (m_ucSkip > 0) {
+        const std::size_t skip = std::min<std::size_t>(std::size_t(m_ucSkip), bytes.size());
+        m_ucSkip -= int(skip);
         bytes.remove_prefix(skip);
     }
-    switch (state_.dest) {
+    switch (m_state.dest) {
     case Dest::Body:
-        if (!bytes.empty() && !state_.hidden)
+        if (!bytes.empty() && !m_state.hidden)
             bodyText(bytes.data(), bytes.size());
         break;
     case Dest::FontTable:
@@ -310,165 +310,165 @@ void RtfReader::text(std::string_view bytes)
 void RtfReader::hexByte(unsigned char byte)
 {
     const char c = char(byte);
-    if (state_.dest == Dest::Body && !state_.hidden)
+    if (m_state.dest == Dest::Body && !m_state.hidden)
         bodyText(&c, 1);
-    else if (state_.dest == Dest::FontTable && fontPending_)
-        fontName_.append(c);
+    else if (m_state.dest == Dest::FontTable && m_fontPending)
+        m_fontName.append(c);
 }
 
 int RtfReader::codePageOf(int font)
 {
-    if (font != cachedFont_) {
-        const FontEntry* e = formats_.font(font < 0 ? formats_.defaultFont : font);
+    if (font != m_cachedFont) {
+        const FontEntry* e = m_formats.font(font < 0 ? m_formats.defaultFont : font);
         if (!e && font >= 0)
-            e = formats_.font(formats_.defaultFont);
-        cachedFont_ = font;
-        cachedCodePage_ = e && e->codePage != 0 ? e->codePage : ansiCodePage_;
-        cachedTable_ = codepage::isMultiByte(cachedCodePage_)
-                           ? nullptr
-                           : decoder_.table(cachedCodePage_).data();
+            e = m_formats.font(m_formats.defaultFont);
+        m_cachedFont = font;
+        m_cachedCodePage = e && e->codePage != 0 ? e->codePage : m_ansiCodePage;
+        m_cachedTable = codepage::isMultiByte(m_cachedCodePage)
+                            ? nullptr
+                            : m_decoder.table(m_cachedCodePage).data();
     }
-    return cachedCodePage_;
+    return m_cachedCodePage;
 }
 
 void RtfReader::bodyText(const char* bytes, std::size_t n)
 {
-    const int cp = codePageOf(state_.chr.font);
-    if (cachedTable_) {
+    const int cp = codePageOf(m_state.chr.font);
+    if (m_cachedTable) {
         flushMultiByte();
-        builder_.setFormat(state_.chr);
-        const std::size_t at = builder_.text().size();
-        builder_.appendBytes(bytes, n, cachedTable_);
-        if (sources_ && bytes >= input_ && bytes < input_ + inputSize_ &&
-            builder_.text().size() == at + n)
-            sources_->push_back({qint32(at), qint32(bytes - input_), qint32(n)});
+        m_builder.setFormat(m_state.chr);
+        const std::size_t at = m_builder.text().size();
+        m_builder.appendBytes(bytes, n, m_cachedTable);
+        if (m_sources && bytes >= m_input && bytes < m_input + m_inputSize &&
+            m_builder.text().size() == at + n)
+            m_sources->push_back({qint32(at), qint32(bytes - m_input), qint32(n)});
         return;
     }
-    if (!multiBytes_.isEmpty() && (cp != multiCodePage_ || multiKey_ != state_.chr))
+    if (!m_multiBytes.isEmpty() && (cp != m_multiCodePage || m_multiKey != m_state.chr))
         flushMultiByte();
-    multiCodePage_ = cp;
-    multiKey_ = state_.chr;
-    multiBytes_.append(bytes, qsizetype(n));
+    m_multiCodePage = cp;
+    m_multiKey = m_state.chr;
+    m_multiBytes.append(bytes, qsizetype(n));
 }
 
 void RtfReader::flushMultiByte()
 {
-    if (multiBytes_.isEmpty())
+    if (m_multiBytes.isEmpty())
         return;
-    const QString s = decoder_.decodeMultiByte(multiCodePage_, multiBytes_);
-    multiBytes_.clear();
-    builder_.setFormat(multiKey_);
+    const QString s = m_decoder.decodeMultiByte(m_multiCodePage, m_multiBytes);
+    m_multiBytes.clear();
+    m_builder.setFormat(m_multiKey);
     for (QChar c : s)
-        builder_.append(c.unicode());
+        m_builder.append(c.unicode());
 }
 
 void RtfReader::emitChar(char16_t c)
 {
-    if (state_.dest != Dest::Body || state_.hidden)
+    if (m_state.dest != Dest::Body || m_state.hidden)
         return;
     flushMultiByte();
-    builder_.setFormat(state_.chr);
-    builder_.append(c);
+    m_builder.setFormat(m_state.chr);
+    m_builder.append(c);
 }
 
 void RtfReader::paragraph()
 {
     flushMultiByte();
-    builder_.setFormat(state_.chr);
-    builder_.endParagraph(state_.para);
+    m_builder.setFormat(m_state.chr);
+    m_builder.endParagraph(m_state.para);
 }
 
 void RtfReader::fontTableWord(const RtfToken& t)
 {
     if (t.text == "f") {
         finishFontEntry();
-        fontPending_ = true;
-        fontEntry_ = FontEntry();
-        fontEntry_.number = t.value;
-        fontCharset_ = -1;
-        fontCpg_ = 0;
-        fontName_.clear();
-        fontNameText_.clear();
+        m_fontPending = true;
+        m_fontEntry = FontEntry();
+        m_fontEntry.number = t.value;
+        m_fontCharset = -1;
+        m_fontCpg = 0;
+        m_fontName.clear();
+        m_fontNameText.clear();
     } else if (t.text == "fcharset") {
-        fontCharset_ = t.value;
+        m_fontCharset = t.value;
     } else if (t.text == "cpg") {
-        fontCpg_ = t.value > 0 && t.value < 100000 ? t.value : 0;
-    } else if (t.text == "u" && t.hasParam && fontPending_ && t.value >= -32768 &&
+        m_fontCpg = t.value > 0 && t.value < 100000 ? t.value : 0;
+    } else if (t.text == "u" && t.hasParam && m_fontPending && t.value >= -32768 &&
                t.value <= 65535) {
         flushFontNameBytes();
-        fontNameText_.append(
+        m_fontNameText.append(
             QChar(RtfDocumentBuilder::safe(char16_t(t.value < 0 ? t.value + 65536 : t.value))));
-        ucSkip_ = state_.uc;
+        m_ucSkip = m_state.uc;
     } else if (t.text == "uc") {
-        state_.uc = clampInt(t.value, 0, 0xFFFF);
+        m_state.uc = clampInt(t.value, 0, 0xFFFF);
     }
 }
 
 void RtfReader::fontTableText(std::string_view bytes)
 {
-    if (!fontPending_)
+    if (!m_fontPending)
         return;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == ';') {
             finishFontEntry();
             return; // anything after the ';' in the same entry is not part of the name
         }
-        fontName_.append(bytes[i]);
+        m_fontName.append(bytes[i]);
     }
 }
 
 int RtfReader::fontEntryCodePage() const
 {
-    if (fontCpg_ != 0)
-        return fontCpg_;
-    return fontCharset_ >= 0 ? codepage::forCharset(fontCharset_, 0) : 0;
+    if (m_fontCpg != 0)
+        return m_fontCpg;
+    return m_fontCharset >= 0 ? codepage::forCharset(m_fontCharset, 0) : 0;
 }
 
 void RtfReader::flushFontNameBytes()
 {
-    if (fontName_.isEmpty())
+    if (m_fontName.isEmpty())
         return;
     // A font's name is written in the document's code page even when its text is not.
     const int cp = fontEntryCodePage();
-    const int nameCp = (cp == 0 || cp == codepage::SymbolPrivate) ? ansiCodePage_ : cp;
+    const int nameCp = (cp == 0 || cp == codepage::SymbolPrivate) ? m_ansiCodePage : cp;
     if (codepage::isMultiByte(nameCp)) {
-        fontNameText_ += decoder_.decodeMultiByte(nameCp, fontName_);
+        m_fontNameText += m_decoder.decodeMultiByte(nameCp, m_fontName);
     } else {
-        const auto& table = decoder_.table(nameCp);
-        for (char c : fontName_)
-            fontNameText_.append(QChar(table[static_cast<unsigned char>(c)]));
+        const auto& table = m_decoder.table(nameCp);
+        for (char c : m_fontName)
+            m_fontNameText.append(QChar(table[static_cast<unsigned char>(c)]));
     }
-    fontName_.clear();
+    m_fontName.clear();
 }
 
 void RtfReader::finishFontEntry()
 {
-    if (!fontPending_)
+    if (!m_fontPending)
         return;
-    fontPending_ = false;
+    m_fontPending = false;
     flushFontNameBytes();
     int cp = fontEntryCodePage();
-    fontEntry_.name = fontNameText_.trimmed();
+    m_fontEntry.name = m_fontNameText.trimmed();
     if (cp == codepage::SymbolPrivate &&
-        fontEntry_.name.compare(u"Symbol", Qt::CaseInsensitive) == 0)
+        m_fontEntry.name.compare(u"Symbol", Qt::CaseInsensitive) == 0)
         cp = codepage::SymbolGreek;
-    fontEntry_.codePage = cp;
-    formats_.setFont(fontEntry_);
-    cachedFont_ = -2;
+    m_fontEntry.codePage = cp;
+    m_formats.setFont(m_fontEntry);
+    m_cachedFont = -2;
 }
 
 void RtfReader::colorTableText(std::string_view bytes)
 {
     for (char c : bytes) {
-        if (c != ';' || formats_.colors.size() >= RtfFormatTable::kMaxEntries)
+        if (c != ';' || m_formats.colors.size() >= RtfFormatTable::kMaxEntries)
             continue;
-        if (colorSet_)
-            formats_.colors.emplace_back(QColor(red_, green_, blue_));
+        if (m_colorSet)
+            m_formats.colors.emplace_back(QColor(m_red, m_green, m_blue));
         else
-            formats_.colors.emplace_back(std::nullopt);
-        formats_.invalidate();
-        colorSet_ = false;
-        red_ = green_ = blue_ = 0;
+            m_formats.colors.emplace_back(std::nullopt);
+        m_formats.invalidate();
+        m_colorSet = false;
+        m_red = m_green = m_blue = 0;
     }
 }
 

@@ -23,7 +23,7 @@ public:
     // With no document the reader only gathers the text (see text()).
     RtfReader(QTextDocument* doc, const QByteArray& bytes);
     void run();
-    const std::u16string& text() const { return builder_.text(); }
+    const std::u16string& text() const { return m_builder.text(); }
     // Characters of text() that stand in the input as bytes of their own, one
     // byte each (plain text of a single-byte code page, not escapes): length
     // characters from text position `text` are the input bytes from `byte`.
@@ -35,9 +35,9 @@ public:
         qint32 length;
     };
     // Without a document: run() appends the runs to sources, in text order.
-    void recordSources(std::vector<SourceRun>* sources) { sources_ = sources; }
+    void recordSources(std::vector<SourceRun>* sources) { m_sources = sources; }
     // The text gathered, taken out of the reader.
-    std::u16string takeText() { return builder_.takeText(); }
+    std::u16string takeText() { return m_builder.takeText(); }
 
 private:
     enum class Dest : uint8_t { Body, FontTable, ColorTable, Skip };
@@ -70,43 +70,43 @@ private:
     int fontEntryCodePage() const;
     void colorTableText(std::string_view bytes);
 
-    const char* input_ = nullptr;
-    std::size_t inputSize_ = 0;
-    std::vector<SourceRun>* sources_ = nullptr;
-    RtfTokenizer tokens_;
-    RtfFormatTable formats_;
-    RtfDocumentBuilder builder_;
-    CodePageDecoder decoder_;
+    const char* m_input = nullptr;
+    std::size_t m_inputSize = 0;
+    std::vector<SourceRun>* m_sources = nullptr;
+    RtfTokenizer m_tokens;
+    RtfFormatTable m_formats;
+    RtfDocumentBuilder m_builder;
+    CodePageDecoder m_decoder;
 
-    State state_;
-    std::vector<State> stack_;
-    std::size_t overflow_ = 0;
-    State overflowBase_;
-    std::size_t skipDepth_ = 0;
-    int ucSkip_ = 0;
-    int ansiCodePage_ = codepage::Windows1252;
+    State m_state;
+    std::vector<State> m_stack;
+    std::size_t m_overflow = 0;
+    State m_overflowBase;
+    std::size_t m_skipDepth = 0;
+    int m_ucSkip = 0;
+    int m_ansiCodePage = codepage::Windows1252;
 
     // Bytes of a double-byte code page wait here until the sequence is complete.
-    QByteArray multiBytes_;
-    int multiCodePage_ = 0;
-    CharKey multiKey_;
+    QByteArray m_multiBytes;
+    int m_multiCodePage = 0;
+    CharKey m_multiKey;
 
     // One-entry cache of the last font's code page and table.
-    int cachedFont_ = -2;
-    int cachedCodePage_ = 0;
-    const char16_t* cachedTable_ = nullptr;
+    int m_cachedFont = -2;
+    int m_cachedCodePage = 0;
+    const char16_t* m_cachedTable = nullptr;
 
     // The font table entry being read.
-    bool fontPending_ = false;
-    FontEntry fontEntry_;
-    int fontCharset_ = -1;
-    int fontCpg_ = 0;
-    QByteArray fontName_; // bytes not yet decoded
-    QString fontNameText_;
+    bool m_fontPending = false;
+    FontEntry m_fontEntry;
+    int m_fontCharset = -1;
+    int m_fontCpg = 0;
+    QByteArray m_fontName; // bytes not yet decoded
+    QString m_fontNameText;
 
     // The colour table entry being read.
-    int red_ = 0, green_ = 0, blue_ = 0;
-    bool colorSet_ = false;
+    int m_red = 0, m_green = 0, m_blue = 0;
+    bool m_colorSet = false;
 };
 
 } // namespace rtf

@@ -37,58 +37,58 @@ RtfToken RtfTokenizer::next()
 {
     RtfToken t;
     for (;;) {
-        if (p_ >= end_)
+        if (m_p >= m_end)
             return t;
-        const char c = *p_;
+        const char c = *m_p;
         if (c == '\r' || c == '\n') { // line ends in RTF source carry no meaning
-            ++p_;
+            ++m_p;
             continue;
         }
         if (c == '{') {
-            ++p_;
+            ++m_p;
             t.kind = RtfToken::GroupOpen;
             return t;
         }
         if (c == '}') {
-            ++p_;
+            ++m_p;
             t.kind = RtfToken::GroupClose;
             return t;
         }
         if (c != '\\') {
-            const char* start = p_;
-            while (p_ < end_ && !endsText(*p_))
-                ++p_;
+            const char* start = m_p;
+            while (m_p < m_end && !endsText(*m_p))
+                ++m_p;
             t.kind = RtfToken::Text;
-            t.text = std::string_view(start, std::size_t(p_ - start));
+            t.text = std::string_view(start, std::size_t(m_p - start));
             return t;
         }
         // A backslash.
-        if (p_ + 1 >= end_) { // a lone backslash at the very end
-            p_ = end_;
+        if (m_p + 1 >= m_end) { // a lone backslash at the very end
+            m_p = m_end;
             return t;
         }
-        const char s = p_[1];
+        const char s = m_p[1];
         if (isLetter(s)) {
-            ++p_;
+            ++m_p;
             return controlWord();
         }
-        p_ += 2;
+        m_p += 2;
         switch (s) {
         case '\\':
         case '{':
         case '}':
             t.kind = RtfToken::Text;
-            t.text = std::string_view(p_ - 1, 1);
+            t.text = std::string_view(m_p - 1, 1);
             return t;
         case '\'': {
-            const int hi = p_ < end_ ? hexValue(p_[0]) : -1;
-            const int lo = p_ + 1 < end_ ? hexValue(p_[1]) : -1;
+            const int hi = m_p < m_end ? hexValue(m_p[0]) : -1;
+            const int lo = m_p + 1 < m_end ? hexValue(m_p[1]) : -1;
             if (hi < 0 || lo < 0) { // a truncated or malformed escape is dropped
                 if (hi >= 0)
-                    ++p_;
+                    ++m_p;
                 continue;
             }
-            p_ += 2;
+            m_p += 2;
             t.kind = RtfToken::HexByte;
             t.value = hi * 16 + lo;
             return t;
@@ -110,22 +110,22 @@ RtfToken RtfTokenizer::controlWord()
 {
     RtfToken t;
     t.kind = RtfToken::ControlWord;
-    const char* start = p_;
-    while (p_ < end_ && isLetter(*p_))
-        ++p_;
-    t.text = std::string_view(start, std::size_t(p_ - start));
+    const char* start = m_p;
+    while (m_p < m_end && isLetter(*m_p))
+        ++m_p;
+    t.text = std::string_view(start, std::size_t(m_p - start));
     bool negative = false;
-    if (p_ < end_ && *p_ == '-' && p_ + 1 < end_ && isDigit(p_[1])) {
+    if (m_p < m_end && *m_p == '-' && m_p + 1 < m_end && isDigit(m_p[1])) {
         negative = true;
-        ++p_;
+        ++m_p;
     }
-    if (p_ < end_ && isDigit(*p_)) {
+    if (m_p < m_end && isDigit(*m_p)) {
         int64_t v = 0;
         constexpr int64_t kMax = int64_t(std::numeric_limits<int32_t>::max()) + 1;
-        while (p_ < end_ && isDigit(*p_)) {
+        while (m_p < m_end && isDigit(*m_p)) {
             if (v < kMax)
-                v = v * 10 + (*p_ - '0');
-            ++p_;
+                v = v * 10 + (*m_p - '0');
+            ++m_p;
         }
         if (v > kMax)
             v = kMax;
@@ -135,16 +135,16 @@ RtfToken RtfTokenizer::controlWord()
         t.hasParam = true;
         t.value = int32_t(v);
     }
-    if (p_ < end_ && *p_ == ' ') // the delimiting space belongs to the control word
-        ++p_;
+    if (m_p < m_end && *m_p == ' ') // the delimiting space belongs to the control word
+        ++m_p;
     if (t.text == "bin") {
         // \binN: N raw bytes follow, braces and backslashes included.
         const int64_t want = t.hasParam && t.value > 0 ? t.value : 0;
-        const int64_t have = end_ - p_;
+        const int64_t have = m_end - m_p;
         const int64_t n = want < have ? want : have;
         t.kind = RtfToken::Binary;
-        t.text = std::string_view(p_, std::size_t(n));
-        p_ += n;
+        t.text = std::string_view(m_p, std::size_t(n));
+        m_p += n;
     }
     return t;
 }

@@ -28,16 +28,16 @@ struct RtfToken
 class RtfTokenizer
 {
 public:
-    RtfTokenizer(const char* data, std::size_t size) : p_(data), end_(data + size) {}
+    RtfTokenizer(const char* data, std::size_t size) : m_p(data), m_end(data + size) {}
 
     RtfToken next();
-    bool atEnd() const { return p_ >= end_; }
+    bool atEnd() const { return m_p >= m_end; }
 
 private:
     RtfToken controlWord();
 
-    const char* p_;
-    const char* end_;
+    const char* m_p;
+    const char* m_end;
 };
 
 } // namespace rtf

@@ -89,36 +89,36 @@ void appendChar(Buffer& out, bool& needSpace, char16_t c, bool inFontTable)
 
 } // namespace
 
-RtfWriter::RtfWriter(const QTextDocument* doc) : doc_(doc)
+RtfWriter::RtfWriter(const QTextDocument* doc) : m_doc(doc)
 {
-    const QFont f = doc_->defaultFont();
-    defaultFamily_ = f.family();
+    const QFont f = m_doc->defaultFont();
+    m_defaultFamily = f.family();
     const double pt = f.pointSizeF();
-    defaultHalfPoints_ = pt > 0 ? int(std::lround(pt * 2)) : 24;
-    const QList<QTextFormat> all = doc_->allFormats();
-    formats_.assign(all.begin(), all.end());
-    runIndexOfFormat_.assign(formats_.size(), -1);
+    m_defaultHalfPoints = pt > 0 ? int(std::lround(pt * 2)) : 24;
+    const QList<QTextFormat> all = m_doc->allFormats();
+    m_formats.assign(all.begin(), all.end());
+    m_runIndexOfFormat.assign(m_formats.size(), -1);
 }
 
 int RtfWriter::fontIndex(const QString& family)
 {
-    const auto found = fontIndex_.constFind(family);
-    if (found != fontIndex_.constEnd())
+    const auto found = m_fontIndex.constFind(family);
+    if (found != m_fontIndex.constEnd())
         return found.value();
-    fonts_.push_back(family);
-    fontIndex_.insert(family, int(fonts_.size() - 1));
-    return int(fonts_.size() - 1);
+    m_fonts.push_back(family);
+    m_fontIndex.insert(family, int(m_fonts.size() - 1));
+    return int(m_fonts.size() - 1);
 }
 
 int RtfWriter::colorIndex(QRgb rgb)
 {
     rgb &= 0xFFFFFF;
-    const auto found = colorIndex_.constFind(rgb);
-    if (found != colorIndex_.constEnd())
+    const auto found = m_colorIndex.constFind(rgb);
+    if (found != m_colorIndex.constEnd())
         return found.value();
-    colors_.push_back(rgb);
-    colorIndex_.insert(rgb, int(colors_.size()));
-    return int(colors_.size());
+    m_colors.push_back(rgb);
+    m_colorIndex.insert(rgb, int(m_colors.size()));
+    return int(m_colors.size());
 }
 
 RtfWriter::RunAttrs RtfWriter::makeRunAttrs(const QTextCharFormat& f)
@@ -128,10 +128,10 @@ RtfWriter::RunAttrs RtfWriter::makeRunAttrs(const QTextCharFormat& f)
     // Names are stored trimmed, as the reader gives them back.
     QString family = families.isEmpty() ? QString() : families.first().trimmed();
     if (family.isEmpty())
-        family = defaultFamily_.trimmed();
+        family = m_defaultFamily.trimmed();
     a.font = fontIndex(family);
     const double pt = f.fontPointSize();
-    a.halfPoints = pt > 0 ? int(std::lround(pt * 2)) : defaultHalfPoints_;
+    a.halfPoints = pt > 0 ? int(std::lround(pt * 2)) : m_defaultHalfPoints;
     a.bold = f.fontWeight() >= QFont::DemiBold;
     a.italic = f.fontItalic();
     a.underline = f.fontUnderline();
@@ -142,16 +142,16 @@ RtfWriter::RunAttrs RtfWriter::makeRunAttrs(const QTextCharFormat& f)
 
 const RtfWriter::RunAttrs& RtfWriter::runAttrs(int formatIndex)
 {
-    if (formatIndex < 0 || std::size_t(formatIndex) >= formats_.size()) {
-        runs_.push_back(makeRunAttrs(QTextCharFormat()));
-        return runs_.back();
+    if (formatIndex < 0 || std::size_t(formatIndex) >= m_formats.size()) {
+        m_runs.push_back(makeRunAttrs(QTextCharFormat()));
+        return m_runs.back();
     }
-    int& slot = runIndexOfFormat_[std::size_t(formatIndex)];
+    int& slot = m_runIndexOfFormat[std::size_t(formatIndex)];
     if (slot < 0) {
-        runs_.push_back(makeRunAttrs(formats_[std::size_t(formatIndex)].toCharFormat()));
-        slot = int(runs_.size() - 1);
+        m_runs.push_back(makeRunAttrs(m_formats[std::size_t(formatIndex)].toCharFormat()));
+        slot = int(m_runs.size() - 1);
     }
-    return runs_[std::size_t(slot)];
+    return m_runs[std::size_t(slot)];
 }
 
 RtfWriter::ParaAttrs RtfWriter::paraAttrs(const QTextBlockFormat& f) const
@@ -165,29 +165,29 @@ RtfWriter::ParaAttrs RtfWriter::paraAttrs(const QTextBlockFormat& f) const
 
 RtfWriter::ParaAttrs RtfWriter::paraAttrsOf(int formatIndex)
 {
-    if (formatIndex < 0 || std::size_t(formatIndex) >= formats_.size())
+    if (formatIndex < 0 || std::size_t(formatIndex) >= m_formats.size())
         return ParaAttrs();
-    if (formatIndex != lastParaIndex_) {
-        lastParaIndex_ = formatIndex;
-        lastPara_ = paraAttrs(formats_[std::size_t(formatIndex)].toBlockFormat());
+    if (formatIndex != m_lastParaIndex) {
+        m_lastParaIndex = formatIndex;
+        m_lastPara = paraAttrs(m_formats[std::size_t(formatIndex)].toBlockFormat());
     }
-    return lastPara_;
+    return m_lastPara;
 }
 
 void RtfWriter::word(const char* w)
 {
     const std::size_t len = std::strlen(w);
-    char* dst = out_.tail(len + 1);
+    char* dst = m_out.tail(len + 1);
     *dst++ = '\\';
     std::memcpy(dst, w, len);
-    out_.commit(dst + len);
-    needSpace_ = true;
+    m_out.commit(dst + len);
+    m_needSpace = true;
 }
 
 void RtfWriter::word(const char* w, int value)
 {
     word(w);
-    appendNumber(out_, value);
+    appendNumber(m_out, value);
 }
 
 void RtfWriter::writeParagraph(const ParaAttrs& p)
@@ -204,19 +204,19 @@ void RtfWriter::writeParagraph(const ParaAttrs& p)
 
 void RtfWriter::switchTo(const RunAttrs& a)
 {
-    if (a.font != current_.font)
+    if (a.font != m_current.font)
         word("f", a.font);
-    if (a.halfPoints != current_.halfPoints)
+    if (a.halfPoints != m_current.halfPoints)
         word("fs", a.halfPoints);
-    if (a.bold != current_.bold)
+    if (a.bold != m_current.bold)
         a.bold ? word("b") : word("b", 0);
-    if (a.italic != current_.italic)
+    if (a.italic != m_current.italic)
         a.italic ? word("i") : word("i", 0);
-    if (a.underline != current_.underline)
+    if (a.underline != m_current.underline)
         a.underline ? word("ul") : word("ulnone");
-    if (a.color != current_.color)
+    if (a.color != m_current.color)
         word("cf", a.color);
-    current_ = a;
+    m_current = a;
 }
 
 void RtfWriter::text(const QChar* s, qsizetype n)
@@ -224,8 +224,8 @@ void RtfWriter::text(const QChar* s, qsizetype n)
     // Room for the longest form of every character ("\u-32768?" or "\line "), written
     // through a pointer; a local flag keeps the compiler from reloading the member
     // after every byte stored.
-    char* dst = out_.tail(std::size_t(n) * 10 + 1);
-    bool needSpace = needSpace_;
+    char* dst = m_out.tail(std::size_t(n) * 10 + 1);
+    bool needSpace = m_needSpace;
     qsizetype i = 0;
     while (i < n) {
         // Most song text is plain ASCII: copy such stretches in a tight loop.
@@ -260,20 +260,20 @@ void RtfWriter::text(const QChar* s, qsizetype n)
         std::memcpy(dst, tmp.data(), tmp.size());
         dst += tmp.size();
     }
-    out_.commit(dst);
-    needSpace_ = needSpace;
+    m_out.commit(dst);
+    m_needSpace = needSpace;
 }
 
 QByteArray RtfWriter::write()
 {
-    out_.clear();
-    out_.reserve(std::size_t(doc_->characterCount()) * 3 / 2 + 256);
-    const QString raw = doc_->toRawText();
+    m_out.clear();
+    m_out.reserve(std::size_t(m_doc->characterCount()) * 3 / 2 + 256);
+    const QString raw = m_doc->toRawText();
     word("viewkind4");
     word("uc", 1);
     ParaAttrs para;
     bool first = true;
-    for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next()) {
         const ParaAttrs p = paraAttrsOf(block.blockFormatIndex());
         if (first || p != para)
             writeParagraph(p);
@@ -298,42 +298,42 @@ QByteArray RtfWriter::write()
             mark.hasProperty(QTextFormat::FontFamilies))
             switchTo(runAttrs(block.charFormatIndex()));
         word("par");
-        out_ += "\r\n";
-        needSpace_ = false;
+        m_out += "\r\n";
+        m_needSpace = false;
     }
-    out_ += "}\r\n";
+    m_out += "}\r\n";
     QByteArray result = header();
-    result.append(out_.data(), qsizetype(out_.size()));
+    result.append(m_out.data(), qsizetype(m_out.size()));
     return result;
 }
 
-RtfWriter::RtfWriter() : doc_(nullptr)
+RtfWriter::RtfWriter() : m_doc(nullptr)
 {
-    defaultFamily_ = QFont().family();
+    m_defaultFamily = QFont().family();
 }
 
 // Fonts and colours enter their tables at first use, as write() has them, so a
 // format's attributes are made when a run first needs them.
 int RtfWriter::addFormat(const QTextCharFormat& f)
 {
-    formats_.push_back(f);
-    runIndexOfFormat_.push_back(-1);
-    return int(formats_.size() - 1);
+    m_formats.push_back(f);
+    m_runIndexOfFormat.push_back(-1);
+    return int(m_formats.size() - 1);
 }
 
 void RtfWriter::beginParagraph(const QTextBlockFormat& f)
 {
     const ParaAttrs p = paraAttrs(f);
-    if (!started_) {
-        out_.clear();
-        out_.reserve(4096);
+    if (!m_started) {
+        m_out.clear();
+        m_out.reserve(4096);
         word("viewkind4");
         word("uc", 1);
     }
-    if (!started_ || p != para_)
+    if (!m_started || p != m_para)
         writeParagraph(p);
-    para_ = p;
-    started_ = true;
+    m_para = p;
+    m_started = true;
 }
 
 void RtfWriter::run(int format, QStringView s)
@@ -348,32 +348,32 @@ void RtfWriter::endParagraph(int markFormat)
 {
     switchTo(runAttrs(markFormat));
     word("par");
-    out_ += "\r\n";
-    needSpace_ = false;
+    m_out += "\r\n";
+    m_needSpace = false;
 }
 
 QByteArray RtfWriter::finish()
 {
-    out_ += "}\r\n";
+    m_out += "}\r\n";
     QByteArray result = header();
-    result.append(out_.data(), qsizetype(out_.size()));
+    result.append(m_out.data(), qsizetype(m_out.size()));
     return result;
 }
 
 QByteArray RtfWriter::header() const
 {
     std::string h = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
-    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+    for (std::size_t i = 0; i < m_fonts.size(); ++i) {
         h += "{\\f";
         appendNumber(h, int(i));
         h += "\\fnil\\fcharset0 ";
         bool needSpace = false;
-        for (QChar c : fonts_[i])
+        for (QChar c : m_fonts[i])
             appendChar(h, needSpace, c.unicode(), true);
         h += ";}";
     }
     h += "}\r\n{\\colortbl ;";
-    for (QRgb c : colors_) {
+    for (QRgb c : m_colors) {
         h += "\\red";
         appendNumber(h, qRed(c));
         h += "\\green";

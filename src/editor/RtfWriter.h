@@ -22,36 +22,36 @@ namespace rtf {
 class ByteSink
 {
 public:
-    std::size_t size() const { return size_; }
-    const char* data() const { return buf_.get(); }
-    void clear() { size_ = 0; }
+    std::size_t size() const { return m_size; }
+    const char* data() const { return m_buf.get(); }
+    void clear() { m_size = 0; }
     void reserve(std::size_t n)
     {
-        if (n > capacity_) {
+        if (n > m_capacity) {
             std::unique_ptr<char[]> bigger(new char[n]);
-            if (size_)
-                std::memcpy(bigger.get(), buf_.get(), size_);
-            buf_ = std::move(bigger);
-            capacity_ = n;
+            if (m_size)
+                std::memcpy(bigger.get(), m_buf.get(), m_size);
+            m_buf = std::move(bigger);
+            m_capacity = n;
         }
     }
     // A pointer to room for n more bytes; commit() says how many were written.
     char* tail(std::size_t n)
     {
-        if (size_ + n > capacity_)
-            reserve(std::max(capacity_ * 2, size_ + n));
-        return buf_.get() + size_;
+        if (m_size + n > m_capacity)
+            reserve(std::max(m_capacity * 2, m_size + n));
+        return m_buf.get() + m_size;
     }
-    void commit(const char* end) { size_ = std::size_t(end - buf_.get()); }
+    void commit(const char* end) { m_size = std::size_t(end - m_buf.get()); }
     void append(const char* p, std::size_t n)
     {
         std::memcpy(tail(n), p, n);
-        size_ += n;
+        m_size += n;
     }
     ByteSink& operator+=(char c)
     {
         *tail(1) = c;
-        ++size_;
+        ++m_size;
         return *this;
     }
     ByteSink& operator+=(const char* s)
@@ -61,9 +61,9 @@ public:
     }
 
 private:
-    std::unique_ptr<char[]> buf_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    std::unique_ptr<char[]> m_buf;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
 };
 
 // Writes a QTextDocument as compact RichEdit-style RTF in code page 1252: a font
@@ -124,23 +124,23 @@ private:
     void text(const QChar* s, qsizetype n);
     QByteArray header() const;
 
-    const QTextDocument* doc_;
-    QString defaultFamily_;
-    int defaultHalfPoints_ = 24;
-    std::vector<QTextFormat> formats_;
-    std::vector<int> runIndexOfFormat_; // -1 until made
-    std::vector<RunAttrs> runs_;
-    std::vector<QString> fonts_;
-    std::vector<QRgb> colors_; // without the automatic entry 0
-    QHash<QString, int> fontIndex_;
-    QHash<QRgb, int> colorIndex_;
-    ByteSink out_;
-    RunAttrs current_;
-    int lastParaIndex_ = -1;
-    ParaAttrs lastPara_;
-    bool needSpace_ = false; // a control word was written and text follows
-    bool started_ = false;   // without a document: the first paragraph has begun
-    ParaAttrs para_;
+    const QTextDocument* m_doc;
+    QString m_defaultFamily;
+    int m_defaultHalfPoints = 24;
+    std::vector<QTextFormat> m_formats;
+    std::vector<int> m_runIndexOfFormat; // -1 until made
+    std::vector<RunAttrs> m_runs;
+    std::vector<QString> m_fonts;
+    std::vector<QRgb> m_colors; // without the automatic entry 0
+    QHash<QString, int> m_fontIndex;
+    QHash<QRgb, int> m_colorIndex;
+    ByteSink m_out;
+    RunAttrs m_current;
+    int m_lastParaIndex = -1;
+    ParaAttrs m_lastPara;
+    bool m_needSpace = false; // a control word was written and text follows
+    bool m_started = false;   // without a document: the first paragraph has begun
+    ParaAttrs m_para;
 };
 
 } // namespace rtf

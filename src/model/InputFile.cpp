@@ -93,64 +93,56 @@ static int openRegular(const QString& path, qint64 limit, const QString& what, q
     return fd;
 }
 
-bool open(const QString& path, qint64 limit, const QString& what, QFile& file, QString* error)
+Result<void> open(const QString& path, qint64 limit, const QString& what, QFile& file)
 {
     qint64 size = 0;
     QString message;
     const int fd = openRegular(path, limit, what, &size, &message);
-    if (fd < 0) {
-        if (error)
-            *error = message;
-        return false;
-    }
+    if (fd < 0)
+        return Failure{message};
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        if (error)
-            *error = file.errorString();
-        return false;
+        return Failure{file.errorString()};
     }
-    return true;
+    return {};
 }
 
-ReadResult read(const QString& path, qint64 limit, const QString& what)
+Result<QByteArray> read(const QString& path, qint64 limit, const QString& what)
 {
-    ReadResult r;
     qint64 size = 0;
-    const int fd = openRegular(path, limit, what, &size, &r.error);
+    QString message;
+    const int fd = openRegular(path, limit, what, &size, &message);
     if (fd < 0)
-        return r;
+        return Failure{message};
     // The size may change while reading; never take more than the bound.
-    r.bytes.resize(size);
+    QByteArray bytes;
+    bytes.resize(size);
     qint64 done = 0;
     for (;;) {
-        if (done == r.bytes.size()) {
+        if (done == bytes.size()) {
             if (done > limit)
                 break;
-            r.bytes.resize(std::min(limit + 1, done + 65536));
+            bytes.resize(std::min(limit + 1, done + 65536));
         }
-        const ssize_t got = ::read(fd, r.bytes.data() + done, size_t(r.bytes.size() - done));
+        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            r.error = systemError(path, errno);
+            const int error = errno;
             ::close(fd);
-            r.bytes.clear();
-            return r;
+            return Failure{systemError(path, error)};
         }
         if (got == 0)
             break;
         done += got;
     }
     ::close(fd);
-    if (done > limit) {
-        r.bytes.clear();
-        r.error = QStringLiteral("'%1' is longer than %2; Cantorelle reads at most that from %3.")
-                      .arg(path, describeSize(limit), what);
-        return r;
-    }
-    r.bytes.resize(done);
-    r.ok = true;
-    return r;
+    if (done > limit)
+        return Failure{
+            QStringLiteral("'%1' is longer than %2; Cantorelle reads at most that from %3.")
+                .arg(path, describeSize(limit), what)};
+    bytes.resize(done);
+    return bytes;
 }
 
 } // namespace inputfile

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,17 +30,11 @@ QString notRegularMessage(const QString& path, unsigned mode);
 QString describeSize(qint64 bytes);
 
 // Opens path read-only as file (unbuffered), refusing what is not a regular file and
-// a file larger than limit. On failure returns false with a message naming the path;
-// `what` names the kind of input in the size message ("a project file").
-bool open(const QString& path, qint64 limit, const QString& what, QFile& file, QString* error);
+// a file larger than limit; a failure's message names the path, and `what` names the
+// kind of input in the size message ("a project file").
+Result<void> open(const QString& path, qint64 limit, const QString& what, QFile& file);
 
-struct ReadResult
-{
-    bool ok = false;
-    QByteArray bytes;
-    QString error;
-};
 // The whole of a regular file of at most limit bytes.
-ReadResult read(const QString& path, qint64 limit, const QString& what);
+Result<QByteArray> read(const QString& path, qint64 limit, const QString& what);
 
 } // namespace inputfile

@@ -106,9 +106,12 @@ bool SbProject::loadFile()
     }
     // Unbuffered: the reader does its own read-ahead.
     QFile file;
-    if (!inputfile::open(Path, inputfile::kProjectLimit, QStringLiteral("a project file"), file,
-                         &FileError))
+    if (const Result<void> opened =
+            inputfile::open(Path, inputfile::kProjectLimit, QStringLiteral("a project file"), file);
+        !opened) {
+        FileError = opened.error();
         return false;
+    }
     DiskStamp = FileStamp::ofDescriptor(file.handle());
     DiskStamp.path = Path;
     ProjectReader reader(file);

@@ -83,9 +83,8 @@ std::unique_ptr<Source> loadSource(const QString& path)
 {
     try {
         QFile file;
-        QString error;
-        if (!inputfile::open(path, inputfile::kProjectLimit, QStringLiteral("a project file"), file,
-                             &error))
+        if (!inputfile::open(path, inputfile::kProjectLimit, QStringLiteral("a project file"),
+                             file))
             return nullptr;
         auto source = std::make_unique<Source>();
         ProjectReader reader(file);

@@ -271,9 +271,12 @@ Result exportProject(const SbProject& project, Mode mode, const SongTextSource& 
     return r;
 }
 
-bool writeDocument(const QString& path, const QByteArray& bytes, QString* error)
+::Result<void> writeDocument(const QString& path, const QByteArray& bytes)
 {
-    return SaveFile::write(path, bytes, error);
+    QString error;
+    if (!SaveFile::write(path, bytes, &error))
+        return Failure{error};
+    return {};
 }
 
 } // namespace textexport

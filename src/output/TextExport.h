@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Result.h"
 #include "chords/ChordDisplay.h"
 
 #include <QByteArray>
@@ -91,7 +92,7 @@ Result exportProject(const SbProject& project, Mode mode,
                      const ChordDisplay& display = ChordDisplay{});
 
 // Writes bytes to path through a temporary file, so that a failed write leaves an
-// existing file untouched. On failure returns false with the system's description.
-bool writeDocument(const QString& path, const QByteArray& bytes, QString* error);
+// existing file untouched. A failure carries the system's description.
+::Result<void> writeDocument(const QString& path, const QByteArray& bytes);
 
 } // namespace textexport

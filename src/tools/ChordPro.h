@@ -101,7 +101,7 @@ struct ParagraphStyle
     bool monospace = false; // a tab line
 };
 
-struct SongText
+struct PlainSong
 {
     QString title;
     QString copyright;
@@ -133,9 +133,9 @@ struct WriteOptions
 // With a capo, the chords and keys are written moved down by it: the shapes that a
 // player fingers, as ChordPro files give them under {capo}. LF line ends; the result
 // ends with a line end.
-QString write(const SongText& song, const WriteOptions& options);
+QString write(const PlainSong& song, const WriteOptions& options);
 // Songs one after the other with {new_song} between.
-QString write(const std::vector<SongText>& songs, const WriteOptions& options);
+QString write(const std::vector<PlainSong>& songs, const WriteOptions& options);
 
 // The chords and layout-marker keys of a song's plain text (paragraphs joined by
 // "\n") moved by semitones, as the Transpose tool moves a whole song: each chord

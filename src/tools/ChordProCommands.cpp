@@ -44,7 +44,7 @@ std::vector<SongPtr> runImportCommand(SbProject& project, UserInteraction& ui)
     return std::move(report.added);
 }
 
-bool runExportCommand(const SbProject& project, UserInteraction& ui, const SongTextSource& source)
+bool runExportCommand(const SbProject& project, UserInteraction& ui, const PlainSongSource& source)
 {
     const UserInteraction::Answer each = ui.message(
         QStringLiteral("Export each song to a file of its own?\n\nYes writes one file per "

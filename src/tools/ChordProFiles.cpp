@@ -31,7 +31,7 @@ QString minorLayoutOfBook(const SbProject& project)
     return minorLayoutOf(titles);
 }
 
-SongText songText(const SbSong& song, const StoredText& rtfText, const QString& copyright)
+PlainSong songText(const SbSong& song, const StoredText& rtfText, const QString& copyright)
 {
     QTextDocument doc;
     // The stored bytes are the RTF itself; a text with characters outside the code
@@ -118,15 +118,15 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
     for (const QString& path : files) {
         // A whole book exported to one file comes back, so a ChordPro file is bounded
         // as a project file is; what is held for it stays proportional to its size.
-        inputfile::ReadResult in =
+        Result<QByteArray> in =
             inputfile::read(path, inputfile::kBookLimit, QStringLiteral("a ChordPro file"));
-        if (!in.ok) {
+        if (!in) {
             report.ok = false;
-            report.error = in.error;
+            report.error = in.error();
             return report;
         }
-        QString text = decode(in.bytes);
-        in.bytes = QByteArray();
+        QString text = decode(*in);
+        *in = QByteArray();
         const ParseResult parsed = parse(text, options);
         text = QString();
         if (!parsed.ok) {
@@ -162,12 +162,12 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
     return report;
 }
 
-SongText committedSongText(const SbSong& song)
+PlainSong committedPlainSong(const SbSong& song)
 {
     return songText(song, song.TextStore(), song.Copyright());
 }
 
-SongText workingSongText(const SbSong& song)
+PlainSong workingPlainSong(const SbSong& song)
 {
     return songText(song, song.EditTextStore(), song.EditCopyright());
 }
@@ -198,15 +198,15 @@ QString songFileName(int number, const QString& title)
 }
 
 ExportResult exportBook(const SbProject& project, const QString& target,
-                        const SongTextSource& source)
+                        const PlainSongSource& source)
 {
     ExportResult result;
-    SongTextSource textOf = source;
+    PlainSongSource textOf = source;
     if (!textOf)
-        textOf = committedSongText;
+        textOf = committedPlainSong;
     const WriteOptions layout = writeOptionsFor(project);
     if (!QFileInfo(target).isDir() && target.endsWith(QLatin1String(".cho"), Qt::CaseInsensitive)) {
-        std::vector<SongText> songs;
+        std::vector<PlainSong> songs;
         songs.reserve(project.Songs().size());
         for (const SongPtr& s : project.Songs())
             songs.push_back(textOf(*s));

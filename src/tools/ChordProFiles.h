@@ -35,10 +35,10 @@ ImportReport importFiles(SbProject& project, const QStringList& files);
 
 // The ChordPro form of one song: its committed text unless source gives another
 // (the text of an open song window).
-using SongTextSource = std::function<SongText(const SbSong&)>;
-SongText committedSongText(const SbSong& song);
+using PlainSongSource = std::function<PlainSong(const SbSong&)>;
+PlainSong committedPlainSong(const SbSong& song);
 // The same of the song's working copy (an open window's text and copyright).
-SongText workingSongText(const SbSong& song);
+PlainSong workingPlainSong(const SbSong& song);
 
 // Where {key} directives go in and come from in this book: its first layout, and
 // the layout for minor keys when it has one.
@@ -62,7 +62,7 @@ struct ExportResult
 // songFileName() file per song. UTF-8, LF line ends, each file written through a
 // temporary file and renamed into place.
 ExportResult exportBook(const SbProject& project, const QString& target,
-                        const SongTextSource& source = {});
+                        const PlainSongSource& source = {});
 
 // --- the two menu commands, through the user-interaction seam ---
 
@@ -74,6 +74,6 @@ std::vector<SongPtr> runImportCommand(SbProject& project, UserInteraction& ui);
 // Asks whether to write a file per song (into a folder) or one file, asks where,
 // exports and tells the user. True when files were written.
 bool runExportCommand(const SbProject& project, UserInteraction& ui,
-                      const SongTextSource& source = {});
+                      const PlainSongSource& source = {});
 
 } // namespace chordpro

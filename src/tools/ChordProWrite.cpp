@@ -163,7 +163,7 @@ private:
     Section m_section = Section::None;
 };
 
-void appendSong(QString& out, const SongText& song, const WriteOptions& options)
+void appendSong(QString& out, const PlainSong& song, const WriteOptions& options)
 {
     directive(out, u"title", song.title);
     if (!song.copyright.isEmpty()) {
@@ -232,7 +232,7 @@ void appendSong(QString& out, const SongText& song, const WriteOptions& options)
 
 } // namespace
 
-QString write(const SongText& song, const WriteOptions& options)
+QString write(const PlainSong& song, const WriteOptions& options)
 {
     QString out;
     out.reserve(song.plainText.size() + song.plainText.size() / 8 + 64);
@@ -240,11 +240,11 @@ QString write(const SongText& song, const WriteOptions& options)
     return out;
 }
 
-QString write(const std::vector<SongText>& songs, const WriteOptions& options)
+QString write(const std::vector<PlainSong>& songs, const WriteOptions& options)
 {
     QString out;
     qsizetype size = 0;
-    for (const SongText& s : songs)
+    for (const PlainSong& s : songs)
         size += s.plainText.size() + s.plainText.size() / 8 + 64;
     out.reserve(size);
     for (size_t i = 0; i < songs.size(); ++i) {

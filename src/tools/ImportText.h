@@ -1,5 +1,4 @@
 #pragma once
-#include "model/SongTitles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,15 +57,5 @@ void fillDocument(QTextDocument* doc, const QString& convertedText, const SbFont
 
 // The character format of a stored font: name, size, bold, italic, underline, colour.
 QTextCharFormat songFontFormat(const SbFont& font);
-
-// The title rules of model/SongTitles.h, under the names the import code knows them by.
-inline QString checkNewTitle(const SbProject& project, const QString& title)
-{
-    return checkNewSongTitle(project, title);
-}
-inline QString defaultTitle(const SbProject& project)
-{
-    return defaultSongTitle(project);
-}
 
 } // namespace importtext

@@ -227,12 +227,12 @@ TEST(TextExport, WriteReplacesOrLeavesTheFileWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.txt"));
-    QString error;
-    ASSERT_TRUE(textexport::writeDocument(path, "new\r\n", &error));
+    ASSERT_TRUE(textexport::writeDocument(path, "new\r\n"));
     EXPECT_EQ(testsupport::readFile(path), QByteArray("new\r\n"));
-    EXPECT_FALSE(
-        textexport::writeDocument(dir.filePath(QStringLiteral("missing/out.txt")), "x", &error));
-    EXPECT_FALSE(error.isEmpty());
+    const ::Result<void> failed =
+        textexport::writeDocument(dir.filePath(QStringLiteral("missing/out.txt")), "x");
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(failed.error().isEmpty());
 }
 
 } // namespace

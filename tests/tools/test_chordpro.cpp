@@ -182,9 +182,9 @@ QString joinedLines(const Song& song)
     return lines.join(QLatin1Char('\n'));
 }
 
-SongText songTextOf(const Song& song)
+PlainSong songTextOf(const Song& song)
 {
-    SongText t{song.title, song.copyright, joinedLines(song), {}, song.capo, song.metadata};
+    PlainSong t{song.title, song.copyright, joinedLines(song), {}, song.capo, song.metadata};
     for (const Line& l : song.lines)
         t.styles.push_back({l.italic, l.indentTwips > 0, l.monospace});
     return t;
@@ -334,21 +334,21 @@ TEST(ChordProDecode, EncodingsAndByteOrderMarks)
 
 TEST(ChordProWrite, WritesEachParagraphAsALine)
 {
-    SongText s{QStringLiteral("Grace"),
-               QStringLiteral("Public domain\nWords: J. N."),
-               QStringLiteral("«G  Major key»\n\n‹G›Amazing ‹›grace\n«D  Minor key»‹D›That "
-                              "saved\n¶\nend«A  Major key»after¶\n«C  Major key»"),
-               {},
-               0,
-               {}};
+    PlainSong s{QStringLiteral("Grace"),
+                QStringLiteral("Public domain\nWords: J. N."),
+                QStringLiteral("«G  Major key»\n\n‹G›Amazing ‹›grace\n«D  Minor key»‹D›That "
+                               "saved\n¶\nend«A  Major key»after¶\n«C  Major key»"),
+                {},
+                0,
+                {}};
     EXPECT_EQ(
         write(s, {QStringLiteral("Major key"), QString()}),
         QStringLiteral("{title: Grace}\n{copyright: Public domain}\n{copyright: Words: J. N.}\n"
                        "{key: G}\n\n[G]Amazing []grace\n{key: D}\n"
                        "{x_cantorelle_layout: Minor key}\n[D]That saved\n{new_page}\n"
                        "end\n{key: A}\nafter\n{new_page}\n{key: C}\n"));
-    const std::vector<SongText> two{{QStringLiteral("A"), {}, QStringLiteral("x"), {}, 0, {}},
-                                    {QStringLiteral("B"), {}, QString(), {}, 0, {}}};
+    const std::vector<PlainSong> two{{QStringLiteral("A"), {}, QStringLiteral("x"), {}, 0, {}},
+                                     {QStringLiteral("B"), {}, QString(), {}, 0, {}}};
     EXPECT_EQ(write(two, {QStringLiteral("L"), QString()}),
               QStringLiteral("{title: A}\nx\n{new_song}\n{title: B}\n\n"));
 }
@@ -358,13 +358,13 @@ TEST(ChordProWrite, WritesEachParagraphAsALine)
 // no chord, is not moved down by the capo as the others are).
 TEST(ChordProWrite, SectionsCommentsMetadataAndMinorKeys)
 {
-    SongText s{QStringLiteral("T"),
-               QString(),
-               QStringLiteral("«A  Minor key»‹Am›la\nSlowly\nRefrain\n‹C›ch\n\nSoft\ne|-0-|\n"
-                              "«Eb Minor key»x\n‹G and then"),
-               {},
-               0,
-               {}};
+    PlainSong s{QStringLiteral("T"),
+                QString(),
+                QStringLiteral("«A  Minor key»‹Am›la\nSlowly\nRefrain\n‹C›ch\n\nSoft\ne|-0-|\n"
+                               "«Eb Minor key»x\n‹G and then"),
+                {},
+                0,
+                {}};
     using P = ParagraphStyle;
     s.styles = {P{},
                 P{true, false, false},

@@ -25,7 +25,7 @@ namespace {
 // their characters.
 QString plainText(const SbSong& song)
 {
-    return committedSongText(song).plainText;
+    return committedPlainSong(song).plainText;
 }
 
 QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -56,7 +56,7 @@ QString loadSample(SbProject& book)
 void expectRoundTrip(const SbProject& book)
 {
     for (const SongPtr& song : book.Songs()) {
-        const SongText before = committedSongText(*song);
+        const PlainSong before = committedPlainSong(*song);
         const ParseResult again =
             parse(chordpro::write(before, writeOptionsFor(book)), parseOptionsFor(book));
         ASSERT_TRUE(again.ok) << again.error.toStdString();
@@ -72,7 +72,7 @@ void expectRoundTrip(const SbProject& book)
         EXPECT_EQ(again.songs[0].copyright, song->Copyright());
         EXPECT_EQ(again.songs[0].capo, song->Capo());
         EXPECT_EQ(again.songs[0].metadata, song->Metadata());
-        const SongText after = committedSongText(imported);
+        const PlainSong after = committedPlainSong(imported);
         ASSERT_EQ(after.styles.size(), before.styles.size());
         for (size_t i = 0; i < before.styles.size(); ++i) {
             EXPECT_EQ(after.styles[i].italic, before.styles[i].italic) << i;

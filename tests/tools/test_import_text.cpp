@@ -1,6 +1,7 @@
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
+#include "model/SongTitles.h"
 #include "output/TextExport.h"
 #include "tools/ImportText.h"
 
@@ -250,14 +251,13 @@ TEST(ImportTitle, RefusesEmptyAndUsedTitlesIgnoringCase)
     song->setTitle(QStringLiteral("Song1"));
     project.AddNewSong(song);
 
-    EXPECT_EQ(importtext::checkNewTitle(project, {}),
-              QStringLiteral("You must enter a song title"));
-    EXPECT_EQ(importtext::checkNewTitle(project, QStringLiteral("SONG1")),
+    EXPECT_EQ(checkNewSongTitle(project, {}), QStringLiteral("You must enter a song title"));
+    EXPECT_EQ(checkNewSongTitle(project, QStringLiteral("SONG1")),
               QStringLiteral("This project already contains a song titled 'Song1'."));
-    EXPECT_FALSE(importtext::checkNewTitle(project, QStringLiteral("\u0100ve")).isEmpty());
-    EXPECT_TRUE(importtext::checkNewTitle(project, QStringLiteral("Song 1")).isEmpty());
-    EXPECT_EQ(importtext::defaultTitle(project), QStringLiteral("Song2"));
-    EXPECT_EQ(importtext::defaultTitle(SbProject()), QStringLiteral("Song1"));
+    EXPECT_FALSE(checkNewSongTitle(project, QStringLiteral("\u0100ve")).isEmpty());
+    EXPECT_TRUE(checkNewSongTitle(project, QStringLiteral("Song 1")).isEmpty());
+    EXPECT_EQ(defaultSongTitle(project), QStringLiteral("Song2"));
+    EXPECT_EQ(defaultSongTitle(SbProject()), QStringLiteral("Song1"));
 }
 
 } // namespace

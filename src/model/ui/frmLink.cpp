@@ -2,6 +2,7 @@
 
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
+#include "base/ui/Named.h"
 #include "base/ui/frmHelp.h"
 #include "model/Paths.h"
 
@@ -13,16 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 frmLink::frmLink(SbProject& project, SbProject::LinkKind kind, int position, bool fCancel,
                  UserInteraction& ui, QWidget* parent)

@@ -3,6 +3,7 @@
 #include "UpDown.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
+#include "base/ui/Named.h"
 #include "base/ui/frmHelp.h"
 #include "editor/ui/FontChooser.h"
 #include "model/SbProject.h"
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class W> W* named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 QString indexed(const char* name, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);

@@ -4,6 +4,7 @@
 #include "PrinterSystem.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
+#include "base/ui/Named.h"
 #include "base/ui/frmHelp.h"
 #include "model/SbProject.h"
 #include "output/OutputChordDisplay.h"
@@ -36,11 +37,6 @@ public:
     }
 };
 
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 } // namespace
 
 frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSession& session,

@@ -184,9 +184,11 @@ frmTextFile::Outcome frmTextFile::convert()
         return m_outcome = Outcome::Failed;
     }
     pbProject->setValue(pbProject->maximum());
-    QString error;
-    if (!textexport::writeDocument(TextFile, textexport::encode(result.text, chosen), &error)) {
-        m_ui.message(tr("The text file could not be saved.") + QStringLiteral("\n\n") + error,
+    if (const ::Result<void> written =
+            textexport::writeDocument(TextFile, textexport::encode(result.text, chosen));
+        !written) {
+        m_ui.message(tr("The text file could not be saved.") + QStringLiteral("\n\n") +
+                         written.error(),
                      UserInteraction::Icon::Warning);
         return m_outcome = Outcome::Failed;
     }

@@ -109,7 +109,7 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     RecentFiles.setMenuForm(mnuFileRecent);
     // Every minute a copy of the open project with its windows' unsaved edits; a
     // failure is reported and opens the Options dialog.
-    m_autosave = new AutosaveTimer([this] { return fProjectOpen ? CurrentProject.get() : nullptr; },
+    m_autosave = new AutosaveTimer([this] { return openProject(); },
                                    [this]() -> const Settings& { return AppSettings; }, this);
     connect(m_autosave, &AutosaveTimer::failed, this, [this](const QString& message) {
         ReportAutosaveFailure(this, message, AppSettings, m_ui, runDialog);
@@ -194,8 +194,9 @@ void mdiMain::fillFontList()
 MenuInputs mdiMain::menuInputs() const
 {
     MenuInputs in;
-    in.projectOpen = fProjectOpen && CurrentProject;
-    in.songsExist = CurrentProject && CurrentProject->SongCount() > 0;
+    const SbProject* project = openProject();
+    in.projectOpen = project != nullptr;
+    in.songsExist = project && project->SongCount() > 0;
     in.windowsOpen = !ChildWindows.isEmpty();
     in.paneVisible = fProjectOpen && !m_pane->isHidden();
     in.selected = m_pane->selectedKind();

@@ -64,8 +64,12 @@ public:
     QString StartFile;
     StartupState Startup;
 
+    // A project is open while its pane is shown; CurrentProject holds it from its
+    // creation or loading until it is closed (and is null after). Guards ask openProject.
     bool fProjectOpen = false;
     std::unique_ptr<SbProject> CurrentProject;
+    // The open project, or null when none is open.
+    SbProject* openProject() const { return fProjectOpen ? CurrentProject.get() : nullptr; }
     ChildWindowList ChildWindows;
     OlRecent RecentFiles;
     Settings AppSettings;
@@ -149,7 +153,7 @@ public:
     QStringList fontSizeChoices() const;
 
     // SongWindowHost
-    SbProject* project() override { return CurrentProject.get(); }
+    SbProject* project() override { return openProject(); }
     bool songWindowsMaximized() const override { return AppSettings.Maximized; }
     void setSongWindowsMaximized(bool maximized) override { AppSettings.Maximized = maximized; }
     void songWindowActivated(frmSong* window) override;

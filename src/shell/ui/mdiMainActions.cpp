@@ -47,8 +47,7 @@ void mdiMain::runCommand(const CommandRow& row)
     if (!row.handler)
         return;
     runGuarded(QString::fromUtf8(row.caption), [this, &row] {
-        CommandContext context{
-            *this, fProjectOpen ? CurrentProject.get() : nullptr, m_ui, runDialog, *m_pane, row};
+        CommandContext context{*this, openProject(), m_ui, runDialog, *m_pane, row};
         row.handler(context);
     });
 }

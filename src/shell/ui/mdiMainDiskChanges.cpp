@@ -20,13 +20,13 @@ void mdiMain::createDiskChangeHandling()
 
 void mdiMain::checkDiskChanges()
 {
-    if (fProjectOpen && CurrentProject && isActiveWindow())
-        m_saver->checkOnActivation(CurrentProject.get());
+    if (SbProject* project = openProject(); project && isActiveWindow())
+        m_saver->checkOnActivation(project);
 }
 
 bool mdiMain::ReloadProject()
 {
-    if (!CurrentProject)
+    if (!openProject())
         return false;
     auto project = std::make_unique<SbProject>();
     project->Path = CurrentProject->Path;

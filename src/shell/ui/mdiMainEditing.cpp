@@ -75,7 +75,7 @@ std::optional<QString> mdiMain::selectedChord() const
 
 void mdiMain::layoutInForce(frmSong* window, const QString& layoutTitle, const QString& keyName)
 {
-    if (window != activeSongWindow() || !CurrentProject)
+    if (window != activeSongWindow() || !openProject())
         return;
     LayoutPtr shown = m_pane->shownLayout();
     if (const LayoutPtr layout = CurrentProject->Layout(layoutTitle); layout && layout != shown) {

@@ -73,7 +73,7 @@ QString mdiMain::suggestedNewProjectPath() const
 
 bool mdiMain::SetProjectPath()
 {
-    if (!CurrentProject)
+    if (!openProject())
         return false;
     QString suggested = CurrentProject->Path;
     if (suggested.isEmpty())
@@ -106,7 +106,7 @@ bool mdiMain::writeProject(const QString& failureText, bool offerReload)
 
 bool mdiMain::SaveProject()
 {
-    if (!fProjectOpen || !CurrentProject)
+    if (!openProject())
         return false;
     if (CurrentProject->Path.isEmpty() && !SetProjectPath())
         return false;
@@ -116,7 +116,7 @@ bool mdiMain::SaveProject()
 
 bool mdiMain::SaveProjectAs()
 {
-    if (!fProjectOpen || !CurrentProject || !SetProjectPath())
+    if (!openProject() || !SetProjectPath())
         return false;
     CommitSongWindows();
     return writeProject(tr("Cantorelle could not save the project file."), true);
@@ -143,7 +143,7 @@ bool mdiMain::showSavePrompt()
 
 bool mdiMain::CloseProject()
 {
-    if (!fProjectOpen || !CurrentProject)
+    if (!openProject())
         return true;
     // A name still being typed in the tree is part of the book the prompt names.
     m_pane->commitLabelEdit();
@@ -162,6 +162,7 @@ bool mdiMain::CloseProject()
         w->closeWithoutQuestion();
     m_pane->hide();
     fProjectOpen = false;
+    CurrentProject.reset();
     UpdateCommands();
     return true;
 }

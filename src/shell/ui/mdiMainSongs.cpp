@@ -25,9 +25,10 @@ frmSong* mdiMain::OpenSongWindow(const QString& title)
             return w;
         }
     }
-    if (!CurrentProject)
+    SbProject* project = openProject();
+    if (!project)
         return nullptr;
-    SongPtr song = CurrentProject->Song(title);
+    SongPtr song = project->Song(title);
     if (!song)
         return nullptr;
     auto* w = new frmSong(*this, song, NextChildID);
@@ -87,8 +88,8 @@ SongPtr mdiMain::commandTargetSong() const
     frmSong* active = activeSongWindow();
     if (!ChildWindows.isEmpty() && !m_pane->fTreePopup && active)
         return active->Song;
-    if (CurrentProject && m_pane->selectedKind() == NodeKind::Song)
-        return CurrentProject->Song(pt::titleOfKey(m_pane->selectedKey()));
+    if (SbProject* project = openProject(); project && m_pane->selectedKind() == NodeKind::Song)
+        return project->Song(pt::titleOfKey(m_pane->selectedKey()));
     return nullptr;
 }
 

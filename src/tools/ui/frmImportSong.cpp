@@ -2,10 +2,12 @@
 
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
+#include "base/ui/Named.h"
 #include "base/ui/frmHelp.h"
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
+#include "model/SongTitles.h"
 #include "tools/ImportSource.h"
 #include "tools/ImportText.h"
 
@@ -24,12 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent)
 {
@@ -53,7 +49,7 @@ frmImportSong::frmImportSong(SbProject& project, UserInteraction& ui, QWidget* p
 
     tabMain = named(new QTabWidget(this), "tabMain");
     auto* imported = new QWidget;
-    txtTitle = named(new QLineEdit(importtext::defaultTitle(project), imported), "txtTitle");
+    txtTitle = named(new QLineEdit(defaultSongTitle(project), imported), "txtTitle");
     txtTitle->installEventFilter(this);
     cmdPastePlain = button(tr("Paste plain text"), "cmdPastePlain", imported);
     cmdPasteRich = button(tr("Paste rich text"), "cmdPasteRich", imported);
@@ -173,7 +169,7 @@ void frmImportSong::ok()
 {
     convert();
     const QString title = txtTitle->text();
-    const QString problem = importtext::checkNewTitle(m_project, title);
+    const QString problem = checkNewSongTitle(m_project, title);
     if (!problem.isEmpty()) {
         showTitleProblem(problem);
         return;

@@ -72,9 +72,13 @@ TEST(ColorPalette, EscapeAndThePointerLeavingCloseIt)
 
     palette = new frmColor;
     QPoint pointer(60, 60);
-    palette->pointerPosition = [&] { return pointer; };
+    int looks = 0;
+    palette->pointerPosition = [&] {
+        ++looks;
+        return pointer;
+    };
     palette->popUp(QPoint(50, 50));
-    QTest::qWait(250);
+    WAIT_TRUE(looks >= 2);
     ASSERT_FALSE(palette.isNull()); // the pointer is over it
     pointer = QPoint(600, 600);
     WAIT_TRUE_MS(palette.isNull(), 1000);

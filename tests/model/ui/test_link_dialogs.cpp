@@ -7,6 +7,7 @@
 #include "model/ui/frmSelectObjects.h"
 #include "support/TestSupport.h"
 #include "support/WaitFor.h"
+#include "support/Widgets.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -26,13 +27,6 @@ namespace {
 QString q(const char* s)
 {
     return QString::fromUtf8(s);
-}
-
-template <typename W> W* child(QWidget& w, const char* name)
-{
-    W* found = w.findChild<W*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
 }
 
 class LinkDialogs : public ::testing::Test

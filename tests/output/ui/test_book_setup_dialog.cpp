@@ -7,6 +7,7 @@
 #include "output/ui/UpDown.h"
 #include "output/ui/frmBookSetup.h"
 #include "support/WaitFor.h"
+#include "support/Widgets.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
+
+using testsupport::child;
 
 namespace {
 
@@ -31,17 +34,11 @@ struct BookSetupDialog : ::testing::Test
         dialog->show();
         return *dialog;
     }
-    template <class T> T* child(const QString& name)
-    {
-        T* c = dialog->findChild<T*>(name);
-        EXPECT_TRUE(c) << name.toStdString();
-        return c;
-    }
-    QLineEdit* box(const char* name) { return child<QLineEdit>(QLatin1String(name)); }
-    UpDown* upDown(const char* name) { return child<UpDown>(QLatin1String(name)); }
+    QLineEdit* box(const char* name) { return child<QLineEdit>(*dialog, name); }
+    UpDown* upDown(const char* name) { return child<UpDown>(*dialog, name); }
     void click(const char* name)
     {
-        QTest::mouseClick(child<QPushButton>(QLatin1String(name)), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(*dialog, name), Qt::LeftButton);
     }
     void type(QLineEdit* e, const QString& text)
     {
@@ -60,12 +57,12 @@ TEST_F(BookSetupDialog, LoadsTheProjectRoundingMarginsToATenth)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Songbook setup"));
     EXPECT_EQ(box("txtMargin(0)")->text(), QStringLiteral("0.8"));
     EXPECT_EQ(upDown("udMargin(0)")->value(), 8);
-    EXPECT_EQ(box("txtColumns")->text(), QStringLiteral("3"));
+    EXPECT_EQ(box("txtColumns")->text(), "3");
     EXPECT_EQ(upDown("udColumns")->value(), 3);
     EXPECT_EQ(box("txtGlobalText")->text(), QStringLiteral("St. Anne"));
-    EXPECT_FALSE(child<QCheckBox>(QStringLiteral("chkDisplayZelvo"))->isChecked());
-    EXPECT_FALSE(child<QPushButton>(QStringLiteral("cmdApply"))->isEnabled());
-    EXPECT_EQ(child<QTabWidget>(QStringLiteral("tabSetup"))->currentIndex(), 0);
+    EXPECT_FALSE(child<QCheckBox>(*dialog, "chkDisplayZelvo")->isChecked());
+    EXPECT_FALSE(child<QPushButton>(*dialog, "cmdApply")->isEnabled());
+    EXPECT_EQ(child<QTabWidget>(*dialog, "tabSetup")->currentIndex(), 0);
 
     // A margin left as shown keeps its stored value; a changed one takes the box's.
     type(box("txtMargin(1)"), QStringLiteral("0.7"));
@@ -80,10 +77,10 @@ TEST_F(BookSetupDialog, BoxesAndUpDownsFollowEachOther)
 {
     open();
     // Typing 7 moves the up-down to its end but leaves the text, which Ok refuses.
-    type(box("txtMargin(1)"), QStringLiteral("7"));
+    type(box("txtMargin(1)"), "7");
     EXPECT_EQ(upDown("udMargin(1)")->value(), 40);
-    EXPECT_EQ(box("txtMargin(1)")->text(), QStringLiteral("7"));
-    EXPECT_TRUE(child<QPushButton>(QStringLiteral("cmdApply"))->isEnabled());
+    EXPECT_EQ(box("txtMargin(1)")->text(), "7");
+    EXPECT_TRUE(child<QPushButton>(*dialog, "cmdApply")->isEnabled());
 
     // Stepping writes the box.
     upDown("udMargin(1)")->stepBy(-5);
@@ -91,9 +88,9 @@ TEST_F(BookSetupDialog, BoxesAndUpDownsFollowEachOther)
     upDown("udLineBreak")->setValue(12);
     EXPECT_EQ(box("txtLineBreak")->text(), QStringLiteral("0.12"));
     upDown("udColumns")->setValue(4);
-    EXPECT_EQ(box("txtColumns")->text(), QStringLiteral("4"));
+    EXPECT_EQ(box("txtColumns")->text(), "4");
     // Text that is not a number leaves the up-down where it was.
-    type(box("txtChordSpace"), QStringLiteral("abc"));
+    type(box("txtChordSpace"), "abc");
     EXPECT_EQ(upDown("udChordSpace")->value(), 1);
 }
 
@@ -113,7 +110,7 @@ TEST_F(BookSetupDialog, AFailingCheckSelectsItsTabFocusesTheBoxAndWritesNothing)
     for (const auto& r : rows) {
         project = SbProject();
         open();
-        child<QTabWidget>(QStringLiteral("tabSetup"))->setCurrentIndex(r.tab == 0 ? 3 : 0);
+        child<QTabWidget>(*dialog, "tabSetup")->setCurrentIndex(r.tab == 0 ? 3 : 0);
         box(r.box)->setText(QString::fromLatin1(r.text));
         box("txtContentsHeading")->setText(QStringLiteral("Changed heading"));
         ui.messages.clear();
@@ -121,7 +118,7 @@ TEST_F(BookSetupDialog, AFailingCheckSelectsItsTabFocusesTheBoxAndWritesNothing)
         ASSERT_EQ(ui.messages.size(), 1u) << r.box;
         EXPECT_EQ(ui.messages[0].text, QString::fromLatin1(r.message));
         EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
-        EXPECT_EQ(child<QTabWidget>(QStringLiteral("tabSetup"))->currentIndex(), r.tab) << r.box;
+        EXPECT_EQ(child<QTabWidget>(*dialog, "tabSetup")->currentIndex(), r.tab) << r.box;
         WAIT_TRUE(box(r.box)->hasFocus());
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(project.tTOCHeading, QStringLiteral("My Songbook"));
@@ -134,7 +131,7 @@ TEST_F(BookSetupDialog, ApplyThenCancelKeepsTheAppliedValues)
     open();
     box("txtLineBreak")->setText(QStringLiteral("0.45"));
     click("cmdApply");
-    EXPECT_FALSE(child<QPushButton>(QStringLiteral("cmdApply"))->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(*dialog, "cmdApply")->isEnabled());
     EXPECT_FLOAT_EQ(project.sLineBreak, 0.45f);
     box("txtLineBreak")->setText(QStringLiteral("0.2"));
     click("cmdCancel");
@@ -147,7 +144,7 @@ TEST_F(BookSetupDialog, AFontPickedInAChooserIsWrittenByOk)
 {
     project.ChordFont.Description = QStringLiteral("Chord font");
     open();
-    auto* chord = child<FontChooser>(QStringLiteral("FCChord"));
+    auto* chord = child<FontChooser>(*dialog, "FCChord");
     EXPECT_EQ(chord->FontName(), project.ChordFont.FontName);
     FontChoice picked;
     picked.name = QStringLiteral("Courier New");
@@ -157,7 +154,7 @@ TEST_F(BookSetupDialog, AFontPickedInAChooserIsWrittenByOk)
     picked.underline = false;
     ui.fonts.push_back(picked);
     chord->chooseFont();
-    EXPECT_TRUE(child<QPushButton>(QStringLiteral("cmdApply"))->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(*dialog, "cmdApply")->isEnabled());
     click("cmdOk");
     EXPECT_EQ(project.ChordFont.FontName, QStringLiteral("Courier New"));
     EXPECT_EQ(project.ChordFont.Size, 16);
@@ -172,8 +169,8 @@ TEST_F(BookSetupDialog, TheChordFontShowsItsColourAndTheColourButtonChangesIt)
     project.ChordFont.Bold = true;
     project.ChordFont.Color = 0x0000FF; // red
     open();
-    child<QTabWidget>(QStringLiteral("tabSetup"))->setCurrentIndex(1);
-    auto* chord = child<FontChooser>(QStringLiteral("FCChord"));
+    child<QTabWidget>(*dialog, "tabSetup")->setCurrentIndex(1);
+    auto* chord = child<FontChooser>(*dialog, "FCChord");
     auto* sample = chord->findChild<QLabel*>(QStringLiteral("lblFont"));
     WAIT_TRUE(sample->isVisible());
     const auto inkColours = [&] {
@@ -197,7 +194,7 @@ TEST_F(BookSetupDialog, TheChordFontShowsItsColourAndTheColourButtonChangesIt)
     Q_EMIT palette->ColorChosen(0);
     EXPECT_EQ(chord->Color(), 0u);
     EXPECT_TRUE(inkColours().empty());
-    EXPECT_TRUE(child<QPushButton>(QStringLiteral("cmdApply"))->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(*dialog, "cmdApply")->isEnabled());
     click("cmdOk");
     EXPECT_EQ(project.ChordFont.Color, 0u);
 }

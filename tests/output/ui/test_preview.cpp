@@ -7,6 +7,7 @@
 #include "output/ui/frmPrint.h"
 #include "output/ui/frmPrintProgress.h"
 #include "support/WaitFor.h"
+#include "support/Widgets.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 using namespace outputuitest;
+
+using testsupport::child;
 
 namespace {
 
@@ -38,27 +41,23 @@ struct Preview : ::testing::Test
         EXPECT_TRUE(QTest::qWaitFor([&] { return preview->layoutCount() == 1; }, 5000));
         return *preview;
     }
-    template <class T> T* child(const char* name)
-    {
-        return preview->findChild<T*>(QLatin1String(name));
-    }
-    void trigger(const char* action) { child<QAction>(action)->trigger(); }
+    void trigger(const char* action) { child<QAction>(*preview, action)->trigger(); }
 };
 
 TEST_F(Preview, ShowsTheSongWithItsCaptionAndLaysOutOnlyWhenAsked)
 {
     frmPreview& p = open(QStringLiteral("Zion"));
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Zion - Cantorelle Preview"));
-    EXPECT_EQ(child<QComboBox>("cmbScale")->currentText(), QStringLiteral("75%"));
-    auto* songs = child<QComboBox>("cmbSong");
+    EXPECT_EQ(child<QComboBox>(*preview, "cmbScale")->currentText(), QStringLiteral("75%"));
+    auto* songs = child<QComboBox>(*preview, "cmbSong");
     ASSERT_EQ(songs->count(), 4);
     EXPECT_EQ(songs->itemText(0), QStringLiteral("Abide With Me"));
     EXPECT_EQ(songs->currentText(), QStringLiteral("Zion"));
 
     // Rescaling and resizing draw from the same layout.
-    child<QComboBox>("cmbScale")->setCurrentText(QStringLiteral("200%"));
+    child<QComboBox>(*preview, "cmbScale")->setCurrentText(QStringLiteral("200%"));
     p.resize(900, 600);
-    QTest::qWait(10);
+    WAIT_EQ(p.width(), 900);
     EXPECT_EQ(p.layoutCount(), 1);
     EXPECT_FLOAT_EQ(p.scale(), 2.0f);
 
@@ -93,12 +92,12 @@ TEST_F(Preview, ALongSongAt200PercentScrollsOverAllItsPages)
 {
     frmPreview& p = open(QStringLiteral("Long Song"), 800, 600);
     ASSERT_GE(p.layout().lastPage, 1);
-    child<QComboBox>("cmbScale")->setCurrentText(QStringLiteral("200%"));
-    auto* bar = child<QScrollBar>("vscPreview");
+    child<QComboBox>(*preview, "cmbScale")->setCurrentText(QStringLiteral("200%"));
+    auto* bar = child<QScrollBar>(*preview, "vscPreview");
     const PreviewGeometry top = p.geometry();
     EXPECT_EQ(bar->maximum(), top.vertical.maximum);
     EXPECT_GT(bar->maximum(), 0);
-    EXPECT_GT(child<QScrollBar>("hscPreview")->maximum(), 0);
+    EXPECT_GT(child<QScrollBar>(*preview, "hscPreview")->maximum(), 0);
     // The wheel scrolls down the pages.
     QWheelEvent wheel(QPointF(400, 300), p.mapToGlobal(QPointF(400, 300)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -110,7 +109,7 @@ TEST_F(Preview, ALongSongAt200PercentScrollsOverAllItsPages)
 
     // Page Up and Page Down on the scale list page through the song and leave the
     // scale alone; the arrow keys still pick the scale.
-    auto* scale = child<QComboBox>("cmbScale");
+    auto* scale = child<QComboBox>(*preview, "cmbScale");
     const QString scaleText = scale->currentText();
     QTest::keyClick(scale, Qt::Key_PageUp);
     EXPECT_EQ(bar->value(), bar->maximum() - bar->pageStep());
@@ -136,11 +135,11 @@ TEST_F(Preview, ALongSongAt200PercentScrollsOverAllItsPages)
 TEST_F(Preview, TheScaleIsRememberedForTheNextPreview)
 {
     open(QStringLiteral("Zion"));
-    child<QComboBox>("cmbScale")->setCurrentText(QStringLiteral("150%"));
+    child<QComboBox>(*preview, "cmbScale")->setCurrentText(QStringLiteral("150%"));
     preview.reset();
     open(QStringLiteral("Zion"));
-    EXPECT_EQ(child<QComboBox>("cmbScale")->currentText(), QStringLiteral("150%"));
-    child<QComboBox>("cmbScale")->setCurrentText(QStringLiteral("75%"));
+    EXPECT_EQ(child<QComboBox>(*preview, "cmbScale")->currentText(), QStringLiteral("150%"));
+    child<QComboBox>(*preview, "cmbScale")->setCurrentText(QStringLiteral("75%"));
 }
 
 TEST_F(Preview, OneMaximisedPreviewPerFrameThatClosesWithItsProject)

@@ -5,6 +5,7 @@
 #include "output/ui/frmPrint.h"
 #include "output/ui/frmPrintProgress.h"
 #include "support/WaitFor.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 using namespace outputuitest;
+
+using testsupport::child;
 
 namespace {
 
@@ -34,12 +37,6 @@ struct PrintDialogs : ::testing::Test
         if (d->prepare())
             d->show();
         return d;
-    }
-    template <class T> static T* child(QWidget* w, const char* name)
-    {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(c) << name;
-        return c;
     }
     static void click(QWidget* w, const char* name)
     {

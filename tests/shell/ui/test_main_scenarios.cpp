@@ -270,6 +270,8 @@ TEST_F(Scenario, SavePromptNoDropsEverythingAndCancelKeepsEverything)
     answerSavePrompt("cmdNo");
     trigger("mnuFileCloseProject");
     EXPECT_FALSE(main.fProjectOpen);
+    EXPECT_EQ(main.CurrentProject, nullptr); // closing lets the project go
+    EXPECT_EQ(main.openProject(), nullptr);
     WAIT_TRUE(main.ChildWindows.isEmpty());
     EXPECT_TRUE(main.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
     EXPECT_FALSE(main.menu(QStringLiteral("mnuSongs"))->menuAction()->isVisible());

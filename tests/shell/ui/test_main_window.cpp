@@ -4,6 +4,7 @@
 #include "base/ui/frmHelp.h"
 #include "shell/ui/mdiMain.h"
 #include "support/SettingsSandbox.h"
+#include "support/WaitFor.h"
 
 #include <QAction>
 #include <QTest>
@@ -21,8 +22,7 @@ protected:
     {
         main.StartMode = mdiMain::AskForFile;
         main.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main.activated(); }, 3000));
-        QTest::qWait(20);
+        WAIT_TRUE(main.activated());
     }
     QList<QAction*> recentItems() const
     {

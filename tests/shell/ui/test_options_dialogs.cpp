@@ -8,6 +8,7 @@
 #include "shell/ui/frmTip.h"
 #include "support/SettingsSandbox.h"
 #include "support/TestSupport.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,14 +21,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+using testsupport::child;
 
-template <typename T> T* child(QWidget& w, const char* name)
-{
-    T* found = w.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+namespace {
 
 Settings stored()
 {

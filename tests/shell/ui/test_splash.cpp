@@ -3,6 +3,7 @@
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMain.h"
 #include "support/SettingsSandbox.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+
+using testsupport::child;
 
 namespace {
 
@@ -41,15 +44,11 @@ protected:
         splash->show();
         return *splash;
     }
-    template <class T> T* child(const char* name)
-    {
-        return splash->findChild<T*>(QLatin1String(name));
-    }
-    void clickOk() { QTest::mouseClick(child<QToolButton>("cmdOk"), Qt::LeftButton); }
+    void clickOk() { QTest::mouseClick(child<QToolButton>(*splash, "cmdOk"), Qt::LeftButton); }
     // The main window acts on the start request once it has become active.
     bool waitForStart()
     {
-        return QTest::qWaitFor([&] { return main->activated(); }, 3000) && (QTest::qWait(20), true);
+        return QTest::qWaitFor([&] { return main->activated(); }, 3000);
     }
 
     SettingsSandbox sandbox;
@@ -63,10 +62,10 @@ TEST_F(Splash, FirstRunOffersOnlyANewOrExistingProject)
     open();
     EXPECT_FALSE(splash->isShortForm());
     EXPECT_EQ(splash->windowTitle(), QStringLiteral("Cantorelle"));
-    EXPECT_EQ(child<QLabel>("lblVersion")->text(), QStringLiteral("version 2.1.6"));
-    EXPECT_FALSE(child<QRadioButton>("optRecent")->isEnabled());
-    EXPECT_FALSE(child<QComboBox>("cmbRecent")->isVisible());
-    EXPECT_TRUE(child<QRadioButton>("optNew")->isChecked());
+    EXPECT_EQ(child<QLabel>(*splash, "lblVersion")->text(), QStringLiteral("version 2.1.6"));
+    EXPECT_FALSE(child<QRadioButton>(*splash, "optRecent")->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(*splash, "cmbRecent")->isVisible());
+    EXPECT_TRUE(child<QRadioButton>(*splash, "optNew")->isChecked());
 
     clickOk();
     EXPECT_TRUE(main->Startup.fStarted);
@@ -84,13 +83,13 @@ TEST_F(Splash, RecentListShowsFileNamesAndOpensTheStoredPath)
     storeRecent(
         {QStringLiteral("/songs/first/Christmas.sgb"), QStringLiteral("/songs/second/Sunday.sgb")});
     open();
-    auto* list = child<QComboBox>("cmbRecent");
+    auto* list = child<QComboBox>(*splash, "cmbRecent");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->itemText(0), QStringLiteral("Christmas.sgb"));
     EXPECT_EQ(list->itemText(1), QStringLiteral("Sunday.sgb"));
     EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_TRUE(list->isVisible());
-    EXPECT_TRUE(child<QRadioButton>("optRecent")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(*splash, "optRecent")->isChecked());
 
     list->setCurrentIndex(1);
     clickOk();
@@ -111,19 +110,19 @@ TEST_F(Splash, ChoicesShowAndHideTheRecentList)
 {
     storeRecent({QStringLiteral("/a.sgb")});
     open();
-    auto* list = child<QComboBox>("cmbRecent");
-    QTest::mouseClick(child<QRadioButton>("optExisting"), Qt::LeftButton);
+    auto* list = child<QComboBox>(*splash, "cmbRecent");
+    QTest::mouseClick(child<QRadioButton>(*splash, "optExisting"), Qt::LeftButton);
     EXPECT_FALSE(list->isVisible());
-    QTest::mouseClick(child<QRadioButton>("optRecent"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(*splash, "optRecent"), Qt::LeftButton);
     EXPECT_TRUE(list->isVisible());
-    QTest::mouseClick(child<QRadioButton>("optNew"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(*splash, "optNew"), Qt::LeftButton);
     EXPECT_FALSE(list->isVisible());
 }
 
 TEST_F(Splash, LoadExistingAsksForAFile)
 {
     open();
-    QTest::mouseClick(child<QRadioButton>("optExisting"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(*splash, "optExisting"), Qt::LeftButton);
     clickOk();
     EXPECT_EQ(main->StartMode, mdiMain::AskForFile);
     ASSERT_TRUE(waitForStart());
@@ -136,7 +135,7 @@ TEST_F(Splash, DoubleClickOnAChoiceIsOk)
 {
     storeRecent({QStringLiteral("/a.sgb")});
     open();
-    QTest::mouseDClick(child<QRadioButton>("optNew"), Qt::LeftButton);
+    QTest::mouseDClick(child<QRadioButton>(*splash, "optNew"), Qt::LeftButton);
     EXPECT_TRUE(main->Startup.fStarted);
     EXPECT_EQ(main->StartMode, mdiMain::NewEmpty);
     EXPECT_FALSE(splash->isVisible());
@@ -156,8 +155,8 @@ TEST_F(Splash, CommandLineGivesTheShortFormAndOpensThatFile)
     storeRecent({QStringLiteral("/a.sgb")});
     open(QStringLiteral("\"/tmp/My Songs.sgb\""));
     EXPECT_TRUE(splash->isShortForm());
-    EXPECT_EQ(child<QRadioButton>("optRecent"), nullptr);
-    EXPECT_EQ(child<QComboBox>("cmbRecent"), nullptr);
+    EXPECT_EQ(splash->findChild<QRadioButton*>(QStringLiteral("optRecent")), nullptr);
+    EXPECT_EQ(splash->findChild<QComboBox*>(QStringLiteral("cmbRecent")), nullptr);
     clickOk();
     EXPECT_EQ(main->StartMode, mdiMain::OpenStartFile);
     EXPECT_EQ(main->StartFile, QStringLiteral("/tmp/My Songs.sgb"));
@@ -175,7 +174,7 @@ TEST_F(Splash, AboutBoxIsShortAndKeepsTheStartRequest)
 {
     storeRecent({QStringLiteral("/a.sgb")});
     open();
-    QTest::mouseClick(child<QRadioButton>("optExisting"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(*splash, "optExisting"), Qt::LeftButton);
     clickOk();
     ASSERT_TRUE(waitForStart());
 

@@ -6,6 +6,7 @@
 #include "model/SbProject.h"
 #include "support/TestSupport.h"
 #include "support/WaitFor.h"
+#include "support/Widgets.h"
 #include "tools/ui/frmAdjustFonts.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+using testsupport::child;
 
 namespace {
 
@@ -57,12 +60,6 @@ protected:
         auto d = std::make_unique<frmAdjustFonts>(project, setup, ui);
         d->show();
         return d;
-    }
-    template <typename W> static W* child(QWidget& d, const char* name)
-    {
-        W* w = d.findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
     }
     std::optional<double> size(int song, int start, int end)
     {

@@ -6,6 +6,7 @@
 #include "model/SbProject.h"
 #include "support/TestSupport.h"
 #include "support/WaitFor.h"
+#include "support/Widgets.h"
 #include "tools/ui/frmImportSong.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+using testsupport::child;
 
 namespace {
 
@@ -37,15 +40,9 @@ protected:
         project.AddNewSong(song);
         form = std::make_unique<frmImportSong>(project, ui);
     }
-    template <typename W> W* child(const char* name)
-    {
-        W* found = dialog().findChild<W*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QTextDocument* source() { return child<QTextEdit>("rtfSource")->document(); }
-    QTextDocument* converted() { return child<QTextEdit>("rtfConverted")->document(); }
-    void click(const char* name) { child<QPushButton>(name)->click(); }
+    QTextDocument* source() { return child<QTextEdit>(dialog(), "rtfSource")->document(); }
+    QTextDocument* converted() { return child<QTextEdit>(dialog(), "rtfConverted")->document(); }
+    void click(const char* name) { child<QPushButton>(dialog(), name)->click(); }
 
     SbProject project;
     ScriptedInteraction ui;
@@ -59,9 +56,10 @@ TEST_F(ImportDialog, OpensMaximisedOnTheFirstTabWithAFreeTitle)
 {
     EXPECT_EQ(dialog().windowTitle(), q("Import song"));
     EXPECT_TRUE(dialog().windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(child<QTabWidget>("tabMain")->currentIndex(), 0);
-    EXPECT_EQ(child<QLineEdit>("txtTitle")->text(), q("Song2")); // "song1" is taken, any case
-    EXPECT_TRUE(child<QPushButton>("cmdOk")->isDefault());
+    EXPECT_EQ(child<QTabWidget>(dialog(), "tabMain")->currentIndex(), 0);
+    EXPECT_EQ(child<QLineEdit>(dialog(), "txtTitle")->text(),
+              q("Song2")); // "song1" is taken, any case
+    EXPECT_TRUE(child<QPushButton>(dialog(), "cmdOk")->isDefault());
 }
 
 TEST_F(ImportDialog, PastePlainAsksOnlyOverText)
@@ -119,34 +117,34 @@ TEST_F(ImportDialog, RichPasteOfHtmlKeepsTheChordColumns)
         QApplication::clipboard()->setMimeData(data);
         source()->clear();
         click("cmdPasteRich");
-        child<QTabWidget>("tabMain")->setCurrentIndex(1);
+        child<QTabWidget>(dialog(), "tabMain")->setCurrentIndex(1);
         const QString expected = QString::fromUtf8(page).contains(QLatin1Char('\t'))
                                      ? q("\u2039G\u203aHello my\u2039C\u203a friend\n")
                                      : q("\u2039G\u203aHello \u2039C\u203amy friend\n");
         EXPECT_EQ(markup::plainText(converted()), expected) << page;
-        child<QTabWidget>("tabMain")->setCurrentIndex(0);
+        child<QTabWidget>(dialog(), "tabMain")->setCurrentIndex(0);
     }
 }
 
 TEST_F(ImportDialog, ConvertsOnTheSecondTabTheSameEachTime)
 {
     source()->setPlainText(q("C     G\nHello my friend\n\nNo chords here"));
-    child<QTabWidget>("tabMain")->setCurrentIndex(1);
+    child<QTabWidget>(dialog(), "tabMain")->setCurrentIndex(1);
     const QString first = markup::plainText(converted());
     EXPECT_EQ(first, q("\u2039C\u203aHello \u2039G\u203amy friend\nNo chords here\n"));
     EXPECT_EQ(docformat::color(*converted(), 0, 3), kRed);
     EXPECT_EQ(docformat::color(*converted(), 3, 9), 0u);
     EXPECT_EQ(docformat::fontName(*converted(), 0, 9), q("Times New Roman"));
-    child<QTabWidget>("tabMain")->setCurrentIndex(0);
-    child<QTabWidget>("tabMain")->setCurrentIndex(1);
+    child<QTabWidget>(dialog(), "tabMain")->setCurrentIndex(0);
+    child<QTabWidget>(dialog(), "tabMain")->setCurrentIndex(1);
     EXPECT_EQ(markup::plainText(converted()), first);
 }
 
 TEST_F(ImportDialog, OkChecksTheTitleThenAddsTheSong)
 {
     source()->setPlainText(q("Am\nla la"));
-    auto* title = child<QLineEdit>("txtTitle");
-    auto* tabs = child<QTabWidget>("tabMain");
+    auto* title = child<QLineEdit>(dialog(), "txtTitle");
+    auto* tabs = child<QTabWidget>(dialog(), "tabMain");
     dialog().show();
     struct Row
     {

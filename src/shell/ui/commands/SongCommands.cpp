@@ -155,8 +155,8 @@ void songPreview(CommandContext& c)
         return;
     mdiMain& main = c.main;
     showPreviewCommand(
-        main.mdiArea(), [&main] { return main.fProjectOpen ? main.CurrentProject.get() : nullptr; },
-        song, c.ui, [&main](const SongPtr& shown) { main.OpenSongWindow(shown->Title()); },
+        main.mdiArea(), [&main] { return main.openProject(); }, song, c.ui,
+        [&main](const SongPtr& shown) { main.OpenSongWindow(shown->Title()); },
         [&main](QDialog& dialog) { return main.runDialog(dialog); });
 }
 

@@ -107,7 +107,7 @@ void toolsExportChordPro(CommandContext& c)
     // kept current on every edit.
     const auto isOpen = c.main.songWindowIsOpen();
     chordpro::runExportCommand(*c.project, c.ui, [isOpen](const SbSong& song) {
-        return isOpen(song) ? chordpro::workingSongText(song) : chordpro::committedSongText(song);
+        return isOpen(song) ? chordpro::workingPlainSong(song) : chordpro::committedPlainSong(song);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "SongText.h"
+#include "SongPlainText.h"
 
 #include "editor/Rtf.h"
 #include "model/SbSong.h"
