@@ -69,6 +69,13 @@ for f in help/1000.html help/help.css icons/cantorelle.svg icons/save.svg layout
     [ -s "$data/$f" ] || fail "share/cantorelle/$f is missing"
 done
 
+# Each hicolor PNG is as large as its folder says (width and height from the header).
+for png in "$root"/usr/share/icons/hicolor/*x*/apps/cantorelle.png; do
+    size="$(basename "$(dirname "$(dirname "$png")")")"
+    read -r w3 w4 h3 h4 < <(od -An -tu1 -j18 -N6 "$png" | awk '{print $1, $2, $5, $6}')
+    [ "$((w3 * 256 + w4))x$((h3 * 256 + h4))" = "$size" ] || fail "icon $size is $((w3 * 256 + w4))x$((h3 * 256 + h4))"
+done
+
 # Desktop entry and metainfo as installed (appstreamcli also checks the entry and
 # icons the metainfo names).
 desktop-file-validate "$root/usr/share/applications/cantorelle.desktop" || fail "desktop-file-validate"
