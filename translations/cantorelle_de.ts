@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Spell the key of G flat with sharps</source>
-        <translation>Die Tonart Ges-Dur mit Kreuzen schreiben</translation>
+        <translation>Die Tonart Ges mit Kreuzen schreiben (als Fis)</translation>
     </message>
     <message>
         <source>No diagrams</source>
