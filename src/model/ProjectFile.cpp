@@ -139,6 +139,7 @@ void SbProject::CreateEmpty()
 void SbProject::CreateEmpty(const QString& templatePath)
 {
     setTitle(QStringLiteral("My Songbook"));
+    fKeepStanzas = true; // a new book breaks its pages between stanzas
     m_songs.clear();
     m_layouts.clear();
 

@@ -98,6 +98,72 @@ TEST_F(ExtensionBlock, RoundTripKeepsUnknownRecords)
     EXPECT_EQ(saved(p), file);
 }
 
+// The book's paper and pagination choices: written only when the book has them,
+// read back as written; a record of another form is kept as it is.
+TEST_F(ExtensionBlock, PaperAndPaginationRecords)
+{
+    SbProject p;
+    ASSERT_TRUE(loadBytes(sampleFile(), p));
+    EXPECT_EQ(p.PagePaper, paper::Paper());
+    EXPECT_FALSE(p.fKeepStanzas); // a book from elsewhere: off until chosen
+
+    p.PagePaper = paper::named(paper::Size::A4);
+    p.PagePaper.landscape = true;
+    p.fPageNumbers = true;
+    const QByteArray page = Bytes().i16(1).i32(11906).i32(16838).i16(1).i16(1).b;
+    const QByteArray written = saved(p);
+    EXPECT_EQ(written,
+              sampleFile() +
+                  wrapBlock(Bytes().record("PAGE", page).record("PAGN", Bytes().i32(2).b).b));
+    SbProject q;
+    ASSERT_TRUE(loadBytes(written, q));
+    EXPECT_EQ(q.PagePaper, p.PagePaper);
+    EXPECT_TRUE(q.fPageNumbers);
+    EXPECT_FALSE(q.fKeepStanzas);
+    EXPECT_TRUE(q.UnknownExtensions().empty());
+
+    // Set back to the defaults, a book that had no records saves as before...
+    p.PagePaper = paper::Paper();
+    p.fPageNumbers = false;
+    EXPECT_EQ(saved(p), sampleFile());
+    // ...while one read with them keeps them, holding the defaults.
+    q.PagePaper = paper::Paper();
+    q.fPageNumbers = false;
+    EXPECT_EQ(
+        saved(q),
+        sampleFile() +
+            wrapBlock(Bytes()
+                          .record("PAGE", Bytes().i16(0).i32(12240).i32(15840).i16(0).i16(0).b)
+                          .record("PAGN", Bytes().i32(0).b)
+                          .b));
+
+    // Out of range, of another length or with an unknown flag: kept, not read.
+    for (const QByteArray& odd :
+         {Bytes().record("PAGE", Bytes().i16(9).i32(12240).i32(15840).i16(0).i16(0).b).b,
+          Bytes().record("PAGE", Bytes().i16(0).i32(100).i32(15840).i16(0).i16(0).b).b,
+          Bytes().record("PAGN", Bytes().i32(4).b).b, Bytes().record("PAGN", Bytes().i16(1).b).b}) {
+        const QByteArray file = sampleFile() + wrapBlock(odd);
+        SbProject r;
+        ASSERT_TRUE(loadBytes(file, r));
+        EXPECT_EQ(r.PagePaper, paper::Paper());
+        EXPECT_FALSE(r.fKeepStanzas);
+        EXPECT_EQ(r.UnknownExtensions().size(), 1u);
+        EXPECT_EQ(saved(r), file);
+    }
+}
+
+// A new book breaks its pages between stanzas, and says so in its file.
+TEST_F(ExtensionBlock, NewBookKeepsStanzasTogether)
+{
+    SbProject p;
+    p.CreateEmpty(QString());
+    EXPECT_TRUE(p.fKeepStanzas);
+    saved(p);
+    SbProject q = loaded(p.Path);
+    EXPECT_TRUE(q.fKeepStanzas);
+    EXPECT_TRUE(q.PaginationStored);
+}
+
 // Values stay with their songs when songs are reordered, removed and added: the
 // block addresses songs by their place at the time of the save.
 TEST_F(ExtensionBlock, ValuesFollowTheirSongs)

@@ -67,7 +67,8 @@ bool frmPrintProgress::runJob()
     const bool finished = runPrintJob(
         m_project, items,
         [this](const QString& job) {
-            return m_printers.newDocument(m_session.printer, m_session.copies, job);
+            return m_printers.newDocument(m_session.printer, m_session.copies, job,
+                                          m_project.PagePaper);
         },
         [this](const PrintProgress& p) { return showProgress(p); }, &m_ui);
     m_running = false;
