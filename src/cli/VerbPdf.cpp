@@ -5,6 +5,7 @@
 
 #include "base/Paper.h"
 #include "base/UserInteraction.h"
+#include "model/BookPage.h"
 #include "model/InputFile.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
@@ -87,14 +88,16 @@ int runPdf(const QCommandLineParser& args)
     if (!cliproject::load(project, positional[0]))
         return 1;
     // The options change this run's PDF only; the book is not saved.
-    if (sheet)
-        project.PagePaper = *sheet;
+    paper::Paper chosen = sheet.value_or(bookpage::paperOf(project));
     if (args.isSet(QStringLiteral("landscape")))
-        project.PagePaper.landscape = true;
+        chosen.landscape = true;
+    bookpage::setPaper(project, chosen);
+    bookpage::Pagination pagination = bookpage::paginationOf(project);
     if (args.isSet(QStringLiteral("page-numbers")))
-        project.fPageNumbers = true;
+        pagination.pageNumbers = true;
     if (args.isSet(QStringLiteral("keep-stanzas")))
-        project.fKeepStanzas = true;
+        pagination.keepStanzas = true;
+    bookpage::setPagination(project, pagination);
     if (options.songTitles) {
         QStringList unknown;
         chooseSongs(project, options.songTitles, &unknown);

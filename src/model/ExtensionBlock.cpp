@@ -3,7 +3,6 @@
 #include "SbProject.h"
 
 #include <QStringDecoder>
-#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -99,39 +98,6 @@ void readSongField(uint32_t tag, QByteArrayView payload, SongValues& song)
         }
     }
     song.unknown.push_back({tag, payload.toByteArray()});
-}
-
-constexpr int16_t kPaperSizes = 5; // Letter, A4, A5, Legal, custom
-
-std::optional<paper::Paper> readPaper(QByteArrayView payload)
-{
-    Cursor c(payload, 0);
-    int16_t size = 0, orientation = 0, unit = 0;
-    int32_t width = 0, height = 0;
-    if (payload.size() != 14 || !c.int16(size) || !c.int32(width) || !c.int32(height) ||
-        !c.int16(orientation) || !c.int16(unit))
-        return std::nullopt;
-    const auto low = int32_t(paper::MinSideInches * 1440);
-    const auto high = int32_t(paper::MaxSideInches * 1440);
-    if (size < 0 || size >= kPaperSizes || width < low || width > high || height < low ||
-        height > high || (orientation != 0 && orientation != 1) || (unit != 0 && unit != 1))
-        return std::nullopt;
-    paper::Paper p;
-    p.size = paper::Size(size);
-    p.width = float(width);
-    p.height = float(height);
-    p.landscape = orientation == 1;
-    p.unit = unit == 1 ? paper::Unit::Millimetres : paper::Unit::Inches;
-    return p;
-}
-
-std::optional<Pagination> readPagination(QByteArrayView payload)
-{
-    Cursor c(payload, 0);
-    int32_t flags = 0;
-    if (payload.size() != 4 || !c.int32(flags) || (flags & ~(kKeepStanzas | kPageNumbers)) != 0)
-        return std::nullopt;
-    return Pagination{(flags & kKeepStanzas) != 0, (flags & kPageNumbers) != 0};
 }
 
 Failure damaged(qint64 at, const QString& what)
@@ -248,14 +214,6 @@ Result<Contents> read(QByteArrayView bytes, qint64 offset, qint64 songCount)
         if (!r.tag(tag) || !r.sized(payload))
             return damaged(
                 offset, QStringLiteral("has a record at byte %1 that runs past its end").arg(at));
-        if (tag == kPageSize && !contents.paper) {
-            if ((contents.paper = readPaper(payload)))
-                continue;
-        }
-        if (tag == kPagination && !contents.pagination) {
-            if ((contents.pagination = readPagination(payload)))
-                continue;
-        }
         if (tag != kSong) {
             contents.book.push_back({tag, payload.toByteArray()});
             continue;
@@ -287,36 +245,9 @@ Result<Contents> read(QByteArrayView bytes, qint64 offset, qint64 songCount)
     return contents;
 }
 
-void applyBook(SbProject& project, const Contents& contents)
-{
-    project.PagePaper = contents.paper.value_or(paper::Paper());
-    project.PaperStored = contents.paper.has_value();
-    const Pagination pagination = contents.pagination.value_or(Pagination());
-    project.fKeepStanzas = pagination.keepStanzas;
-    project.fPageNumbers = pagination.pageNumbers;
-    project.PaginationStored = contents.pagination.has_value();
-}
-
 QByteArray write(const SbProject& project)
 {
     Writer records;
-    // The book's own records first, then those of later versions, then the songs'.
-    const paper::Paper& paper = project.PagePaper;
-    if (project.PaperStored || paper != paper::Paper()) {
-        Writer page;
-        page.int16(int16_t(paper.size));
-        page.int32(int32_t(std::lround(paper.width)));
-        page.int32(int32_t(std::lround(paper.height)));
-        page.int16(paper.landscape ? 1 : 0);
-        page.int16(paper.unit == paper::Unit::Millimetres ? 1 : 0);
-        records.record(kPageSize, page.bytes());
-    }
-    if (project.PaginationStored || project.fKeepStanzas || project.fPageNumbers) {
-        Writer flags;
-        flags.int32((project.fKeepStanzas ? kKeepStanzas : 0) |
-                    (project.fPageNumbers ? kPageNumbers : 0));
-        records.record(kPagination, flags.bytes());
-    }
     for (const ExtensionRecord& r : project.UnknownExtensions())
         records.record(r.tag, r.payload);
     const std::vector<SongPtr>& songs = project.Songs();

@@ -1,13 +1,11 @@
 #pragma once
 #include "Extensions.h"
-#include "base/Paper.h"
 #include "base/Result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,15 +39,10 @@ constexpr qint64 kRecordHeader = 4 + 4;
 
 // Book-level records.
 constexpr uint32_t kSong = makeTag("SONG");
-// The paper: int16 size (0 Letter, 1 A4, 2 A5, 3 Legal, 4 custom), int32 width and
-// int32 height in twips (portrait), int16 orientation (0 portrait, 1 landscape),
-// int16 unit shown (0 inches, 1 millimetres).
+// The book's paper and pagination choices (model/BookPage.h reads and writes their
+// payloads) and set lists (reserved); kept on the project with the unknown records.
 constexpr uint32_t kPageSize = makeTag("PAGE");
-// Pagination choices: int32 flags, kKeepStanzas and kPageNumbers.
 constexpr uint32_t kPagination = makeTag("PAGN");
-constexpr int32_t kKeepStanzas = 1;
-constexpr int32_t kPageNumbers = 2;
-// Reserved for set lists; this version keeps them as unknown records.
 constexpr uint32_t kSetList = makeTag("SETL");
 
 // Fields of a SONG record.
@@ -68,19 +61,9 @@ struct SongValues
 SongValues valuesOf(const SbSong& song);
 void apply(SbSong& song, SongValues values);
 
-struct Pagination
-{
-    bool keepStanzas = false;
-    bool pageNumbers = false;
-};
-
 struct Contents
 {
-    ExtensionRecords book; // unknown book-level records, in order
-    // The first PAGE and PAGN records that read as this version writes them; any
-    // other goes to book as it was read.
-    std::optional<paper::Paper> paper;
-    std::optional<Pagination> pagination;
+    ExtensionRecords book;                            // unknown book-level records, in order
     std::vector<std::pair<qint64, SongValues>> songs; // by ascending song position
 };
 
@@ -90,8 +73,6 @@ struct Contents
 // no song for, a version this reader does not know) fails with a message; offset is
 // the file position of bytes, for that message.
 Result<Contents> read(QByteArrayView bytes, qint64 offset, qint64 songCount);
-// Puts the book-level values of contents (paper, pagination) into project.
-void applyBook(SbProject& project, const Contents& contents);
 
 // The block for project, or nothing when the book holds no value of the block.
 QByteArray write(const SbProject& project);

@@ -421,7 +421,6 @@ bool ProjectReader::readExtensions(SbProject& project, bool skimming)
         extblock::read(QByteArrayView(here(), extent), m_pos, songCount);
     if (!block)
         return fail(block.error());
-    extblock::applyBook(project, *block);
     project.setUnknownExtensions(std::move(block->book));
     if (skimming) {
         m_skimmedSongValues = std::move(block->songs);

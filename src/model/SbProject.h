@@ -4,7 +4,6 @@
 #include "SbFont.h"
 #include "SbLayout.h"
 #include "SbSong.h"
-#include "base/Paper.h"
 
 #include <QString>
 #include <functional>
@@ -39,19 +38,6 @@ public:
     bool fDisplaySongNumber = true;
     QString tFooterText;
     bool fCantorelleText = true;
-    // The paper the book is laid out and printed on; Letter when the file has none.
-    paper::Paper PagePaper;
-    // Page breaks that respect the song: a stanza stays on one page unless it is
-    // longer than a page, and in the book a two-page song starts on a left-hand page.
-    // Off for a book from a file without the choice, on for a new book.
-    bool fKeepStanzas = false;
-    // The book's contents and index give page numbers, and every page of the book
-    // document shows its number.
-    bool fPageNumbers = false;
-    // The file held the paper (pagination) record: it is written back even when it
-    // holds the default, so the file keeps its bytes.
-    bool PaperStored = false;
-    bool PaginationStored = false;
     bool Changed = false;
     QString Path;
     QString FileError;

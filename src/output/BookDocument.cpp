@@ -4,6 +4,7 @@
 #include "SongLayout.h"
 #include "SongLayoutQueue.h"
 #include "SongLists.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 
 #include <unordered_map>
@@ -15,6 +16,13 @@ std::vector<BookEntry> bookEntries(const std::vector<SongPtr>& songs)
     for (const SongPtr& song : songs)
         entries.push_back({song, std::nullopt, std::nullopt});
     return entries;
+}
+
+int printedPages(const SongLayout& layout)
+{
+    // RenderSong ends a song's sheet on the page of its last line: a page break at
+    // the very end opens no page of its own.
+    return layout.lines.empty() ? 1 : layout.lines.back().page + 1;
 }
 
 ChordDisplay entryDisplay(const ChordDisplay& display, const BookEntry& entry)
@@ -30,7 +38,7 @@ ChordDisplay entryDisplay(const ChordDisplay& display, const BookEntry& entry)
 ListPageNumbers listedSongs(const SbProject& project, const std::vector<BookEntry>& entries)
 {
     ListPageNumbers numbers;
-    if (!project.fPageNumbers)
+    if (!bookpage::paginationOf(project).pageNumbers)
         return numbers;
     numbers.firstPage = 1;
     numbers.songPages.assign(size_t(project.SongCount()), -1);
@@ -109,7 +117,7 @@ BookDocument layoutBook(const SbProject& project, const std::vector<BookEntry>& 
 {
     BookDocument doc;
     BookPageCounts counts;
-    counts.facingPages = project.fKeepStanzas;
+    counts.facingPages = bookpage::paginationOf(project).keepStanzas;
     const ListPageNumbers listed = listedSongs(project, entries);
     if (options.contents)
         counts.contents = contentsPageCount(project, measure, listed);
@@ -129,7 +137,7 @@ BookDocument layoutBook(const SbProject& project, const std::vector<BookEntry>& 
         SongLayoutQueue queue(project, songs, noChords, displays, threads, measure, factory);
         for (size_t i = 0; i < entries.size(); ++i) {
             const SongLayout layout = queue.take(i);
-            pages[i] = layout.lastPage + 1;
+            pages[i] = printedPages(layout);
             if (!layout.ok() && !doc.songsWithErrors.contains(entries[i].song->Title()))
                 doc.songsWithErrors.append(entries[i].song->Title());
         }

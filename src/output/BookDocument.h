@@ -25,6 +25,10 @@ struct BookEntry
 // The book's songs in book order, each as the book shows it.
 std::vector<BookEntry> bookEntries(const std::vector<SongPtr>& songs);
 
+struct SongLayout;
+// The pages RenderSong prints a layout on.
+int printedPages(const SongLayout& layout);
+
 // The chord display of one entry: the document's, with the entry's own transpose
 // and capo where it has them.
 ChordDisplay entryDisplay(const ChordDisplay& display, const BookEntry& entry);

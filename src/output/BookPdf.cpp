@@ -7,6 +7,7 @@
 #include "SongLayoutQueue.h"
 #include "SongLists.h"
 #include "base/UserInteraction.h"
+#include "model/BookPage.h"
 #include "model/SaveFile.h"
 #include "model/SbProject.h"
 
@@ -113,9 +114,9 @@ void blankPage(DrawingSurface& surface, const SbProject& project, int number)
     constexpr float inch = 1440;
     if (number > 0)
         DrawPageNumber(surface, number,
-                       {project.PagePaper.pageWidth(), project.PagePaper.pageHeight(),
-                        project.sLeftMargin * inch, project.sRightMargin * inch,
-                        project.sBottomMargin * inch},
+                       {bookpage::paperOf(project).pageWidth(),
+                        bookpage::paperOf(project).pageHeight(), project.sLeftMargin * inch,
+                        project.sRightMargin * inch, project.sBottomMargin * inch},
                        0, 0, 1);
     else
         surface.drawLine(0, 0, 0, 0, 0xFFFFFF); // begins the page, shows nothing
@@ -137,7 +138,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         return result;
     }
     QPdfWriter writer(&file.device());
-    setUpPage(writer, project.PagePaper);
+    setUpPage(writer, bookpage::paperOf(project));
     writer.setCreator(QStringLiteral("Cantorelle"));
     writer.setTitle(project.Title());
 
@@ -163,11 +164,12 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         options.layoutThreads < 0 ? SongLayoutQueue::defaultThreads() : options.layoutThreads;
     const auto measuringSurface = [] { return std::make_unique<PdfMeasuringSurface>(); };
     // Page numbers and facing pages need every song's pages before the first is drawn.
-    const bool planned = project.fPageNumbers || project.fKeepStanzas;
+    const bookpage::Pagination pagination = bookpage::paginationOf(project);
+    const bool planned = pagination.pageNumbers || pagination.keepStanzas;
     const BookDocument doc =
         planned ? layoutBook(project, entries, docOptions, surface, measuringSurface, threads)
                 : unplannedBook(project, entries, docOptions);
-    const bool numbered = project.fPageNumbers;
+    const bool numbered = pagination.pageNumbers;
 
     int total = 0;
     for (const BookPart& part : doc.parts)

@@ -1,6 +1,7 @@
 #include "BookSetup.h"
 
 #include "base/Units.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -117,16 +118,18 @@ BookSetupValues bookSetupValues(const SbProject& p)
     v.songNumber = p.fDisplaySongNumber;
     v.footerText = p.tFooterText;
     v.cantorelleText = p.fCantorelleText;
-    v.paperSize = p.PagePaper.size;
-    v.paperUnit = p.PagePaper.unit;
-    v.landscape = p.PagePaper.landscape;
-    v.paperWidth = paperSideText(p.PagePaper.width, p.PagePaper.unit);
-    v.paperHeight = paperSideText(p.PagePaper.height, p.PagePaper.unit);
-    v.storedPaper = p.PagePaper;
+    const paper::Paper sheet = bookpage::paperOf(p);
+    v.paperSize = sheet.size;
+    v.paperUnit = sheet.unit;
+    v.landscape = sheet.landscape;
+    v.paperWidth = paperSideText(sheet.width, sheet.unit);
+    v.paperHeight = paperSideText(sheet.height, sheet.unit);
+    v.storedPaper = sheet;
     v.shownPaperWidth = v.paperWidth;
     v.shownPaperHeight = v.paperHeight;
-    v.keepStanzas = p.fKeepStanzas;
-    v.pageNumbers = p.fPageNumbers;
+    const bookpage::Pagination pagination = bookpage::paginationOf(p);
+    v.keepStanzas = pagination.keepStanzas;
+    v.pageNumbers = pagination.pageNumbers;
     v.contentsHeadingFont = p.ContentsHeadingFont;
     v.contentsFont = p.ContentsFont;
     v.chordFont = p.ChordFont;
@@ -275,8 +278,8 @@ void applyBookSetup(const BookSetupValues& v, SbProject& p)
     p.fDisplaySongNumber = v.songNumber;
     p.fCantorelleText = v.cantorelleText;
     p.tFooterText = v.footerText;
-    p.PagePaper = bookSetupPaper(v).value_or(p.PagePaper);
-    p.fKeepStanzas = v.keepStanzas;
-    p.fPageNumbers = v.pageNumbers;
+    if (const std::optional<paper::Paper> sheet = bookSetupPaper(v))
+        bookpage::setPaper(p, *sheet);
+    bookpage::setPagination(p, {v.keepStanzas, v.pageNumbers});
     p.Changed = true;
 }

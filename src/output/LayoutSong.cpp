@@ -10,6 +10,7 @@
 #include "chords/ChordDisplay.h"
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 
 #include <QTextDocument>
@@ -455,13 +456,15 @@ void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song
     out.rightMargin = project.sRightMargin * units::TwipsPerInch;
     out.topMargin = project.sTopMargin * units::TwipsPerInch;
     out.bottomMargin = project.sBottomMargin * units::TwipsPerInch;
-    out.pageWidth = project.PagePaper.pageWidth();
-    out.pageHeight = project.PagePaper.pageHeight();
-    out.keepStanzas = project.fKeepStanzas;
+    const paper::Paper sheet = bookpage::paperOf(project);
+    const bookpage::Pagination pagination = bookpage::paginationOf(project);
+    out.pageWidth = sheet.pageWidth();
+    out.pageHeight = sheet.pageHeight();
+    out.keepStanzas = pagination.keepStanzas;
     out.printableWidth = out.pageWidth - out.leftMargin - out.rightMargin;
     surface.setFont(QStringLiteral("Times New Roman"), 10);
-    out.pageNumbers = project.fPageNumbers;
-    const int footerLines = (project.fCantorelleText ? 3 : 0) + (project.fPageNumbers ? 1 : 0) +
+    out.pageNumbers = pagination.pageNumbers;
+    const int footerLines = (project.fCantorelleText ? 3 : 0) + (pagination.pageNumbers ? 1 : 0) +
                             (song.EditCopyright().isEmpty() ? 0 : 1) +
                             (project.tFooterText.isEmpty() ? 0 : 1);
     out.footerReserve = float(footerLines) * surface.textHeight(QString());

@@ -4,6 +4,7 @@
 #include "RenderSong.h"
 #include "base/Units.h"
 #include "base/UserInteraction.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -45,7 +46,7 @@ public:
         : m_project(project), m_surface(surface)
     {
         constexpr float inch = units::TwipsPerInch;
-        const paper::Paper& paper = project.PagePaper;
+        const paper::Paper paper = bookpage::paperOf(project);
         m_columns = std::max<int>(1, project.iTOCColumns);
         m_frame = {paper.pageWidth(), paper.pageHeight(), project.sLeftMargin * inch,
                    project.sRightMargin * inch, project.sBottomMargin * inch};

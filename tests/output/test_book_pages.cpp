@@ -2,6 +2,7 @@
 // whole document (facing pages for two-page songs) and its page numbers.
 #include "OutputFixtures.h"
 #include "base/Paper.h"
+#include "model/BookPage.h"
 #include "output/BookDocument.h"
 #include "output/SongLayout.h"
 #include "output/SongLists.h"
@@ -93,8 +94,9 @@ struct PagesTest : ::testing::Test
 // The layout follows the book's paper: a landscape A4 page is wider and lower.
 TEST_F(PagesTest, LayoutTakesTheBooksPaper)
 {
-    proj.PagePaper = paper::named(paper::Size::A4);
-    proj.PagePaper.landscape = true;
+    paper::Paper a4 = paper::named(paper::Size::A4);
+    a4.landscape = true;
+    bookpage::setPaper(proj, a4);
     const SongLayout l = lay({{"a"}});
     EXPECT_FLOAT_EQ(l.pageWidth, 16838);
     EXPECT_FLOAT_EQ(l.pageHeight, 11906);
@@ -108,7 +110,7 @@ TEST_F(PagesTest, AStanzaThatWouldStraddleThePageEndMovesWhole)
 {
     const std::vector<Para> paras = join({stanza(10, "a"), stanza(6, "b")});
     const SongLayout loose = lay(paras);
-    proj.fKeepStanzas = true;
+    bookpage::setPagination(proj, {true, false});
     const SongLayout kept = lay(paras);
 
     // Without the choice the second stanza breaks after its fourth line.
@@ -129,7 +131,7 @@ TEST_F(PagesTest, AStanzaThatWouldStraddleThePageEndMovesWhole)
 
 TEST_F(PagesTest, AStanzaLongerThanAPageBreaksWhereItMust)
 {
-    proj.fKeepStanzas = true;
+    bookpage::setPagination(proj, {true, false});
     const SongLayout l = lay(join({stanza(2, "a"), stanza(20, "b")}));
     // The long stanza starts right after the first, on the first page, and runs on.
     EXPECT_EQ(l.lines[3].page, 0);
@@ -143,7 +145,7 @@ TEST_F(PagesTest, AStanzaLongerThanAPageBreaksWhereItMust)
 
 TEST_F(PagesTest, EmptyLinesNeitherOpenAPageNorEndTheSongOnANewOne)
 {
-    proj.fKeepStanzas = true;
+    bookpage::setPagination(proj, {true, false});
     // Fifteen lines fill the first page; the empty line after them takes no room at
     // the top of the next page, where the second stanza starts.
     SongLayout l = lay(join({stanza(15, "a"), stanza(2, "b")}));
@@ -159,11 +161,17 @@ TEST_F(PagesTest, EmptyLinesNeitherOpenAPageNorEndTheSongOnANewOne)
 
 TEST_F(PagesTest, APageBreakStillStartsAPage)
 {
-    proj.fKeepStanzas = true;
+    bookpage::setPagination(proj, {true, false});
     const SongLayout l = lay({{"a"}, {"|b"}, {"c"}});
     EXPECT_EQ(l.lines[0].page, 0);
     EXPECT_EQ(pageOfLine(l, "b"), 1);
     EXPECT_EQ(pageOfLine(l, "c"), 1);
+
+    // A page break at the very end: the book counts the pages the sheet prints on.
+    bookpage::setPagination(proj, {false, false});
+    const SongLayout end = lay({{"a"}, {"b|"}});
+    EXPECT_EQ(end.lastPage, 1);
+    EXPECT_EQ(printedPages(end), 1);
 }
 
 // The parts of a book and the pages they start on (index from 0, number = index + 1).
@@ -222,7 +230,7 @@ TEST(BookPlan, ListsCountTheirPages)
     FixedMetricsSurface surface;
     const int all = contentsPageCount(p, surface);
     EXPECT_GE(all, 2);
-    p.fPageNumbers = true;
+    bookpage::setPagination(p, {false, true});
     const std::vector<BookEntry> few = bookEntries({p.Songs()[0], p.Songs()[1]});
     EXPECT_EQ(contentsPageCount(p, surface, listedSongs(p, few)), 1);
     EXPECT_GE(contentsPageCount(p, surface, listedSongs(p, bookEntries(p.Songs()))), all);

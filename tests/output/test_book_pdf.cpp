@@ -1,6 +1,7 @@
 // The book PDF read back with pdftotext -bbox: where the words really landed.
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
 #include "output/SongLayout.h"
@@ -238,13 +239,14 @@ TEST_F(BookPdfTest, PagesAreOfTheBooksPaper)
         {paper::custom(6, 9, paper::Unit::Inches), "432 x 648 pts"},
     };
     for (const auto& r : rows) {
-        proj.PagePaper = r.paper;
+        bookpage::setPaper(proj, r.paper);
         ASSERT_TRUE(writeBookPdf(proj, pdf, BookPdfOptions{}, &ui).ok);
         EXPECT_TRUE(pdfInfo(pdf).contains(QLatin1String(r.size))) << r.size << "\n"
                                                                   << pdfInfo(pdf).toStdString();
     }
-    proj.PagePaper = paper::named(paper::Size::A4);
-    proj.PagePaper.landscape = true;
+    paper::Paper a4 = paper::named(paper::Size::A4);
+    a4.landscape = true;
+    bookpage::setPaper(proj, a4);
     ASSERT_TRUE(writeBookPdf(proj, pdf, BookPdfOptions{}, &ui).ok);
     EXPECT_TRUE(pdfInfo(pdf).contains(QLatin1String("842 x 595 pts")))
         << pdfInfo(pdf).toStdString();
@@ -255,8 +257,7 @@ TEST_F(BookPdfTest, PagesAreOfTheBooksPaper)
 // left-hand page, and the song numbers stay those of the book in both editions.
 TEST_F(BookPdfTest, NumberedBookListsThePagesItsSongsLandOn)
 {
-    proj.fPageNumbers = true;
-    proj.fKeepStanzas = true;
+    bookpage::setPagination(proj, {true, true});
     proj.fCantorelleText = false;
     proj.Songs()[0]->setCopyright(QString());
     proj.Songs()[1]->setCopyright(QString());

@@ -3,6 +3,7 @@
 #include "base/UserInteraction.h"
 #include "editor/ui/FontChooser.h"
 #include "editor/ui/frmColor.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "output/ui/UpDown.h"
 #include "output/ui/frmBookSetup.h"
@@ -139,7 +140,7 @@ TEST_F(BookSetupDialog, PaperSizeOrientationAndPaginationAreChosenAndStored)
         const int i = combo->findText(text);
         ASSERT_GE(i, 0) << text.toStdString();
         combo->setCurrentIndex(i);
-        emit combo->activated(i);
+        Q_EMIT combo->activated(i);
     };
     EXPECT_EQ(size->currentText(), QStringLiteral("Letter"));
     EXPECT_EQ(box("txtPaperWidth")->text(), QStringLiteral("8.5"));
@@ -177,13 +178,15 @@ TEST_F(BookSetupDialog, PaperSizeOrientationAndPaginationAreChosenAndStored)
     QTest::mouseClick(child<QCheckBox>(*dialog, "chkPageNumbers"), Qt::LeftButton);
     click("cmdOk");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(project.PagePaper.size, paper::Size::Custom);
-    EXPECT_EQ(project.PagePaper.unit, paper::Unit::Millimetres);
-    EXPECT_FLOAT_EQ(project.PagePaper.width, 5669);  // 100 mm
-    EXPECT_FLOAT_EQ(project.PagePaper.height, 8504); // 150 mm
-    EXPECT_TRUE(project.PagePaper.landscape);
-    EXPECT_TRUE(project.fPageNumbers);
-    EXPECT_FALSE(project.fKeepStanzas); // a book from elsewhere keeps it off until chosen
+    const paper::Paper sheet = bookpage::paperOf(project);
+    EXPECT_EQ(sheet.size, paper::Size::Custom);
+    EXPECT_EQ(sheet.unit, paper::Unit::Millimetres);
+    EXPECT_FLOAT_EQ(sheet.width, 5669);  // 100 mm
+    EXPECT_FLOAT_EQ(sheet.height, 8504); // 150 mm
+    EXPECT_TRUE(sheet.landscape);
+    EXPECT_TRUE(bookpage::paginationOf(project).pageNumbers);
+    // A book from elsewhere keeps stanzas off until the user chooses.
+    EXPECT_FALSE(bookpage::paginationOf(project).keepStanzas);
 
     // Opened again, the dialog shows what was stored.
     open();
