@@ -49,6 +49,98 @@
         <source>footer text</source>
         <translation>Fußzeilentext</translation>
     </message>
+    <message>
+        <source>Page margins must be numeric values between 0.1 and 4 inches.</source>
+        <translation>Die Seitenränder müssen Zahlen zwischen 0.1 und 4 Zoll sein.</translation>
+    </message>
+    <message>
+        <source>Page margins cannot be less than 0.1 inches</source>
+        <translation>Die Seitenränder dürfen nicht kleiner als 0.1 Zoll sein</translation>
+    </message>
+    <message>
+        <source>Page margins cannot be greater than 4 inches</source>
+        <translation>Die Seitenränder dürfen nicht größer als 4 Zoll sein</translation>
+    </message>
+    <message>
+        <source>between %1 and %2 millimetres</source>
+        <translation>zwischen %1 und %2 Millimetern</translation>
+    </message>
+    <message>
+        <source>between %1 and %2 inches</source>
+        <translation>zwischen %1 und %2 Zoll</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>Die Breite</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>Die Höhe</translation>
+    </message>
+    <message>
+        <source>The paper&apos;s %1 must be a number %2.</source>
+        <translation>%1 des Papiers muss eine Zahl %2 sein.</translation>
+    </message>
+    <message>
+        <source>The top and bottom margins leave %1 inches for the text; they must leave at least %2 inch.</source>
+        <translation>Der obere und der untere Rand lassen %1 Zoll für den Text; es müssen mindestens %2 Zoll bleiben.</translation>
+    </message>
+    <message>
+        <source>Number of columns must be an integer value between 1 and 4.</source>
+        <translation>Die Anzahl der Spalten muss eine ganze Zahl zwischen 1 und 4 sein.</translation>
+    </message>
+    <message>
+        <source>Table of contents must have at least one column</source>
+        <translation>Das Inhaltsverzeichnis muss mindestens eine Spalte haben</translation>
+    </message>
+    <message>
+        <source>Table of contents can only have four columns</source>
+        <translation>Das Inhaltsverzeichnis kann höchstens vier Spalten haben</translation>
+    </message>
+    <message>
+        <source>Line break must be a value between 0.01 and 0.5 inches.</source>
+        <translation>Der Zeilenabstand muss zwischen 0.01 und 0.5 Zoll liegen.</translation>
+    </message>
+    <message>
+        <source>Line break cannot be less than 0.01 inches.</source>
+        <translation>Der Zeilenabstand darf nicht kleiner als 0.01 Zoll sein.</translation>
+    </message>
+    <message>
+        <source>Line break cannot be greater than 0.5 inches.</source>
+        <translation>Der Zeilenabstand darf nicht größer als 0.5 Zoll sein.</translation>
+    </message>
+    <message>
+        <source>Chord space must be a value between 0.1 and 1 inches.</source>
+        <translation>Der Akkordabstand muss zwischen 0.1 und 1 Zoll liegen.</translation>
+    </message>
+    <message>
+        <source>Chord space cannot be less than 0.1 inches.</source>
+        <translation>Der Akkordabstand darf nicht kleiner als 0.1 Zoll sein.</translation>
+    </message>
+    <message>
+        <source>Chord space cannot be greater than 1 inch.</source>
+        <translation>Der Akkordabstand darf nicht größer als 1 Zoll sein.</translation>
+    </message>
+    <message>
+        <source>name of the contents heading font</source>
+        <translation>der Schriftname der Inhaltsüberschrift</translation>
+    </message>
+    <message>
+        <source>name of the contents font</source>
+        <translation>der Schriftname des Inhaltsverzeichnisses</translation>
+    </message>
+    <message>
+        <source>name of the chord font</source>
+        <translation>der Schriftname der Akkorde</translation>
+    </message>
+    <message>
+        <source>name of the song title font</source>
+        <translation>der Schriftname der Liedtitel</translation>
+    </message>
+    <message>
+        <source>name of the default song font</source>
+        <translation>der Schriftname der Standardschrift für Lieder</translation>
+    </message>
 </context>
 <context>
     <name>ChordDisplay</name>
@@ -886,6 +978,15 @@ In „%1“ wurde keine Datei geschrieben.</translation>
 If you choose No, the chord grid no longer follows those markers.</source>
         <translation>%1 Layoutmarken für „%2“. Sollen sie ebenfalls „%3“ nennen?
 Wenn Sie Nein wählen, folgt das Akkordraster diesen Marken nicht mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutSong</name>
+    <message>
+        <source>An unexpected error occurred while processing the song.  The song may have become corrupted, or you may have mismatched chord markers.<byte value="xd"/>
+Please review the song, then try again.</source>
+        <translation>Beim Bearbeiten des Liedes ist ein unerwarteter Fehler aufgetreten. Das Lied ist womöglich beschädigt, oder Akkordmarken passen nicht zusammen.<byte value="xd"/>
+Bitte prüfen Sie das Lied und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2108,10 @@ Es wurde kein Lied hinzugefügt.
         <translation>Hinweis: „%1“ ist mit einem anderen Liederbuch verknüpft, das nicht geändert wurde
 </translation>
     </message>
+    <message>
+        <source>--paper takes a4, letter, a5, legal or WxH with in or mm (such as 6x9in or 148x210mm), each side between %1 and %2 inches; not &apos;%3&apos;</source>
+        <translation>--paper erwartet a4, letter, a5, legal oder BxH mit in oder mm (etwa 6x9in oder 148x210mm), jede Seite zwischen %1 und %2 Zoll; nicht „%3“</translation>
+    </message>
 </context>
 <context>
     <name>frmAdjustFonts</name>
@@ -2187,6 +2292,54 @@ Es wurde kein Lied hinzugefügt.
     <message>
         <source>Apply</source>
         <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigenes Format</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Papierformat:</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Width x height:</source>
+        <translation>Breite x Höhe:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Keep stanzas together on a page</source>
+        <translation>Strophen nicht über Seiten verteilen</translation>
+    </message>
+    <message>
+        <source>A stanza moves whole to the next page unless it is longer than a page, and a two-page song starts on a left-hand page of the book.</source>
+        <translation>Eine Strophe rückt als Ganzes auf die nächste Seite, außer sie ist länger als eine Seite; ein zweiseitiges Lied beginnt auf einer linken Seite des Buches.</translation>
+    </message>
+    <message>
+        <source>Number the pages of the book</source>
+        <translation>Seiten des Buches nummerieren</translation>
+    </message>
+    <message>
+        <source>Every page shows its number, and the contents and index give page numbers.</source>
+        <translation>Jede Seite zeigt ihre Nummer, und Inhaltsverzeichnis und Register nennen Seitenzahlen.</translation>
     </message>
 </context>
 <context>

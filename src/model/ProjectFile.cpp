@@ -1,4 +1,5 @@
 // Saving, loading and creating a songbook.
+#include "BookPage.h"
 #include "InputFile.h"
 #include "LinkPush.h"
 #include "Paths.h"
@@ -140,6 +141,8 @@ void SbProject::CreateEmpty()
 void SbProject::CreateEmpty(const QString& templatePath)
 {
     setTitle(trc("ProjectFile", "My Songbook"));
+    // A new book breaks its pages between stanzas.
+    bookpage::setPagination(*this, {true, false});
     m_songs.clear();
     m_layouts.clear();
 

@@ -2,6 +2,7 @@
 
 #include "base/Translate.h"
 #include "base/Units.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -11,7 +12,7 @@
 namespace {
 BookSetupCheck fail(BookSetupField field, int tab, const char* message)
 {
-    return {field, tab, QString::fromLatin1(message)};
+    return {field, tab, trc("BookSetup", message)};
 }
 
 // A margin or line measure: not a number, below, above; each with its message.
@@ -74,6 +75,34 @@ QString bookSetupNumberText(float value)
     return QString::number(double(value), 'g', 7).toLower();
 }
 
+QString paperSideText(float twips, paper::Unit unit)
+{
+    const double v = paper::fromTwips(twips, unit);
+    const double f = unit == paper::Unit::Millimetres ? 1 : 100;
+    return QString::number(std::round(v * f) / f);
+}
+
+std::optional<paper::Paper> bookSetupPaper(const BookSetupValues& v)
+{
+    paper::Paper p;
+    if (v.paperSize != paper::Size::Custom) {
+        p = paper::named(v.paperSize);
+    } else if (v.storedPaper.size == paper::Size::Custom && v.storedPaper.unit == v.paperUnit &&
+               !v.shownPaperWidth.isEmpty() && v.paperWidth == v.shownPaperWidth &&
+               v.paperHeight == v.shownPaperHeight) {
+        p = v.storedPaper;
+    } else {
+        const std::optional<double> w = bookSetupNumber(v.paperWidth);
+        const std::optional<double> h = bookSetupNumber(v.paperHeight);
+        if (!w || !h)
+            return std::nullopt;
+        p = paper::custom(*w, *h, v.paperUnit);
+    }
+    p.unit = v.paperUnit;
+    p.landscape = v.landscape;
+    return p;
+}
+
 BookSetupValues bookSetupValues(const SbProject& p)
 {
     BookSetupValues v;
@@ -90,6 +119,18 @@ BookSetupValues bookSetupValues(const SbProject& p)
     v.songNumber = p.fDisplaySongNumber;
     v.footerText = p.tFooterText;
     v.cantorelleText = p.fCantorelleText;
+    const paper::Paper sheet = bookpage::paperOf(p);
+    v.paperSize = sheet.size;
+    v.paperUnit = sheet.unit;
+    v.landscape = sheet.landscape;
+    v.paperWidth = paperSideText(sheet.width, sheet.unit);
+    v.paperHeight = paperSideText(sheet.height, sheet.unit);
+    v.storedPaper = sheet;
+    v.shownPaperWidth = v.paperWidth;
+    v.shownPaperHeight = v.paperHeight;
+    const bookpage::Pagination pagination = bookpage::paginationOf(p);
+    v.keepStanzas = pagination.keepStanzas;
+    v.pageNumbers = pagination.pageNumbers;
     v.contentsHeadingFont = p.ContentsHeadingFont;
     v.contentsFont = p.ContentsFont;
     v.chordFont = p.ChordFont;
@@ -110,16 +151,49 @@ std::optional<float> bookSetupMargin(const BookSetupValues& v, int i)
 
 BookSetupCheck checkBookSetup(const BookSetupValues& v)
 {
-    const RangeRule margin{0.1, 4, "Page margins must be numeric values between 0.1 and 4 inches.",
-                           "Page margins cannot be less than 0.1 inches",
-                           "Page margins cannot be greater than 4 inches"};
+    const RangeRule margin{
+        0.1, 4,
+        QT_TRANSLATE_NOOP("BookSetup",
+                          "Page margins must be numeric values between 0.1 and 4 inches."),
+        QT_TRANSLATE_NOOP("BookSetup", "Page margins cannot be less than 0.1 inches"),
+        QT_TRANSLATE_NOOP("BookSetup", "Page margins cannot be greater than 4 inches")};
     const BookSetupField marginFields[4] = {BookSetupField::Margin0, BookSetupField::Margin1,
                                             BookSetupField::Margin2, BookSetupField::Margin3};
     for (int i = 0; i < 4; ++i)
         if (auto f = checkRange(v.margins[size_t(i)], margin, marginFields[i], 1))
             return *f;
+    if (v.paperSize == paper::Size::Custom) {
+        const bool mm = v.paperUnit == paper::Unit::Millimetres;
+        const QString range = mm ? trc("BookSetup", "between %1 and %2 millimetres")
+                                       .arg(paper::MinSideInches * 25.4)
+                                       .arg(paper::MaxSideInches * 25.4)
+                                 : trc("BookSetup", "between %1 and %2 inches")
+                                       .arg(paper::MinSideInches)
+                                       .arg(paper::MaxSideInches);
+        const struct
+        {
+            const QString& text;
+            BookSetupField field;
+            const char* what;
+        } sides[] = {
+            {v.paperWidth, BookSetupField::PaperWidth, QT_TRANSLATE_NOOP("BookSetup", "width")},
+            {v.paperHeight, BookSetupField::PaperHeight, QT_TRANSLATE_NOOP("BookSetup", "height")}};
+        for (const auto& side : sides) {
+            const std::optional<double> n = bookSetupNumber(side.text);
+            const double twips = n ? paper::toTwips(*n, v.paperUnit) : 0;
+            // Compared in whole twips, as the side is stored.
+            if (!n || std::round(twips) < paper::MinSideInches * units::TwipsPerInch ||
+                std::round(twips) > paper::MaxSideInches * units::TwipsPerInch)
+                return {side.field, 1,
+                        trc("BookSetup", "The paper's %1 must be a number %2.")
+                            .arg(trc("BookSetup", side.what), range)};
+        }
+    }
+    const paper::Paper sheet = bookSetupPaper(v).value_or(paper::Paper());
+    const double pageWidth = double(sheet.pageWidth()) / units::TwipsPerInch;
+    const double pageHeight = double(sheet.pageHeight()) / units::TwipsPerInch;
     // Narrower than this, every line of every song would run past the paper's edge.
-    const double textWidth = units::PageWidthInches - double(bookSetupMargin(v, 0).value_or(0)) -
+    const double textWidth = pageWidth - double(bookSetupMargin(v, 0).value_or(0)) -
                              double(bookSetupMargin(v, 1).value_or(0));
     if (textWidth < MinTextWidthInches - 1e-6)
         return {BookSetupField::Margin0, 1,
@@ -127,24 +201,42 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
                                  "they must leave at least %2 inch.")
                     .arg(QLocale::c().toString(textWidth, 'f', 2),
                          QLocale::c().toString(MinTextWidthInches, 'g', 3))};
+    // Lower than this, no line of a song would fit between the title and the footer.
+    const double textHeight = pageHeight - double(bookSetupMargin(v, 2).value_or(0)) -
+                              double(bookSetupMargin(v, 3).value_or(0));
+    if (textHeight < MinTextHeightInches - 1e-6)
+        return {BookSetupField::Margin2, 1,
+                trc("BookSetup", "The top and bottom margins leave %1 inches for the text; "
+                                 "they must leave at least %2 inch.")
+                    .arg(QLocale::c().toString(textHeight, 'f', 2),
+                         QLocale::c().toString(MinTextHeightInches, 'g', 3))};
 
     const std::optional<double> columns = bookSetupNumber(v.columns);
     if (!columns || *columns != std::floor(*columns))
-        return fail(BookSetupField::Columns, 0,
-                    "Number of columns must be an integer value between 1 and 4.");
+        return fail(
+            BookSetupField::Columns, 0,
+            QT_TRANSLATE_NOOP("BookSetup",
+                              "Number of columns must be an integer value between 1 and 4."));
     if (*columns < 1)
-        return fail(BookSetupField::Columns, 0, "Table of contents must have at least one column");
+        return fail(
+            BookSetupField::Columns, 0,
+            QT_TRANSLATE_NOOP("BookSetup", "Table of contents must have at least one column"));
     if (*columns > 4)
-        return fail(BookSetupField::Columns, 0, "Table of contents can only have four columns");
+        return fail(BookSetupField::Columns, 0,
+                    QT_TRANSLATE_NOOP("BookSetup", "Table of contents can only have four columns"));
 
-    const RangeRule lineBreak{0.01, 0.5, "Line break must be a value between 0.01 and 0.5 inches.",
-                              "Line break cannot be less than 0.01 inches.",
-                              "Line break cannot be greater than 0.5 inches."};
+    const RangeRule lineBreak{
+        0.01, 0.5,
+        QT_TRANSLATE_NOOP("BookSetup", "Line break must be a value between 0.01 and 0.5 inches."),
+        QT_TRANSLATE_NOOP("BookSetup", "Line break cannot be less than 0.01 inches."),
+        QT_TRANSLATE_NOOP("BookSetup", "Line break cannot be greater than 0.5 inches.")};
     if (auto f = checkRange(v.lineBreak, lineBreak, BookSetupField::LineBreak, 1))
         return *f;
-    const RangeRule chordSpace{0.1, 1, "Chord space must be a value between 0.1 and 1 inches.",
-                               "Chord space cannot be less than 0.1 inches.",
-                               "Chord space cannot be greater than 1 inch."};
+    const RangeRule chordSpace{
+        0.1, 1,
+        QT_TRANSLATE_NOOP("BookSetup", "Chord space must be a value between 0.1 and 1 inches."),
+        QT_TRANSLATE_NOOP("BookSetup", "Chord space cannot be less than 0.1 inches."),
+        QT_TRANSLATE_NOOP("BookSetup", "Chord space cannot be greater than 1 inch.")};
     if (auto f = checkRange(v.chordSpace, chordSpace, BookSetupField::ChordSpace, 1))
         return *f;
 
@@ -171,14 +263,18 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
         const char* what;
     } fonts[] = {
         {v.contentsHeadingFont, BookSetupField::ContentsHeadingFont, 0,
-         "name of the contents heading font"},
-        {v.contentsFont, BookSetupField::ContentsFont, 0, "name of the contents font"},
-        {v.chordFont, BookSetupField::ChordFont, 1, "name of the chord font"},
-        {v.titleFont, BookSetupField::TitleFont, 2, "name of the song title font"},
-        {v.defaultSongFont, BookSetupField::DefaultSongFont, 3, "name of the default song font"},
+         QT_TRANSLATE_NOOP("BookSetup", "name of the contents heading font")},
+        {v.contentsFont, BookSetupField::ContentsFont, 0,
+         QT_TRANSLATE_NOOP("BookSetup", "name of the contents font")},
+        {v.chordFont, BookSetupField::ChordFont, 1,
+         QT_TRANSLATE_NOOP("BookSetup", "name of the chord font")},
+        {v.titleFont, BookSetupField::TitleFont, 2,
+         QT_TRANSLATE_NOOP("BookSetup", "name of the song title font")},
+        {v.defaultSongFont, BookSetupField::DefaultSongFont, 3,
+         QT_TRANSLATE_NOOP("BookSetup", "name of the default song font")},
     };
     for (const auto& f : fonts)
-        if (auto bad = storable(f.font.FontName, f.field, f.tab, QString::fromLatin1(f.what)))
+        if (auto bad = storable(f.font.FontName, f.field, f.tab, trc("BookSetup", f.what)))
             return *bad;
     return {};
 }
@@ -200,5 +296,8 @@ void applyBookSetup(const BookSetupValues& v, SbProject& p)
     p.fDisplaySongNumber = v.songNumber;
     p.fCantorelleText = v.cantorelleText;
     p.tFooterText = v.footerText;
+    if (const std::optional<paper::Paper> sheet = bookSetupPaper(v))
+        bookpage::setPaper(p, *sheet);
+    bookpage::setPagination(p, {v.keepStanzas, v.pageNumbers});
     p.Changed = true;
 }
