@@ -133,3 +133,46 @@ TEST_F(DocumentFormatTest, SpanStopsBeforeTheFirstStopCharacter)
     EXPECT_EQ(df::spanForward(doc, 1000, markers), third + 7);
     EXPECT_EQ(df::spanBackward(doc, -5, markers), 0);
 }
+
+TEST_F(DocumentFormatTest, AFontPatchConvertsToAndFromACharacterFormat)
+{
+    // A patch sets only the attributes it has; an empty name or a size of 0 is none.
+    FontPatch boldOnly;
+    boldOnly.bold = true;
+    boldOnly.name = QString();
+    boldOnly.size = 0;
+    const QTextCharFormat format = df::charFormatOf(boldOnly);
+    EXPECT_EQ(format.properties().size(), 1);
+    EXPECT_TRUE(df::isBold(format));
+
+    FontPatch full;
+    full.name = QStringLiteral("Courier New");
+    full.size = 13.5;
+    full.bold = false;
+    full.italic = true;
+    full.underline = true;
+    full.strikeOut = true;
+    full.color = 0x00FF00;
+    EXPECT_EQ(df::fontPatchOf(df::charFormatOf(full), doc).name, full.name);
+    const FontPatch back = df::fontPatchOf(df::charFormatOf(full), doc);
+    EXPECT_EQ(back.size, full.size);
+    EXPECT_EQ(back.bold, full.bold);
+    EXPECT_EQ(back.italic, full.italic);
+    EXPECT_EQ(back.underline, full.underline);
+    EXPECT_EQ(back.strikeOut, full.strikeOut);
+    EXPECT_EQ(back.color, full.color);
+    // Strike-out is read only where a format sets it; the rest is always read.
+    const FontPatch plain = df::fontPatchOf(QTextCharFormat(), doc);
+    EXPECT_FALSE(plain.strikeOut);
+    EXPECT_EQ(plain.name, doc.defaultFont().family());
+    EXPECT_EQ(plain.bold, false);
+
+    // A selection's font keeps what its characters share: "Hello world" shares no
+    // name, size, bold, italic, underline or colour.
+    EXPECT_FALSE(df::selectionFont(doc, 0, 11).any());
+    df::setSelectionFont(&doc, 0, 11, full);
+    const FontPatch shared = df::selectionFont(doc, 0, 11);
+    EXPECT_EQ(shared.name, full.name);
+    EXPECT_EQ(shared.color, full.color);
+    EXPECT_EQ(shared.strikeOut, true);
+}

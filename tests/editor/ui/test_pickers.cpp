@@ -111,7 +111,7 @@ TEST(FontChooser, ShowsTheFontAndTakesTheDialogsAnswer)
     ASSERT_EQ(ui.fontPresets.size(), 1u);
     EXPECT_EQ(ui.fontPresets[0].size, 18.0);
 
-    FontChoice answer;
+    FontPatch answer;
     answer.name = QStringLiteral("Arial");
     answer.size = 11.6;
     answer.bold = false;

@@ -19,7 +19,7 @@ TEST_F(SongFormatting, FontDialogPresetsOnlyUniformValuesAndKeepsMarkerColours)
     load("a[Am]b\ncd");
     docformat::setFontSize(edit.document(), 0, 2, 14);
     placeCaret(9, 0);
-    FontChoice answer;
+    FontPatch answer;
     answer.name = QStringLiteral("Liberation Serif");
     answer.size = 20;
     answer.bold = true;

@@ -146,7 +146,7 @@ TEST_F(BookSetupDialog, AFontPickedInAChooserIsWrittenByOk)
     open();
     auto* chord = child<FontChooser>(*dialog, "FCChord");
     EXPECT_EQ(chord->FontName(), project.ChordFont.FontName);
-    FontChoice picked;
+    FontPatch picked;
     picked.name = QStringLiteral("Courier New");
     picked.size = 16;
     picked.bold = true;
