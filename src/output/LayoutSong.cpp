@@ -4,6 +4,7 @@
 #include "SongLayout.h"
 
 #include "DrawingSurface.h"
+#include "RenderSong.h"
 #include "SongText.h"
 #include "base/Units.h"
 #include "base/UserInteraction.h"
@@ -371,7 +372,7 @@ void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song
     out.topMargin = project.sTopMargin * units::TwipsPerInch;
     out.bottomMargin = project.sBottomMargin * units::TwipsPerInch;
     out.printableWidth = PageWidth - out.leftMargin - out.rightMargin;
-    surface.setFont(QStringLiteral("Times New Roman"), 10);
+    setFooterFont(surface);
     const int footerLines = (project.fCantorelleText ? 3 : 0) +
                             (song.EditCopyright().isEmpty() ? 0 : 1) +
                             (project.tFooterText.isEmpty() ? 0 : 1);

@@ -96,10 +96,15 @@ bool reportSurfaceFailure(const DrawingSurface& surface, UserInteraction* ui, QS
     return false;
 }
 
+void setFooterFont(DrawingSurface& surface, float scale, bool underline)
+{
+    surface.setFont(QStringLiteral("Times New Roman"), 10 * scale, false, false, underline);
+}
+
 void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
                 float horizontalOffset, float verticalOffset, int alignment, float scale)
 {
-    surface.setFont(QStringLiteral("Times New Roman"), 10 * scale);
+    setFooterFont(surface, scale);
     surface.setForeColor(Black);
     surface.setCurrentY((PageHeight - layout.bottomMargin - layout.footerReserve) * scale +
                         verticalOffset);
@@ -116,9 +121,9 @@ void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurfa
         line(QString());
         line(creditLine());
         surface.setForeColor(Blue);
-        surface.setFont(QStringLiteral("Times New Roman"), 10 * scale, false, false, true);
+        setFooterFont(surface, scale, true);
         line(makerWebAddress());
-        surface.setFont(QStringLiteral("Times New Roman"), 10 * scale);
+        setFooterFont(surface, scale);
         surface.setForeColor(Black);
     }
 }

@@ -32,6 +32,10 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
                 RenderPlacement& placement, UserInteraction* ui = nullptr,
                 QString* error = nullptr);
 
+// The footer's font, which the layout reserves room in and DrawFooter writes in:
+// Times New Roman at 10 points times scale (the web address underlined).
+void setFooterFont(DrawingSurface& surface, float scale = 1, bool underline = false);
+
 // The footer of one page: the book's footer text, the song's copyright and the
 // credit lines, aligned as a song line (0 left, 1 right, 2 centred).
 void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
