@@ -14,12 +14,10 @@ int WideButtonIndex(int n)
     return kFirstWide + 3 * row + (column + 1) % 3;
 }
 
-bool ReadLayoutTemplateSource(const QString& source, SbProject& project, QString* error)
+Result<void> ReadLayoutTemplateSource(const QString& source, SbProject& project)
 {
-    auto fail = [error](int line, const QString& message) {
-        if (error)
-            *error = QStringLiteral("line %1: %2").arg(line).arg(message);
-        return false;
+    auto fail = [](int line, const QString& message) {
+        return Failure{QStringLiteral("line %1: %2").arg(line).arg(message)};
     };
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
     LayoutPtr layout;
@@ -65,5 +63,5 @@ bool ReadLayoutTemplateSource(const QString& source, SbProject& project, QString
             return fail(lineNo, QStringLiteral("unknown keyword '%1'").arg(keyword));
         }
     }
-    return true;
+    return {};
 }
