@@ -19,7 +19,7 @@ static int runText(const QCommandLineParser& args)
     if (!cliproject::load(project, files[0]))
         return 1;
     const auto mode = chords ? textexport::Mode::ChordsOverLyrics : textexport::Mode::Lyrics;
-    const textexport::Result result = textexport::exportProject(
+    const textexport::Outcome result = textexport::exportProject(
         project, mode, textexport::committedSongText, {}, encoding, *display);
     if (!result.ok()) {
         cliErr(QStringLiteral("An unexpected error occurred while processing the file.\n%1\n")

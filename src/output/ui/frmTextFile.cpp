@@ -175,9 +175,9 @@ frmTextFile::Outcome frmTextFile::convert()
             chosen = textexport::Encoding::Utf8;
     }
 
-    if (result.status == textexport::Result::Status::Cancelled || m_cancel)
+    if (result.status == textexport::Outcome::Status::Cancelled || m_cancel)
         return m_outcome = Outcome::Cancelled;
-    if (result.status == textexport::Result::Status::Failed) {
+    if (result.status == textexport::Outcome::Status::Failed) {
         m_ui.message(tr("An unexpected error occurred while processing the file.") +
                          QLatin1Char('\n') + result.error,
                      UserInteraction::Icon::Warning);
