@@ -273,10 +273,7 @@ Outcome exportProject(const SbProject& project, Mode mode, const SongTextSource&
 
 Result<void> writeDocument(const QString& path, const QByteArray& bytes)
 {
-    QString error;
-    if (!SaveFile::write(path, bytes, &error))
-        return Failure{error};
-    return {};
+    return SaveFile::write(path, bytes);
 }
 
 } // namespace textexport
