@@ -1,4 +1,5 @@
 #include "editor/DocumentFormat.h"
+#include "support/Fonts.h"
 #include "support/TestSupport.h"
 
 #include <QTextCursor>
@@ -145,22 +146,13 @@ TEST_F(DocumentFormatTest, AFontPatchConvertsToAndFromACharacterFormat)
     EXPECT_EQ(format.properties().size(), 1);
     EXPECT_TRUE(df::isBold(format));
 
-    FontPatch full;
-    full.name = QStringLiteral("Courier New");
-    full.size = 13.5;
-    full.bold = false;
-    full.italic = true;
-    full.underline = true;
+    FontPatch full =
+        testsupport::dialogFont(QStringLiteral("Courier New"), 13.5, false, true, true, 0x00FF00);
     full.strikeOut = true;
-    full.color = 0x00FF00;
-    EXPECT_EQ(df::fontPatchOf(df::charFormatOf(full), doc).name, full.name);
     const FontPatch back = df::fontPatchOf(df::charFormatOf(full), doc);
-    EXPECT_EQ(back.size, full.size);
-    EXPECT_EQ(back.bold, full.bold);
-    EXPECT_EQ(back.italic, full.italic);
-    EXPECT_EQ(back.underline, full.underline);
-    EXPECT_EQ(back.strikeOut, full.strikeOut);
-    EXPECT_EQ(back.color, full.color);
+    EXPECT_TRUE(back.name == full.name && back.size == full.size && back.bold == full.bold &&
+                back.italic == full.italic && back.underline == full.underline &&
+                back.strikeOut == full.strikeOut && back.color == full.color);
     // Strike-out is read only where a format sets it; the rest is always read.
     const FontPatch plain = df::fontPatchOf(QTextCharFormat(), doc);
     EXPECT_FALSE(plain.strikeOut);
