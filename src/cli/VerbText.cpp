@@ -28,8 +28,7 @@ static int runText(const QCommandLineParser& args)
     }
     for (const QString& warning : result.warnings)
         cliErr(QStringLiteral("cantorelle-cli text: warning: ") + warning + QLatin1Char('\n'));
-    if (const ::Result<void> written = textexport::writeDocument(files[1], result.bytes);
-        !written) {
+    if (const Result<void> written = textexport::writeDocument(files[1], result.bytes); !written) {
         cliErr(QStringLiteral("The text file could not be saved.\n\n%1\n").arg(written.error()));
         return 1;
     }

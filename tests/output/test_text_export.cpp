@@ -229,7 +229,7 @@ TEST(TextExport, WriteReplacesOrLeavesTheFileWhole)
     const QString path = dir.filePath(QStringLiteral("out.txt"));
     ASSERT_TRUE(textexport::writeDocument(path, "new\r\n"));
     EXPECT_EQ(testsupport::readFile(path), QByteArray("new\r\n"));
-    const ::Result<void> failed =
+    const Result<void> failed =
         textexport::writeDocument(dir.filePath(QStringLiteral("missing/out.txt")), "x");
     EXPECT_FALSE(failed);
     EXPECT_FALSE(failed.error().isEmpty());

@@ -184,7 +184,7 @@ frmTextFile::Outcome frmTextFile::convert()
         return m_outcome = Outcome::Failed;
     }
     pbProject->setValue(pbProject->maximum());
-    if (const ::Result<void> written =
+    if (const Result<void> written =
             textexport::writeDocument(TextFile, textexport::encode(result.text, chosen));
         !written) {
         m_ui.message(tr("The text file could not be saved.") + QStringLiteral("\n\n") +
