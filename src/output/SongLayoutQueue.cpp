@@ -64,11 +64,26 @@ void SongLayoutQueue::work()
                 return;
             index = m_next++;
         }
-        SongLayout layout = LayoutSong(m_project, m_songs[index], *surface, m_noChords, m_display);
+        std::optional<SongLayout> layout;
+        std::exception_ptr failure;
+        try {
+            layout = LayoutSong(m_project, m_songs[index], *surface, m_noChords, m_display);
+        } catch (...) {
+            // An exception must not leave the thread (that would end the program):
+            // the drawing gets it when it takes this song.
+            failure = std::current_exception();
+        }
         bool wanted = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_done[index] = std::move(layout);
+            if (failure) {
+                if (!m_failure || index < m_failedIndex) {
+                    m_failure = failure;
+                    m_failedIndex = index;
+                }
+            } else {
+                m_done[index] = std::move(layout);
+            }
             wanted = m_wanted == index;
         }
         // Waking a thread is a system call: only the drawing, and only when it
@@ -84,8 +99,12 @@ SongLayout SongLayoutQueue::take(size_t index)
         return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords, m_display);
     std::unique_lock<std::mutex> lock(m_mutex);
     m_wanted = index;
-    m_ready.wait(lock, [&] { return m_done[index].has_value(); });
+    m_ready.wait(lock, [&] {
+        return m_done[index].has_value() || (m_failure && m_failedIndex == index);
+    });
     m_wanted = kNone;
+    if (!m_done[index])
+        std::rethrow_exception(m_failure);
     SongLayout layout = std::move(*m_done[index]);
     m_done[index].reset();
     m_drawn = index + 1;

@@ -3,6 +3,7 @@
 #include "model/SbSong.h"
 
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,7 +42,8 @@ public:
     SongLayoutQueue& operator=(const SongLayoutQueue&) = delete;
 
     // The layout of songs[index]; waits until it is ready. Called in order, each
-    // index once.
+    // index once. An exception a worker met laying the song out (std::bad_alloc)
+    // is thrown here.
     SongLayout take(size_t index);
 
     // Threads worth using for layout beside the drawing thread on this machine.
@@ -67,6 +69,8 @@ private:
     static constexpr size_t kNone = size_t(-1);
     size_t m_wanted = kNone; // the song the drawing waits for
     int m_idle = 0;          // workers waiting for room ahead
+    std::exception_ptr m_failure; // the first song a worker could not lay out
+    size_t m_failedIndex = 0;
     bool m_stop = false;
     std::vector<std::thread> m_workers;
 };
