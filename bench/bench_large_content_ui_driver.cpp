@@ -90,6 +90,11 @@ int typeKeys(frmSong& w, int presses)
     c.clearSelection();
     edit->setTextCursor(c);
     QApplication::processEvents();
+    const int longest = edit->document()->characterCount() - 1;
+    std::printf("one paragraph of %d characters, %s\n", longest,
+                edit->textInteractionFlags().testFlag(Qt::TextEditable)
+                    ? "editable"
+                    : "shown without typing (longer than the editor takes)");
     QElapsedTimer t;
     for (const char key : {'x', ' '}) {
         std::vector<double> ms;
@@ -125,7 +130,9 @@ int main(int argc, char** argv)
     const bool open = std::strncmp(mode, "open", 4) == 0 || type;
     if (open) {
         QTextDocument doc;
-        const int oneLine = std::strcmp(mode, "open1") == 0 ? 1 : std::strcmp(mode, "type1") == 0 ? 2 : 0;
+        const int oneLine = std::strcmp(mode, "open1") == 0   ? 1
+                            : std::strcmp(mode, "type1") == 0 ? 2
+                                                              : 0;
         doc.setPlainText(lyricLines(bytes / 2, true, oneLine));
         song->setText(rtf::songTextFromDocument(&doc));
         std::printf("song RTF: %lld bytes\n", (long long)song->Text().size());

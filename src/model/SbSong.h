@@ -43,10 +43,7 @@ public:
     // The same two texts in their stored form, for the project file.
     const StoredText& TextStore() const { return m_text; }
     void setTextStore(const StoredText& rtf);
-    const StoredText& EditTextStore() const
-    {
-        return m_more ? m_more->editText.current() : m_text;
-    }
+    const StoredText& EditTextStore() const { return m_more ? m_more->editText.current() : m_text; }
     void setEditTextStore(const StoredText& rtf) { more().editText.set(rtf); }
     // Sets the committed text and its working copy to rtf, as loading a song does,
     // even when the texts are equal (the stored form may differ).
@@ -80,10 +77,7 @@ public:
     // Writing Copyright always overwrites the working copy as well.
     const QString& Copyright() const { return m_more ? m_more->copyright : emptyString(); }
     void setCopyright(const QString& text);
-    const QString& EditCopyright() const
-    {
-        return m_more ? m_more->editCopyright : emptyString();
-    }
+    const QString& EditCopyright() const { return m_more ? m_more->editCopyright : emptyString(); }
     void setEditCopyright(const QString& text);
 
     // Commits the working copy.

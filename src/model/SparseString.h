@@ -36,7 +36,10 @@ public:
     bool contains(const QString& s) const { return str().contains(s); }
     std::string toStdString() const { return str().toStdString(); }
 
-    friend bool operator==(const SparseString& a, const SparseString& b) { return a.str() == b.str(); }
+    friend bool operator==(const SparseString& a, const SparseString& b)
+    {
+        return a.str() == b.str();
+    }
     friend bool operator!=(const SparseString& a, const SparseString& b) { return !(a == b); }
     friend bool operator==(const SparseString& a, const QString& b) { return a.str() == b; }
     friend bool operator!=(const SparseString& a, const QString& b) { return a.str() != b; }

@@ -481,8 +481,8 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurfa
         // outside the code page is turned into bytes first.
         QByteArray bytes;
         const bool read =
-            rtf.isEmpty() || (rtf.toBytes(bytes) ? rtf::read(bytes, &doc)
-                                                 : rtf::readSongText(rtf.toString(), &doc));
+            rtf.isEmpty() ||
+            (rtf.toBytes(bytes) ? rtf::read(bytes, &doc) : rtf::readSongText(rtf.toString(), &doc));
         if (!read) {
             SongLayout out;
             fixQuantities(out, project, song, surface, noChords, display);

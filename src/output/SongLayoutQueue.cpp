@@ -3,6 +3,7 @@
 #include "DrawingSurface.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 // Layouts a worker may run ahead of the drawing: enough that the drawing never
@@ -33,8 +34,15 @@ SongLayoutQueue::SongLayoutQueue(const SbProject& project, const std::vector<Son
     m_done.resize(m_songs.size());
     const int count = std::min(threads, int(m_songs.size()));
     m_workers.reserve(size_t(count));
-    for (int i = 0; i < count; ++i)
-        m_workers.emplace_back([this] { work(); });
+    for (int i = 0; i < count; ++i) {
+        try {
+            m_workers.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // No thread to be had (out of memory or of threads): the workers started
+            // do the work, or take() on the calling thread when there are none.
+            break;
+        }
+    }
 }
 
 SongLayoutQueue::~SongLayoutQueue()
@@ -50,7 +58,16 @@ SongLayoutQueue::~SongLayoutQueue()
 
 void SongLayoutQueue::work()
 {
-    const std::unique_ptr<DrawingSurface> surface = m_factory();
+    // An exception must not leave the thread (that would end the program): each
+    // song this worker takes and cannot lay out carries it to the drawing, which
+    // throws it where it takes that song.
+    std::unique_ptr<DrawingSurface> surface;
+    std::exception_ptr noSurface;
+    try {
+        surface = m_factory();
+    } catch (...) {
+        noSurface = std::current_exception();
+    }
     for (;;) {
         size_t index = 0;
         {
@@ -65,25 +82,21 @@ void SongLayoutQueue::work()
             index = m_next++;
         }
         std::optional<SongLayout> layout;
-        std::exception_ptr failure;
-        try {
-            layout = LayoutSong(m_project, m_songs[index], *surface, m_noChords, m_display);
-        } catch (...) {
-            // An exception must not leave the thread (that would end the program):
-            // the drawing gets it when it takes this song.
-            failure = std::current_exception();
+        std::exception_ptr failure = noSurface;
+        if (!failure) {
+            try {
+                layout = LayoutSong(m_project, m_songs[index], *surface, m_noChords, m_display);
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
         bool wanted = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (failure) {
-                if (!m_failure || index < m_failedIndex) {
-                    m_failure = failure;
-                    m_failedIndex = index;
-                }
-            } else {
+            if (failure)
+                m_failures[index] = failure;
+            else
                 m_done[index] = std::move(layout);
-            }
             wanted = m_wanted == index;
         }
         // Waking a thread is a system call: only the drawing, and only when it
@@ -99,12 +112,10 @@ SongLayout SongLayoutQueue::take(size_t index)
         return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords, m_display);
     std::unique_lock<std::mutex> lock(m_mutex);
     m_wanted = index;
-    m_ready.wait(lock, [&] {
-        return m_done[index].has_value() || (m_failure && m_failedIndex == index);
-    });
+    m_ready.wait(lock, [&] { return m_done[index].has_value() || m_failures.count(index) > 0; });
     m_wanted = kNone;
     if (!m_done[index])
-        std::rethrow_exception(m_failure);
+        std::rethrow_exception(m_failures[index]);
     SongLayout layout = std::move(*m_done[index]);
     m_done[index].reset();
     m_drawn = index + 1;

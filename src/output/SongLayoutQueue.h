@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -67,10 +68,9 @@ private:
     size_t m_next = 0;  // the next song no worker has taken
     size_t m_drawn = 0; // songs handed to the drawing
     static constexpr size_t kNone = size_t(-1);
-    size_t m_wanted = kNone; // the song the drawing waits for
-    int m_idle = 0;          // workers waiting for room ahead
-    std::exception_ptr m_failure; // the first song a worker could not lay out
-    size_t m_failedIndex = 0;
+    size_t m_wanted = kNone;                         // the song the drawing waits for
+    int m_idle = 0;                                  // workers waiting for room ahead
+    std::map<size_t, std::exception_ptr> m_failures; // songs a worker could not lay out
     bool m_stop = false;
     std::vector<std::thread> m_workers;
 };

@@ -33,14 +33,19 @@ std::vector<SongPtr> songs(int count)
 // An allocation that fails on a worker would end the program if it left the
 // thread; it is thrown where the drawing takes that song, so the batch tool can
 // say which book did not fit.
+// Both where the worker lays the song out and where it makes its surface.
 TEST(SongLayoutQueue, AWorkersAllocationFailureIsThrownWhereTheSongIsTaken)
 {
-    const SbProject proj = project();
-    FixedMetricsSurface drawing;
-    const std::vector<SongPtr> list = songs(3);
-    SongLayoutQueue queue(proj, list, false, ChordDisplay{}, 2, drawing,
-                          [] { return std::make_unique<ExhaustedSurface>(); });
-    EXPECT_THROW(queue.take(0), std::bad_alloc);
+    const SongLayoutQueue::SurfaceFactory factories[] = {
+        [] { return std::make_unique<ExhaustedSurface>(); },
+        []() -> std::unique_ptr<DrawingSurface> { throw std::bad_alloc(); }};
+    for (const auto& factory : factories) {
+        const SbProject proj = project();
+        FixedMetricsSurface drawing;
+        const std::vector<SongPtr> list = songs(3);
+        SongLayoutQueue queue(proj, list, false, ChordDisplay{}, 2, drawing, factory);
+        EXPECT_THROW(queue.take(0), std::bad_alloc);
+    }
 }
 
 TEST(SongLayoutQueue, WorkersGiveEachSongItsLayoutInOrder)

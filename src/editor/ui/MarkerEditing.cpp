@@ -243,6 +243,10 @@ bool MarkerEditing::shortcutOverride(QKeyEvent* e)
 
 bool MarkerEditing::keyPress(QKeyEvent* e)
 {
+    // A text the editor cannot edit takes only the editor's own keys, which move,
+    // select and copy.
+    if (m_heldLocked)
+        return false;
     const Qt::KeyboardModifiers mods = modifiersOf(e);
     if (mods == Qt::ControlModifier) {
         switch (e->key()) {
@@ -383,7 +387,7 @@ bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
 {
     const QPoint at = m_edit->viewport()->mapFrom(target, e->position().toPoint());
     const int pos = m_edit->cursorForPosition(at).position();
-    if (markup::isInKey(plainText(), pos)) {
+    if (m_heldLocked || markup::isInKey(plainText(), pos)) {
         m_ui.beep();
         e->setDropAction(Qt::IgnoreAction);
         e->accept();
@@ -491,9 +495,16 @@ void MarkerEditing::replaceSelection(const QString& text, uint32_t color)
     m_edit->setTextCursor(c);
 }
 
+bool MarkerEditing::refusedWhileHeld()
+{
+    if (m_heldLocked)
+        m_ui.beep();
+    return m_heldLocked;
+}
+
 void MarkerEditing::insertChord()
 {
-    if (!m_chord)
+    if (!m_chord || refusedWhileHeld())
         return;
     if (!markerrules::mayInsertMarkerAt(plainText(), m_edit->textCursor().selectionStart())) {
         m_ui.beep();
@@ -517,6 +528,8 @@ void MarkerEditing::insertChord()
 
 void MarkerEditing::insertEmptyChord()
 {
+    if (refusedWhileHeld())
+        return;
     if (!markerrules::mayInsertMarkerAt(plainText(), m_edit->textCursor().selectionStart()))
         return;
     {
@@ -529,6 +542,8 @@ void MarkerEditing::insertEmptyChord()
 
 void MarkerEditing::insertPageBreak()
 {
+    if (refusedWhileHeld())
+        return;
     // A page break inside a marker would split it.
     if (!markerrules::mayInsertMarkerAt(plainText(), m_edit->textCursor().selectionStart())) {
         m_ui.beep();
@@ -540,6 +555,8 @@ void MarkerEditing::insertPageBreak()
 
 void MarkerEditing::insertLayoutMarker(const QString& markerText)
 {
+    if (refusedWhileHeld())
+        return;
     storeCurrentFont();
     {
         Guard guard(*this);
@@ -552,6 +569,8 @@ void MarkerEditing::insertLayoutMarker(const QString& markerText)
 
 bool MarkerEditing::transposeSelection(const std::function<void(bool)>& cover)
 {
+    if (refusedWhileHeld())
+        return false;
     QTextCursor c = m_edit->textCursor();
     const int start = c.selectionStart();
     bool ran = false;
@@ -634,8 +653,15 @@ void MarkerEditing::restoreCurrentFont()
     m_edit->mergeCurrentCharFormat(format);
 }
 
+void MarkerEditing::setHeldLocked(bool on)
+{
+    m_heldLocked = on;
+    setLocked(isInKey());
+}
+
 void MarkerEditing::setLocked(bool on)
 {
+    on = on || m_heldLocked;
     if (on == m_locked)
         return;
     m_locked = on;
