@@ -36,7 +36,7 @@ n = 4000000
 open(work + "/empty.sgb", "wb").write(book(b"Empty", b"\0" * (24 * n), n))
 PY
 
-printf '%-44s %10s %10s %7s %s\n' "verb" "file MB" "peak MB" "ratio" "exit"
+printf '%-50s %10s %10s %7s %s\n' "verb" "file MB" "peak MB" "ratio" "exit"
 peak() { # label, file the verb works on, [ulimit -v KB or -], command...
     label=$1 file=$2 limit=$3
     shift 3
@@ -51,7 +51,7 @@ peak() { # label, file the verb works on, [ulimit -v KB or -], command...
     kb=$(awk '/Maximum resident/ {print $NF}' "$work/time.log")
     bytes=$(stat -c %s "$file")
     awk -v l="$label" -v b="$bytes" -v k="${kb:-0}" -v s="$status" 'BEGIN {
-        printf "%-44s %10.1f %10.1f %6.1fx %s\n", l, b / 1048576, k / 1024, k * 1024 / b, s }'
+        printf "%-50s %10.1f %10.1f %6.1fx %s\n", l, b / 1048576, k / 1024, k * 1024 / b, s }'
     [ "$status" = 0 ] || grep -v -e '^\s' -e '^Command' "$work/time.log" | head -3 >&2
     return 0
 }
