@@ -1,10 +1,13 @@
 // Times the song window on content far larger than songs usually are: a plain-text
 // paste, an RTF paste of many short paragraphs, and opening a song of many chords.
 //
-// usage: bench_large_content_ui_driver plain|rtf|open|open1 MEGABYTES
+// usage: bench_large_content_ui_driver plain|rtf|open|open1|type1 MEGABYTES [PRESSES]
 //   plain: paste lines of lyrics; rtf: paste RTF of short paragraphs ("la\par");
 //   open: open a song of short lines with chords; open1: open a song that is one
-//   paragraph of nothing but chord markers (no space to break a line at).
+//   paragraph of nothing but chord markers (no space to break a line at);
+//   type1: open a song that is one paragraph of lyrics with chords and type PRESSES
+//   letters (default 20) in its middle, then as many spaces (each starts an undo
+//   snapshot), printing the median and worst time of a key with the repaint after it.
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "editor/ui/MarkerEditing.h"
@@ -17,10 +20,14 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -37,13 +44,15 @@ public:
     void songWindowClosed(frmSong*) override {}
 };
 
-QString lyricLines(qsizetype bytes, bool chords, bool oneLine = false)
+QString lyricLines(qsizetype bytes, bool chords, int oneLine = 0)
 {
     QString s;
     s.reserve(bytes + 64);
     int n = 0;
     while (s.size() < bytes) {
-        if (chords)
+        if (chords && oneLine == 2)
+            s += QStringLiteral("\u2039Am\u203Asing along \u2039G\u203Athe river ");
+        else if (chords)
             s += oneLine ? QStringLiteral("\u2039Am\u203A\u2039G\u203A")
                          : QStringLiteral("\u2039Am\u203Ala \u2039G\u203Ala la\n");
         else
@@ -62,6 +71,46 @@ QByteArray rtfParagraphs(qsizetype bytes)
     return r;
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Letters, then spaces, typed in the middle of the text, each followed by the
+// event-loop pass that repaints the editor.
+int typeKeys(frmSong& w, int presses)
+{
+    QTextEdit* edit = w.rtfText();
+    edit->setFocus();
+    QTextCursor c = edit->textCursor();
+    c.setPosition(edit->document()->characterCount() / 2);
+    // Not inside a chord marker: after the next space.
+    c = edit->document()->find(QStringLiteral(" "), c);
+    c.clearSelection();
+    edit->setTextCursor(c);
+    QApplication::processEvents();
+    const int longest = edit->document()->characterCount() - 1;
+    std::printf("one paragraph of %d characters, %s\n", longest,
+                edit->textInteractionFlags().testFlag(Qt::TextEditable)
+                    ? "editable"
+                    : "shown without typing (longer than the editor takes)");
+    QElapsedTimer t;
+    for (const char key : {'x', ' '}) {
+        std::vector<double> ms;
+        for (int i = 0; i < presses; ++i) {
+            t.start();
+            QTest::keyClick(edit, key == ' ' ? Qt::Key_Space : Qt::Key_X, Qt::NoModifier);
+            QApplication::processEvents();
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::printf("%s: median %.1f ms, worst %.1f ms (%d presses)\n",
+                    key == ' ' ? "space" : "letter", median(ms),
+                    *std::max_element(ms.begin(), ms.end()), presses);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -77,10 +126,14 @@ int main(int argc, char** argv)
     auto song = std::make_shared<SbSong>();
     song->setTitle(QStringLiteral("Big"));
     QElapsedTimer t;
-    const bool open = std::strncmp(mode, "open", 4) == 0;
+    const bool type = std::strcmp(mode, "type1") == 0;
+    const bool open = std::strncmp(mode, "open", 4) == 0 || type;
     if (open) {
         QTextDocument doc;
-        doc.setPlainText(lyricLines(bytes / 2, true, std::strcmp(mode, "open1") == 0));
+        const int oneLine = std::strcmp(mode, "open1") == 0   ? 1
+                            : std::strcmp(mode, "type1") == 0 ? 2
+                                                              : 0;
+        doc.setPlainText(lyricLines(bytes / 2, true, oneLine));
         song->setText(rtf::songTextFromDocument(&doc));
         std::printf("song RTF: %lld bytes\n", (long long)song->Text().size());
     }
@@ -92,6 +145,8 @@ int main(int argc, char** argv)
     w.Activate();
     QApplication::processEvents();
     std::printf("window shown: %.1f ms\n", t.nsecsElapsed() / 1e6);
+    if (type)
+        return typeKeys(w, argc > 3 ? std::atoi(argv[3]) : 20);
     if (open)
         return 0;
 

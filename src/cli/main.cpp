@@ -98,18 +98,25 @@ int main(int argc, char** argv)
         cliErr(trc("cli", "cantorelle-cli: unknown verb '%1'\n").arg(verb) + usage());
         return 2;
     }
-    // A verb that runs out of memory ends with a message naming its files, never
-    // with an abort (loading and saving already say which file did not fit).
+    // A verb that runs out of memory (or of threads) ends with a message naming its
+    // files, never with an abort (loading and saving already say which file did
+    // not fit).
+    auto files = [&] {
+        QStringList names;
+        for (const QString& a : std::as_const(args))
+            if (!a.startsWith(QLatin1Char('-')))
+                names << QStringLiteral("'%1'").arg(a);
+        return names.isEmpty() ? trc("cli", "its input") : names.join(QStringLiteral(", "));
+    };
     try {
         return runCliVerb(it->second, args);
     } catch (const std::bad_alloc&) {
-        QStringList files;
-        for (const QString& a : std::as_const(args))
-            if (!a.startsWith(QLatin1Char('-')))
-                files << QStringLiteral("'%1'").arg(a);
         cliErr(trc("cli", "cantorelle-cli %1: there is not enough memory to finish with %2.\n")
-                   .arg(verb, files.isEmpty() ? trc("cli", "its input")
-                                              : files.join(QStringLiteral(", "))));
+                   .arg(verb, files()));
+        return 1;
+    } catch (const std::exception& e) {
+        cliErr(trc("cli", "cantorelle-cli %1: cannot finish with %2: %3.\n")
+                   .arg(verb, files(), QString::fromLocal8Bit(e.what())));
         return 1;
     }
 }

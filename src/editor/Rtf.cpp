@@ -6,6 +6,8 @@
 #include "model/Win1252.h"
 
 #include <QTextDocument>
+#include <memory>
+#include <new>
 
 namespace rtf {
 
@@ -17,6 +19,24 @@ bool looksLikeRtf(const QByteArray& bytes)
         ++i;
     return bytes.mid(i, 5) == "{\\rtf";
 }
+
+namespace {
+
+// Qt's document does not check every allocation it makes as it grows: one that
+// fails ends the program. So room for a document several times the size of its
+// text is asked for first, and given back at once (it is only reserved, never
+// touched): where there is not that much left, reading throws std::bad_alloc, which
+// the callers report, instead.
+void makeSureOfRoomForDocument(qsizetype textSize)
+{
+    constexpr size_t kDocumentBytesPerTextByte = 12;
+    const std::unique_ptr<char[]> room(
+        new (std::nothrow) char[size_t(textSize) * kDocumentBytesPerTextByte + 1]);
+    if (!room)
+        throw std::bad_alloc();
+}
+
+} // namespace
 
 bool read(const QByteArray& bytes, QTextDocument* doc, QString* error)
 {
@@ -37,6 +57,7 @@ bool read(const QByteArray& bytes, QTextDocument* doc, QString* error)
                 trc("Rtf", "The text is not in Rich Text Format: it does not begin with {\\rtf.");
         return false;
     }
+    makeSureOfRoomForDocument(bytes.size());
     RtfReader reader(doc, bytes);
     reader.run();
     return true;

@@ -10,7 +10,7 @@ LinkInfo::LinkInfo(SbProject& project, Kind kind, int position, bool byLink)
     : m_project(project), m_kind(kind), m_position(position), m_byLink(byLink),
       m_relinkCaption(trc("LinkInfo", "Relink"))
 {
-    const QString sharePath = m_kind == Kind::Song ? song()->SharePath : layout()->SharePath;
+    const QString sharePath = m_kind == Kind::Song ? song()->SharePath.str() : layout()->SharePath;
     QString sourcePath;
     bool loaded = false;
     if (!SplitSharePath(sharePath, &sourcePath, &m_remoteTitle)) {

@@ -79,7 +79,7 @@ std::vector<Added> addChosen(SbProject& project, const SbProject& other, Kind ki
         const QString title = freeTitle(project, kind, entry, ui);
         if (title.isEmpty())
             continue;
-        const QString sharePath = song ? song->SharePath : layout->SharePath;
+        const QString sharePath = song ? song->SharePath.str() : layout->SharePath;
         if (asLinks && !sharePath.isEmpty()) {
             warn(ui, trc("LoadFromProject", "You cannot link '%1' because it is already linked to "
                                             "another file.")

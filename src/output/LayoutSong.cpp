@@ -17,6 +17,7 @@
 
 #include <QTextDocument>
 #include <algorithm>
+#include <optional>
 
 QString songErrorMessage()
 {
@@ -267,6 +268,10 @@ private:
 
     void startLine()
     {
+        // The line before the last is finished: a long song keeps millions of runs,
+        // so it gives back the room its vectors grew into.
+        if (m_out.lines.size() >= 2)
+            releaseSpareRoom(m_out.lines[m_out.lines.size() - 2]);
         if (!m_out.lines.empty()) {
             LayoutLine& prev = m_out.lines.back();
             m_y += prev.runs.empty() ? m_out.chordRowHeight
@@ -282,6 +287,12 @@ private:
         line.textY = m_y + m_out.chordRowHeight;
         line.page = m_page;
         m_out.lines.push_back(std::move(line));
+    }
+
+    static void releaseSpareRoom(LayoutLine& line)
+    {
+        line.runs.shrink_to_fit();
+        line.chords.shrink_to_fit();
     }
 
     void startPage()
@@ -500,13 +511,14 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextD
     return LayoutSong(project, song, doc, surface, noChords, ChordDisplay{}, ui);
 }
 
-SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
+namespace {
+
+SongLayout layoutText(const SbProject& project, const SbSong& song, SongText& text,
                       DrawingSurface& surface, bool noChords, const ChordDisplay& display,
                       UserInteraction* ui)
 {
     SongLayout out;
     fixQuantities(out, project, song, surface, noChords, display);
-    SongText text(doc);
     // Under the title: the capo note and the chord diagrams, on song sheets only.
     float firstLineTop = out.titleHeight;
     if (!noChords) {
@@ -526,7 +538,19 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextD
                           firstKeyOf(text.text()));
     const bool ok = layouter.run();
     out.fonts = text.takeFonts();
-    return ok ? out : failed(std::move(out), ui);
+    if (!ok)
+        return failed(std::move(out), ui);
+    return out;
+}
+
+} // namespace
+
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
+                      DrawingSurface& surface, bool noChords, const ChordDisplay& display,
+                      UserInteraction* ui)
+{
+    SongText text(doc);
+    return layoutText(project, song, text, surface, noChords, display, ui);
 }
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
@@ -538,14 +562,27 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurfa
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
                       bool noChords, const ChordDisplay& display, UserInteraction* ui)
 {
-    QTextDocument doc;
-    QFont base(project.DefaultSongFont.FontName);
-    base.setPointSize(project.DefaultSongFont.Size > 0 ? project.DefaultSongFont.Size : 10);
-    doc.setDefaultFont(base);
-    if (!song.EditText().isEmpty() && !rtf::readSongText(song.EditText(), &doc)) {
-        SongLayout out;
-        fixQuantities(out, project, song, surface, noChords, display);
-        return failed(std::move(out), ui);
+    // The document is only read into the song's text, and gone before the layout:
+    // a long song's document takes several times the memory of its text.
+    std::optional<SongText> text;
+    {
+        QTextDocument doc;
+        QFont base(project.DefaultSongFont.FontName);
+        base.setPointSize(project.DefaultSongFont.Size > 0 ? project.DefaultSongFont.Size : 10);
+        doc.setDefaultFont(base);
+        const StoredText& rtf = song.EditTextStore();
+        // The stored bytes are the RTF as it reads; only a text with characters
+        // outside the code page is turned into bytes first.
+        QByteArray bytes;
+        const bool read =
+            rtf.isEmpty() ||
+            (rtf.toBytes(bytes) ? rtf::read(bytes, &doc) : rtf::readSongText(rtf.toString(), &doc));
+        if (!read) {
+            SongLayout out;
+            fixQuantities(out, project, song, surface, noChords, display);
+            return failed(std::move(out), ui);
+        }
+        text.emplace(doc);
     }
-    return LayoutSong(project, song, doc, surface, noChords, display, ui);
+    return layoutText(project, song, *text, surface, noChords, display, ui);
 }

@@ -21,7 +21,15 @@ PainterSurface::PainterSurface(QPaintDevice* device)
 
 PainterSurface::~PainterSurface()
 {
-    finish();
+    // Ending the painter writes the rest of a PDF, which allocates. A surface goes
+    // while an allocation failure unwinds too: a second exception would end the
+    // program, and the output is abandoned then anyway. A painter that could not
+    // end would try again in its own destructor, so it is left as it is.
+    try {
+        finish();
+    } catch (...) {
+        (void)m_painter.release();
+    }
 }
 
 bool PainterSurface::finish()

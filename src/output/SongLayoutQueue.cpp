@@ -3,6 +3,7 @@
 #include "DrawingSurface.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 // Layouts a worker may run ahead of the drawing: enough that the drawing never
@@ -48,8 +49,15 @@ void SongLayoutQueue::start(const std::vector<SongPtr>& songs, int threads)
     m_done.resize(m_songs.size());
     const int count = std::min(threads, int(m_songs.size()));
     m_workers.reserve(size_t(count));
-    for (int i = 0; i < count; ++i)
-        m_workers.emplace_back([this] { work(); });
+    for (int i = 0; i < count; ++i) {
+        try {
+            m_workers.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // No thread to be had (out of memory or of threads): the workers started
+            // do the work, or take() on the calling thread when there are none.
+            break;
+        }
+    }
 }
 
 SongLayoutQueue::~SongLayoutQueue()
@@ -65,7 +73,16 @@ SongLayoutQueue::~SongLayoutQueue()
 
 void SongLayoutQueue::work()
 {
-    const std::unique_ptr<DrawingSurface> surface = m_factory();
+    // An exception must not leave the thread (that would end the program): each
+    // song this worker takes and cannot lay out carries it to the drawing, which
+    // throws it where it takes that song.
+    std::unique_ptr<DrawingSurface> surface;
+    std::exception_ptr noSurface;
+    try {
+        surface = m_factory();
+    } catch (...) {
+        noSurface = std::current_exception();
+    }
     for (;;) {
         size_t index = 0;
         {
@@ -79,12 +96,23 @@ void SongLayoutQueue::work()
                 return;
             index = m_next++;
         }
-        SongLayout layout =
-            LayoutSong(m_project, m_songs[index], *surface, m_noChords, displayOf(index));
+        std::optional<SongLayout> layout;
+        std::exception_ptr failure = noSurface;
+        if (!failure) {
+            try {
+                layout =
+                    LayoutSong(m_project, m_songs[index], *surface, m_noChords, displayOf(index));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
         bool wanted = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_done[index] = std::move(layout);
+            if (failure)
+                m_failures[index] = failure;
+            else
+                m_done[index] = std::move(layout);
             wanted = m_wanted == index;
         }
         // Waking a thread is a system call: only the drawing, and only when it
@@ -100,8 +128,10 @@ SongLayout SongLayoutQueue::take(size_t index)
         return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords, displayOf(index));
     std::unique_lock<std::mutex> lock(m_mutex);
     m_wanted = index;
-    m_ready.wait(lock, [&] { return m_done[index].has_value(); });
+    m_ready.wait(lock, [&] { return m_done[index].has_value() || m_failures.count(index) > 0; });
     m_wanted = kNone;
+    if (!m_done[index])
+        std::rethrow_exception(m_failures[index]);
     SongLayout layout = std::move(*m_done[index]);
     m_done[index].reset();
     m_drawn = index + 1;

@@ -3,7 +3,9 @@
 #include "model/SbSong.h"
 
 #include <condition_variable>
+#include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,7 +47,8 @@ public:
     SongLayoutQueue& operator=(const SongLayoutQueue&) = delete;
 
     // The layout of songs[index]; waits until it is ready. Called in order, each
-    // index once.
+    // index once. An exception a worker met laying the song out (std::bad_alloc)
+    // is thrown here.
     SongLayout take(size_t index);
 
     // Threads worth using for layout beside the drawing thread on this machine.
@@ -75,8 +78,9 @@ private:
     size_t m_next = 0;  // the next song no worker has taken
     size_t m_drawn = 0; // songs handed to the drawing
     static constexpr size_t kNone = size_t(-1);
-    size_t m_wanted = kNone; // the song the drawing waits for
-    int m_idle = 0;          // workers waiting for room ahead
+    size_t m_wanted = kNone;                         // the song the drawing waits for
+    int m_idle = 0;                                  // workers waiting for room ahead
+    std::map<size_t, std::exception_ptr> m_failures; // songs a worker could not lay out
     bool m_stop = false;
     std::vector<std::thread> m_workers;
 };

@@ -240,6 +240,10 @@ bool MarkerEditing::shortcutOverride(QKeyEvent* e)
 
 bool MarkerEditing::keyPress(QKeyEvent* e)
 {
+    // A text the editor cannot edit takes only the editor's own keys, which move,
+    // select and copy.
+    if (m_heldLocked)
+        return false;
     const Qt::KeyboardModifiers mods = modifiersOf(e);
     if (mods == Qt::ControlModifier) {
         switch (e->key()) {
@@ -380,7 +384,7 @@ bool MarkerEditing::drop(QWidget* target, QDropEvent* e)
 {
     const QPoint at = m_edit->viewport()->mapFrom(target, e->position().toPoint());
     const int pos = m_edit->cursorForPosition(at).position();
-    if (markup::isInKey(plainText(), pos)) {
+    if (m_heldLocked || markup::isInKey(plainText(), pos)) {
         m_ui.beep();
         e->setDropAction(Qt::IgnoreAction);
         e->accept();
@@ -488,9 +492,16 @@ void MarkerEditing::replaceSelection(const QString& text, uint32_t color)
     m_edit->setTextCursor(c);
 }
 
+bool MarkerEditing::refusedWhileHeld()
+{
+    if (m_heldLocked)
+        m_ui.beep();
+    return m_heldLocked;
+}
+
 void MarkerEditing::insertChord()
 {
-    if (!m_chord)
+    if (!m_chord || refusedWhileHeld())
         return;
     if (!markerrules::mayInsertMarkerAt(plainText(), m_edit->textCursor().selectionStart())) {
         m_ui.beep();
@@ -515,6 +526,8 @@ void MarkerEditing::insertChord()
 
 void MarkerEditing::insertEmptyChord()
 {
+    if (refusedWhileHeld())
+        return;
     if (!markerrules::mayInsertMarkerAt(plainText(), m_edit->textCursor().selectionStart()))
         return;
     {
@@ -528,6 +541,8 @@ void MarkerEditing::insertEmptyChord()
 
 void MarkerEditing::insertPageBreak()
 {
+    if (refusedWhileHeld())
+        return;
     // A page break inside a marker would split it.
     if (!markerrules::mayInsertMarkerAt(plainText(), m_edit->textCursor().selectionStart())) {
         m_ui.beep();
@@ -539,6 +554,8 @@ void MarkerEditing::insertPageBreak()
 
 void MarkerEditing::insertLayoutMarker(const QString& markerText)
 {
+    if (refusedWhileHeld())
+        return;
     storeCurrentFont();
     {
         Guard guard(*this);
@@ -551,6 +568,8 @@ void MarkerEditing::insertLayoutMarker(const QString& markerText)
 
 bool MarkerEditing::transposeSelection(const std::function<void(bool)>& cover)
 {
+    if (refusedWhileHeld())
+        return false;
     QTextCursor c = m_edit->textCursor();
     const int start = c.selectionStart();
     bool ran = false;
@@ -607,8 +626,15 @@ void MarkerEditing::restoreCurrentFont()
     m_edit->mergeCurrentCharFormat(docformat::charFormatOf(m_storedFont));
 }
 
+void MarkerEditing::setHeldLocked(bool on)
+{
+    m_heldLocked = on;
+    setLocked(isInKey());
+}
+
 void MarkerEditing::setLocked(bool on)
 {
+    on = on || m_heldLocked;
     if (on == m_locked)
         return;
     m_locked = on;

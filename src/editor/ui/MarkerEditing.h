@@ -49,8 +49,12 @@ public:
     // Inside a chord or layout marker at pos (0 or less: the caret).
     bool isInChord(int pos = 0) const;
     bool isInKey(int pos = 0) const;
-    // The editor is read-only while the caret is inside a layout marker.
+    // The editor is read-only while the caret is inside a layout marker, and all
+    // the time while it shows a text it cannot edit (see setHeldLocked).
     bool locked() const { return m_locked; }
+    // Keeps the editor read-only whatever the caret's place: for a song with a
+    // paragraph longer than the editor takes (see editorlimits).
+    void setHeldLocked(bool on);
 
     // The Insert menu's commands. Each refuses with a beep where it would split a
     // marker; insertChord does nothing without the chord-insertion pointer.
@@ -129,6 +133,8 @@ private:
     void replaceSelection(const QString& text, uint32_t color);
     void sanitizeInserted(bool insideChord, bool rich);
     void setLocked(bool on);
+    // Beeps and returns true while the editor holds a text it cannot edit.
+    bool refusedWhileHeld();
     void patchPlainText(int pos, int removed, int added);
     UndoHistory::Snapshot capture() const;
     void restore(const UndoHistory::Snapshot& s);
@@ -140,6 +146,7 @@ private:
     std::optional<QString> m_chord;
     bool m_changing = false;
     bool m_locked = false;
+    bool m_heldLocked = false;
     bool m_forwarding = false;
     bool m_doubleClicked = false;
     QPoint m_pressPos;

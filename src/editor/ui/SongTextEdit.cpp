@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -80,12 +81,27 @@ void SongTextEdit::insertFromMimeData(const QMimeData* source)
         Q_EMIT insertionRefused(refusal);
         return;
     }
+    // Nor may it make a paragraph longer than the editor takes.
+    auto makesTooLong = [&](QStringView text) {
+        const QTextBlock first = document()->findBlock(cursor.selectionStart());
+        const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+        const qsizetype longest = editorlimits::longestParagraphAfterInsert(
+            cursor.selectionStart() - first.position(), text,
+            last.position() + last.length() - 1 - cursor.selectionEnd());
+        if (longest <= editorlimits::kLongestParagraph)
+            return false;
+        Q_EMIT insertionRefused(editorlimits::paragraphRefusal(longest));
+        return true;
+    };
     bool inserted = false;
     if (!rtfBytes.isEmpty()) {
         QTextDocument doc;
         doc.setDefaultFont(document()->defaultFont());
         if (rtf::read(rtfBytes, &doc)) {
-            prepareLayoutFor(doc.toRawText());
+            const QString raw = doc.toRawText();
+            if (makesTooLong(raw))
+                return;
+            prepareLayoutFor(raw);
             cursor.insertFragment(QTextDocumentFragment(&doc));
             inserted = true;
         }
@@ -94,6 +110,8 @@ void SongTextEdit::insertFromMimeData(const QMimeData* source)
     // song's RTF. Plain text is inserted as it is, in the format at the caret.
     if (!inserted && source->hasText()) {
         const QString text = plain.isNull() ? source->text() : plain;
+        if (makesTooLong(text))
+            return;
         prepareLayoutFor(text);
         cursor.insertText(text);
     }

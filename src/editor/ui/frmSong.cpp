@@ -5,6 +5,7 @@
 #include "SongWindowHost.h"
 #include "base/UserInteraction.h"
 #include "chords/ChordDisplay.h"
+#include "editor/EditorLimits.h"
 #include "editor/Rtf.h"
 #include "editor/SelectionFont.h"
 #include "model/BgrColor.h"
@@ -15,10 +16,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 frmSong::frmSong(SongWindowHost& host, SongPtr song, int32_t childId, QWidget* parent)
     : QMdiSubWindow(parent), Song(std::move(song)), ChildID(childId), m_host(host)
@@ -130,6 +133,15 @@ void frmSong::showSong()
     rtf::readSongText(Song->Text(), rtfSong->document());
     rtfSong->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     rtfSong->prepareLayoutFor(rtfSong->document()->toRawText());
+    // A paragraph longer than the editor takes would cost seconds a key: the song
+    // is shown without typing, and says so.
+    qsizetype longest = 0;
+    for (QTextBlock b = rtfSong->document()->begin(); b.isValid(); b = b.next())
+        longest = std::max<qsizetype>(longest, b.length() - 1);
+    const bool tooLong = longest > editorlimits::kLongestParagraph;
+    m_rules->setHeldLocked(tooLong);
+    if (tooLong)
+        m_host.ui().message(editorlimits::readOnlyNotice(Song->Title(), longest));
     txtCopyright->setText(Song->Copyright());
     // A long line shows from its start, not scrolled to its end.
     txtCopyright->setCursorPosition(0);

@@ -2,6 +2,7 @@
 // select all, the cover, Reset and the maximized setting.
 #include "shell/ui/MainWindowFixture.h"
 
+#include "editor/EditorLimits.h"
 #include "editor/Rtf.h"
 #include "editor/ui/SongTextEdit.h"
 #include "model/InputFile.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QTest>
 #include <QTextCursor>
 
 namespace {
@@ -179,11 +181,68 @@ TEST_F(SongWindow, OverlongRunsAreLaidOutBreakingLinesAnywhere)
     frmSong* shortSong = main.OpenSongWindow(QStringLiteral("Short"));
     ASSERT_NE(shortSong, nullptr);
     EXPECT_EQ(shortSong->rtfText()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QApplication::clipboard()->setText(run);
+    const QString pasted(20000, QLatin1Char('a'));
+    QApplication::clipboard()->setText(pasted);
     trigger("mnuEditPaste");
     QApplication::processEvents();
     EXPECT_EQ(shortSong->rtfText()->wordWrapMode(), QTextOption::WrapAnywhere);
-    EXPECT_TRUE(shortSong->rtfText()->toPlainText().contains(run));
+    EXPECT_TRUE(shortSong->rtfText()->toPlainText().contains(pasted));
+}
+
+// The editor lays a paragraph out again after every key, in time growing with its
+// length: a song with a paragraph longer than it takes opens without typing and
+// says so; moving and copying still work, and nothing is lost.
+TEST_F(SongWindow, AParagraphLongerThanTheEditorTakesOpensWithoutTyping)
+{
+    QString paragraph;
+    while (paragraph.size() <= editorlimits::kLongestParagraph)
+        paragraph += QStringLiteral("sing along ");
+    frmSong* w = openSong(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ") + paragraph +
+                          QStringLiteral("\\par}"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              editorlimits::readOnlyNotice(QStringLiteral("Test"), paragraph.size()));
+    QTextEdit* edit = w->rtfText();
+    edit->setFocus();
+    const QString before = edit->toPlainText();
+    QTest::keyClick(edit, Qt::Key_X);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier); // an empty chord
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(edit->toPlainText(), before);
+    EXPECT_FALSE(w->fChanged);
+    EXPECT_EQ(edit->textCursor().position(), 0);
+    QApplication::clipboard()->setText(QStringLiteral("more"));
+    trigger("mnuEditPaste");
+    EXPECT_EQ(edit->toPlainText(), before);
+}
+
+// A paste that would join into a paragraph longer than the editor takes is
+// refused; one that stays within, even when large, goes in.
+TEST_F(SongWindow, PasteMakingAParagraphLongerThanTheEditorTakesIsRefused)
+{
+    frmSong* w = openSong(kSong);
+    select(w, 5, 5); // inside "Sing |<G> out"
+    const QString before = w->rtfText()->toPlainText();
+    const QString line(editorlimits::kLongestParagraph - 5, QLatin1Char('a'));
+    QApplication::clipboard()->setText(line);
+    ui.messages.clear();
+    trigger("mnuEditPaste");
+    EXPECT_EQ(w->rtfText()->toPlainText(), before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              editorlimits::paragraphRefusal(qsizetype(before.size()) + line.size()));
+    EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+
+    // Broken into lines, the same text makes no paragraph that long.
+    QString lines = line;
+    lines[lines.size() / 2] = QLatin1Char('\n');
+    QApplication::clipboard()->setText(lines);
+    ui.messages.clear();
+    trigger("mnuEditPaste");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(w->rtfText()->toPlainText().size(), before.size() + lines.size());
 }
 
 TEST_F(SongWindow, SelectAllCoverAndReset)
