@@ -20,11 +20,15 @@ case "$kind" in
         # cups, cups-bsd and printer-driver-cups-pdf: the printing test runs a
         # private CUPS server with a PDF printer (scripts/cups-sandbox.sh).
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool clang-format chordii
-               cups cups-bsd printer-driver-cups-pdf) ;;
+               cups cups-bsd printer-driver-cups-pdf)
+        # The accessibility check (scripts/accessibility-xvfb.sh) reads the program
+        # over the AT-SPI bus in a private D-Bus session, under a window manager.
+        pkgs+=(dbus at-spi2-core python3-pyatspi openbox) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii
                cups cups-bsd printer-driver-cups-pdf
-               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox) ;;
+               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox
+               dbus at-spi2-core python3-pyatspi) ;;
     *)
         echo "usage: $0 [run|test|dev]" >&2
         exit 2 ;;

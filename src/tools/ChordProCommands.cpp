@@ -29,6 +29,12 @@ std::vector<SongPtr> runImportCommand(SbProject& project, UserInteraction& ui)
         ui.openFileNames(QStringLiteral("Import ChordPro"), kFilter, startFolder(project));
     if (files.isEmpty())
         return {};
+    return importAndReport(project, files, ui);
+}
+
+std::vector<SongPtr> importAndReport(SbProject& project, const QStringList& files,
+                                     UserInteraction& ui)
+{
     ImportReport report = importFiles(project, files);
     if (!report.ok) {
         ui.message(QStringLiteral("Cantorelle could not import the ChordPro files; no song was "

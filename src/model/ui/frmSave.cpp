@@ -21,6 +21,7 @@ frmSave::frmSave(SbProject& project, std::vector<SongPtr> editedSongs, SavePromp
     question->setObjectName(QStringLiteral("lblQuestion"));
     lstFiles = new QListWidget(this);
     lstFiles->setObjectName(QStringLiteral("lstFiles"));
+    question->setBuddy(lstFiles);
     lstFiles->setSelectionMode(QAbstractItemView::MultiSelection);
     lstFiles->addItem(QStringLiteral("Songbook '") + m_project.Title() + QLatin1Char('\''));
     for (const SongPtr& s : m_songs)

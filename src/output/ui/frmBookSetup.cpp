@@ -24,6 +24,14 @@ QString indexed(const char* name, int i)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
+// A field's label, which names the field to assistive technology and gives it the
+// label's access key.
+QLabel* labelFor(QLabel* label, QWidget* field)
+{
+    label->setBuddy(field);
+    return label;
+}
+
 QHBoxLayout* row(QWidget* a, QWidget* b = nullptr)
 {
     auto* r = new QHBoxLayout;
@@ -63,11 +71,14 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     FCContents = named(fontChooser(), QStringLiteral("FCContents"));
     auto* contentsForm = new QFormLayout(contents);
     contentsForm->addRow(
-        named(new QLabel(tr("Table Of Contents Heading")), QStringLiteral("lblContentsHeader")),
+        labelFor(named(new QLabel(tr("Table Of Contents Heading")),
+                       QStringLiteral("lblContentsHeader")),
+                 txtContentsHeading),
         txtContentsHeading);
     contentsForm->addRow(QString(), FCContentsHeading);
-    contentsForm->addRow(named(new QLabel(tr("Columns")), QStringLiteral("lblColumns")),
-                         row(txtColumns, udColumns));
+    contentsForm->addRow(
+        labelFor(named(new QLabel(tr("Columns")), QStringLiteral("lblColumns")), txtColumns),
+        row(txtColumns, udColumns));
     contentsForm->addRow(QString(), FCContents);
     tabSetup->addTab(contents, tr("Contents"));
 
@@ -79,19 +90,23 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
         txtMargin[size_t(i)] = named(new QLineEdit, indexed("txtMargin", i));
         txtMargin[size_t(i)]->setMaximumWidth(60);
         udMargin[size_t(i)] = named(new UpDown, indexed("udMargin", i));
-        pageForm->addRow(named(new QLabel(marginCaptions[i]), indexed("lblMargin", i)),
+        pageForm->addRow(labelFor(named(new QLabel(marginCaptions[i]), indexed("lblMargin", i)),
+                                  txtMargin[size_t(i)]),
                          row(txtMargin[size_t(i)], udMargin[size_t(i)]));
     }
     txtLineBreak = named(new QLineEdit, QStringLiteral("txtLineBreak"));
     txtLineBreak->setMaximumWidth(60);
     udLineBreak = named(new UpDown, QStringLiteral("udLineBreak"));
-    pageForm->addRow(named(new QLabel(tr("Width of line break")), QStringLiteral("lblLineBreak")),
+    pageForm->addRow(labelFor(named(new QLabel(tr("Width of line break")),
+                                    QStringLiteral("lblLineBreak")),
+                              txtLineBreak),
                      row(txtLineBreak, udLineBreak));
     txtChordSpace = named(new QLineEdit, QStringLiteral("txtChordSpace"));
     txtChordSpace->setMaximumWidth(60);
     udChordSpace = named(new UpDown, QStringLiteral("udChordSpace"));
     pageForm->addRow(
-        named(new QLabel(tr("Minimum chord spacing")), QStringLiteral("lblChordSpace")),
+        labelFor(named(new QLabel(tr("Minimum chord spacing")), QStringLiteral("lblChordSpace")),
+                 txtChordSpace),
         row(txtChordSpace, udChordSpace));
     FCChord = named(fontChooser(), QStringLiteral("FCChord"));
     pageForm->addRow(QString(), FCChord);
@@ -108,8 +123,9 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
         named(new QCheckBox(tr("Display Cantorelle text")), QStringLiteral("chkDisplayZelvo"));
     footerBox->addWidget(chkSongNumber);
     footerBox->addWidget(FCSongTitle);
-    footerBox->addWidget(named(new QLabel(tr("Text to display in footer of each song")),
-                               QStringLiteral("lblGlobalText")));
+    footerBox->addWidget(labelFor(named(new QLabel(tr("Text to display in footer of each song")),
+                                        QStringLiteral("lblGlobalText")),
+                                  txtGlobalText));
     footerBox->addWidget(txtGlobalText);
     footerBox->addWidget(chkDisplayZelvo);
     footerBox->addStretch();
