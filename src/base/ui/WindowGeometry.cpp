@@ -36,8 +36,8 @@ ChildPlacement childPlacement(const QString& key)
     if (rect.width() < 50 || rect.height() < 50)
         return p;
     p.rect = rect;
-    p.maximized = store->value(kGroup + key + QLatin1String("Maximized")).toString() ==
-                  BoolText(true);
+    p.maximized =
+        store->value(kGroup + key + QLatin1String("Maximized")).toString() == BoolText(true);
     return p;
 }
 

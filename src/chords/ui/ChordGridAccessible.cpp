@@ -10,8 +10,7 @@ namespace {
 class ChordButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    ChordButtonAccessible(ChordGridAccessible* parent, int index)
-        : m_parent(parent), m_index(index)
+    ChordButtonAccessible(ChordGridAccessible* parent, int index) : m_parent(parent), m_index(index)
     {
     }
 
@@ -30,8 +29,7 @@ public:
         const ChordLayout* grid = m_parent->grid();
         if (t == QAccessible::Name) {
             const QString chord = grid->shownChordAt(m_index);
-            return chord.isEmpty() ? QCoreApplication::translate("ChordLayout", "No chord")
-                                   : chord;
+            return chord.isEmpty() ? QCoreApplication::translate("ChordLayout", "No chord") : chord;
         }
         if (t == QAccessible::Description && !grid->Layout()->Chord(m_index).isEmpty() &&
             grid->notation() != ChordNotation::Letters)

@@ -3,8 +3,8 @@
 #include "base/ui/WindowGeometry.h"
 #include "frmPreview.h"
 
-#include <QMdiArea>
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
@@ -51,10 +51,10 @@ frmPreview* showPreviewCommand(QMdiArea* area, std::function<SbProject*()> proje
         if (!preview->isVisible() && !last.rect.isEmpty() && !last.maximized) {
             const QSize room = area->viewport()->size();
             const QSize size = last.rect.size().boundedTo(room);
-            frame->setGeometry(QRect(
-                QPoint(qBound(0, last.rect.x(), qMax(0, room.width() - size.width())),
-                       qBound(0, last.rect.y(), qMax(0, room.height() - size.height()))),
-                size));
+            frame->setGeometry(
+                QRect(QPoint(qBound(0, last.rect.x(), qMax(0, room.width() - size.width())),
+                             qBound(0, last.rect.y(), qMax(0, room.height() - size.height()))),
+                      size));
             frame->show();
         } else if (!preview->isVisible() || frame->isMaximized()) {
             frame->showMaximized();

@@ -70,11 +70,10 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     udColumns = named(new UpDown, QStringLiteral("udColumns"));
     FCContents = named(fontChooser(), QStringLiteral("FCContents"));
     auto* contentsForm = new QFormLayout(contents);
-    contentsForm->addRow(
-        labelFor(named(new QLabel(tr("Table Of Contents Heading")),
-                       QStringLiteral("lblContentsHeader")),
-                 txtContentsHeading),
-        txtContentsHeading);
+    contentsForm->addRow(labelFor(named(new QLabel(tr("Table Of Contents Heading")),
+                                        QStringLiteral("lblContentsHeader")),
+                                  txtContentsHeading),
+                         txtContentsHeading);
     contentsForm->addRow(QString(), FCContentsHeading);
     contentsForm->addRow(
         labelFor(named(new QLabel(tr("Columns")), QStringLiteral("lblColumns")), txtColumns),
@@ -97,10 +96,10 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     txtLineBreak = named(new QLineEdit, QStringLiteral("txtLineBreak"));
     txtLineBreak->setMaximumWidth(60);
     udLineBreak = named(new UpDown, QStringLiteral("udLineBreak"));
-    pageForm->addRow(labelFor(named(new QLabel(tr("Width of line break")),
-                                    QStringLiteral("lblLineBreak")),
-                              txtLineBreak),
-                     row(txtLineBreak, udLineBreak));
+    pageForm->addRow(
+        labelFor(named(new QLabel(tr("Width of line break")), QStringLiteral("lblLineBreak")),
+                 txtLineBreak),
+        row(txtLineBreak, udLineBreak));
     txtChordSpace = named(new QLineEdit, QStringLiteral("txtChordSpace"));
     txtChordSpace->setMaximumWidth(60);
     udChordSpace = named(new UpDown, QStringLiteral("udChordSpace"));

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -194,6 +195,8 @@ void mdiMain::createFormatBoxes()
     cmbSize->setToolTip(tr("Font size"));
     cmbSize->setAccessibleName(tr("Font size"));
     cmbSize->setEditable(true);
+    // The box typed into is a control of its own to a screen reader.
+    cmbSize->lineEdit()->setAccessibleName(tr("Font size"));
     for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 44, 48, 56, 64, 72})
         cmbSize->addItem(QString::number(s));
     cmbSize->setMinimumContentsLength(3);

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -136,6 +137,7 @@ void frmAdjustFonts::buildColumn(int side, const char* prefix, const QStringList
             combo->setAccessibleName(captions[a]);
             if (a == Name || a == Size) {
                 combo->setEditable(true);
+                combo->lineEdit()->setAccessibleName(captions[a]);
                 QStringList items = a == Name ? m_setup.fontNames : m_setup.sizes;
                 if (a == Name)
                     items.sort(Qt::CaseInsensitive);

@@ -8,9 +8,9 @@
 #include "editor/ui/frmColor.h"
 #include "editor/ui/frmInsertMarker.h"
 #include "editor/ui/frmNewSong.h"
+#include "model/Paths.h"
 #include "model/ui/frmLink.h"
 #include "model/ui/frmSave.h"
-#include "model/Paths.h"
 #include "model/ui/frmSelectObjects.h"
 #include "output/ui/BookFixture.h"
 #include "output/ui/PdfExport.h"
@@ -65,14 +65,15 @@ bool isNamed(QWidget* w, const QWidget* window)
     return iface && !iface->text(QAccessible::Name).trimmed().isEmpty();
 }
 
-// The editor inside an editable list or a spin box speaks through its owner, a tab
-// bar's scroll buttons through the tab bar, and a widget that hands its focus to
-// another (a tab widget to its tab bar) through that one.
+// The editor inside a spin box speaks through its owner, a tab bar's scroll buttons
+// through the tab bar, and a widget that hands its focus to another (a tab widget
+// to its tab bar) through that one. (The box typed into of an editable list is a
+// control of its own on the accessibility bus: it needs its own name.)
 bool speaksThroughAnother(const QWidget* w)
 {
     const QWidget* parent = w->parentWidget();
-    return w->focusProxy() || qobject_cast<const QComboBox*>(parent) ||
-           qobject_cast<const QAbstractSpinBox*>(parent) || qobject_cast<const QTabBar*>(parent);
+    return w->focusProxy() || qobject_cast<const QAbstractSpinBox*>(parent) ||
+           qobject_cast<const QTabBar*>(parent);
 }
 
 QString describe(const QWidget* w)
@@ -105,8 +106,7 @@ QStringList tabOrderBreaks(QWidget* window)
     std::vector<QWidget*> chain;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
-            !speaksThroughAnother(w) &&
-            std::find(chain.begin(), chain.end(), w) == chain.end())
+            !speaksThroughAnother(w) && std::find(chain.begin(), chain.end(), w) == chain.end())
             chain.push_back(w);
         if (chain.size() > 500)
             break;
