@@ -276,6 +276,8 @@ TEST_F(Desktop, CtrlWheelZoomsThePreviewAndANotchScrollsThreeLines)
     for (int i = 0; i < 200; ++i)
         lines += QStringLiteral("Line %1\n").arg(i);
     SongTextEdit* editor = w->songEditor();
+    // A large font, whose lines are far from the 20 pixels Qt scrolls by itself.
+    editor->document()->setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 28));
     editor->setPlainText(lines);
     editor->verticalScrollBar()->setValue(0);
     const QPointF at = editor->viewport()->rect().center();
@@ -283,6 +285,7 @@ TEST_F(Desktop, CtrlWheelZoomsThePreviewAndANotchScrollsThreeLines)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(editor->viewport(), &notch);
     const int line = QFontMetrics(editor->document()->defaultFont()).lineSpacing();
+    ASSERT_GT(line, 30);
     EXPECT_EQ(editor->verticalScrollBar()->value(), QApplication::wheelScrollLines() * line);
 
     frmPreview* preview = showPreviewCommand(
