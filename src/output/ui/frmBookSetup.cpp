@@ -91,7 +91,8 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     for (paper::Size s : {paper::Size::Letter, paper::Size::A4, paper::Size::A5, paper::Size::Legal,
                           paper::Size::Custom})
         cmbPaperSize->addItem(s == paper::Size::Custom ? tr("Custom") : paper::sizeName(s), int(s));
-    pageForm->addRow(named(new QLabel(tr("Paper size:")), QStringLiteral("lblPaperSize")),
+    pageForm->addRow(labelFor(named(new QLabel(tr("Paper size:")), QStringLiteral("lblPaperSize")),
+                              cmbPaperSize),
                      row(cmbPaperSize));
     txtPaperWidth = named(new QLineEdit, QStringLiteral("txtPaperWidth"));
     txtPaperWidth->setMaximumWidth(60);
@@ -100,6 +101,10 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     cmbPaperUnit = named(new QComboBox, QStringLiteral("cmbPaperUnit"));
     cmbPaperUnit->addItem(tr("in"), int(paper::Unit::Inches));
     cmbPaperUnit->addItem(tr("mm"), int(paper::Unit::Millimetres));
+    // One label stands for the three boxes of the row; each has a name of its own.
+    txtPaperWidth->setAccessibleName(tr("Paper width"));
+    txtPaperHeight->setAccessibleName(tr("Paper height"));
+    cmbPaperUnit->setAccessibleName(tr("Unit of the paper's sides"));
     auto* sides = new QHBoxLayout;
     sides->setSpacing(4);
     sides->addWidget(txtPaperWidth);
@@ -112,8 +117,10 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     cmbOrientation = named(new QComboBox, QStringLiteral("cmbOrientation"));
     cmbOrientation->addItem(tr("Portrait"));
     cmbOrientation->addItem(tr("Landscape"));
-    pageForm->addRow(named(new QLabel(tr("Orientation:")), QStringLiteral("lblOrientation")),
-                     row(cmbOrientation));
+    pageForm->addRow(
+        labelFor(named(new QLabel(tr("Orientation:")), QStringLiteral("lblOrientation")),
+                 cmbOrientation),
+        row(cmbOrientation));
     const QString marginCaptions[4] = {tr("Left:"), tr("Right:"), tr("Top:"), tr("Bottom:")};
     for (int i = 0; i < 4; ++i) {
         txtMargin[size_t(i)] = named(new QLineEdit, indexed("txtMargin", i));
