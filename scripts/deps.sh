@@ -32,12 +32,16 @@ case "$kind" in
         # (dpkg-shlibdeps) and man-db build and check the Debian package.
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool clang-format chordii
                cups cups-bsd printer-driver-cups-pdf
-               desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db) ;;
+               desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db)
+        # The accessibility check (scripts/accessibility-xvfb.sh) reads the program
+        # over the AT-SPI bus in a private D-Bus session, under a window manager.
+        pkgs+=(dbus at-spi2-core python3-pyatspi openbox) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii
                cups cups-bsd printer-driver-cups-pdf
                desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db
-               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox) ;;
+               libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox
+               dbus at-spi2-core python3-pyatspi) ;;
     *)
         echo "usage: $0 [run|package|test|dev]" >&2
         exit 2 ;;

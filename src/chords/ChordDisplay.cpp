@@ -256,17 +256,9 @@ ShownChord showChord(const QString& name, int keyIndex, const ChordDisplay& disp
     return shown;
 }
 
-QString describeChordAt(const QString& text, qsizetype p)
+CaretChord chordAtCaret(const QString& text, qsizetype p)
 {
-    if (!markup::isInChord(text, p))
-        return {};
-    const qsizetype open = text.lastIndexOf(QChar(markup::ChordOpen), p - 1);
-    const qsizetype close = text.indexOf(QChar(markup::ChordClose), open + 1);
-    if (open < 0 || close < 0)
-        return {};
-    const QString name = text.mid(open + 1, close - open - 1);
-    if (name.isEmpty())
-        return {};
+    CaretChord at;
     int key = -1;
     if (const auto marker = markup::layoutMarkerAt(text, p))
         key = keyIndexOfField(marker->keyField);
@@ -274,16 +266,30 @@ QString describeChordAt(const QString& text, qsizetype p)
         const qsizetype first = text.indexOf(QChar(markup::LayoutOpen));
         key = first >= 0 ? keyIndexOfField(text.mid(first + 1, 2)) : -1;
     }
-    if (key < 0)
-        key = DefaultKey;
+    at.key = key < 0 ? DefaultKey : key;
+    if (!markup::isInChord(text, p))
+        return at;
+    const qsizetype open = text.lastIndexOf(QChar(markup::ChordOpen), p - 1);
+    const qsizetype close = text.indexOf(QChar(markup::ChordClose), open + 1);
+    if (open < 0 || close < 0 || close == open + 1)
+        return at;
+    at.chord = text.mid(open + 1, close - open - 1);
     ChordDisplay d;
     d.capo = 0;
     d.notation = ChordNotation::Nashville;
-    const QString number = showChord(name, key, d).text;
+    at.number = showChord(at.chord, at.key, d).text;
     d.notation = ChordNotation::Roman;
-    const QString numeral = showChord(name, key, d).text;
+    at.numeral = showChord(at.chord, at.key, d).text;
+    return at;
+}
+
+QString describeChordAt(const QString& text, qsizetype p)
+{
+    const CaretChord at = chordAtCaret(text, p);
+    if (at.chord.isEmpty())
+        return {};
     return trc("ChordDisplay", "%1: %2, %3 in the key of %4")
-        .arg(name, number, numeral, keys::displayNames()[key]);
+        .arg(at.chord, at.number, at.numeral, keys::displayNames()[at.key]);
 }
 
 Result<int> parseCapoFret(const QString& text)

@@ -58,6 +58,18 @@ ShownChord showChord(const QString& name, int keyIndex, const ChordDisplay& disp
 // preferSharps).
 QString shownKeyName(int keyIndex, const ChordDisplay& display);
 
+// What the caret at position p of a song's plain text stands in: the key in force
+// there (the layout marker before it, else the song's first one, else C) and, when p
+// lies in a chord marker that is not empty, the chord with its degree in that key.
+struct CaretChord
+{
+    int key = DefaultKey; // key index 0..11
+    QString chord;        // the chord as typed; empty outside a chord
+    QString number;       // its number in the key ("6m")
+    QString numeral;      // its numeral in the key ("vi")
+};
+CaretChord chordAtCaret(const QString& plainText, qsizetype p);
+
 // The chord marker the position p of a song's plain text lies in, described by its
 // degree in the key in force there: "Am: 6m, vi in the key of C". Empty outside a
 // chord or for an empty one.

@@ -34,6 +34,12 @@ std::vector<SongPtr> runImportCommand(SbProject& project, UserInteraction& ui)
                                                chordProFilter(), startFolder(project));
     if (files.isEmpty())
         return {};
+    return importAndReport(project, files, ui);
+}
+
+std::vector<SongPtr> importAndReport(SbProject& project, const QStringList& files,
+                                     UserInteraction& ui)
+{
     ImportReport report = importFiles(project, files);
     if (!report.ok) {
         ui.message(trc("ChordProCommands", "Cantorelle could not import the ChordPro files; no "

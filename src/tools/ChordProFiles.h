@@ -70,6 +70,9 @@ ExportResult exportBook(const SbProject& project, const QString& target,
 // songs added (empty when cancelled or failed); the caller adds their tree nodes,
 // updates the menus (the project is already marked changed).
 std::vector<SongPtr> runImportCommand(SbProject& project, UserInteraction& ui);
+// The same for files already chosen (dropped on the project tree).
+std::vector<SongPtr> importAndReport(SbProject& project, const QStringList& files,
+                                     UserInteraction& ui);
 
 // Asks whether to write a file per song (into a folder) or one file, asks where,
 // exports and tells the user. True when files were written.

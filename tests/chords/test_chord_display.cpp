@@ -219,6 +219,31 @@ TEST(ChordDisplay, TheChordUnderTheCaretIsToldByItsDegree)
     EXPECT_EQ(chorddisplay::describeChordAt(s("‹›"), 1), QString());
 }
 
+TEST(ChordDisplay, TheCaretAlwaysHasAKeyInForce)
+{
+    // Before the first marker the song's first key counts; without any marker, C.
+    const QString text = s("la «D  Main»la ‹A7›");
+    struct Row
+    {
+        const char* text;
+        qsizetype p;
+        int key;
+        const char* chord;
+    } rows[] = {
+        {"la «D  Main»la ‹A7›", 1, 2, ""},
+        {"la «D  Main»la ‹A7›", 17, 2, "A7"},
+        {"la ‹Am›", 5, 0, "Am"},
+        {"la «xx Main»", 12, 0, ""},
+    };
+    for (const Row& r : rows) {
+        const auto at = chorddisplay::chordAtCaret(s(r.text), r.p);
+        EXPECT_EQ(at.key, r.key) << r.text << " at " << r.p;
+        EXPECT_EQ(at.chord, s(r.chord)) << r.text << " at " << r.p;
+    }
+    EXPECT_EQ(chorddisplay::chordAtCaret(text, 17).number, s("57"));
+    EXPECT_EQ(chorddisplay::chordAtCaret(text, 17).numeral, s("V7"));
+}
+
 TEST(ChordDisplay, CapoFretsAreWholeNumbersUpToEleven)
 {
     EXPECT_EQ(*chorddisplay::parseCapoFret(QStringLiteral(" 3 ")), 3);

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 #include <QApplication>
+#include <QSettings>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@ int main(int argc, char** argv)
     const QTemporaryDir userHome;
     qputenv("XDG_DATA_HOME", userHome.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_STATE_HOME", userHome.filePath(QStringLiteral("state")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", userHome.filePath(QStringLiteral("config")).toUtf8());
     QApplication app(argc, argv);
+    // The settings store too: windows remember their geometry there.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       userHome.filePath(QStringLiteral("config")));
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "base/AppInfo.h"
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
+#include "base/ui/WheelLines.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,9 +18,11 @@ frmHelp::frmHelp(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(new QTe
     setWindowTitle(tr("%1 Help").arg(AppInfo::Title()));
     setAttribute(Qt::WA_DeleteOnClose);
     m_browser->setObjectName(QStringLiteral("txtHelp"));
+    m_browser->setAccessibleName(tr("Help topic"));
     m_browser->setOpenExternalLinks(true);
     // Room between the text and the window's edges, as a reader expects.
     m_browser->document()->setDocumentMargin(12);
+    scrollWheelByLines(m_browser);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);

@@ -69,6 +69,7 @@ frmReport::frmReport(const QString& text, const ReportList& list, const QString&
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstReport"));
+    m_list->setAccessibleName(tr("Details"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -3,7 +3,9 @@
 #include "base/UserInteraction.h"
 #include "chords/Keys.h"
 #include "chords/Markup.h"
+#include "chords/ui/ChordGridAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -20,6 +22,9 @@ ChordLayout::ChordLayout(UserInteraction& ui, QWidget* parent)
       m_key(keys::displayNames().first())
 {
     setObjectName(QStringLiteral("CLayout"));
+    ChordGridAccessible::install();
+    setAccessibleName(tr("Chord grid"));
+    connect(this, &ChordLayout::CaptionChange, this, &QWidget::setAccessibleDescription);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
@@ -27,6 +32,7 @@ ChordLayout::ChordLayout(UserInteraction& ui, QWidget* parent)
 
     txtChord = new QLineEdit(this);
     txtChord->setObjectName(QStringLiteral("txtChord"));
+    txtChord->setAccessibleName(tr("Chord of the button"));
     txtChord->setFrame(false);
     txtChord->setAlignment(Qt::AlignCenter);
     QPalette pal = txtChord->palette();
@@ -276,6 +282,14 @@ void ChordLayout::select(int index)
     Q_EMIT SelChange(Chord());
 }
 
+void ChordLayout::pressButton(int index)
+{
+    if (index < 0 || index >= DrawnButtons)
+        return;
+    moveCursor(index);
+    select(index == m_selected ? -1 : index);
+}
+
 void ChordLayout::keyPressEvent(QKeyEvent* event)
 {
     int dx = 0;
@@ -325,6 +339,12 @@ void ChordLayout::moveCursor(int index)
     DrawButton(m_cursor);
     m_cursor = index;
     DrawButton(m_cursor);
+    // A screen reader follows the keyboard from button to button.
+    if (hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_cursor);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void ChordLayout::mouseMoveEvent(QMouseEvent* event)

@@ -51,6 +51,15 @@ public:
     // True while the grid or its editor has the keyboard focus.
     bool hasFocusWithin() const;
 
+    // The drawn buttons as assistive technology reads them (ChordGridAccessible):
+    // the chord as the button names it, the button's rectangle, the button the
+    // keyboard is on, and a press (as a left click).
+    static constexpr int ButtonCount = chordgrid::DrawnButtons;
+    QString shownChordAt(int index) const { return shownChord(index); }
+    QRect buttonGeometry(int index) const { return buttonPixels(index); }
+    int keyboardButton() const { return m_cursor; }
+    void pressButton(int index);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

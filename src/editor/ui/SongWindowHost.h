@@ -1,4 +1,5 @@
 #pragma once
+#include "chords/ChordDisplay.h"
 #include "editor/SelectionFormat.h"
 
 #include <QString>
@@ -36,4 +37,12 @@ public:
         (void)window, (void)format;
     }
     virtual void undoStateChanged(frmSong* window) { (void)window; }
+    // The window's text or copyright has just changed from unchanged (the frame
+    // shows that the book has unsaved changes).
+    virtual void songEdited(frmSong* window) { (void)window; }
+    // The caret moved: the key in force there and the chord it stands in.
+    virtual void caretChordChanged(frmSong* window, const chorddisplay::CaretChord& at)
+    {
+        (void)window, (void)at;
+    }
 };

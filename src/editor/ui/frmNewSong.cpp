@@ -35,6 +35,8 @@ LayoutKeyRows addLayoutAndKeyRows(QWidget* dialog, QFormLayout* form, const SbPr
     label1->setObjectName(QStringLiteral("Label1"));
     auto* label2 = new QLabel(frmNewSong::tr("Key"), dialog);
     label2->setObjectName(QStringLiteral("Label2"));
+    label1->setBuddy(cmbLayout);
+    label2->setBuddy(cmbKey);
     form->addRow(label1, cmbLayout);
     form->addRow(label2, cmbKey);
     return {cmbLayout, cmbKey};
@@ -61,6 +63,7 @@ frmNewSong::frmNewSong(const SbProject& project, UserInteraction& ui, QWidget* p
     auto* form = new QFormLayout;
     auto* label3 = new QLabel(tr("Song name"), this);
     label3->setObjectName(QStringLiteral("Label3"));
+    label3->setBuddy(txtSongName);
     form->addRow(label3, txtSongName);
     const LayoutKeyRows rows = addLayoutAndKeyRows(this, form, project);
     cmbLayout = rows.cmbLayout;

@@ -4,6 +4,7 @@
 #include "SongTextEdit.h"
 #include "SongWindowHost.h"
 #include "base/UserInteraction.h"
+#include "base/ui/WheelLines.h"
 #include "chords/ChordDisplay.h"
 #include "editor/EditorLimits.h"
 #include "editor/Rtf.h"
@@ -73,6 +74,8 @@ void frmSong::buildControls()
     txtCopyright->setObjectName(QStringLiteral("txtCopyright"));
     lblCopyright->setBuddy(txtCopyright);
     rtfSong = new SongTextEdit(m_content);
+    scrollWheelByLines(rtfSong);
+    rtfSong->setAccessibleName(tr("Song text"));
     rtfSong->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(rtfSong, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { Q_EMIT contextMenuRequested(rtfSong->mapToGlobal(p)); });
@@ -179,17 +182,25 @@ void frmSong::editorChanged()
 {
     if (m_loading)
         return;
-    fChanged = true;
+    markChanged();
     if (m_sourceSong != Song)
         attachSource();
     Song->editSourceChanged();
+}
+
+void frmSong::markChanged()
+{
+    if (fChanged)
+        return;
+    fChanged = true;
+    m_host.songEdited(this);
 }
 
 void frmSong::copyrightChanged()
 {
     if (m_loading)
         return;
-    fChanged = true;
+    markChanged();
     Song->setEditCopyright(txtCopyright->text());
 }
 
@@ -316,8 +327,14 @@ void frmSong::resizeEvent(QResizeEvent* event)
         fraCover->setGeometry(rtfSong->geometry());
 }
 
+chorddisplay::CaretChord frmSong::caretChord() const
+{
+    return chorddisplay::chordAtCaret(m_rules->plainText(), rtfSong->textCursor().position());
+}
+
 void frmSong::showChordDegree()
 {
+    m_host.caretChordChanged(this, caretChord());
     if (!rtfSong->hasFocus() || rtfSong->textCursor().hasSelection())
         return;
     const QString text =

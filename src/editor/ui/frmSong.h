@@ -1,4 +1,5 @@
 #pragma once
+#include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 
 #include <QMdiSubWindow>
@@ -61,6 +62,8 @@ public:
 
     // Called by the frame when this window becomes the active one.
     void Activate();
+    // The key in force at the caret and the chord the caret stands in.
+    chorddisplay::CaretChord caretChord() const;
 
 Q_SIGNALS:
     // The editor's context menu asks for it; the frame shows its PopupEdit menu.
@@ -78,6 +81,8 @@ private:
     void applyBaseFont();
     void editorChanged();
     void showChordDegree();
+    // Sets fChanged, telling the frame on the first change.
+    void markChanged();
     void copyrightChanged();
     // Makes this window the source of Song's working text, and stops being one.
     // justShown: the editor has just been filled from Song's committed text.

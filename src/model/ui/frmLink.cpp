@@ -30,6 +30,7 @@ frmLink::frmLink(SbProject& project, SbProject::LinkKind kind, int position, boo
     lblList = named(new QLabel(this), "lblList");
     lstObjects = named(new QListWidget(this), "lstObjects");
     lstObjects->setSelectionMode(QAbstractItemView::SingleSelection);
+    lblList->setBuddy(lstObjects);
     cmdRelink = named(new QPushButton(this), "cmdRelink");
     cmdRelink->setDefault(true);
     cmdBreak = named(new QPushButton(tr("Break link"), this), "cmdBreak");
@@ -39,7 +40,9 @@ frmLink::frmLink(SbProject& project, SbProject::LinkKind kind, int position, boo
         b->setAutoDefault(false);
 
     auto* pathRow = new QHBoxLayout;
-    pathRow->addWidget(new QLabel(tr("Project file:"), this));
+    auto* lblPath = new QLabel(tr("Project file:"), this);
+    lblPath->setBuddy(txtPath);
+    pathRow->addWidget(lblPath);
     pathRow->addWidget(txtPath, 1);
     pathRow->addWidget(cmdBrowse);
     auto* buttons = new QVBoxLayout;

@@ -21,6 +21,7 @@ frmSave::frmSave(SbProject& project, std::vector<SongPtr> editedSongs, SavePromp
     question->setObjectName(QStringLiteral("lblQuestion"));
     lstFiles = new QListWidget(this);
     lstFiles->setObjectName(QStringLiteral("lstFiles"));
+    question->setBuddy(lstFiles);
     lstFiles->setSelectionMode(QAbstractItemView::MultiSelection);
     lstFiles->addItem(tr("Songbook '%1'").arg(m_project.Title()));
     for (const SongPtr& s : m_songs)

@@ -21,6 +21,7 @@ frmSelectObjects::frmSelectObjects(SbProject& project, const SbProject& other,
     lblSelect->setObjectName(QStringLiteral("lblSelect"));
     lstObjects = new QListWidget(this);
     lstObjects->setObjectName(QStringLiteral("lstObjects"));
+    lblSelect->setBuddy(lstObjects);
     lstObjects->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstObjects->addItems(loadfrom::listTitles(other, kind));
     chkLinked = new QCheckBox(tr("Load as linked files"), this);

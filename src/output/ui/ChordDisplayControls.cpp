@@ -31,12 +31,14 @@ ChordDisplayControls::ChordDisplayControls(bool compact, QWidget* parent) : QWid
     chkBoth = named(new QCheckBox(tr("Sounding chords too"), this), "chkBoth");
     chkBoth->setToolTip(tr("Set the sounding chord small beside each capo shape"));
     cmbNotation = named(new QComboBox(this), "cmbNotation");
+    cmbNotation->setAccessibleName(tr("Chord notation"));
     cmbNotation->addItem(tr("Letters"), int(ChordNotation::Letters));
     cmbNotation->addItem(tr("Numbers"), int(ChordNotation::Nashville));
     cmbNotation->addItem(tr("Roman numerals"), int(ChordNotation::Roman));
     chkSharps = named(new QCheckBox(tr("F# for Gb"), this), "chkSharps");
     chkSharps->setToolTip(tr("Spell the key of G flat with sharps"));
     cmbDiagrams = named(new QComboBox(this), "cmbDiagrams");
+    cmbDiagrams->setAccessibleName(tr("Chord diagrams"));
     cmbDiagrams->addItem(tr("No diagrams"), int(DiagramInstrument::None));
     cmbDiagrams->addItem(tr("Guitar diagrams"), int(DiagramInstrument::Guitar));
     cmbDiagrams->addItem(tr("Ukulele diagrams"), int(DiagramInstrument::Ukulele));

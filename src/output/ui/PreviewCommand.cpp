@@ -1,9 +1,17 @@
 #include "PreviewCommand.h"
 
+#include "base/ui/WindowGeometry.h"
 #include "frmPreview.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+namespace {
+
+const QString kPreviewKey = QStringLiteral("Preview");
+
+} // namespace
 
 frmPreview* findPreview(QMdiArea* area)
 {
@@ -33,12 +41,40 @@ frmPreview* showPreviewCommand(QMdiArea* area, std::function<SbProject*()> proje
         frame = area->addSubWindow(preview);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(preview, &frmPreview::closeRequested, frame, &QMdiSubWindow::close);
+        frame->installEventFilter(new PreviewPlacementKeeper(frame));
         if (onEdit)
             QObject::connect(preview, &frmPreview::editRequested, frame, std::move(onEdit));
     }
     if (frame) {
-        frame->showMaximized();
+        // Maximised, unless the user last left it smaller: then at that size and place.
+        const windowgeometry::ChildPlacement last = windowgeometry::childPlacement(kPreviewKey);
+        if (!preview->isVisible() && !last.rect.isEmpty() && !last.maximized) {
+            const QSize room = area->viewport()->size();
+            const QSize size = last.rect.size().boundedTo(room);
+            frame->setGeometry(
+                QRect(QPoint(qBound(0, last.rect.x(), qMax(0, room.width() - size.width())),
+                             qBound(0, last.rect.y(), qMax(0, room.height() - size.height()))),
+                      size));
+            frame->show();
+        } else if (!preview->isVisible() || frame->isMaximized()) {
+            frame->showMaximized();
+        } else {
+            frame->show();
+        }
         area->setActiveSubWindow(frame);
     }
     return preview;
+}
+
+bool PreviewPlacementKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(watched);
+    if (frame && event->type() == QEvent::Close) {
+        windowgeometry::ChildPlacement placement = windowgeometry::childPlacement(kPreviewKey);
+        placement.maximized = frame->isMaximized();
+        if (!placement.maximized && !frame->isMinimized())
+            placement.rect = frame->geometry();
+        windowgeometry::saveChildPlacement(kPreviewKey, placement);
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 #include "base/ui/DialogRunner.h"
 #include "model/SbSong.h"
 
+#include <QObject>
 #include <functional>
 
 class QMdiArea;
@@ -10,7 +11,8 @@ class UserInteraction;
 class frmPreview;
 
 // Songs > Preview: shows the song in the frame's one preview window, made on first
-// use and shown maximised; a later call shows another song in the same window.
+// use and shown maximised (or at the size and place the user last closed it at,
+// when that was not maximised); a later call shows another song in the same window.
 // onEdit is called with the song shown when the user presses Edit.
 frmPreview* showPreviewCommand(QMdiArea* area, std::function<SbProject*()> project,
                                const SongPtr& song, UserInteraction& ui,
@@ -19,3 +21,15 @@ frmPreview* showPreviewCommand(QMdiArea* area, std::function<SbProject*()> proje
 
 // The frame's preview window, or null.
 frmPreview* findPreview(QMdiArea* area);
+
+// Watches the preview's frame and stores its size, place and maximised state when
+// it closes.
+class PreviewPlacementKeeper : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -27,6 +27,14 @@ QString indexed(const char* name, int i)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
+// A field's label, which names the field to assistive technology and gives it the
+// label's access key.
+QLabel* labelFor(QLabel* label, QWidget* field)
+{
+    label->setBuddy(field);
+    return label;
+}
+
 QHBoxLayout* row(QWidget* a, QWidget* b = nullptr)
 {
     auto* r = new QHBoxLayout;
@@ -65,12 +73,14 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     udColumns = named(new UpDown, QStringLiteral("udColumns"));
     FCContents = named(fontChooser(), QStringLiteral("FCContents"));
     auto* contentsForm = new QFormLayout(contents);
-    contentsForm->addRow(
-        named(new QLabel(tr("Table Of Contents Heading")), QStringLiteral("lblContentsHeader")),
-        txtContentsHeading);
+    contentsForm->addRow(labelFor(named(new QLabel(tr("Table Of Contents Heading")),
+                                        QStringLiteral("lblContentsHeader")),
+                                  txtContentsHeading),
+                         txtContentsHeading);
     contentsForm->addRow(QString(), FCContentsHeading);
-    contentsForm->addRow(named(new QLabel(tr("Columns")), QStringLiteral("lblColumns")),
-                         row(txtColumns, udColumns));
+    contentsForm->addRow(
+        labelFor(named(new QLabel(tr("Columns")), QStringLiteral("lblColumns")), txtColumns),
+        row(txtColumns, udColumns));
     contentsForm->addRow(QString(), FCContents);
     tabSetup->addTab(contents, tr("Contents"));
 
@@ -81,7 +91,8 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     for (paper::Size s : {paper::Size::Letter, paper::Size::A4, paper::Size::A5, paper::Size::Legal,
                           paper::Size::Custom})
         cmbPaperSize->addItem(s == paper::Size::Custom ? tr("Custom") : paper::sizeName(s), int(s));
-    pageForm->addRow(named(new QLabel(tr("Paper size:")), QStringLiteral("lblPaperSize")),
+    pageForm->addRow(labelFor(named(new QLabel(tr("Paper size:")), QStringLiteral("lblPaperSize")),
+                              cmbPaperSize),
                      row(cmbPaperSize));
     txtPaperWidth = named(new QLineEdit, QStringLiteral("txtPaperWidth"));
     txtPaperWidth->setMaximumWidth(60);
@@ -90,6 +101,10 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     cmbPaperUnit = named(new QComboBox, QStringLiteral("cmbPaperUnit"));
     cmbPaperUnit->addItem(tr("in"), int(paper::Unit::Inches));
     cmbPaperUnit->addItem(tr("mm"), int(paper::Unit::Millimetres));
+    // One label stands for the three boxes of the row; each has a name of its own.
+    txtPaperWidth->setAccessibleName(tr("Paper width"));
+    txtPaperHeight->setAccessibleName(tr("Paper height"));
+    cmbPaperUnit->setAccessibleName(tr("Unit of the paper's sides"));
     auto* sides = new QHBoxLayout;
     sides->setSpacing(4);
     sides->addWidget(txtPaperWidth);
@@ -102,26 +117,32 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     cmbOrientation = named(new QComboBox, QStringLiteral("cmbOrientation"));
     cmbOrientation->addItem(tr("Portrait"));
     cmbOrientation->addItem(tr("Landscape"));
-    pageForm->addRow(named(new QLabel(tr("Orientation:")), QStringLiteral("lblOrientation")),
-                     row(cmbOrientation));
+    pageForm->addRow(
+        labelFor(named(new QLabel(tr("Orientation:")), QStringLiteral("lblOrientation")),
+                 cmbOrientation),
+        row(cmbOrientation));
     const QString marginCaptions[4] = {tr("Left:"), tr("Right:"), tr("Top:"), tr("Bottom:")};
     for (int i = 0; i < 4; ++i) {
         txtMargin[size_t(i)] = named(new QLineEdit, indexed("txtMargin", i));
         txtMargin[size_t(i)]->setMaximumWidth(60);
         udMargin[size_t(i)] = named(new UpDown, indexed("udMargin", i));
-        pageForm->addRow(named(new QLabel(marginCaptions[i]), indexed("lblMargin", i)),
+        pageForm->addRow(labelFor(named(new QLabel(marginCaptions[i]), indexed("lblMargin", i)),
+                                  txtMargin[size_t(i)]),
                          row(txtMargin[size_t(i)], udMargin[size_t(i)]));
     }
     txtLineBreak = named(new QLineEdit, QStringLiteral("txtLineBreak"));
     txtLineBreak->setMaximumWidth(60);
     udLineBreak = named(new UpDown, QStringLiteral("udLineBreak"));
-    pageForm->addRow(named(new QLabel(tr("Width of line break")), QStringLiteral("lblLineBreak")),
-                     row(txtLineBreak, udLineBreak));
+    pageForm->addRow(
+        labelFor(named(new QLabel(tr("Width of line break")), QStringLiteral("lblLineBreak")),
+                 txtLineBreak),
+        row(txtLineBreak, udLineBreak));
     txtChordSpace = named(new QLineEdit, QStringLiteral("txtChordSpace"));
     txtChordSpace->setMaximumWidth(60);
     udChordSpace = named(new UpDown, QStringLiteral("udChordSpace"));
     pageForm->addRow(
-        named(new QLabel(tr("Minimum chord spacing")), QStringLiteral("lblChordSpace")),
+        labelFor(named(new QLabel(tr("Minimum chord spacing")), QStringLiteral("lblChordSpace")),
+                 txtChordSpace),
         row(txtChordSpace, udChordSpace));
     FCChord = named(fontChooser(), QStringLiteral("FCChord"));
     pageForm->addRow(QString(), FCChord);
@@ -149,8 +170,9 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
         named(new QCheckBox(tr("Display Cantorelle text")), QStringLiteral("chkDisplayZelvo"));
     footerBox->addWidget(chkSongNumber);
     footerBox->addWidget(FCSongTitle);
-    footerBox->addWidget(named(new QLabel(tr("Text to display in footer of each song")),
-                               QStringLiteral("lblGlobalText")));
+    footerBox->addWidget(labelFor(named(new QLabel(tr("Text to display in footer of each song")),
+                                        QStringLiteral("lblGlobalText")),
+                                  txtGlobalText));
     footerBox->addWidget(txtGlobalText);
     footerBox->addWidget(chkDisplayZelvo);
     footerBox->addStretch();

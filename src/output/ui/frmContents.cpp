@@ -42,6 +42,7 @@ frmContents::frmContents(SbProject& project, UserInteraction& ui, QWidget* paren
 
     lstSongs = new QTableWidget(this);
     lstSongs->setObjectName(QStringLiteral("lstSongs"));
+    lstSongs->setAccessibleName(tr("Songs in book order"));
     lstSongs->setColumnCount(2);
     lstSongs->setHorizontalHeaderLabels({tr("No."), tr("Title")});
     lstSongs->verticalHeader()->hide();

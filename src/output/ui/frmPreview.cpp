@@ -65,12 +65,14 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
     Tools->addSeparator();
     cmbScale = new QComboBox(Tools);
     cmbScale->setObjectName(QStringLiteral("cmbScale"));
+    cmbScale->setAccessibleName(tr("Scale"));
     cmbScale->addItems(previewScaleTexts());
     cmbScale->installEventFilter(this);
     cmbScale->setCurrentText(s_scale > 0 ? previewScaleText(s_scale) : defaultPreviewScaleText());
     Tools->addWidget(cmbScale);
     cmbSong = new QComboBox(Tools);
     cmbSong->setObjectName(QStringLiteral("cmbSong"));
+    cmbSong->setAccessibleName(tr("Song shown"));
     cmbSong->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmbSong->setMinimumContentsLength(24);
     Tools->addWidget(cmbSong);
@@ -344,6 +346,18 @@ void frmPreview::paintEvent(QPaintEvent*)
 
 void frmPreview::wheelEvent(QWheelEvent* event)
 {
+    // With Ctrl the wheel zooms, one scale of the list per notch: away from the user
+    // larger, towards smaller.
+    if (event->modifiers() & Qt::ControlModifier) {
+        m_zoomDelta += event->angleDelta().y();
+        const int notches = m_zoomDelta / QWheelEvent::DefaultDeltasPerStep;
+        m_zoomDelta -= notches * QWheelEvent::DefaultDeltasPerStep;
+        const int index = qBound(0, cmbScale->currentIndex() + notches, cmbScale->count() - 1);
+        if (index != cmbScale->currentIndex())
+            cmbScale->setCurrentIndex(index);
+        event->accept();
+        return;
+    }
     // The wheel scrolls the pages as it would any document; with Shift, sideways.
     QScrollBar* bar = event->modifiers() & Qt::ShiftModifier ? hscPreview : vscPreview;
     QCoreApplication::sendEvent(bar, event);

@@ -96,6 +96,7 @@ private:
     bool m_activated = false;
     bool m_left = false;           // inactive since the last layout
     bool m_relayoutQueued = false; // a layout on activation is on its way
+    int m_zoomDelta = 0;           // Ctrl+wheel turned short of a whole notch
 
     QToolBar* Tools;
     QToolBar* ChordBar; // the chord display controls

@@ -60,14 +60,18 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     lstSongs = named(new QListWidget(this), "lstSongs");
     lstSongs->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstSongs->addItems(sortedSongTitles(project));
-    cmdOk = named(new QPushButton(tr("Ok"), this), "cmdOk");
-    cmdOk->setDefault(true);
-    cmdCancel = named(new QPushButton(tr("Cancel"), this), "cmdCancel");
-    cmdHelp = named(new QPushButton(tr("Help"), this), "cmdHelp");
+    lstSongs->setAccessibleName(tr("Songs to print"));
+    lblSelect->setBuddy(cmbPrinters);
+    lblCopies->setBuddy(txtCopies);
+    // Made in the order they stand, which is the order Tab goes through them.
     auto* grpChords = named(new QGroupBox(tr("Chords on the song sheets"), this), "grpChords");
     ctlChords = new ChordDisplayControls(false, grpChords);
     ctlChords->setValue(loadOutputChordDisplay());
     (new QVBoxLayout(grpChords))->addWidget(ctlChords);
+    cmdOk = named(new QPushButton(tr("Ok"), this), "cmdOk");
+    cmdOk->setDefault(true);
+    cmdCancel = named(new QPushButton(tr("Cancel"), this), "cmdCancel");
+    cmdHelp = named(new QPushButton(tr("Help"), this), "cmdHelp");
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblSelect, 0, 0);

@@ -6,15 +6,18 @@
 #include "base/UserInteraction.h"
 #include "chords/ui/ChordLayout.h"
 #include "model/SbProject.h"
+#include "shell/DroppedFiles.h"
 #include "shell/ProjectTree.h"
 #include "shell/WindowArrangement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QSplitter>
@@ -136,6 +139,7 @@ void ProjectPane::buildControls()
     auto* tree = new ProjectTreeWidget(treePart);
     tvwProject = tree;
     tvwProject->setObjectName(QStringLiteral("tvwProject"));
+    tvwProject->setAccessibleName(tr("Songbook contents"));
     tvwProject->setHeaderHidden(true);
     tvwProject->setColumnCount(1);
     tvwProject->setUniformRowHeights(true);
@@ -153,6 +157,9 @@ void ProjectPane::buildControls()
     connect(tvwProject, &QTreeWidget::customContextMenuRequested, this,
             &ProjectPane::showContextMenu);
     tvwProject->viewport()->installEventFilter(this);
+    // Song files dropped on the tree are imported; a songbook dropped there goes on
+    // to the main window, which opens it.
+    tvwProject->viewport()->setAcceptDrops(true);
     // Delete on a node asks to delete it, as the menu's Delete... does. Only the tree
     // itself takes the key: in the label editor it deletes characters.
     auto* deleteKey = new QShortcut(QKeySequence::Delete, tvwProject);
@@ -196,10 +203,12 @@ void ProjectPane::buildControls()
     connect(CLayout, &ChordLayout::LayoutEdited, this, [this] {
         if (SbProject* project = m_project())
             project->Changed = true;
+        Q_EMIT projectEdited();
     });
     // The grid's notation: letters, numbers or numerals in the grid's key.
     cmbGridNotation = new QComboBox(gridPart);
     cmbGridNotation->setObjectName(QStringLiteral("cmbGridNotation"));
+    cmbGridNotation->setAccessibleName(tr("Chord notation of the grid"));
     cmbGridNotation->setToolTip(tr("Show the grid's chords as letters, numbers or numerals"));
     cmbGridNotation->addItem(tr("Letters"), int(ChordNotation::Letters));
     cmbGridNotation->addItem(tr("Numbers"), int(ChordNotation::Nashville));
@@ -457,6 +466,7 @@ void ProjectPane::labelEdited(QTreeWidgetItem* item, const QString& text)
         return;
     pt::applyRename(*project, kind, kind == NodeKind::Project ? current : pt::titleOfKey(key),
                     text);
+    Q_EMIT projectEdited();
     item->setText(0, text);
     if (kind == NodeKind::Song || kind == NodeKind::Layout) {
         item->setData(0, KeyRole, kind == NodeKind::Song ? pt::songKey(text) : pt::layoutKey(text));
@@ -492,6 +502,23 @@ void ProjectPane::currentChanged(QTreeWidgetItem* item)
 
 bool ProjectPane::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == tvwProject->viewport() &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+         event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList files = droppedfiles::localFiles(drop->mimeData());
+        if (!m_project() || !droppedfiles::areSongFiles(files)) {
+            drop->ignore();
+            return true;
+        }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        // Importing asks questions; the drag must be over first.
+        if (event->type() == QEvent::Drop)
+            QMetaObject::invokeMethod(
+                this, [this, files] { Q_EMIT songFilesDropped(files); }, Qt::QueuedConnection);
+        return true;
+    }
     // The narrow pane cuts long titles ("Amazing Gr..."): the tip gives them whole.
     if (watched == tvwProject->viewport() && event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);

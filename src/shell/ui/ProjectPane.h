@@ -106,6 +106,10 @@ Q_SIGNALS:
     void songRenamed();
     // A layout was renamed: the songs' markers may follow.
     void layoutRenamed(const QString& oldTitle, const QString& newTitle);
+    // The book changed here (a node renamed, a chord typed into the grid).
+    void projectEdited();
+    // ChordPro or text files were dropped on the tree, to be imported.
+    void songFilesDropped(const QStringList& files);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

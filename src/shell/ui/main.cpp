@@ -6,6 +6,7 @@
 #include "base/Translate.h"
 #include "base/ui/HelpKey.h"
 #include "base/ui/QtInteraction.h"
+#include "base/ui/WindowGeometry.h"
 #include "frmSplash.h"
 #include "mdiMain.h"
 #include "shell/CommandLine.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
     // F1 in a dialog or the preview shows that window's help topic.
     HelpKeyFilter helpKey;
     app.installEventFilter(&helpKey);
+    // Dialogs the user can resize come back at the size and place they were left.
+    DialogGeometryKeeper dialogGeometry;
+    app.installEventFilter(&dialogGeometry);
 
     QtInteraction ui;
     mdiMain main(LoadSettings(), ui);

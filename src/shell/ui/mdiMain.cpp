@@ -94,6 +94,9 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             [this](const QPoint& p) { menu(QStringLiteral("mnuSongs"))->exec(p); });
     connect(m_pane, &ProjectPane::layoutMenuRequested, this,
             [this](const QPoint& p) { menu(QStringLiteral("mnuLayoutS"))->exec(p); });
+    connect(m_pane, &ProjectPane::projectEdited, this, &mdiMain::refreshWindowTitle);
+    connect(m_pane, &ProjectPane::songFilesDropped, this, &mdiMain::importSongFiles);
+    setAcceptDrops(true);
     connect(m_pane, &ProjectPane::deleteRequested, this, [this](bool song) {
         QAction* command =
             action(song ? QStringLiteral("mnuSongDelete") : QStringLiteral("mnuLayoutDelete"));
@@ -105,6 +108,7 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     createMenus();
     createToolbars();
     connectEditingTools();
+    createStatusBar();
     RecentFiles.setMenuCount(4);
     RecentFiles.setMenuForm(mnuFileRecent);
     // Every minute a copy of the open project with its windows' unsaved edits; a
@@ -119,6 +123,8 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     if (const QScreen* s = screen())
         resize(s->availableGeometry().size());
     setWindowState(windowState() | Qt::WindowMaximized);
+    // Where the user left it, when the store has that.
+    restoreFrameGeometry();
 }
 
 mdiMain::~mdiMain()
@@ -208,6 +214,7 @@ void mdiMain::UpdateMenus()
     applyMenuStates(menuInputs());
     // Undo and Redo also follow the active window's undo list.
     SetUndoButtons();
+    refreshWindowTitle();
 }
 
 void mdiMain::UpdateCommands()
@@ -216,6 +223,7 @@ void mdiMain::UpdateCommands()
     applyMenuStates(in);
     applyToolbarStates(in);
     SetUndoButtons();
+    refreshWindowTitle();
 }
 
 void mdiMain::applyMenuStates(const MenuInputs& in)
@@ -304,5 +312,6 @@ void mdiMain::closeEvent(QCloseEvent* event)
             preview->close();
     }
     SaveSettings(AppSettings);
+    saveFrameGeometry();
     event->accept();
 }

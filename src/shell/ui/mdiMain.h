@@ -163,14 +163,35 @@ public:
                        const QString& keyName) override;
     void selectionFormatChanged(frmSong* window, const SelectionFormat& format) override;
     void undoStateChanged(frmSong* window) override;
+    void songEdited(frmSong* window) override;
+    void caretChordChanged(frmSong* window, const chorddisplay::CaretChord& at) override;
+
+    // --- the desktop's conventions (mdiMainDesktop.cpp) ---
+    // Whether the book has changes not yet saved: its own, a layout's, or a song
+    // window's edits not yet committed.
+    bool hasUnsavedChanges() const;
+    // The caption names the open book's file and marks unsaved changes.
+    void refreshWindowTitle();
+    // Songbooks dropped on the window open; song files dropped on the tree import.
+    void importSongFiles(const QStringList& files);
 
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // mdiMainDesktop.cpp: the status bar with the key and chord at the caret, and
+    // the frame's remembered geometry.
+    void createStatusBar();
+    void showCaretChord(const chorddisplay::CaretChord* at);
+    void restoreFrameGeometry();
+    void saveFrameGeometry() const;
+    void importChordSheet(const QString& path);
     void placeNewWindow(QMdiSubWindow* window, const QSize& room);
     QString suggestedNewProjectPath() const;
     // The facts the menu and toolbar rules read, taken from the current state.
@@ -246,4 +267,5 @@ private:
     QLabel* lblToolColor = nullptr;
     QComboBox* cmbFontName = nullptr;
     QComboBox* cmbSize = nullptr;
+    QLabel* lblCaretChord = nullptr;
 };

@@ -1,6 +1,7 @@
 // Builds the menus, the context menu and the toolbars from the command rows
 // (CommandTable.cpp) and runs every command through one guarded dispatch.
 #include "AppIcons.h"
+#include "CommandHints.h"
 #include "CommandTable.h"
 #include "MenuAccessKeys.h"
 #include "ProjectPane.h"
@@ -13,6 +14,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +29,8 @@ void mdiMain::runGuarded(const QString& command, const std::function<void()>& wo
     QString reason;
     try {
         work();
+        // A command may have changed or saved the book.
+        refreshWindowTitle();
         return;
     } catch (const std::bad_alloc&) {
         reason = tr("There is not enough memory.");
@@ -69,6 +73,7 @@ QAction* mdiMain::commandAction(const CommandRow& row, std::vector<RuleOf>& rule
         a->setIcon(appIcon(QLatin1String(row.iconTheme), QLatin1String(row.iconFile)));
     if (row.iconFile || row.tip)
         a->setToolTip(trc("CommandTable", row.tip ? row.tip : row.caption));
+    a->setStatusTip(commandHint(row));
     connect(a, &QAction::triggered, this, [this, &row] { runCommand(row); });
     if (row.enabled != EnabledWhen::Always)
         rules.push_back({a, row.enabled});
@@ -183,12 +188,16 @@ void mdiMain::createFormatBoxes()
     cmbFontName = new QComboBox(ColorPH);
     cmbFontName->setObjectName(QStringLiteral("cmbFontName"));
     cmbFontName->setToolTip(tr("Font"));
+    cmbFontName->setAccessibleName(tr("Font"));
     cmbFontName->setMinimumContentsLength(16);
     cmbFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbSize = new QComboBox(ColorPH);
     cmbSize->setObjectName(QStringLiteral("cmbSize"));
     cmbSize->setToolTip(tr("Font size"));
+    cmbSize->setAccessibleName(tr("Font size"));
     cmbSize->setEditable(true);
+    // The box typed into is a control of its own to a screen reader.
+    cmbSize->lineEdit()->setAccessibleName(tr("Font size"));
     for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 44, 48, 56, 64, 72})
         cmbSize->addItem(QString::number(s));
     cmbSize->setMinimumContentsLength(3);

@@ -2,6 +2,7 @@
 // are in commands/.
 #include "ProjectPane.h"
 #include "base/UserInteraction.h"
+#include "base/ui/WindowGeometry.h"
 #include "editor/ui/SongTextEdit.h"
 #include "editor/ui/frmSong.h"
 #include "mdiMain.h"
@@ -15,6 +16,12 @@
 #include <QStyle>
 
 namespace pt = projecttree;
+
+namespace {
+
+const QString kSongWindowKey = QStringLiteral("SongWindow");
+
+} // namespace
 
 frmSong* mdiMain::OpenSongWindow(const QString& title)
 {
@@ -44,9 +51,18 @@ frmSong* mdiMain::OpenSongWindow(const QString& title)
     if (maximized)
         w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
     const QSize room = m_mdiArea->viewport()->size();
-    w->resize(qMin(room.width(), qMax(420, room.width() * 2 / 3)),
-              qMin(room.height(), qMax(320, room.height() * 9 / 10)));
+    // A song window takes the size and place the last one closed had, within the
+    // room there is now.
+    const windowgeometry::ChildPlacement last = windowgeometry::childPlacement(kSongWindowKey);
+    if (!last.rect.isEmpty())
+        w->resize(last.rect.size().boundedTo(room));
+    else
+        w->resize(qMin(room.width(), qMax(420, room.width() * 2 / 3)),
+                  qMin(room.height(), qMax(320, room.height() * 9 / 10)));
     placeNewWindow(w, room);
+    if (!last.rect.isEmpty() && ChildWindows.count() == 1)
+        w->move(qBound(0, last.rect.x(), qMax(0, room.width() - w->width())),
+                qBound(0, last.rect.y(), qMax(0, room.height() - w->height())));
     if (maximized)
         w->showMaximized();
     else
@@ -106,6 +122,9 @@ void mdiMain::songWindowActivated(frmSong*)
 
 void mdiMain::songWindowClosed(frmSong* window)
 {
+    // A maximised window's size is the area's; the setting keeps that it was maximised.
+    if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        windowgeometry::saveChildPlacement(kSongWindowKey, {window->geometry(), false});
     ChildWindows.remove(ChildWindowList::keyFor(window->ChildID));
     UpdateCommands();
 }

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -89,6 +90,9 @@ frmAdjustFonts::frmAdjustFonts(SbProject& project, AdjustFontsSetup setup, UserI
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);
     top->addLayout(buttons);
+    // Help stands first in the row of buttons.
+    QWidget::setTabOrder(m_rows[Change][Color].check, cmdHelp);
+    QWidget::setTabOrder(cmdHelp, cmdChangeAll);
 
     // Search criteria start ticked, changes unticked.
     for (int a = 0; a < 6; ++a)
@@ -129,8 +133,11 @@ void frmAdjustFonts::buildColumn(int side, const char* prefix, const QStringList
             auto* combo = new QComboBox(this);
             combo->setObjectName(QStringLiteral("cmb%1%2").arg(QLatin1String(prefix),
                                                                QLatin1String(kAttributeNames[a])));
+            // The check box beside it says what the value is for.
+            combo->setAccessibleName(captions[a]);
             if (a == Name || a == Size) {
                 combo->setEditable(true);
+                combo->lineEdit()->setAccessibleName(captions[a]);
                 QStringList items = a == Name ? m_setup.fontNames : m_setup.sizes;
                 if (a == Name)
                     items.sort(Qt::CaseInsensitive);

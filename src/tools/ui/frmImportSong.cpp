@@ -3,6 +3,7 @@
 #include "base/HelpTopics.h"
 #include "base/UserInteraction.h"
 #include "base/ui/Named.h"
+#include "base/ui/WheelLines.h"
 #include "base/ui/frmHelp.h"
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
@@ -55,10 +56,13 @@ frmImportSong::frmImportSong(SbProject& project, UserInteraction& ui, QWidget* p
     cmdPasteRich = button(tr("Paste rich text"), "cmdPasteRich", imported);
     rtfSource = named(new QTextEdit(imported), "rtfSource");
     rtfSource->setAcceptRichText(false);
+    rtfSource->setAccessibleName(tr("Imported text"));
     rtfSource->setLineWrapMode(QTextEdit::NoWrap);
     rtfSource->document()->setDefaultFont(QFont(QStringLiteral("Courier New"), 10));
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(new QLabel(tr("Song title"), imported));
+    auto* lblTitle = new QLabel(tr("Song title"), imported);
+    lblTitle->setBuddy(txtTitle);
+    titleRow->addWidget(lblTitle);
     titleRow->addWidget(txtTitle, 1);
     titleRow->addWidget(cmdPastePlain);
     titleRow->addWidget(cmdPasteRich);
@@ -70,6 +74,9 @@ frmImportSong::frmImportSong(SbProject& project, UserInteraction& ui, QWidget* p
     rtfConverted = named(new QTextEdit, "rtfConverted");
     // Every conversion rebuilds this text, so edits here would be lost at Ok.
     rtfConverted->setReadOnly(true);
+    rtfConverted->setAccessibleName(tr("Converted text"));
+    scrollWheelByLines(rtfSource);
+    scrollWheelByLines(rtfConverted);
     rtfConverted->setLineWrapMode(QTextEdit::NoWrap);
     tabMain->addTab(rtfConverted, tr("Converted text"));
 
@@ -109,6 +116,13 @@ bool frmImportSong::mayReplaceSource()
                            "clipboard?"),
                         UserInteraction::Icon::Warning,
                         UserInteraction::Buttons::YesNo) == UserInteraction::Answer::Yes;
+}
+
+void frmImportSong::setSource(const QString& title, const QString& text)
+{
+    txtTitle->setText(title);
+    rtfSource->setPlainText(text);
+    updateColors();
 }
 
 void frmImportSong::pastePlainText()

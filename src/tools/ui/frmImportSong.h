@@ -24,6 +24,8 @@ public:
     SongPtr importedSong() const { return m_song; }
     bool fImported() const { return m_song != nullptr; }
 
+    // Starts from a chord sheet read from a file: its text and a title for it.
+    void setSource(const QString& title, const QString& text);
     void pastePlainText();
     void pasteRichText();
     void updateColors();
