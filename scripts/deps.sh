@@ -6,9 +6,11 @@
 #   dev   also benchmarks and libFuzzer builds
 set -euo pipefail
 kind="${1:-test}"
-# Build and run: compiler, CMake, Qt (with its SVG plugins for the icons) and the
-# fonts that stand in metric for metric for the song sheets' fonts.
-pkgs=(cmake ninja-build g++ qt6-base-dev libqt6svg6 libgl1-mesa-dev fonts-liberation)
+# Build and run: compiler, CMake, Qt (with its SVG plugins for the icons), cairo
+# (the book PDF; with fontconfig and FreeType) and the fonts that stand in metric
+# for metric for the song sheets' fonts.
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6svg6 libgl1-mesa-dev libcairo2-dev
+      fonts-liberation)
 case "$kind" in
     run)
         # A Wayland session without X needs Qt's Wayland platform plugin.
@@ -20,10 +22,10 @@ case "$kind" in
         # cups, cups-bsd and printer-driver-cups-pdf: the printing test runs a
         # private CUPS server with a PDF printer (scripts/cups-sandbox.sh).
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool clang-format chordii
-               cups cups-bsd printer-driver-cups-pdf) ;;
+               cups cups-bsd printer-driver-cups-pdf qpdf) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii
-               cups cups-bsd printer-driver-cups-pdf
+               cups cups-bsd printer-driver-cups-pdf qpdf
                libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox) ;;
     *)
         echo "usage: $0 [run|test|dev]" >&2

@@ -1,18 +1,22 @@
 #include "BookPdf.h"
 
+#include "CairoPdfSurface.h"
 #include "PainterSurface.h"
 #include "RenderSong.h"
 #include "SongLayout.h"
 #include "SongLayoutQueue.h"
 #include "SongLists.h"
+#include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "model/SaveFile.h"
 #include "model/SbProject.h"
 
 #include <QBuffer>
-#include <QHashFunctions>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSet>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -57,17 +61,20 @@ public:
     PdfMeasuringSurface() : PainterSurface(&writer) {}
 };
 
-// The PDF engine writes its fonts in the order of a hash table, which changes from
-// one process to the next with the hash seed. A fixed seed while the book is written
-// makes the same book give the same PDF (apart from its creation date) every time.
-class FixedHashOrder
+// The PDF's creation date: SOURCE_DATE_EPOCH when set (reproducible builds), else
+// when the book's file was last changed, so that the same book gives the same bytes
+// every time. Empty (cairo's clock) for a book not yet saved.
+QString creationDate(const SbProject& project)
 {
-public:
-    FixedHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
-    ~FixedHashOrder() { QHashSeed::resetRandomGlobalSeed(); }
-    FixedHashOrder(const FixedHashOrder&) = delete;
-    FixedHashOrder& operator=(const FixedHashOrder&) = delete;
-};
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariableIntValue("SOURCE_DATE_EPOCH", &ok);
+    QDateTime when;
+    if (ok && epoch >= 0)
+        when = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC);
+    else if (!project.Path.isEmpty() && QFileInfo::exists(project.Path))
+        when = QFileInfo(project.Path).lastModified().toUTC();
+    return when.isValid() ? when.toString(Qt::ISODate) : QString();
+}
 
 } // namespace
 
@@ -92,7 +99,6 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
 {
     BookPdfResult result;
     keepFreedMemoryForReuse();
-    const FixedHashOrder fixedOrder;
     // The PDF goes into a temporary file that replaces the target only when the whole
     // book is written: a failed or killed run leaves an older PDF of that name intact.
     SaveFile file(path);
@@ -100,12 +106,11 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         result.error = file.errorString();
         return result;
     }
-    QPdfWriter writer(&file.device());
-    setUpPage(writer);
-    writer.setCreator(QStringLiteral("Cantorelle"));
-    writer.setTitle(project.Title());
-
-    PainterSurface surface(&writer);
+    CairoPdfSurface surface(&file.device(), units::PageWidthInches * units::PointsPerInch,
+                            units::PageHeightInches * units::PointsPerInch);
+    if (const QString date = creationDate(project); !date.isEmpty())
+        surface.setCreationDate(date);
+    surface.setDocumentInfo(project.Title(), QString());
     surface.setContinuous(true);
     surface.begin();
     auto note = [&](const QString& message) {
@@ -124,8 +129,30 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         return !result.cancelled;
     };
 
-    if (options.contents && goOn(QString()) && !PrintContents(project, surface, ui, &message))
-        note(message);
+    // The outline leads to the lists and every song; the lists' entries link to the
+    // songs the PDF holds (the song sheet, else the overhead).
+    auto destination = [](const SbSong& song, bool overhead) {
+        return QStringLiteral("%1-%2")
+            .arg(overhead ? QLatin1String("overhead") : QLatin1String("song"))
+            .arg(song.SongIndex());
+    };
+    QSet<const SbSong*> held;
+    for (const SongPtr& song : songs)
+        held.insert(song.get());
+    const SongLinkTarget linkTarget = [&](const SbSong& song) {
+        return held.contains(&song) && (options.songSheets || options.overheads)
+                   ? destination(song, !options.songSheets)
+                   : QString();
+    };
+    auto startPart = [&](const QString& title, int level, const QString& name) {
+        surface.addDestination(name);
+        surface.addOutlineEntry(title, level, name);
+    };
+    if (options.contents && goOn(QString())) {
+        startPart(QStringLiteral("Contents"), 0, QStringLiteral("contents"));
+        if (!PrintContents(project, surface, ui, &message, linkTarget))
+            note(message);
+    }
     // The first output failure ends the book: every later page would fail the same way.
     auto failed = [&] { return !surface.error().isEmpty() || !file.writeError().isEmpty(); };
     // Songs are laid out on the other cores while this thread draws the one before.
@@ -145,6 +172,10 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                 if (!result.songsWithErrors.contains(song->Title()))
                     result.songsWithErrors.append(song->Title());
             }
+            if (noChords && i == 0)
+                surface.addOutlineEntry(QStringLiteral("Overheads"), 0, destination(*song, true));
+            startPart(QStringLiteral("%1. %2").arg(song->SongIndex()).arg(song->Title()),
+                      noChords ? 1 : 0, destination(*song, noChords));
             RenderPlacement placement;
             if (!RenderSong(layout, project, surface, placement, ui, &message))
                 note(message);
@@ -154,9 +185,11 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         renderAll(false);
     if (options.overheads && !result.cancelled)
         renderAll(true);
-    if (options.index && !failed() && goOn(QString()) &&
-        !PrintIndex(project, surface, ui, &message))
-        note(message);
+    if (options.index && !failed() && goOn(QString())) {
+        startPart(QStringLiteral("Index"), 0, QStringLiteral("index"));
+        if (!PrintIndex(project, surface, ui, &message, linkTarget))
+            note(message);
+    }
     surface.finish();
     result.pages = surface.pageCount();
     if (result.cancelled)

@@ -16,7 +16,8 @@ constexpr float NumberSpace = 360;     // between a number's right end and its c
 constexpr float SeparatorOffset = 180; // a column's separator stands this far left of it
 
 bool printList(const SbProject& project, const std::vector<int>& order, bool letterGroups,
-               DrawingSurface& surface, UserInteraction* ui, QString* error)
+               DrawingSurface& surface, UserInteraction* ui, QString* error,
+               const SongLinkTarget& linkTarget)
 {
     const int columns = std::max<int>(1, project.iTOCColumns);
     constexpr float inch = units::TwipsPerInch;
@@ -66,12 +67,16 @@ bool printList(const SbProject& project, const std::vector<int>& order, bool let
 
         const float x = columnX(column);
         const float numberX = x + w - numberWidth - NumberSpace;
+        const float y = surface.currentY();
         surface.setCurrentX(x);
         surface.print(title, false);
         while (numberX - dot > surface.currentX())
             surface.print(QStringLiteral("."), false);
         surface.setCurrentX(numberX);
         surface.print(number, true);
+        if (linkTarget)
+            if (const QString target = linkTarget(*song); !target.isEmpty())
+                surface.addLink(x, y, numberX + numberWidth - x, surface.currentY() - y, target);
     }
     surface.endDocument();
 
@@ -95,15 +100,15 @@ std::vector<int> indexOrder(const SbProject& project)
 }
 
 bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
-                   QString* error)
+                   QString* error, const SongLinkTarget& linkTarget)
 {
     std::vector<int> order(size_t(project.SongCount()));
     std::iota(order.begin(), order.end(), 0);
-    return printList(project, order, false, surface, ui, error);
+    return printList(project, order, false, surface, ui, error, linkTarget);
 }
 
 bool PrintIndex(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
-                QString* error)
+                QString* error, const SongLinkTarget& linkTarget)
 {
-    return printList(project, indexOrder(project), true, surface, ui, error);
+    return printList(project, indexOrder(project), true, surface, ui, error, linkTarget);
 }

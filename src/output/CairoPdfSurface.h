@@ -1,0 +1,144 @@
+#pragma once
+#include "DrawingSurface.h"
+#include "FontMeasureCache.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QPdfWriter>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_font_face cairo_font_face_t;
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
+
+// A drawing surface that writes a PDF through cairo's PDF backend: page streams
+// compressed and fonts embedded as subsets by cairo, written straight to out.
+//
+// Text is measured with Qt's font metrics for a PDF device at PdfResolution dots per
+// inch (FontMeasureCache), exactly as a PainterSurface over a QPdfWriter measures, so
+// pages and line breaks are those of the layout; the glyphs are drawn from the font
+// file Qt resolves for the family (found through fontconfig) at the measured advances.
+//
+// Besides drawing, the surface takes the PDF's outline, its links and named
+// destinations, and the document's title and author.
+//
+// The output does not depend on when it is made: the creation date is the one given
+// (setCreationDate), or cairo's clock when none is.
+class CairoPdfSurface : public DrawingSurface
+{
+public:
+    // The resolution text is measured at, in dots per inch.
+    static constexpr int PdfResolution = 1200;
+
+    CairoPdfSurface(QIODevice* out, double pageWidthPoints, double pageHeightPoints);
+    ~CairoPdfSurface() override;
+    CairoPdfSurface(const CairoPdfSurface&) = delete;
+    CairoPdfSurface& operator=(const CairoPdfSurface&) = delete;
+
+    // Several documents into one output (a book): ending a document only makes the
+    // next drawing start on a new page. finish() then ends the output.
+    void setContinuous(bool continuous) { m_continuous = continuous; }
+    // Starts the first page now rather than at the first drawing, so that an output
+    // that nothing is drawn on still gets its (blank) first page.
+    void begin() { beginPage(); }
+    // Writes the rest of the PDF. False when anything failed (see error()).
+    bool finish();
+    // Pages begun so far.
+    int pageCount() const { return m_pages; }
+    // The creation date in the metadata, ISO 8601 ("2026-01-31T12:00:00Z"). Set before
+    // the first page.
+    void setCreationDate(const QString& iso8601);
+
+    int fontPixelHeight() override;
+    int fontPixelDescent() override;
+    float twipsPerPixelX() const override { return m_measure.twipsPerPixelX(); }
+    float twipsPerPixelY() const override { return m_measure.twipsPerPixelY(); }
+    float drawableHeight() const override { return m_pageHeightTwips; }
+    void newPage() override;
+    void endDocument() override;
+    void drawLine(float x1, float y1, float x2, float y2, uint32_t color) override;
+    void drawLines(const std::vector<Line>& lines, uint32_t color) override;
+    void fillRect(float x, float y, float width, float height, uint32_t color) override;
+    void fillCircle(float cx, float cy, float radius, uint32_t color) override;
+    void drawPageFrame(int left, int top, int right, int bottom) override;
+    QString error() const override { return m_error; }
+
+    void setDocumentInfo(const QString& title, const QString& author) override;
+    void addDestination(const QString& name) override;
+    void addOutlineEntry(const QString& title, int level, const QString& destination) override;
+    void addLink(float x, float y, float width, float height, const QString& destination) override;
+
+protected:
+    void fontChanged() override;
+    float measureWidth(QStringView text) override;
+    void drawText(float x, float y, QStringView text) override;
+
+private:
+    using FontEntry = FontMeasureCache::Entry;
+    struct Glyph
+    {
+        cairo_font_face_t* face = nullptr;
+        unsigned long index = 0;
+        // The glyph's advance (in ems) beyond the width the PDF declares for it.
+        double widthShortfall = 0;
+    };
+    // The cairo fonts of one measured font: its own face and, per character it lacks,
+    // the face fontconfig offers for that character.
+    struct DrawFont
+    {
+        const FontEntry* entry = nullptr;
+        QString family; // as fontconfig knows it
+        int weight = 0; // fontconfig's scale
+        int slant = 0;
+        cairo_font_face_t* primary = nullptr;
+        QHash<char32_t, Glyph> glyphs;
+    };
+    struct Pending
+    {
+        FontEntry* entry = nullptr;
+        uint32_t color = 0;
+        float x = 0, y = 0; // twips, cell top-left
+        float nextX = 0;
+        QString text;
+    };
+
+    bool beginPage();
+    void startWantedPage();
+    bool prepareDrawing();
+    void flush();
+    void setColor(uint32_t color);
+    DrawFont& drawFont(const FontEntry* e);
+    Glyph glyphFor(DrawFont& f, char32_t c);
+    cairo_scaled_font_t* scaledFont(cairo_font_face_t* face, float points, int twin);
+    cairo_font_face_t* faceFor(const QString& family, int weight, int slant, char32_t needed);
+    void setTagged();
+
+    QBuffer m_measureBuffer;
+    QPdfWriter m_measureWriter;
+    FontMeasureCache m_measure;
+    QIODevice* m_out;
+    cairo_surface_t* m_pdf = nullptr;
+    cairo_t* m_cr = nullptr;
+    float m_pageHeightTwips;
+    bool m_continuous = false;
+    bool m_pageWanted = false;
+    bool m_begun = false;
+    bool m_finished = false;
+    bool m_tagged = false;
+    int m_pages = 0;
+    int m_pagesShown = 0;
+    QString m_error;
+    FontEntry* m_entry = nullptr;
+    uint32_t m_cairoColor = 0xFFFFFFFFu; // none set yet
+    cairo_scaled_font_t* m_cairoFont = nullptr;
+    int m_twin = 0; // which of a font's two scaled fonts the last text used
+    Pending m_pending;
+    std::vector<std::unique_ptr<DrawFont>> m_drawFonts;
+    QHash<QByteArray, cairo_font_face_t*> m_faces;         // by file and face index
+    QHash<QByteArray, cairo_scaled_font_t*> m_scaledFonts; // by face and size
+    QStringList m_destinationsWanted;                      // for the next page drawn on
+    std::vector<int> m_outlineParents;                     // outline ids by level
+};
