@@ -165,6 +165,7 @@ void CairoPdfSurface::startWantedPage()
         return;
     m_pageWanted = false;
     cairo_show_page(m_cr);
+    m_line.open = false;
     ++m_pagesShown;
     ++m_pages;
 }
@@ -177,6 +178,7 @@ bool CairoPdfSurface::prepareDrawing()
         return false;
     startWantedPage();
     for (const QString& name : std::as_const(m_destinationsWanted)) {
+        m_line.open = false;
         cairo_tag_begin(m_cr, CAIRO_TAG_DEST, ("name=" + quoted(name)).constData());
         cairo_tag_end(m_cr, CAIRO_TAG_DEST);
     }
@@ -189,6 +191,7 @@ void CairoPdfSurface::setColor(uint32_t color)
     if (color == m_cairoColor)
         return;
     m_cairoColor = color;
+    m_line.open = false;
     cairo_set_source_rgb(m_cr, double(color & 0xFF) / 255.0, double((color >> 8) & 0xFF) / 255.0,
                          double((color >> 16) & 0xFF) / 255.0);
 }
@@ -241,17 +244,13 @@ cairo_font_face_t* CairoPdfSurface::faceFor(const QString& family, int weight, i
     return face;
 }
 
-// Each font at each size comes as two scaled fonts whose matrices differ by a
-// negligible amount (one part in 10^12), used by turns: see flush().
-cairo_scaled_font_t* CairoPdfSurface::scaledFont(cairo_font_face_t* face, float points, int twin)
+cairo_scaled_font_t* CairoPdfSurface::scaledFont(cairo_font_face_t* face, float points)
 {
-    const QByteArray key = QByteArray::number(quintptr(face)) + '@' + QByteArray::number(points) +
-                           '#' + QByteArray::number(twin);
+    const QByteArray key = QByteArray::number(quintptr(face)) + '@' + QByteArray::number(points);
     if (cairo_scaled_font_t* f = m_scaledFonts.value(key))
         return f;
     cairo_matrix_t size, ctm;
-    const double scale = double(points) * TwipsPerPoint * (twin ? 1.0 + 1e-12 : 1.0);
-    cairo_matrix_init_scale(&size, scale, scale);
+    cairo_matrix_init_scale(&size, double(points) * TwipsPerPoint, double(points) * TwipsPerPoint);
     cairo_matrix_init_scale(&ctm, 1.0 / TwipsPerPoint, 1.0 / TwipsPerPoint);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -291,8 +290,8 @@ CairoPdfSurface::Glyph CairoPdfSurface::glyphFor(DrawFont& f, char32_t c)
         return *it;
     const float points = f.entry->key.size > 0 ? f.entry->key.size : 1.0f;
     auto find = [&](cairo_font_face_t* face) {
-        Glyph g{face, 0, 0};
-        cairo_scaled_font_t* font = face ? scaledFont(face, points, 0) : nullptr;
+        Glyph g{face, 0, 0, 0};
+        cairo_scaled_font_t* font = face ? scaledFont(face, points) : nullptr;
         FT_Face ft = font ? cairo_ft_scaled_font_lock_face(font) : nullptr;
         if (!ft)
             return g;
@@ -303,6 +302,7 @@ CairoPdfSurface::Glyph CairoPdfSurface::glyphFor(DrawFont& f, char32_t c)
         if (g.index && ft->units_per_EM &&
             FT_Get_Advance(ft, FT_UInt(g.index), FT_LOAD_NO_SCALE, &advance) == 0) {
             const double width = double(advance) / double(ft->units_per_EM);
+            g.advance = width;
             g.widthShortfall = width - double(long(width * 1000)) / 1000.0;
         }
         cairo_ft_scaled_font_unlock_face(font);
@@ -344,12 +344,12 @@ void CairoPdfSurface::drawText(float x, float y, QStringView text)
 // Draws the pending text as glyphs at the advances it was measured with.
 //
 // A PDF viewer advances by the widths the PDF declares, which cairo cuts off to whole
-// thousandths of an em, while cairo works out the small moves between glyphs from
-// their exact advances: left alone, a line of text would creep left by up to half a
-// point. So each glyph is handed to cairo that much further right as the declared
-// widths before it fall short, and each run of glyphs starts at a position of its
-// own: the two scaled fonts of a size are used by turns, and cairo places the first
-// glyph after a change of font matrix absolutely.
+// thousandths of an em, while cairo works out the small moves between the glyphs of
+// a line from their exact advances: left alone, a line of text would creep left by up
+// to half a point. So each glyph is handed to cairo that much further right as the
+// declared widths before it on the line fall short. cairo starts a line afresh (at a
+// position of its own) after anything but text, a change of colour or size, another
+// baseline, or a jump of more than ten ems; the shortfall counts from there.
 void CairoPdfSurface::flush()
 {
     if (m_pending.text.isEmpty() || !m_cr)
@@ -365,13 +365,13 @@ void CairoPdfSurface::flush()
     std::vector<cairo_glyph_t> glyphs;
     glyphs.reserve(size_t(m_pending.text.size()));
     cairo_font_face_t* runFace = nullptr;
-    double shortfall = 0; // ems, since the start of the run
     auto showRun = [&] {
         if (glyphs.empty() || !runFace)
             return;
-        m_twin = 1 - m_twin;
-        cairo_scaled_font_t* font = scaledFont(runFace, points, m_twin);
-        if (font) {
+        auto scaled = f.scaled.find(runFace);
+        if (scaled == f.scaled.end())
+            scaled = f.scaled.insert(runFace, scaledFont(runFace, points));
+        if (cairo_scaled_font_t* font = *scaled) {
             if (m_cairoFont != font) {
                 cairo_set_scaled_font(m_cr, font);
                 m_cairoFont = font;
@@ -379,7 +379,6 @@ void CairoPdfSurface::flush()
             cairo_show_glyphs(m_cr, glyphs.data(), int(glyphs.size()));
         }
         glyphs.clear();
-        shortfall = 0;
     };
     double advance = 0;
     const QString& text = m_pending.text;
@@ -403,9 +402,22 @@ void CairoPdfSurface::flush()
                     showRun();
                     runFace = g.face;
                 }
-                glyphs.push_back(cairo_glyph_t{
-                    g.index, double(m_pending.x) + advance + shortfall * em, baseline});
-                shortfall += g.widthShortfall;
+                const double x = double(m_pending.x) + advance;
+                if (g.face != m_line.face) // cairo writes out its glyphs before a new font
+                    m_line.buffered = m_line.end;
+                const bool continues = m_line.open && m_line.baseline == baseline &&
+                                       m_line.em == em &&
+                                       std::fabs(x + m_line.shortfall - m_line.buffered) <= 10 * em;
+                if (!continues)
+                    m_line = TextLine{true, baseline, em, 0, 0, 0, nullptr};
+                const double at = x + m_line.shortfall;
+                if (!continues)
+                    m_line.buffered = at;
+                glyphs.push_back(cairo_glyph_t{g.index, at, baseline});
+                m_line.end = at + g.advance * em;
+                m_line.buffered += g.advance * em;
+                m_line.shortfall += g.widthShortfall * em;
+                m_line.face = g.face;
             }
         }
         advance += double(width);
@@ -417,6 +429,7 @@ void CairoPdfSurface::flush()
         cairo_move_to(m_cr, double(m_pending.x), y);
         cairo_line_to(m_cr, double(m_pending.x) + advance, y);
         cairo_stroke(m_cr);
+        m_line.open = false;
     }
     m_pending.text.clear();
 }
@@ -451,6 +464,7 @@ void CairoPdfSurface::drawLines(const std::vector<Line>& lines, uint32_t color)
     flush();
     if (lines.empty() || !prepareDrawing())
         return;
+    m_line.open = false;
     setColor(color);
     cairo_set_line_width(m_cr, std::max(double(m_measure.twipsPerPixelX()), RuleWidth));
     for (const Line& l : lines) {
@@ -465,6 +479,7 @@ void CairoPdfSurface::fillCircle(float cx, float cy, float radius, uint32_t colo
     flush();
     if (!prepareDrawing())
         return;
+    m_line.open = false;
     // A dot drawn as a very short line with a round cap as wide as the disc: a PDF holds
     // it in a few bytes where a circle takes four curves, and a book has thousands.
     setColor(color);
@@ -481,6 +496,7 @@ void CairoPdfSurface::fillRect(float x, float y, float width, float height, uint
     flush();
     if (!prepareDrawing())
         return;
+    m_line.open = false;
     setColor(color);
     cairo_rectangle(m_cr, double(x), double(y), double(width), double(height));
     cairo_fill(m_cr);
@@ -491,6 +507,7 @@ void CairoPdfSurface::drawPageFrame(int left, int top, int right, int bottom)
     flush();
     if (!prepareDrawing())
         return;
+    m_line.open = false;
     const double tppX = m_measure.twipsPerPixelX(), tppY = m_measure.twipsPerPixelY();
     cairo_rectangle(m_cr, left * tppX, top * tppY, (right - left) * tppX, (bottom - top) * tppY);
     setColor(0xFFFFFF);
@@ -534,6 +551,7 @@ void CairoPdfSurface::addLink(float x, float y, float width, float height,
     flush();
     if (!prepareDrawing())
         return;
+    m_line.open = false;
     setTagged();
     // cairo takes a link's rectangle in points from the page's top-left corner.
     auto points = [](float twips) { return number(double(twips) / TwipsPerPoint); };

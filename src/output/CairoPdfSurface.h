@@ -82,7 +82,8 @@ private:
     {
         cairo_font_face_t* face = nullptr;
         unsigned long index = 0;
-        // The glyph's advance (in ems) beyond the width the PDF declares for it.
+        double advance = 0; // ems, as cairo advances
+        // The glyph's advance beyond the width the PDF declares for it (ems).
         double widthShortfall = 0;
     };
     // The cairo fonts of one measured font: its own face and, per character it lacks,
@@ -95,6 +96,7 @@ private:
         int slant = 0;
         cairo_font_face_t* primary = nullptr;
         QHash<char32_t, Glyph> glyphs;
+        QHash<cairo_font_face_t*, cairo_scaled_font_t*> scaled; // by face
     };
     struct Pending
     {
@@ -112,7 +114,7 @@ private:
     void setColor(uint32_t color);
     DrawFont& drawFont(const FontEntry* e);
     Glyph glyphFor(DrawFont& f, char32_t c);
-    cairo_scaled_font_t* scaledFont(cairo_font_face_t* face, float points, int twin);
+    cairo_scaled_font_t* scaledFont(cairo_font_face_t* face, float points);
     cairo_font_face_t* faceFor(const QString& family, int weight, int slant, char32_t needed);
     void setTagged();
 
@@ -134,7 +136,21 @@ private:
     FontEntry* m_entry = nullptr;
     uint32_t m_cairoColor = 0xFFFFFFFFu; // none set yet
     cairo_scaled_font_t* m_cairoFont = nullptr;
-    int m_twin = 0; // which of a font's two scaled fonts the last text used
+    // The line of text cairo is writing: while glyphs continue it, cairo places them
+    // relative to the ones before (see flush()).
+    struct TextLine
+    {
+        bool open = false;
+        double baseline = 0, em = 0; // twips
+        double end = 0;              // where cairo reckons the next glyph goes
+        // Where cairo reckons the next glyph goes were each glyph put right after the
+        // one before since it last wrote out its glyphs: further than ten ems from it,
+        // cairo moves to the glyph with an absolute step.
+        double buffered = 0;
+        double shortfall = 0; // twips the declared widths fell short so far
+        cairo_font_face_t* face = nullptr;
+    };
+    TextLine m_line;
     Pending m_pending;
     std::vector<std::unique_ptr<DrawFont>> m_drawFonts;
     QHash<QByteArray, cairo_font_face_t*> m_faces;         // by file and face index
