@@ -154,7 +154,8 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
             note(message);
     }
     // The first output failure ends the book: every later page would fail the same way.
-    auto failed = [&] { return !surface.error().isEmpty() || !file.writeError().isEmpty(); };
+    // (The surface writes to the file on a thread of its own until it is finished.)
+    auto failed = [&] { return !surface.error().isEmpty(); };
     // Songs are laid out on the other cores while this thread draws the one before.
     const int threads =
         options.layoutThreads < 0 ? SongLayoutQueue::defaultThreads() : options.layoutThreads;

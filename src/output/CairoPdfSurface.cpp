@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <utility>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
@@ -18,14 +19,6 @@ namespace {
 constexpr double TwipsPerPoint = units::TwipsPerPoint;
 // Rules are half a point wide, so that they stay visible on a fine printer.
 constexpr double RuleWidth = 10;
-
-cairo_status_t writeToDevice(void* closure, const unsigned char* data, unsigned int length)
-{
-    auto* out = static_cast<QIODevice*>(closure);
-    return out->write(reinterpret_cast<const char*>(data), qint64(length)) == qint64(length)
-               ? CAIRO_STATUS_SUCCESS
-               : CAIRO_STATUS_WRITE_ERROR;
-}
 
 // A value for cairo's tag attributes: a single-quoted string.
 QByteArray quoted(const QString& text)
@@ -64,8 +57,7 @@ CairoPdfSurface::CairoPdfSurface(QIODevice* out, double pageWidthPoints, double 
       m_measure((m_measureWriter.setResolution(PdfResolution), &m_measureWriter)), m_out(out),
       m_pageHeightTwips(float(pageHeightPoints * TwipsPerPoint))
 {
-    m_pdf = cairo_pdf_surface_create_for_stream(writeToDevice, m_out, pageWidthPoints,
-                                                pageHeightPoints);
+    m_pdf = cairo_pdf_surface_create_for_stream(writeOut, this, pageWidthPoints, pageHeightPoints);
     cairo_pdf_surface_set_metadata(m_pdf, CAIRO_PDF_METADATA_CREATOR, "Cantorelle");
     m_cr = cairo_create(m_pdf);
     // The surface draws in twips, like the layout.
@@ -75,6 +67,91 @@ CairoPdfSurface::CairoPdfSurface(QIODevice* out, double pageWidthPoints, double 
     if (cairo_status(m_cr) != CAIRO_STATUS_SUCCESS)
         m_error = QStringLiteral("The PDF could not be started: %1.")
                       .arg(QString::fromUtf8(cairo_status_to_string(cairo_status(m_cr))));
+    m_writer = std::thread([this] { writePages(); });
+}
+
+cairo_status_t CairoPdfSurface::writeOut(void* surface, const unsigned char* data,
+                                         unsigned int length)
+{
+    auto* self = static_cast<CairoPdfSurface*>(surface);
+    if (self->m_out->write(reinterpret_cast<const char*>(data), qint64(length)) == qint64(length))
+        return CAIRO_STATUS_SUCCESS;
+    self->m_writeFailed = true;
+    return CAIRO_STATUS_WRITE_ERROR;
+}
+
+QString CairoPdfSurface::error() const
+{
+    if (m_error.isEmpty() && m_writeFailed)
+        return QStringLiteral("The PDF could not be written.");
+    return m_error;
+}
+
+// cairo turns each finished page into PDF (replaying it, compressing it, writing it
+// out) on a thread of its own, while the caller goes on drawing the next pages: the
+// drawing calls are queued in order, a batch at a time, and only that thread touches
+// the cairo context and surface until finish().
+void CairoPdfSurface::post(Task task)
+{
+    postGlyphs();
+    m_batch.push_back(std::move(task));
+    if (m_batch.size() >= 1024)
+        submit();
+}
+
+// Glyphs of one font go to cairo in one call until something else is drawn: a row
+// of chords is one call rather than one per chord.
+void CairoPdfSurface::addGlyphs(cairo_scaled_font_t* font, const std::vector<cairo_glyph_t>& glyphs)
+{
+    if (font != m_glyphFont)
+        postGlyphs();
+    m_glyphFont = font;
+    m_glyphs.insert(m_glyphs.end(), glyphs.begin(), glyphs.end());
+}
+
+void CairoPdfSurface::postGlyphs()
+{
+    if (m_glyphs.empty())
+        return;
+    const bool change = m_cairoFont != m_glyphFont;
+    m_cairoFont = m_glyphFont;
+    m_batch.push_back([change, font = m_glyphFont, run = std::move(m_glyphs)](cairo_t* cr) {
+        if (change)
+            cairo_set_scaled_font(cr, font);
+        cairo_show_glyphs(cr, run.data(), int(run.size()));
+    });
+    m_glyphs = {};
+}
+
+void CairoPdfSurface::submit()
+{
+    postGlyphs();
+    if (m_batch.empty())
+        return;
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    // A few pages ahead at most, so that a long book does not pile up in memory.
+    m_queueRoom.wait(lock, [this] { return m_queue.size() < 8; });
+    m_queue.push_back(std::move(m_batch));
+    m_batch = {};
+    m_queueReady.notify_one();
+}
+
+void CairoPdfSurface::writePages()
+{
+    for (;;) {
+        std::vector<Task> batch;
+        {
+            std::unique_lock<std::mutex> lock(m_queueMutex);
+            m_queueReady.wait(lock, [this] { return !m_queue.empty() || m_closing; });
+            if (m_queue.empty())
+                return;
+            batch = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_queueRoom.notify_one();
+        }
+        for (Task& task : batch)
+            task(m_cr);
+    }
 }
 
 CairoPdfSurface::~CairoPdfSurface()
@@ -88,17 +165,19 @@ CairoPdfSurface::~CairoPdfSurface()
 
 void CairoPdfSurface::setCreationDate(const QString& iso8601)
 {
-    cairo_pdf_surface_set_metadata(m_pdf, CAIRO_PDF_METADATA_CREATE_DATE,
-                                   iso8601.toUtf8().constData());
+    post([this, date = iso8601.toUtf8()](cairo_t*) {
+        cairo_pdf_surface_set_metadata(m_pdf, CAIRO_PDF_METADATA_CREATE_DATE, date.constData());
+    });
 }
 
 void CairoPdfSurface::setDocumentInfo(const QString& title, const QString& author)
 {
-    if (!title.isEmpty())
-        cairo_pdf_surface_set_metadata(m_pdf, CAIRO_PDF_METADATA_TITLE, title.toUtf8().constData());
-    if (!author.isEmpty())
-        cairo_pdf_surface_set_metadata(m_pdf, CAIRO_PDF_METADATA_AUTHOR,
-                                       author.toUtf8().constData());
+    post([this, title = title.toUtf8(), author = author.toUtf8()](cairo_t*) {
+        if (!title.isEmpty())
+            cairo_pdf_surface_set_metadata(m_pdf, CAIRO_PDF_METADATA_TITLE, title.constData());
+        if (!author.isEmpty())
+            cairo_pdf_surface_set_metadata(m_pdf, CAIRO_PDF_METADATA_AUTHOR, author.constData());
+    });
 }
 
 bool CairoPdfSurface::finish()
@@ -110,9 +189,16 @@ bool CairoPdfSurface::finish()
     m_pageWanted = false;
     // cairo leaves out a last page with nothing on it; a page begun here is kept.
     if (m_begun && m_pages > m_pagesShown)
-        cairo_show_page(m_cr);
+        post([](cairo_t* cr) { cairo_show_page(cr); });
     if (m_tagged)
-        cairo_tag_end(m_cr, "Document");
+        post([](cairo_t* cr) { cairo_tag_end(cr, "Document"); });
+    submit();
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_closing = true;
+    }
+    m_queueReady.notify_one();
+    m_writer.join();
     const cairo_status_t drawing = cairo_status(m_cr);
     cairo_destroy(m_cr);
     m_cr = nullptr;
@@ -164,7 +250,8 @@ void CairoPdfSurface::startWantedPage()
     if (!m_pageWanted)
         return;
     m_pageWanted = false;
-    cairo_show_page(m_cr);
+    post([](cairo_t* cr) { cairo_show_page(cr); });
+    submit();
     m_line.open = false;
     ++m_pagesShown;
     ++m_pages;
@@ -179,8 +266,10 @@ bool CairoPdfSurface::prepareDrawing()
     startWantedPage();
     for (const QString& name : std::as_const(m_destinationsWanted)) {
         m_line.open = false;
-        cairo_tag_begin(m_cr, CAIRO_TAG_DEST, ("name=" + quoted(name)).constData());
-        cairo_tag_end(m_cr, CAIRO_TAG_DEST);
+        post([attributes = "name=" + quoted(name)](cairo_t* cr) {
+            cairo_tag_begin(cr, CAIRO_TAG_DEST, attributes.constData());
+            cairo_tag_end(cr, CAIRO_TAG_DEST);
+        });
     }
     m_destinationsWanted.clear();
     return true;
@@ -192,8 +281,10 @@ void CairoPdfSurface::setColor(uint32_t color)
         return;
     m_cairoColor = color;
     m_line.open = false;
-    cairo_set_source_rgb(m_cr, double(color & 0xFF) / 255.0, double((color >> 8) & 0xFF) / 255.0,
-                         double((color >> 16) & 0xFF) / 255.0);
+    post([color](cairo_t* cr) {
+        cairo_set_source_rgb(cr, double(color & 0xFF) / 255.0, double((color >> 8) & 0xFF) / 255.0,
+                             double((color >> 16) & 0xFF) / 255.0);
+    });
 }
 
 cairo_font_face_t* CairoPdfSurface::faceFor(const QString& family, int weight, int slant,
@@ -352,7 +443,7 @@ void CairoPdfSurface::drawText(float x, float y, QStringView text)
 // baseline, or a jump of more than ten ems; the shortfall counts from there.
 void CairoPdfSurface::flush()
 {
-    if (m_pending.text.isEmpty() || !m_cr)
+    if (m_pending.text.isEmpty() || m_finished)
         return;
     FontEntry* e = m_pending.entry;
     DrawFont& f = drawFont(e);
@@ -371,13 +462,8 @@ void CairoPdfSurface::flush()
         auto scaled = f.scaled.find(runFace);
         if (scaled == f.scaled.end())
             scaled = f.scaled.insert(runFace, scaledFont(runFace, points));
-        if (cairo_scaled_font_t* font = *scaled) {
-            if (m_cairoFont != font) {
-                cairo_set_scaled_font(m_cr, font);
-                m_cairoFont = font;
-            }
-            cairo_show_glyphs(m_cr, glyphs.data(), int(glyphs.size()));
-        }
+        if (cairo_scaled_font_t* font = *scaled)
+            addGlyphs(font, glyphs);
         glyphs.clear();
     };
     double advance = 0;
@@ -425,10 +511,13 @@ void CairoPdfSurface::flush()
     showRun();
     if (e->font.underline()) {
         const double y = baseline + e->metrics.underlinePos() * m_measure.twipsPerPixelY();
-        cairo_set_line_width(m_cr, std::max(1.0, e->metrics.lineWidth()) * tppX);
-        cairo_move_to(m_cr, double(m_pending.x), y);
-        cairo_line_to(m_cr, double(m_pending.x) + advance, y);
-        cairo_stroke(m_cr);
+        const double width = std::max(1.0, e->metrics.lineWidth()) * tppX;
+        post([width, x = double(m_pending.x), y, advance](cairo_t* cr) {
+            cairo_set_line_width(cr, width);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + advance, y);
+            cairo_stroke(cr);
+        });
         m_line.open = false;
     }
     m_pending.text.clear();
@@ -466,12 +555,14 @@ void CairoPdfSurface::drawLines(const std::vector<Line>& lines, uint32_t color)
         return;
     m_line.open = false;
     setColor(color);
-    cairo_set_line_width(m_cr, std::max(double(m_measure.twipsPerPixelX()), RuleWidth));
-    for (const Line& l : lines) {
-        cairo_move_to(m_cr, double(l.x1), double(l.y1));
-        cairo_line_to(m_cr, double(l.x2), double(l.y2));
-    }
-    cairo_stroke(m_cr);
+    post([width = std::max(double(m_measure.twipsPerPixelX()), RuleWidth), lines](cairo_t* cr) {
+        cairo_set_line_width(cr, width);
+        for (const Line& l : lines) {
+            cairo_move_to(cr, double(l.x1), double(l.y1));
+            cairo_line_to(cr, double(l.x2), double(l.y2));
+        }
+        cairo_stroke(cr);
+    });
 }
 
 void CairoPdfSurface::fillCircle(float cx, float cy, float radius, uint32_t color)
@@ -483,12 +574,14 @@ void CairoPdfSurface::fillCircle(float cx, float cy, float radius, uint32_t colo
     // A dot drawn as a very short line with a round cap as wide as the disc: a PDF holds
     // it in a few bytes where a circle takes four curves, and a book has thousands.
     setColor(color);
-    cairo_set_line_width(m_cr, 2.0 * double(radius));
-    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(m_cr, double(cx), double(cy));
-    cairo_line_to(m_cr, double(cx) + 0.01, double(cy));
-    cairo_stroke(m_cr);
-    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_SQUARE);
+    post([cx, cy, radius](cairo_t* cr) {
+        cairo_set_line_width(cr, 2.0 * double(radius));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, double(cx), double(cy));
+        cairo_line_to(cr, double(cx) + 0.01, double(cy));
+        cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    });
 }
 
 void CairoPdfSurface::fillRect(float x, float y, float width, float height, uint32_t color)
@@ -498,8 +591,10 @@ void CairoPdfSurface::fillRect(float x, float y, float width, float height, uint
         return;
     m_line.open = false;
     setColor(color);
-    cairo_rectangle(m_cr, double(x), double(y), double(width), double(height));
-    cairo_fill(m_cr);
+    post([x, y, width, height](cairo_t* cr) {
+        cairo_rectangle(cr, double(x), double(y), double(width), double(height));
+        cairo_fill(cr);
+    });
 }
 
 void CairoPdfSurface::drawPageFrame(int left, int top, int right, int bottom)
@@ -509,12 +604,17 @@ void CairoPdfSurface::drawPageFrame(int left, int top, int right, int bottom)
         return;
     m_line.open = false;
     const double tppX = m_measure.twipsPerPixelX(), tppY = m_measure.twipsPerPixelY();
-    cairo_rectangle(m_cr, left * tppX, top * tppY, (right - left) * tppX, (bottom - top) * tppY);
     setColor(0xFFFFFF);
-    cairo_fill_preserve(m_cr);
+    post([=](cairo_t* cr) {
+        cairo_rectangle(cr, left * tppX, top * tppY, (right - left) * tppX, (bottom - top) * tppY);
+        cairo_fill(cr);
+    });
     setColor(foreColor());
-    cairo_set_line_width(m_cr, tppX);
-    cairo_stroke(m_cr);
+    post([=](cairo_t* cr) {
+        cairo_rectangle(cr, left * tppX, top * tppY, (right - left) * tppX, (bottom - top) * tppY);
+        cairo_set_line_width(cr, tppX);
+        cairo_stroke(cr);
+    });
 }
 
 void CairoPdfSurface::setTagged()
@@ -523,7 +623,7 @@ void CairoPdfSurface::setTagged()
     // structure element around it the PDF would refer to objects it never writes.
     if (m_tagged)
         return;
-    cairo_tag_begin(m_cr, "Document", "");
+    post([](cairo_t* cr) { cairo_tag_begin(cr, "Document", ""); });
     m_tagged = true;
 }
 
@@ -534,15 +634,22 @@ void CairoPdfSurface::addDestination(const QString& name)
 
 void CairoPdfSurface::addOutlineEntry(const QString& title, int level, const QString& destination)
 {
-    if (!m_pdf)
+    if (m_finished)
         return;
+    // An entry is known by its number here and by cairo's id on the writing thread.
     level = std::clamp(level, 0, int(m_outlineParents.size()));
-    const int parent = level == 0 ? CAIRO_PDF_OUTLINE_ROOT : m_outlineParents[size_t(level - 1)];
-    const int id = cairo_pdf_surface_add_outline(m_pdf, parent, title.toUtf8().constData(),
-                                                 ("dest=" + quoted(destination)).constData(),
-                                                 cairo_pdf_outline_flags_t(0));
+    const int parent = level == 0 ? 0 : m_outlineParents[size_t(level - 1)];
+    const int entry = ++m_outlineEntries;
     m_outlineParents.resize(size_t(level) + 1);
-    m_outlineParents[size_t(level)] = id;
+    m_outlineParents[size_t(level)] = entry;
+    post([this, parent, entry, title = title.toUtf8(),
+          link = "dest=" + quoted(destination)](cairo_t*) {
+        const int id = cairo_pdf_surface_add_outline(
+            m_pdf, parent == 0 ? CAIRO_PDF_OUTLINE_ROOT : m_outlineIds[size_t(parent)],
+            title.constData(), link.constData(), cairo_pdf_outline_flags_t(0));
+        m_outlineIds.resize(size_t(entry) + 1);
+        m_outlineIds[size_t(entry)] = id;
+    });
 }
 
 void CairoPdfSurface::addLink(float x, float y, float width, float height,
@@ -557,6 +664,8 @@ void CairoPdfSurface::addLink(float x, float y, float width, float height,
     auto points = [](float twips) { return number(double(twips) / TwipsPerPoint); };
     const QByteArray attributes = "rect=[" + points(x) + ' ' + points(y) + ' ' + points(width) +
                                   ' ' + points(height) + "] dest=" + quoted(destination);
-    cairo_tag_begin(m_cr, CAIRO_TAG_LINK, attributes.constData());
-    cairo_tag_end(m_cr, CAIRO_TAG_LINK);
+    post([attributes](cairo_t* cr) {
+        cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes.constData());
+        cairo_tag_end(cr, CAIRO_TAG_LINK);
+    });
 }

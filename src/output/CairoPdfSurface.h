@@ -5,14 +5,17 @@
 #include <QBuffer>
 #include <QHash>
 #include <QPdfWriter>
+#include <atomic>
+#include <cairo.h>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class QIODevice;
-typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
-typedef struct _cairo_font_face cairo_font_face_t;
-typedef struct _cairo_scaled_font cairo_scaled_font_t;
 
 // A drawing surface that writes a PDF through cairo's PDF backend: page streams
 // compressed and fonts embedded as subsets by cairo, written straight to out.
@@ -64,7 +67,7 @@ public:
     void fillRect(float x, float y, float width, float height, uint32_t color) override;
     void fillCircle(float cx, float cy, float radius, uint32_t color) override;
     void drawPageFrame(int left, int top, int right, int bottom) override;
-    QString error() const override { return m_error; }
+    QString error() const override;
 
     void setDocumentInfo(const QString& title, const QString& author) override;
     void addDestination(const QString& name) override;
@@ -106,6 +109,14 @@ private:
         float nextX = 0;
         QString text;
     };
+
+    using Task = std::function<void(cairo_t*)>;
+    void post(Task task);
+    void submit();
+    void addGlyphs(cairo_scaled_font_t* font, const std::vector<cairo_glyph_t>& glyphs);
+    void postGlyphs();
+    void writePages();
+    static cairo_status_t writeOut(void* surface, const unsigned char* data, unsigned int length);
 
     bool beginPage();
     void startWantedPage();
@@ -156,5 +167,18 @@ private:
     QHash<QByteArray, cairo_font_face_t*> m_faces;         // by file and face index
     QHash<QByteArray, cairo_scaled_font_t*> m_scaledFonts; // by face and size
     QStringList m_destinationsWanted;                      // for the next page drawn on
-    std::vector<int> m_outlineParents;                     // outline ids by level
+    std::vector<int> m_outlineParents;                     // outline entries by level
+    int m_outlineEntries = 0;
+    std::vector<int> m_outlineIds; // cairo's id of each entry (the writing thread's)
+
+    std::vector<Task> m_batch; // not yet handed to the writing thread
+    cairo_scaled_font_t* m_glyphFont = nullptr;
+    std::vector<cairo_glyph_t> m_glyphs; // not yet in the batch
+    std::deque<std::vector<Task>> m_queue;
+    std::mutex m_queueMutex;
+    std::condition_variable m_queueReady;
+    std::condition_variable m_queueRoom;
+    bool m_closing = false;
+    std::atomic<bool> m_writeFailed{false}; // set on the writing thread
+    std::thread m_writer;
 };
