@@ -26,10 +26,11 @@ class QIODevice;
 // file Qt resolves for the family (found through fontconfig) at the measured advances.
 //
 // Besides drawing, the surface takes the PDF's outline, its links and named
-// destinations, and the document's title and author.
+// destinations, and the document's title and author. cairo writes the pages out on a
+// thread of the surface's own while the caller draws the next ones.
 //
-// The output does not depend on when it is made: the creation date is the one given
-// (setCreationDate), or cairo's clock when none is.
+// The same drawing gives the same bytes every time when the creation date is given
+// (setCreationDate); without one, cairo puts in the time of writing.
 class CairoPdfSurface : public DrawingSurface
 {
 public:
