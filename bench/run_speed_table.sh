@@ -101,10 +101,11 @@ PY
     perf record -q -F 999 -o "$T/perf$N.data" "$CLI" pdf "$T/book$N.sgb" "$T/prof$N.pdf" \
       > /dev/null 2>&1 || true
     echo "threads (share of samples):"
-    perf report -i "$T/perf$N.data" -s pid --stdio -g none 2>/dev/null | grep '%' | head -4
+    perf report -i "$T/perf$N.data" -s pid --stdio -g none 2>/dev/null | grep '%' \
+      | head -4 || true
     echo "top functions (self):"
     perf report -i "$T/perf$N.data" --no-children -s dso,symbol --stdio -g none 2>/dev/null \
-      | grep '%' | head -20
+      | grep '%' | cut -c1-100 | head -20 || true
   fi
 done
 

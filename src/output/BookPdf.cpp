@@ -23,7 +23,7 @@
 #endif
 
 namespace {
-// The PDF engine allocates and frees a large compression buffer for every page. With
+// Writing a PDF allocates and frees large buffers for every page (its compression). With
 // glibc's default thresholds each free hands the memory back to the system and the
 // next page faults it in again, which costs more than drawing the page. Keeping freed
 // memory for reuse makes a book several times faster.
@@ -43,7 +43,7 @@ void setUpPage(QPdfWriter& writer)
 {
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(1200);
+    writer.setResolution(CairoPdfSurface::PdfResolution);
 }
 
 struct UnusedPdfWriter
@@ -53,8 +53,9 @@ struct UnusedPdfWriter
     QPdfWriter writer{&buffer};
 };
 
-// Measures as the book's own surface does, over a PDF writer set up the same way;
-// nothing is ever drawn on it, so it writes nothing. One per layout thread.
+// Measures as the book's own surface (CairoPdfSurface) does: Qt's metrics over a PDF
+// writer at the same resolution; nothing is ever drawn on it, so it writes nothing.
+// One per layout thread.
 class PdfMeasuringSurface : private UnusedPdfWriter, public PainterSurface
 {
 public:
