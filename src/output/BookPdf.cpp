@@ -2,21 +2,22 @@
 
 #include "CairoPdfSurface.h"
 #include "PainterSurface.h"
+#include "PaperPage.h"
 #include "RenderSong.h"
 #include "SongLayout.h"
 #include "SongLayoutQueue.h"
 #include "SongLists.h"
-#include "base/Units.h"
 #include "base/UserInteraction.h"
+#include "model/BookPage.h"
 #include "model/SaveFile.h"
 #include "model/SbProject.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSet>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -39,16 +40,16 @@ void keepFreedMemoryForReuse()
     (void)once;
 #endif
 }
-void setUpPage(QPdfWriter& writer)
+void setUpPage(QPdfWriter& writer, const paper::Paper& paper)
 {
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setPageLayout(pageLayoutOf(paper));
     writer.setResolution(CairoPdfSurface::PdfResolution);
 }
 
+// Measuring does not depend on the paper: the measuring writers take the default.
 struct UnusedPdfWriter
 {
-    UnusedPdfWriter() { setUpPage(writer); }
+    UnusedPdfWriter() { setUpPage(writer, paper::Paper()); }
     QBuffer buffer;
     QPdfWriter writer{&buffer};
 };
@@ -95,6 +96,40 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
     return chosen;
 }
 
+namespace {
+// The book as it is drawn when no choice needs the pages known in advance: each part
+// planned as one page; the drawing finds where each really begins.
+BookDocument unplannedBook(const std::vector<BookEntry>& entries,
+                           const BookDocumentOptions& options)
+{
+    BookPageCounts counts;
+    counts.contents = options.contents ? 1 : 0;
+    counts.index = options.index ? 1 : 0;
+    if (options.songSheets)
+        counts.sheets.assign(entries.size(), 1);
+    if (options.overheads)
+        counts.overheads.assign(entries.size(), 1);
+    BookDocument doc;
+    doc.parts = planBook(counts);
+    return doc;
+}
+
+// A page with nothing on it (before a two-page song) but its number.
+void blankPage(DrawingSurface& surface, const SbProject& project, int number)
+{
+    constexpr float inch = 1440;
+    if (number > 0)
+        DrawPageNumber(surface, number,
+                       {bookpage::paperOf(project).pageWidth(),
+                        bookpage::paperOf(project).pageHeight(), project.sLeftMargin * inch,
+                        project.sRightMargin * inch, project.sBottomMargin * inch},
+                       0, 0, 1);
+    else
+        surface.drawLine(0, 0, 0, 0, 0xFFFFFF); // begins the page, shows nothing
+    surface.endDocument();
+}
+} // namespace
+
 BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                            const BookPdfOptions& options, UserInteraction* ui)
 {
@@ -107,8 +142,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         result.error = file.errorString();
         return result;
     }
-    CairoPdfSurface surface(&file.device(), units::PageWidthInches * units::PointsPerInch,
-                            units::PageHeightInches * units::PointsPerInch);
+    CairoPdfSurface surface(&file.device(), pageLayoutOf(bookpage::paperOf(project)));
     if (const QString date = creationDate(project); !date.isEmpty())
         surface.setCreationDate(date);
     surface.setDocumentInfo(project.Title(), QString());
@@ -120,77 +154,130 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     };
     QString message;
 
-    const std::vector<SongPtr> songs = chooseSongs(project, options.songTitles);
-    const int total = int(options.contents) + int(options.index) +
-                      int(songs.size()) * (int(options.songSheets) + int(options.overheads));
+    const std::vector<BookEntry> entries =
+        options.entries ? *options.entries : bookEntries(chooseSongs(project, options.songTitles));
+    BookDocumentOptions docOptions;
+    docOptions.contents = options.contents;
+    docOptions.songSheets = options.songSheets;
+    docOptions.overheads = options.overheads;
+    docOptions.index = options.index;
+    docOptions.display = options.display;
+    // Songs are laid out on the other cores while this thread draws the one before.
+    const int threads =
+        options.layoutThreads < 0 ? SongLayoutQueue::defaultThreads() : options.layoutThreads;
+    const auto measuringSurface = [] { return std::make_unique<PdfMeasuringSurface>(); };
+    // Page numbers and facing pages need every song's pages before the first is drawn.
+    const bookpage::Pagination pagination = bookpage::paginationOf(project);
+    const bool planned = pagination.pageNumbers || pagination.keepStanzas;
+    const BookDocument doc =
+        planned ? layoutBook(project, entries, docOptions, surface, measuringSurface, threads)
+                : unplannedBook(entries, docOptions);
+    const bool numbered = pagination.pageNumbers;
+
+    int total = 0;
+    for (const BookPart& part : doc.parts)
+        total += part.kind == BookPartKind::Blank ? 0 : 1;
     int done = 0;
     auto goOn = [&](const QString& song) {
         if (!result.cancelled && options.progress && !options.progress(done++, total, song))
             result.cancelled = true;
         return !result.cancelled;
     };
+    // The first output failure ends the book: every later page would fail the same way.
+    // (The surface writes to the file on a thread of its own until it is finished.)
+    auto failed = [&] { return !surface.error().isEmpty(); };
 
+    std::vector<SongPtr> songs;
+    std::vector<ChordDisplay> displays;
+    for (const BookEntry& e : entries) {
+        songs.push_back(e.song);
+        displays.push_back(entryDisplay(options.display, e));
+    }
     // The outline leads to the lists and every song; the lists' entries link to the
     // songs the PDF holds (the song sheet, else the overhead).
-    auto destination = [](const SbSong& song, bool overhead) {
+    auto destination = [](int entry, bool overhead) {
         return QStringLiteral("%1-%2")
             .arg(overhead ? QLatin1String("overhead") : QLatin1String("song"))
-            .arg(song.SongIndex());
+            .arg(entry + 1);
     };
-    QSet<const SbSong*> held;
-    for (const SongPtr& song : songs)
-        held.insert(song.get());
+    QHash<const SbSong*, int> firstEntry;
+    for (size_t i = songs.size(); i-- > 0;)
+        firstEntry.insert(songs[i].get(), int(i));
     const SongLinkTarget linkTarget = [&](const SbSong& song) {
-        return held.contains(&song) && (options.songSheets || options.overheads)
-                   ? destination(song, !options.songSheets)
+        const auto it = firstEntry.constFind(&song);
+        return it != firstEntry.constEnd() && (options.songSheets || options.overheads)
+                   ? destination(*it, !options.songSheets)
                    : QString();
     };
     auto startPart = [&](const QString& title, int level, const QString& name) {
         surface.addDestination(name);
         surface.addOutlineEntry(title, level, name);
     };
-    if (options.contents && goOn(QString())) {
-        startPart(QStringLiteral("Contents"), 0, QStringLiteral("contents"));
-        if (!PrintContents(project, surface, ui, &message, linkTarget))
-            note(message);
-    }
-    // The first output failure ends the book: every later page would fail the same way.
-    // (The surface writes to the file on a thread of its own until it is finished.)
-    auto failed = [&] { return !surface.error().isEmpty(); };
-    // Songs are laid out on the other cores while this thread draws the one before.
-    const int threads =
-        options.layoutThreads < 0 ? SongLayoutQueue::defaultThreads() : options.layoutThreads;
-    auto renderAll = [&](bool noChords) {
-        SongLayoutQueue layouts(project, songs, noChords, options.display, threads, surface,
-                                [] { return std::make_unique<PdfMeasuringSurface>(); });
-        for (size_t i = 0; i < songs.size(); ++i) {
-            const SongPtr& song = songs[i];
-            if (failed() || !goOn(song->Title()))
-                return;
-            const SongLayout layout = layouts.take(i);
+    bool overheadsInOutline = false;
+
+    std::optional<SongLayoutQueue> sheets, overheads;
+    if (options.songSheets)
+        sheets.emplace(project, songs, false, displays, threads, surface, measuringSurface);
+    for (const BookPart& part : doc.parts) {
+        if (failed() || result.cancelled)
+            break;
+        // The surface begins the first page at once and each later page as the part
+        // before it ends, so pageCount() is the index of the page a part starts on.
+        const int firstPage = &part == &doc.parts.front() ? 0 : surface.pageCount();
+        switch (part.kind) {
+        case BookPartKind::Contents:
+        case BookPartKind::Index: {
+            if (!goOn(QString()))
+                break;
+            const ListPageNumbers numbers = listPageNumbers(project, entries, doc, firstPage);
+            const bool contents = part.kind == BookPartKind::Contents;
+            if (contents)
+                startPart(QStringLiteral("Contents"), 0, QStringLiteral("contents"));
+            else
+                startPart(QStringLiteral("Index"), 0, QStringLiteral("index"));
+            const bool ok = contents
+                                ? PrintContents(project, surface, ui, &message, numbers, linkTarget)
+                                : PrintIndex(project, surface, ui, &message, numbers, linkTarget);
+            if (!ok)
+                note(message);
+            break;
+        }
+        case BookPartKind::Blank:
+            blankPage(surface, project, numbered ? firstPage + 1 : 0);
+            break;
+        case BookPartKind::SongSheet:
+        case BookPartKind::Overhead: {
+            const bool overhead = part.kind == BookPartKind::Overhead;
+            const SongPtr& song = songs[size_t(part.entry)];
+            if (!goOn(song->Title()))
+                break;
+            if (overhead && !overheads) {
+                sheets.reset(); // its workers are done: the overheads take the threads
+                overheads.emplace(project, songs, true, displays, threads, surface,
+                                  measuringSurface);
+            }
+            const SongLayout layout = (overhead ? *overheads : *sheets).take(size_t(part.entry));
             if (!layout.ok()) {
                 if (ui)
                     ui->message(layout.error, UserInteraction::Icon::Warning);
                 if (!result.songsWithErrors.contains(song->Title()))
                     result.songsWithErrors.append(song->Title());
             }
-            if (noChords && i == 0)
-                surface.addOutlineEntry(QStringLiteral("Overheads"), 0, destination(*song, true));
+            if (overhead && !overheadsInOutline) {
+                surface.addOutlineEntry(QStringLiteral("Overheads"), 0,
+                                        destination(part.entry, true));
+                overheadsInOutline = true;
+            }
             startPart(QStringLiteral("%1. %2").arg(song->SongIndex()).arg(song->Title()),
-                      noChords ? 1 : 0, destination(*song, noChords));
+                      overhead ? 1 : 0, destination(part.entry, overhead));
             RenderPlacement placement;
+            placement.firstPageNumber = numbered ? firstPage + 1 : 0;
             if (!RenderSong(layout, project, surface, placement, ui, &message))
                 note(message);
+            result.songs.push_back({song->Title(), song->SongIndex(), firstPage, overhead});
+            break;
         }
-    };
-    if (options.songSheets && !result.cancelled)
-        renderAll(false);
-    if (options.overheads && !result.cancelled)
-        renderAll(true);
-    if (options.index && !failed() && goOn(QString())) {
-        startPart(QStringLiteral("Index"), 0, QStringLiteral("index"));
-        if (!PrintIndex(project, surface, ui, &message, linkTarget))
-            note(message);
+        }
     }
     surface.finish();
     result.pages = surface.pageCount();

@@ -1,4 +1,5 @@
 #pragma once
+#include "BookDocument.h"
 #include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 
@@ -16,6 +17,9 @@ class UserInteraction;
 struct BookPdfOptions
 {
     std::optional<QStringList> songTitles; // unset: every song of the book
+    // The songs in the order given, each with its own transpose and capo (a set
+    // list); when set, songTitles is not used.
+    std::optional<std::vector<BookEntry>> entries;
     bool songSheets = true;
     bool overheads = false; // the same songs again without chords, after the song sheets
     bool contents = true;
@@ -37,14 +41,19 @@ struct BookPdfResult
     QString error;          // why it was not, or the first failure inside it
     int pages = 0;
     QStringList songsWithErrors; // songs that could not be laid out in full
+    // Where each song part begins (page index from 0), in document order: what an
+    // outline of the PDF and links to the songs are made from.
+    std::vector<BookSongPlace> songs;
 };
 
 // The chosen songs in book order; titles that name no song go to unknown.
 std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<QStringList>& titles,
                                  QStringList* unknown = nullptr);
 
-// Writes one PDF of 8.5 x 11 inch pages in book form: the table of contents, the
-// song sheets, the overheads, then the index, each song starting on a new page.
+// Writes one PDF on the book's paper in book form: the table of contents, the song
+// sheets, the overheads, then the index, each song starting on a new page. With the
+// book's pagination choices, a two-page song starts on a left-hand page and every
+// page is numbered, the contents and index giving page numbers.
 // Messages the engine shows (a song that cannot be laid out) go through ui. The file
 // is written through a temporary file and replaces path only when complete.
 BookPdfResult writeBookPdf(const SbProject& project, const QString& path,

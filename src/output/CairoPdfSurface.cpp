@@ -3,6 +3,7 @@
 #include "base/Units.h"
 
 #include <QIODevice>
+#include <QPageLayout>
 #include <QRawFont>
 #include <algorithm>
 #include <cairo-ft.h>
@@ -52,12 +53,14 @@ int fcSlant(const QRawFont& raw)
 }
 } // namespace
 
-CairoPdfSurface::CairoPdfSurface(QIODevice* out, double pageWidthPoints, double pageHeightPoints)
+CairoPdfSurface::CairoPdfSurface(QIODevice* out, const QPageLayout& page)
     : m_measureWriter(&m_measureBuffer),
-      m_measure((m_measureWriter.setResolution(PdfResolution), &m_measureWriter)), m_out(out),
-      m_pageHeightTwips(float(pageHeightPoints * TwipsPerPoint))
+      m_measure((m_measureWriter.setPageLayout(page), m_measureWriter.setResolution(PdfResolution),
+                 &m_measureWriter)),
+      m_out(out)
 {
-    m_pdf = cairo_pdf_surface_create_for_stream(writeOut, this, pageWidthPoints, pageHeightPoints);
+    const QRect points = page.fullRectPoints();
+    m_pdf = cairo_pdf_surface_create_for_stream(writeOut, this, points.width(), points.height());
     cairo_pdf_surface_set_metadata(m_pdf, CAIRO_PDF_METADATA_CREATOR, "Cantorelle");
     m_cr = cairo_create(m_pdf);
     // The surface draws in twips, like the layout.
@@ -78,6 +81,11 @@ cairo_status_t CairoPdfSurface::writeOut(void* surface, const unsigned char* dat
         return CAIRO_STATUS_SUCCESS;
     self->m_writeFailed = true;
     return CAIRO_STATUS_WRITE_ERROR;
+}
+
+float CairoPdfSurface::drawableHeight() const
+{
+    return float(m_measureWriter.height()) * m_measure.twipsPerPixelY();
 }
 
 QString CairoPdfSurface::error() const

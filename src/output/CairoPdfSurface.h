@@ -16,6 +16,7 @@
 #include <vector>
 
 class QIODevice;
+class QPageLayout;
 
 // A drawing surface that writes a PDF through cairo's PDF backend: page streams
 // compressed and fonts embedded as subsets by cairo, written straight to out.
@@ -37,7 +38,9 @@ public:
     // The resolution text is measured at, in dots per inch.
     static constexpr int PdfResolution = 1200;
 
-    CairoPdfSurface(QIODevice* out, double pageWidthPoints, double pageHeightPoints);
+    // Pages of the layout's paper, in whole points as Qt's PDF writer makes them (the
+    // drawable height is that writer's, so the layout breaks pages as it did there).
+    CairoPdfSurface(QIODevice* out, const QPageLayout& page);
     ~CairoPdfSurface() override;
     CairoPdfSurface(const CairoPdfSurface&) = delete;
     CairoPdfSurface& operator=(const CairoPdfSurface&) = delete;
@@ -60,7 +63,7 @@ public:
     int fontPixelDescent() override;
     float twipsPerPixelX() const override { return m_measure.twipsPerPixelX(); }
     float twipsPerPixelY() const override { return m_measure.twipsPerPixelY(); }
-    float drawableHeight() const override { return m_pageHeightTwips; }
+    float drawableHeight() const override;
     void newPage() override;
     void endDocument() override;
     void drawLine(float x1, float y1, float x2, float y2, uint32_t color) override;
@@ -136,7 +139,6 @@ private:
     QIODevice* m_out;
     cairo_surface_t* m_pdf = nullptr;
     cairo_t* m_cr = nullptr;
-    float m_pageHeightTwips;
     bool m_continuous = false;
     bool m_pageWanted = false;
     bool m_begun = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Paper.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,9 +21,12 @@ public:
     // takes no copies count (the job then prints with the printer's own setting).
     virtual std::optional<int> copyCount(const QString& printer) const = 0;
     // A surface that draws one print document on the printer; ending its document
-    // sends the job. copies is nullopt to leave the printer's own count.
-    virtual std::unique_ptr<DrawingSurface>
-    newDocument(const QString& printer, std::optional<int> copies, const QString& jobName) = 0;
+    // sends the job. copies is nullopt to leave the printer's own count; the pages
+    // are of the book's paper.
+    virtual std::unique_ptr<DrawingSurface> newDocument(const QString& printer,
+                                                        std::optional<int> copies,
+                                                        const QString& jobName,
+                                                        const paper::Paper& paper) = 0;
 };
 
 // The printers of the system.
@@ -32,7 +37,8 @@ public:
     QString defaultPrinterName() const override;
     std::optional<int> copyCount(const QString& printer) const override;
     std::unique_ptr<DrawingSurface> newDocument(const QString& printer, std::optional<int> copies,
-                                                const QString& jobName) override;
+                                                const QString& jobName,
+                                                const paper::Paper& paper) override;
 };
 
 // The print choices of this run of the program, kept between the print dialog and

@@ -308,7 +308,7 @@ void frmPreview::Redraw(bool newLayout)
     const float s = scale();
     // The bars are read before their ranges change, as the user left them.
     m_geometry = previewGeometry(m_layout.lastPage + 1, s, viewport(), vscPreview->value(),
-                                 hscPreview->value());
+                                 hscPreview->value(), m_layout.pageWidth, m_layout.pageHeight);
     auto setAxis = [](QScrollBar* bar, const PreviewScrollAxis& axis) {
         const QSignalBlocker block(bar);
         bar->setRange(0, axis.maximum);

@@ -64,6 +64,7 @@ public:
     QStringList withoutCopies;
     std::deque<FakeDocument> documents; // stable references for the recorders
     std::function<void()> onNewDocument;
+    std::vector<paper::Paper> papers; // the paper of each document, in order
 
     QStringList printerNames() const override { return names; }
     QString defaultPrinterName() const override { return defaultName; }
@@ -74,8 +75,10 @@ public:
         return 1;
     }
     std::unique_ptr<DrawingSurface> newDocument(const QString& printer, std::optional<int> copies,
-                                                const QString& jobName) override
+                                                const QString& jobName,
+                                                const paper::Paper& paper) override
     {
+        papers.push_back(paper);
         if (onNewDocument)
             onNewDocument();
         documents.push_back({printer, copies, jobName, {}});
