@@ -10,9 +10,11 @@ kind="${1:-test}"
 # Build and run: compiler, CMake, Qt (with its SVG plugins for the icons), cairo
 # (the book PDF; with fontconfig and FreeType), the fonts that stand in metric for
 # metric for the song sheets' fonts, and rsvg-convert, which renders the desktop icon
-# in the hicolor sizes.
+# in the hicolor sizes. Translations: qt6-tools-dev (CMake's LinguistTools),
+# qt6-l10n-tools (lupdate, lrelease) and qt6-translations-l10n (Qt's own texts in the
+# user's language).
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6svg6 libgl1-mesa-dev libcairo2-dev
-      fonts-liberation librsvg2-bin)
+      fonts-liberation librsvg2-bin qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 case "$kind" in
     run)
         # A Wayland session without X needs Qt's Wayland platform plugin.
