@@ -9,8 +9,11 @@
 #   BUILD_DIR  a build configured with -DCANTORELLE_BENCH=ON
 #   env RUNS     timed runs of each command (default 5, after one untimed run)
 #   env PS_RUNS  runs of ps2pdf (default RUNS; at N >= 10000 default 1: it takes minutes)
+#   env PROFILE=1  also a profile of one cantorelle-cli pdf run per size (perf): the
+#                  threads' shares and the top functions
 # Needs python3, chordii, ps2pdf (ghostscript), pdfinfo and the corpus generator
-# (../shared/bench/gen_corpus.py, or CORPUS_GEN=path).
+# (../shared/bench/gen_corpus.py, or CORPUS_GEN=path); qpdf to count the outline
+# entries and links of the PDF, perf for PROFILE.
 set -euo pipefail
 BUILD=$(cd "${1:?usage: run_speed_table.sh BUILD_DIR [N ...]}" && pwd)
 shift
@@ -75,7 +78,35 @@ print(f"| chordii + ps2pdf / Cantorelle (times faster) | {fig(vs_pipeline)} |")
 print(f"| Cantorelle / chordii alone (times slower) | {fig(vs_chordii)} |")
 print(f"| PDF bytes (pages): Cantorelle {ob:,} ({pages(f'{t}/ours{n}.pdf')}), "
       f"chordii + ps2pdf {rb:,} ({pages(f'{t}/ref{n}.pdf')}), ratio {ob / rb:.2f} | |")
+def navigation(pdf):
+    import json
+    try:
+        out = subprocess.run(["qpdf", "--json=2", pdf], capture_output=True, text=True).stdout
+    except FileNotFoundError:
+        return None
+    d = json.loads(out)
+    def count(items):
+        return sum(1 + count(i.get("kids", [])) for i in items)
+    objects = d["qpdf"][1]
+    links = sum(1 for v in objects.values()
+                if isinstance(v, dict) and isinstance(v.get("value"), dict)
+                and v["value"].get("/Subtype") == "/Link")
+    return count(d["outlines"]), links
+nav = navigation(f"{t}/ours{n}.pdf")
+if nav:
+    print(f"| Cantorelle's PDF holds {nav[0]:,} outline entries and {nav[1]:,} links | |")
 PY
+  if [ "${PROFILE:-0}" = 1 ] && command -v perf > /dev/null; then
+    echo "### profile of one cantorelle-cli pdf run ($N songs)"
+    perf record -q -F 999 -o "$T/perf$N.data" "$CLI" pdf "$T/book$N.sgb" "$T/prof$N.pdf" \
+      > /dev/null 2>&1 || true
+    echo "threads (share of samples):"
+    perf report -i "$T/perf$N.data" -s pid --stdio -g none 2>/dev/null | grep '%' \
+      | head -4 || true
+    echo "top functions (self):"
+    perf report -i "$T/perf$N.data" --no-children -s dso,symbol --stdio -g none 2>/dev/null \
+      | grep '%' | cut -c1-100 | head -20 || true
+  fi
 done
 
 # A book of 1,000 songs linked into 10 others against the same book unlinked

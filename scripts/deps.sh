@@ -7,13 +7,14 @@
 #   dev      also benchmarks and libFuzzer builds
 set -euo pipefail
 kind="${1:-test}"
-# Build and run: compiler, CMake, Qt (with its SVG plugins for the icons), the
-# fonts that stand in metric for metric for the song sheets' fonts, and rsvg-convert,
-# which renders the desktop icon in the hicolor sizes. Translations: qt6-tools-dev
-# (CMake's LinguistTools), qt6-l10n-tools (lupdate, lrelease) and qt6-translations-l10n
-# (Qt's own texts in the user's language).
-pkgs=(cmake ninja-build g++ qt6-base-dev libqt6svg6 libgl1-mesa-dev fonts-liberation librsvg2-bin
-      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# Build and run: compiler, CMake, Qt (with its SVG plugins for the icons), cairo
+# (the book PDF; with fontconfig and FreeType), the fonts that stand in metric for
+# metric for the song sheets' fonts, and rsvg-convert, which renders the desktop icon
+# in the hicolor sizes. Translations: qt6-tools-dev (CMake's LinguistTools),
+# qt6-l10n-tools (lupdate, lrelease) and qt6-translations-l10n (Qt's own texts in the
+# user's language).
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libqt6svg6 libgl1-mesa-dev libcairo2-dev
+      fonts-liberation librsvg2-bin qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 case "$kind" in
     run)
         # A Wayland session without X needs Qt's Wayland platform plugin.
@@ -29,16 +30,17 @@ case "$kind" in
         # private CUPS server with a PDF printer (scripts/cups-sandbox.sh).
         # desktop-file-utils and appstream validate the desktop entry and metainfo;
         # shared-mime-info and libglib2.0-bin (gio) check the MIME type; dpkg-dev
-        # (dpkg-shlibdeps) and man-db build and check the Debian package.
+        # (dpkg-shlibdeps) and man-db build and check the Debian package. qpdf reads
+        # back the book PDF's outline and links.
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool clang-format chordii
-               cups cups-bsd printer-driver-cups-pdf
+               cups cups-bsd printer-driver-cups-pdf qpdf
                desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db)
         # The accessibility check (scripts/accessibility-xvfb.sh) reads the program
         # over the AT-SPI bus in a private D-Bus session, under a window manager.
         pkgs+=(dbus at-spi2-core python3-pyatspi openbox) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii
-               cups cups-bsd printer-driver-cups-pdf
+               cups cups-bsd printer-driver-cups-pdf qpdf
                desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db
                libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox
                dbus at-spi2-core python3-pyatspi) ;;

@@ -1,5 +1,6 @@
 #include "BookPdf.h"
 
+#include "CairoPdfSurface.h"
 #include "PainterSurface.h"
 #include "PaperPage.h"
 #include "RenderSong.h"
@@ -13,7 +14,9 @@
 #include "model/SbProject.h"
 
 #include <QBuffer>
-#include <QHashFunctions>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -22,7 +25,7 @@
 #endif
 
 namespace {
-// The PDF engine allocates and frees a large compression buffer for every page. With
+// Writing a PDF allocates and frees large buffers for every page (its compression). With
 // glibc's default thresholds each free hands the memory back to the system and the
 // next page faults it in again, which costs more than drawing the page. Keeping freed
 // memory for reuse makes a book several times faster.
@@ -41,7 +44,7 @@ void keepFreedMemoryForReuse()
 void setUpPage(QPdfWriter& writer, const paper::Paper& paper)
 {
     writer.setPageLayout(pageLayoutOf(paper));
-    writer.setResolution(1200);
+    writer.setResolution(CairoPdfSurface::PdfResolution);
 }
 
 // Measuring does not depend on the paper: the measuring writers take the default.
@@ -52,25 +55,29 @@ struct UnusedPdfWriter
     QPdfWriter writer{&buffer};
 };
 
-// Measures as the book's own surface does, over a PDF writer set up the same way;
-// nothing is ever drawn on it, so it writes nothing. One per layout thread.
+// Measures as the book's own surface (CairoPdfSurface) does: Qt's metrics over a PDF
+// writer at the same resolution; nothing is ever drawn on it, so it writes nothing.
+// One per layout thread.
 class PdfMeasuringSurface : private UnusedPdfWriter, public PainterSurface
 {
 public:
     PdfMeasuringSurface() : PainterSurface(&writer) {}
 };
 
-// The PDF engine writes its fonts in the order of a hash table, which changes from
-// one process to the next with the hash seed. A fixed seed while the book is written
-// makes the same book give the same PDF (apart from its creation date) every time.
-class FixedHashOrder
+// The PDF's creation date: SOURCE_DATE_EPOCH when set (reproducible builds), else
+// when the book's file was last changed, so that the same book gives the same bytes
+// every time. Empty (cairo's clock) for a book not yet saved.
+QString creationDate(const SbProject& project)
 {
-public:
-    FixedHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
-    ~FixedHashOrder() { QHashSeed::resetRandomGlobalSeed(); }
-    FixedHashOrder(const FixedHashOrder&) = delete;
-    FixedHashOrder& operator=(const FixedHashOrder&) = delete;
-};
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariableIntValue("SOURCE_DATE_EPOCH", &ok);
+    QDateTime when;
+    if (ok && epoch >= 0)
+        when = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC);
+    else if (!project.Path.isEmpty() && QFileInfo::exists(project.Path))
+        when = QFileInfo(project.Path).lastModified().toUTC();
+    return when.isValid() ? when.toString(Qt::ISODate) : QString();
+}
 
 } // namespace
 
@@ -129,7 +136,6 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
 {
     BookPdfResult result;
     keepFreedMemoryForReuse();
-    const FixedHashOrder fixedOrder;
     // The PDF goes into a temporary file that replaces the target only when the whole
     // book is written: a failed or killed run leaves an older PDF of that name intact.
     SaveFile file(path);
@@ -137,12 +143,10 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         result.error = file.errorString();
         return result;
     }
-    QPdfWriter writer(&file.device());
-    setUpPage(writer, bookpage::paperOf(project));
-    writer.setCreator(QStringLiteral("Cantorelle"));
-    writer.setTitle(project.Title());
-
-    PainterSurface surface(&writer);
+    CairoPdfSurface surface(&file.device(), pageLayoutOf(bookpage::paperOf(project)));
+    if (const QString date = creationDate(project); !date.isEmpty())
+        surface.setCreationDate(date);
+    surface.setDocumentInfo(project.Title(), QString());
     surface.setContinuous(true);
     surface.begin();
     auto note = [&](const QString& message) {
@@ -181,7 +185,8 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         return !result.cancelled;
     };
     // The first output failure ends the book: every later page would fail the same way.
-    auto failed = [&] { return !surface.error().isEmpty() || !file.writeError().isEmpty(); };
+    // (The surface writes to the file on a thread of its own until it is finished.)
+    auto failed = [&] { return !surface.error().isEmpty(); };
 
     std::vector<SongPtr> songs;
     std::vector<ChordDisplay> displays;
@@ -189,6 +194,28 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         songs.push_back(e.song);
         displays.push_back(entryDisplay(options.display, e));
     }
+    // The outline leads to the lists and every song; the lists' entries link to the
+    // songs the PDF holds (the song sheet, else the overhead).
+    auto destination = [](int entry, bool overhead) {
+        return QStringLiteral("%1-%2")
+            .arg(overhead ? QLatin1String("overhead") : QLatin1String("song"))
+            .arg(entry + 1);
+    };
+    QHash<const SbSong*, int> firstEntry;
+    for (size_t i = songs.size(); i-- > 0;)
+        firstEntry.insert(songs[i].get(), int(i));
+    const SongLinkTarget linkTarget = [&](const SbSong& song) {
+        const auto it = firstEntry.constFind(&song);
+        return it != firstEntry.constEnd() && (options.songSheets || options.overheads)
+                   ? destination(*it, !options.songSheets)
+                   : QString();
+    };
+    auto startPart = [&](const QString& title, int level, const QString& name) {
+        surface.addDestination(name);
+        surface.addOutlineEntry(title, level, name);
+    };
+    bool overheadsInOutline = false;
+
     std::optional<SongLayoutQueue> sheets, overheads;
     if (options.songSheets)
         sheets.emplace(project, songs, false, displays, threads, surface, measuringSurface);
@@ -204,9 +231,14 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
             if (!goOn(QString()))
                 break;
             const ListPageNumbers numbers = listPageNumbers(project, entries, doc, firstPage);
-            const bool ok = part.kind == BookPartKind::Contents
-                                ? PrintContents(project, surface, ui, &message, numbers)
-                                : PrintIndex(project, surface, ui, &message, numbers);
+            const bool contents = part.kind == BookPartKind::Contents;
+            if (contents)
+                startPart(QStringLiteral("Contents"), 0, QStringLiteral("contents"));
+            else
+                startPart(QStringLiteral("Index"), 0, QStringLiteral("index"));
+            const bool ok = contents
+                                ? PrintContents(project, surface, ui, &message, numbers, linkTarget)
+                                : PrintIndex(project, surface, ui, &message, numbers, linkTarget);
             if (!ok)
                 note(message);
             break;
@@ -232,6 +264,13 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                 if (!result.songsWithErrors.contains(song->Title()))
                     result.songsWithErrors.append(song->Title());
             }
+            if (overhead && !overheadsInOutline) {
+                surface.addOutlineEntry(QStringLiteral("Overheads"), 0,
+                                        destination(part.entry, true));
+                overheadsInOutline = true;
+            }
+            startPart(QStringLiteral("%1. %2").arg(song->SongIndex()).arg(song->Title()),
+                      overhead ? 1 : 0, destination(part.entry, overhead));
             RenderPlacement placement;
             placement.firstPageNumber = numbered ? firstPage + 1 : 0;
             if (!RenderSong(layout, project, surface, placement, ui, &message))

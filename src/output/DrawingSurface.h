@@ -86,6 +86,21 @@ public:
     virtual void clear() {}
     virtual void drawPageFrame(int left, int top, int right, int bottom) = 0;
 
+    // Navigation and metadata of a PDF; other devices ignore them. A destination is a
+    // named place: the top of the page that the next drawing lands on. Outline entries
+    // (level 0 at the top, each deeper level under the last entry one level up) and
+    // links (a rectangle in twips on the current page) lead to destinations.
+    virtual void setDocumentInfo(const QString& /*title*/, const QString& /*author*/) {}
+    virtual void addDestination(const QString& /*name*/) {}
+    virtual void addOutlineEntry(const QString& /*title*/, int /*level*/,
+                                 const QString& /*destination*/)
+    {
+    }
+    virtual void addLink(float /*x*/, float /*y*/, float /*width*/, float /*height*/,
+                         const QString& /*destination*/)
+    {
+    }
+
     // Description of the last failure of the device (empty while all is well).
     virtual QString error() const { return QString(); }
 

@@ -13,9 +13,8 @@
 #include <cmath>
 
 PainterSurface::PainterSurface(QPaintDevice* device)
-    : m_device(device), m_paged(dynamic_cast<QPagedPaintDevice*>(device)),
-      m_tppX(float(units::TwipsPerInch) / float(device->logicalDpiX())),
-      m_tppY(float(units::TwipsPerInch) / float(device->logicalDpiY()))
+    : m_device(device), m_paged(dynamic_cast<QPagedPaintDevice*>(device)), m_measure(device),
+      m_tppX(m_measure.twipsPerPixelX()), m_tppY(m_measure.twipsPerPixelY())
 {
 }
 
@@ -44,31 +43,7 @@ bool PainterSurface::finish()
 
 void PainterSurface::fontChanged()
 {
-    // A song uses a handful of fonts: a short list searched in order beats building a key.
-    const Font& f = font();
-    for (const auto& entry : m_fonts)
-        if (entry->key == f) {
-            m_entry = entry.get();
-            return;
-        }
-    QFont qf(f.name);
-    qf.setPointSizeF(f.size > 0 ? double(f.size) : 1.0);
-    qf.setBold(f.bold);
-    qf.setItalic(f.italic);
-    qf.setUnderline(f.underline);
-    qf.setKerning(false);
-    qf.setStyleStrategy(QFont::PreferNoShaping);
-    QFontMetricsF fm(qf, m_device);
-    auto entry = std::unique_ptr<FontEntry>(
-        new FontEntry{f, qf, fm, 0, 0, {}, {}, QRawFont::fromFont(qf), {}});
-    entry->latinWidths.fill(-1.0f);
-    if (entry->raw.isValid())
-        entry->raw.setPixelSize(double(f.size > 0 ? f.size : 1.0f) * m_device->logicalDpiY() /
-                                units::PointsPerInch);
-    entry->pixelDescent = int(std::lround(fm.descent()));
-    entry->pixelHeight = int(std::lround(fm.ascent())) + entry->pixelDescent;
-    m_fonts.push_back(std::move(entry));
-    m_entry = m_fonts.back().get();
+    m_entry = m_measure.select(font());
 }
 
 int PainterSurface::fontPixelHeight()
@@ -85,46 +60,24 @@ float PainterSurface::drawableHeight() const
     return float(m_device->height()) * m_tppY;
 }
 
-float PainterSurface::charWidth(char16_t c)
-{
-    if (c < 256) {
-        float& w = m_entry->latinWidths[c];
-        if (w < 0)
-            w = c >= 0x20 ? float(m_entry->metrics.horizontalAdvance(QChar(c))) * m_tppX : 0.0f;
-        return w;
-    }
-    auto it = m_entry->charWidths.constFind(c);
-    if (it != m_entry->charWidths.constEnd())
-        return *it;
-    float w = 0;
-    if (c >= 0x20 && !QChar::isSurrogate(c))
-        w = float(m_entry->metrics.horizontalAdvance(QChar(c))) * m_tppX;
-    m_entry->charWidths.insert(c, w);
-    return w;
-}
-
 float PainterSurface::measureWidth(QStringView text)
 {
-    if (!m_entry)
-        return 0;
-    if (text.size() == 1)
-        return charWidth(text.at(0).unicode());
-    bool simple = true;
-    for (QChar c : text)
-        simple = simple && !c.isSurrogate();
-    if (!simple)
-        return float(m_entry->metrics.horizontalAdvance(text.toString())) * m_tppX;
-    float w = 0;
-    for (QChar c : text)
-        w += charWidth(c.unicode());
-    return w;
+    return m_entry ? m_measure.width(*m_entry, text) : 0.0f;
 }
 
-float PainterSurface::widthOf(const FontEntry& e, char16_t c)
+PainterSurface::GlyphFont& PainterSurface::glyphFont(const FontEntry* e)
 {
-    if (c < 256)
-        return std::max(0.0f, e.latinWidths[c]);
-    return e.charWidths.value(c, 0.0f);
+    for (const auto& g : m_glyphFonts)
+        if (g->entry == e)
+            return *g;
+    auto g = std::make_unique<GlyphFont>();
+    g->entry = e;
+    g->raw = QRawFont::fromFont(e->font);
+    if (g->raw.isValid())
+        g->raw.setPixelSize(double(e->key.size > 0 ? e->key.size : 1.0f) * m_measure.logicalDpiY() /
+                            units::PointsPerInch);
+    m_glyphFonts.push_back(std::move(g));
+    return *m_glyphFonts.back();
 }
 
 bool PainterSurface::beginPainting()
@@ -203,8 +156,9 @@ void PainterSurface::flush()
 // finds a fallback font) or is not a plain character.
 bool PainterSurface::drawGlyphs(const Pending& p, double x, double baseline)
 {
-    FontEntry* e = const_cast<FontEntry*>(p.entry);
-    if (!e->raw.isValid())
+    const FontEntry* e = p.entry;
+    GlyphFont& g = glyphFont(e);
+    if (!g.raw.isValid())
         return false;
     QList<quint32> glyphs;
     QList<QPointF> positions;
@@ -215,19 +169,19 @@ bool PainterSurface::drawGlyphs(const Pending& p, double x, double baseline)
         const char16_t u = c.unicode();
         if (u < 0x20 || c.isSurrogate())
             return false;
-        auto it = e->glyphs.constFind(u);
-        if (it == e->glyphs.constEnd()) {
-            const QList<quint32> g = e->raw.glyphIndexesForString(QString(c));
-            it = e->glyphs.insert(u, g.size() == 1 ? g[0] : 0);
+        auto it = g.glyphs.constFind(u);
+        if (it == g.glyphs.constEnd()) {
+            const QList<quint32> found = g.raw.glyphIndexesForString(QString(c));
+            it = g.glyphs.insert(u, found.size() == 1 ? found[0] : 0);
         }
         if (*it == 0)
             return false;
         glyphs.append(*it);
         positions.append(QPointF(advance, 0));
-        advance += double(widthOf(*e, u)) / double(m_tppX);
+        advance += double(FontMeasureCache::measuredWidth(*e, u)) / double(m_tppX);
     }
     QGlyphRun run;
-    run.setRawFont(e->raw);
+    run.setRawFont(g.raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     m_painter->drawGlyphRun(QPointF(x, baseline), run);

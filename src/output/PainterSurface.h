@@ -1,11 +1,9 @@
 #pragma once
 #include "DrawingSurface.h"
+#include "FontMeasureCache.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -17,13 +15,12 @@ class QPainter;
 // its paint event) or a QImage. Device pixels are converted to twips from the
 // device's resolution; the painter is begun when the first thing is drawn.
 //
-// Measuring is cached per font and per character, since the layout measures every
-// lyric character on its own. Drawing collects characters that follow one another
-// on one baseline in one font and colour, and hands them to the painter as one
-// text: the same glyphs at the same places, far fewer painter calls and a smaller
-// PDF. Kerning and shaping are switched off so that a text is exactly as wide as its
-// characters measured one by one, and the glyphs are placed at those measured
-// advances directly (a glyph run), so that drawing needs no text layout.
+// Measuring goes through a FontMeasureCache for the device. Drawing collects characters that follow
+// one another on one baseline in one font and colour, and hands them to the painter as one text:
+// the same glyphs at the same places, far fewer painter calls and a smaller PDF. Kerning and
+// shaping are switched off so that a text is exactly as wide as its characters measured one by one,
+// and the glyphs are placed at those measured advances directly (a glyph run), so that drawing
+// needs no text layout.
 class PainterSurface : public DrawingSurface
 {
 public:
@@ -45,8 +42,8 @@ public:
 
     int fontPixelHeight() override;
     int fontPixelDescent() override;
-    float twipsPerPixelX() const override { return m_tppX; }
-    float twipsPerPixelY() const override { return m_tppY; }
+    float twipsPerPixelX() const override { return m_measure.twipsPerPixelX(); }
+    float twipsPerPixelY() const override { return m_measure.twipsPerPixelY(); }
     float drawableHeight() const override;
     void newPage() override;
     void endDocument() override;
@@ -64,16 +61,11 @@ protected:
     void drawText(float x, float y, QStringView text) override;
 
 private:
-    struct FontEntry
+    using FontEntry = FontMeasureCache::Entry;
+    struct GlyphFont
     {
-        Font key;
-        QFont font;
-        QFontMetricsF metrics;
-        int pixelHeight = 0;
-        int pixelDescent = 0;
-        std::array<float, 256> latinWidths; // twips, negative until measured
-        QHash<char16_t, float> charWidths;  // twips, the other characters
-        QRawFont raw;                       // at the device's pixel size
+        const FontEntry* entry = nullptr;
+        QRawFont raw; // at the device's pixel size
         QHash<char16_t, quint32> glyphs;
     };
     struct Pending
@@ -88,13 +80,13 @@ private:
     bool beginPainting();
     void startWantedPage();
     void flush();
-    float charWidth(char16_t c);
-    static float widthOf(const FontEntry& e, char16_t c); // as measured before
+    GlyphFont& glyphFont(const FontEntry* e);
     bool drawGlyphs(const Pending& p, double x, double baseline);
 
     QPaintDevice* m_device;
     QPagedPaintDevice* m_paged;
     std::unique_ptr<QPainter> m_painter;
+    FontMeasureCache m_measure;
     float m_tppX;
     float m_tppY;
     bool m_continuous = false;
@@ -102,7 +94,7 @@ private:
     bool m_begun = false;
     int m_pages = 0;
     QString m_error;
-    std::vector<std::unique_ptr<FontEntry>> m_fonts;
+    std::vector<std::unique_ptr<GlyphFont>> m_glyphFonts;
     FontEntry* m_entry = nullptr;
     const FontEntry* m_painterEntry = nullptr;
     Pending m_pending;

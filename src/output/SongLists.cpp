@@ -139,7 +139,7 @@ private:
 
 bool printList(const SbProject& project, const std::vector<int>& allSongs, bool letterGroups,
                DrawingSurface& surface, UserInteraction* ui, QString* error,
-               const ListPageNumbers& numbers)
+               const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
 {
     const std::vector<int> order = listed(allSongs, numbers);
     const bool numbered = numbers.firstPage > 0;
@@ -168,12 +168,16 @@ bool printList(const SbProject& project, const std::vector<int>& allSongs, bool 
             title.chop(1);
         const float x = flow.columnX(column);
         const float numberX = x + w - numberWidth - NumberSpace;
+        const float y = surface.currentY();
         surface.setCurrentX(x);
         surface.print(title, false);
         while (numberX - dot > surface.currentX())
             surface.print(QStringLiteral("."), false);
         surface.setCurrentX(numberX);
         surface.print(number, true);
+        if (linkTarget)
+            if (const QString target = linkTarget(*song); !target.isEmpty())
+                surface.addLink(x, y, numberX + numberWidth - x, surface.currentY() - y, target);
     };
     auto pageEnds = [&](int page) {
         if (!numbered)
@@ -215,15 +219,15 @@ std::vector<int> indexOrder(const SbProject& project)
 }
 
 bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
-                   QString* error, const ListPageNumbers& numbers)
+                   QString* error, const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
 {
-    return printList(project, bookOrder(project), false, surface, ui, error, numbers);
+    return printList(project, bookOrder(project), false, surface, ui, error, numbers, linkTarget);
 }
 
 bool PrintIndex(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
-                QString* error, const ListPageNumbers& numbers)
+                QString* error, const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
 {
-    return printList(project, indexOrder(project), true, surface, ui, error, numbers);
+    return printList(project, indexOrder(project), true, surface, ui, error, numbers, linkTarget);
 }
 
 int contentsPageCount(const SbProject& project, DrawingSurface& surface,

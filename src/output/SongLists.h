@@ -1,10 +1,16 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <vector>
 
 class DrawingSurface;
 class SbProject;
+class SbSong;
 class UserInteraction;
+
+// The destination (DrawingSurface::addDestination) a list entry links to; empty for
+// a song the output does not hold.
+using SongLinkTarget = std::function<QString(const SbSong&)>;
 
 // The song positions (0-based, into the project's songs) in index order: sorted by
 // title comparing the Windows-1252 bytes (every capital before every small letter),
@@ -26,10 +32,13 @@ struct ListPageNumbers
 // wherever the first character changes), in as many columns as the book asks for,
 // drawn onto the surface as one document each. A failure of the surface shows the
 // print error message through ui and returns false with the message in error.
+// With linkTarget, each entry (title, leader and number) links to its song.
 bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui = nullptr,
-                   QString* error = nullptr, const ListPageNumbers& numbers = {});
+                   QString* error = nullptr, const ListPageNumbers& numbers = {},
+                   const SongLinkTarget& linkTarget = {});
 bool PrintIndex(const SbProject& project, DrawingSurface& surface, UserInteraction* ui = nullptr,
-                QString* error = nullptr, const ListPageNumbers& numbers = {});
+                QString* error = nullptr, const ListPageNumbers& numbers = {},
+                const SongLinkTarget& linkTarget = {});
 
 // The pages the contents (the index) takes, measured on the surface (whose font it
 // changes; it draws nothing), listing the songs numbers lists (only the page
