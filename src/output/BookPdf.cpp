@@ -71,6 +71,27 @@ public:
 
 } // namespace
 
+ChordDisplay entryDisplay(const ChordDisplay& output, const BookPdfEntry& entry)
+{
+    ChordDisplay d = output;
+    d.transpose = (output.transpose + entry.transpose) % 12; // a whole octave is no change
+    if (entry.capo != ChordDisplay::SongCapo)
+        d.capo = entry.capo;
+    return d;
+}
+
+std::vector<BookPdfEntry> entriesOf(const SetList& list)
+{
+    static_assert(SetListEntry::SongCapo == ChordDisplay::SongCapo,
+                  "an entry's own-capo value is the display's");
+    std::vector<BookPdfEntry> entries;
+    entries.reserve(list.entries.size());
+    for (const SetListEntry& e : list.entries)
+        if (e.song)
+            entries.push_back({e.song, e.transpose, e.capo});
+    return entries;
+}
+
 std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<QStringList>& titles,
                                  QStringList* unknown)
 {
@@ -114,7 +135,17 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     };
     QString message;
 
-    const std::vector<SongPtr> songs = chooseSongs(project, options.songTitles);
+    std::vector<SongPtr> songs;
+    std::vector<ChordDisplay> displays;
+    if (options.entries) {
+        for (const BookPdfEntry& e : *options.entries) {
+            songs.push_back(e.song);
+            displays.push_back(entryDisplay(options.display, e));
+        }
+    } else {
+        songs = chooseSongs(project, options.songTitles);
+        displays.push_back(options.display);
+    }
     const int total = int(options.contents) + int(options.index) +
                       int(songs.size()) * (int(options.songSheets) + int(options.overheads));
     int done = 0;
@@ -132,7 +163,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     const int threads =
         options.layoutThreads < 0 ? SongLayoutQueue::defaultThreads() : options.layoutThreads;
     auto renderAll = [&](bool noChords) {
-        SongLayoutQueue layouts(project, songs, noChords, options.display, threads, surface,
+        SongLayoutQueue layouts(project, songs, noChords, displays, threads, surface,
                                 [] { return std::make_unique<PdfMeasuringSurface>(); });
         for (size_t i = 0; i < songs.size(); ++i) {
             const SongPtr& song = songs[i];

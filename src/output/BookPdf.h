@@ -1,6 +1,7 @@
 #pragma once
 #include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
+#include "model/SetList.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,11 +12,23 @@
 class SbProject;
 class UserInteraction;
 
+// One song of an explicit running order (a set list), with the transposition and
+// capo it is played with there.
+struct BookPdfEntry
+{
+    SongPtr song;
+    int transpose = 0;                 // added to the output's transposition
+    int capo = ChordDisplay::SongCapo; // SongCapo: the output's capo choice
+};
+
 // What goes into a book PDF. The songs appear in book order whatever order they
-// are chosen in.
+// are chosen in, unless entries gives an order of its own.
 struct BookPdfOptions
 {
     std::optional<QStringList> songTitles; // unset: every song of the book
+    // When set, these songs in this order (a song may come more than once), each
+    // shown with its entry's transposition and capo; songTitles is then unused.
+    std::optional<std::vector<BookPdfEntry>> entries;
     bool songSheets = true;
     bool overheads = false; // the same songs again without chords, after the song sheets
     bool contents = true;
@@ -38,6 +51,13 @@ struct BookPdfResult
     int pages = 0;
     QStringList songsWithErrors; // songs that could not be laid out in full
 };
+
+// The display of one entry: its transposition added to the output's (kept within
+// -11..11), its capo in place of the output's unless it takes the output's.
+ChordDisplay entryDisplay(const ChordDisplay& output, const BookPdfEntry& entry);
+
+// A set list's entries in its order, as a book PDF takes them.
+std::vector<BookPdfEntry> entriesOf(const SetList& list);
 
 // The chosen songs in book order; titles that name no song go to unknown.
 std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<QStringList>& titles,

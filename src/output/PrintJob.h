@@ -1,6 +1,7 @@
 #pragma once
 #include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
+#include "model/SetList.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,18 @@ struct PrintChoices
     bool contents = false;
     std::vector<SongPtr> songs; // empty unless song sheets or overheads are chosen
     ChordDisplay display;       // how the song sheets show their chords
+    // When not empty, one per song in place of display (a set list's entries).
+    std::vector<ChordDisplay> songDisplays;
+    // When not empty, the whole job is one print document of this name, so that
+    // the printer's copies collate; else each item is a document of its own.
+    QString documentName;
 };
+
+// A set list's job: its songs in its order as song sheets and/or overheads, each
+// with its entry's transposition and capo over display, as one document named
+// after the set list.
+PrintChoices setListPrintChoices(const SetList& list, bool songSheets, bool overheads,
+                                 const ChordDisplay& display);
 
 // The print dialog's fields as the user left them.
 struct PrintDialogValues
@@ -103,14 +115,17 @@ struct PrintProgress
 };
 
 // Runs a print job: each item is drawn onto a surface of its own, which ends its
-// document, so that every song is one print job. progress is asked before each
-// item and stops the job there by returning false. Failures inside an item are
-// shown through ui and the job goes on with the next one. Returns false when the
-// job was stopped.
+// document, so that every song is one print job; with a documentName, the factory
+// is asked once, for a surface that takes every item (ending an item's document
+// only starts a new page on it) and ends the job when it goes. progress is asked
+// before each item and stops the job there by returning false. Failures inside an
+// item are shown through ui and the job goes on with the next one. Returns false
+// when the job was stopped.
 using SurfaceFactory = std::function<std::unique_ptr<DrawingSurface>(const QString& jobName)>;
 bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
                  const SurfaceFactory& newDocument,
-                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui);
+                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui,
+                 const QString& documentName = QString());
 
 // Said when the user stops a job between songs.
 QString printCancelledMessage();

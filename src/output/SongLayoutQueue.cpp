@@ -3,6 +3,7 @@
 #include "DrawingSurface.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 // Layouts a worker may run ahead of the drawing: enough that the drawing never
@@ -22,9 +23,20 @@ int SongLayoutQueue::defaultThreads()
 SongLayoutQueue::SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs,
                                  bool noChords, const ChordDisplay& display, int threads,
                                  DrawingSurface& drawing, SurfaceFactory factory)
-    : m_project(project), m_noChords(noChords), m_display(display), m_factory(std::move(factory)),
-      m_drawing(drawing), m_ahead(size_t(std::max(threads, 1)) * kAheadPerThread)
+    : SongLayoutQueue(project, songs, noChords, std::vector<ChordDisplay>{display}, threads,
+                      drawing, std::move(factory))
 {
+}
+
+SongLayoutQueue::SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs,
+                                 bool noChords, std::vector<ChordDisplay> displays, int threads,
+                                 DrawingSurface& drawing, SurfaceFactory factory)
+    : m_project(project), m_noChords(noChords), m_displays(std::move(displays)),
+      m_factory(std::move(factory)), m_drawing(drawing),
+      m_ahead(size_t(std::max(threads, 1)) * kAheadPerThread)
+{
+    if (m_displays.size() != 1 && m_displays.size() != songs.size())
+        throw std::invalid_argument("SongLayoutQueue: one display, or one per song");
     m_songs.reserve(songs.size());
     for (const SongPtr& song : songs)
         m_songs.push_back(*song);
@@ -64,7 +76,8 @@ void SongLayoutQueue::work()
                 return;
             index = m_next++;
         }
-        SongLayout layout = LayoutSong(m_project, m_songs[index], *surface, m_noChords, m_display);
+        SongLayout layout =
+            LayoutSong(m_project, m_songs[index], *surface, m_noChords, displayOf(index));
         bool wanted = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -81,7 +94,7 @@ void SongLayoutQueue::work()
 SongLayout SongLayoutQueue::take(size_t index)
 {
     if (m_workers.empty())
-        return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords, m_display);
+        return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords, displayOf(index));
     std::unique_lock<std::mutex> lock(m_mutex);
     m_wanted = index;
     m_ready.wait(lock, [&] { return m_done[index].has_value(); });

@@ -47,8 +47,9 @@ std::optional<int> QtPrinterSystem::copyCount(const QString& name) const
     return copies;
 }
 
-std::unique_ptr<DrawingSurface>
-QtPrinterSystem::newDocument(const QString& name, std::optional<int> copies, const QString& jobName)
+std::unique_ptr<DrawingSurface> QtPrinterSystem::newDocument(const QString& name,
+                                                             std::optional<int> copies,
+                                                             const QString& jobName, bool wholeJob)
 {
     auto printer =
         std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
@@ -61,5 +62,7 @@ QtPrinterSystem::newDocument(const QString& name, std::optional<int> copies, con
     printer->setCreator(QStringLiteral("Cantorelle"));
     if (copies)
         printer->setCopyCount(*copies);
-    return std::make_unique<PrinterSurface>(std::move(printer));
+    auto surface = std::make_unique<PrinterSurface>(std::move(printer));
+    surface->setContinuous(wholeJob);
+    return surface;
 }

@@ -19,9 +19,12 @@ public:
     // takes no copies count (the job then prints with the printer's own setting).
     virtual std::optional<int> copyCount(const QString& printer) const = 0;
     // A surface that draws one print document on the printer; ending its document
-    // sends the job. copies is nullopt to leave the printer's own count.
-    virtual std::unique_ptr<DrawingSurface>
-    newDocument(const QString& printer, std::optional<int> copies, const QString& jobName) = 0;
+    // sends the job. copies is nullopt to leave the printer's own count. With
+    // wholeJob the document takes several songs: ending one only starts a new page,
+    // and the job is sent when the surface goes.
+    virtual std::unique_ptr<DrawingSurface> newDocument(const QString& printer,
+                                                        std::optional<int> copies,
+                                                        const QString& jobName, bool wholeJob) = 0;
 };
 
 // The printers of the system.
@@ -32,7 +35,7 @@ public:
     QString defaultPrinterName() const override;
     std::optional<int> copyCount(const QString& printer) const override;
     std::unique_ptr<DrawingSurface> newDocument(const QString& printer, std::optional<int> copies,
-                                                const QString& jobName) override;
+                                                const QString& jobName, bool wholeJob) override;
 };
 
 // The print choices of this run of the program, kept between the print dialog and

@@ -143,7 +143,30 @@ void frmPrint::printerChanged(int index)
 
 void frmPrint::updateSongList()
 {
-    lstSongs->setEnabled(chkSongs->isChecked() || chkOverhead->isChecked());
+    // A set list prints all its entries: the list only shows them.
+    lstSongs->setEnabled(!m_setList && (chkSongs->isChecked() || chkOverhead->isChecked()));
+}
+
+void frmPrint::setSetList(const SetList& list)
+{
+    m_setList = list;
+    setWindowTitle(tr("Print set list '%1'").arg(list.name));
+    lstSongs->clear();
+    int n = 0;
+    for (const SetListEntry& e : list.entries)
+        if (e.song)
+            lstSongs->addItem(QStringLiteral("%1. %2").arg(++n).arg(setlist::describe(e)));
+    lstSongs->selectAll();
+    for (QCheckBox* c : {chkNumeric, chkAlphabetical}) {
+        c->setChecked(false);
+        c->setEnabled(false);
+    }
+    // The entries carry their own transposition and capo; the controls add to them.
+    ChordDisplay display = ctlChords->value();
+    display.transpose = 0;
+    display.capo = ChordDisplay::SongCapo;
+    ctlChords->setValue(display);
+    updateSongList();
 }
 
 PrintDialogValues frmPrint::values() const
@@ -192,8 +215,12 @@ void frmPrint::ok()
     if (cmbPrinters->currentIndex() >= 0)
         m_session.printer = cmbPrinters->currentText();
     m_session.copies = v.copiesShown ? parseCopies(v.copies) : std::nullopt;
-    m_choices = printChoices(m_project, v);
-    m_choices.display = ctlChords->value();
+    if (m_setList) {
+        m_choices = setListPrintChoices(*m_setList, v.songSheets, v.overheads, ctlChords->value());
+    } else {
+        m_choices = printChoices(m_project, v);
+        m_choices.display = ctlChords->value();
+    }
     saveOutputChordDisplay(m_choices.display);
     accept();
 }

@@ -2,6 +2,7 @@
 #include "output/PrintJob.h"
 
 #include <QDialog>
+#include <optional>
 
 class ChordDisplayControls;
 class QCheckBox;
@@ -33,6 +34,10 @@ public:
 
     PrintDialogValues values() const;
     void setValues(const PrintDialogValues& values);
+    // Prints the set list in place of a choice of songs: the list shows its
+    // entries in order (all printed), the contents and index are not offered, and
+    // the job is one document.
+    void setSetList(const SetList& list);
     const PrintChoices& choices() const { return m_choices; }
 
 private:
@@ -45,6 +50,7 @@ private:
     PrintSession& m_session;
     UserInteraction& m_ui;
     PrintChoices m_choices;
+    std::optional<SetList> m_setList;
 
     QLabel* lblSelect;
     QComboBox* cmbPrinters;

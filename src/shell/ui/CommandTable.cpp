@@ -74,7 +74,9 @@ const std::vector<CommandMenu>& menus()
           {"mnuSongRename", "&Rename", {}, W::SongTarget, songRename},
           {"mnuSongDelete", "&Delete...", {}, W::SongTarget, songDelete},
           kSeparator,
-          {"mnuSongPreview", "&Preview", {}, W::SongTarget, songPreview}}},
+          {"mnuSongPreview", "&Preview", {}, W::SongTarget, songPreview},
+          kSeparator,
+          {"mnuSongsSetLists", "S&et lists...", {}, W::ProjectOpen, songsSetLists}}},
         {"mnuLayoutS",
          "&Layouts",
          {{"mnuLayoutAddNew", "Add &new", {}, W::Always, layoutAddNew},
@@ -194,6 +196,21 @@ const std::vector<CommandRow>& popup()
     return table;
 }
 
+const std::vector<CommandRow>& setListPopup()
+{
+    static const std::vector<CommandRow> table = {
+        {"mnuSetListEdit", "&Edit set lists...", {}, W::ProjectOpen, songsSetLists},
+        kSeparator,
+        {"mnuSetListPreview", "Pre&view", {}, W::SetListNode, setListPreview},
+        {"mnuSetListPrint", "&Print...", {}, W::SetListNode, setListPrint},
+        {"mnuSetListExportPdf", "E&xport to PDF...", {}, W::SetListNode, setListExportPdf},
+        kSeparator,
+        {"mnuSetListRename", "&Rename", {}, W::SetListNode, setListRename},
+        {"mnuSetListDelete", "&Delete...", {}, W::SetListNode, setListDelete},
+    };
+    return table;
+}
+
 const std::vector<CommandRow>& startToolbar()
 {
     static const std::vector<CommandRow> table = {
@@ -304,7 +321,7 @@ const CommandRow* find(const QString& name)
     for (const CommandMenu& m : menus())
         if (const CommandRow* row = in(m.rows))
             return row;
-    for (const auto* rows : {&popup(), &startToolbar(), &editingToolbar()})
+    for (const auto* rows : {&popup(), &setListPopup(), &startToolbar(), &editingToolbar()})
         if (const CommandRow* row = in(*rows))
             return row;
     return nullptr;

@@ -94,6 +94,10 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             [this](const QPoint& p) { menu(QStringLiteral("mnuSongs"))->exec(p); });
     connect(m_pane, &ProjectPane::layoutMenuRequested, this,
             [this](const QPoint& p) { menu(QStringLiteral("mnuLayoutS"))->exec(p); });
+    connect(m_pane, &ProjectPane::setListMenuRequested, this,
+            [this](const QPoint& p) { menu(QStringLiteral("mnuSetListPopup"))->exec(p); });
+    connect(m_pane, &ProjectPane::editSetListRequested, this,
+            [this] { action(QStringLiteral("mnuSetListEdit"))->trigger(); });
     connect(m_pane, &ProjectPane::deleteRequested, this, [this](bool song) {
         QAction* command =
             action(song ? QStringLiteral("mnuSongDelete") : QStringLiteral("mnuLayoutDelete"));

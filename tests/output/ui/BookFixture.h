@@ -53,6 +53,7 @@ struct FakeDocument
     std::optional<int> copies;
     QString jobName;
     std::vector<FixedMetricsSurface::Drawn> drawn;
+    bool wholeJob = false; // the document takes the whole job
 };
 
 class FakePrinters : public PrinterSystem
@@ -74,11 +75,11 @@ public:
         return 1;
     }
     std::unique_ptr<DrawingSurface> newDocument(const QString& printer, std::optional<int> copies,
-                                                const QString& jobName) override
+                                                const QString& jobName, bool wholeJob) override
     {
         if (onNewDocument)
             onNewDocument();
-        documents.push_back({printer, copies, jobName, {}});
+        documents.push_back({printer, copies, jobName, {}, wholeJob});
         return std::make_unique<Recorder>(documents.back());
     }
 
