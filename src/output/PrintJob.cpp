@@ -55,6 +55,8 @@ PrintChoices printChoices(const SbProject& project, const PrintDialogValues& v)
         for (const QString& t : v.selectedTitles)
             if (SongPtr s = project.Song(t))
                 c.songs.push_back(s);
+    if (!v.separateDocuments)
+        c.documentName = project.Title();
     return c;
 }
 

@@ -47,6 +47,9 @@ struct PrintDialogValues
     bool contents = false;
     bool index = false;
     QStringList selectedTitles; // in the list's order
+    // Each song its own print document, as before the whole job was one; the
+    // printer's copies count then applies to each song separately.
+    bool separateDocuments = false;
 };
 
 // What the print dialog starts with when it is opened from a song's preview: that
@@ -80,7 +83,9 @@ PrintCheck checkPrintDialog(const PrintDialogValues& values);
 QStringList sortedSongTitles(const SbProject& project);
 
 // The choices recorded by Ok: the selected titles looked up in the project, in the
-// order given; no songs when neither song sheets nor overheads are chosen.
+// order given; no songs when neither song sheets nor overheads are chosen. Unless
+// separate documents are asked for, the job is one document named after the book,
+// so that copies collate.
 PrintChoices printChoices(const SbProject& project, const PrintDialogValues& values);
 
 // One print document of a job.

@@ -57,6 +57,11 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     chkOverhead = named(new QCheckBox(tr("Print overheads"), this), "chkOverhead");
     chkNumeric = named(new QCheckBox(tr("Print Table Of Contents"), this), "chkNumeric");
     chkAlphabetical = named(new QCheckBox(tr("Print Index"), this), "chkAlphabetical");
+    chkSeparate = named(new QCheckBox(tr("Each song a separate print job"), this), "chkSeparate");
+    chkSeparate->setToolTip(tr("Print every song as a document of its own; the copies of "
+                               "each song then come out together"));
+    cmdProperties = named(new QPushButton(tr("Printer properties..."), this), "cmdProperties");
+    cmdProperties->setAutoDefault(false);
     lstSongs = named(new QListWidget(this), "lstSongs");
     lstSongs->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstSongs->addItems(sortedSongTitles(project));
@@ -72,11 +77,14 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     auto* grid = new QGridLayout;
     grid->addWidget(lblSelect, 0, 0);
     grid->addWidget(cmbPrinters, 0, 1);
+    grid->addWidget(cmdProperties, 0, 2);
     grid->addWidget(lblCopies, 1, 0);
     grid->addWidget(txtCopies, 1, 1);
     auto* checks = new QVBoxLayout;
     for (QCheckBox* c : {chkSongs, chkOverhead, chkNumeric, chkAlphabetical})
         checks->addWidget(c);
+    checks->addSpacing(8);
+    checks->addWidget(chkSeparate);
     checks->addStretch();
     auto* middle = new QHBoxLayout;
     middle->addLayout(checks);
@@ -97,6 +105,7 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     connect(chkSongs, &QCheckBox::toggled, this, &frmPrint::updateSongList);
     connect(chkOverhead, &QCheckBox::toggled, this, &frmPrint::updateSongList);
     connect(cmdOk, &QPushButton::clicked, this, &frmPrint::ok);
+    connect(cmdProperties, &QPushButton::clicked, this, &frmPrint::editPrinterProperties);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { ShowHelpTopic(this, HelpContext::Print, m_ui); });
@@ -141,6 +150,20 @@ void frmPrint::printerChanged(int index)
         txtCopies->setText(QString::number(*copies));
 }
 
+void frmPrint::editPrinterProperties()
+{
+    const std::optional<QString> chosen =
+        m_printers.editProperties(this, cmbPrinters->currentText(), m_run);
+    if (!chosen)
+        return;
+    // The printer chosen there is the printer in use, its copies count the dialog's.
+    const int at = cmbPrinters->findText(*chosen);
+    if (at >= 0 && at != cmbPrinters->currentIndex())
+        cmbPrinters->setCurrentIndex(at);
+    else
+        printerChanged(cmbPrinters->currentIndex());
+}
+
 void frmPrint::updateSongList()
 {
     // A set list prints all its entries: the list only shows them.
@@ -157,7 +180,8 @@ void frmPrint::setSetList(const SetList& list)
         if (e.song)
             lstSongs->addItem(QStringLiteral("%1. %2").arg(++n).arg(setlist::describe(e)));
     lstSongs->selectAll();
-    for (QCheckBox* c : {chkNumeric, chkAlphabetical}) {
+    // A set list is one document: neither the book's lists nor separate jobs.
+    for (QCheckBox* c : {chkNumeric, chkAlphabetical, chkSeparate}) {
         c->setChecked(false);
         c->setEnabled(false);
     }
@@ -178,6 +202,7 @@ PrintDialogValues frmPrint::values() const
     v.overheads = chkOverhead->isChecked();
     v.contents = chkNumeric->isChecked();
     v.index = chkAlphabetical->isChecked();
+    v.separateDocuments = chkSeparate->isChecked();
     for (int i = 0; i < lstSongs->count(); ++i)
         if (lstSongs->item(i)->isSelected())
             v.selectedTitles.append(lstSongs->item(i)->text());
@@ -191,6 +216,7 @@ void frmPrint::setValues(const PrintDialogValues& v)
     chkOverhead->setChecked(v.overheads);
     chkNumeric->setChecked(v.contents);
     chkAlphabetical->setChecked(v.index);
+    chkSeparate->setChecked(v.separateDocuments);
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < lstSongs->count(); ++i) {
         QListWidgetItem* item = lstSongs->item(i);

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/ui/DialogRunner.h"
 #include "output/PrintJob.h"
 
 #include <QDialog>
@@ -38,12 +39,15 @@ public:
     // entries in order (all printed), the contents and index are not offered, and
     // the job is one document.
     void setSetList(const SetList& list);
+    // Runs the system's printer dialog (Printer properties...).
+    void setDialogRunner(DialogRunner run) { m_run = std::move(run); }
     const PrintChoices& choices() const { return m_choices; }
 
 private:
     void printerChanged(int index);
     void updateSongList();
     void ok();
+    void editPrinterProperties();
 
     const SbProject& m_project;
     PrinterSystem& m_printers;
@@ -51,6 +55,7 @@ private:
     UserInteraction& m_ui;
     PrintChoices m_choices;
     std::optional<SetList> m_setList;
+    DialogRunner m_run;
 
     QLabel* lblSelect;
     QComboBox* cmbPrinters;
@@ -60,6 +65,8 @@ private:
     QCheckBox* chkOverhead;
     QCheckBox* chkNumeric;
     QCheckBox* chkAlphabetical;
+    QCheckBox* chkSeparate; // each song a print document of its own
+    QPushButton* cmdProperties;
     QListWidget* lstSongs;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;

@@ -119,6 +119,7 @@ void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& p
 {
     const auto show = [&](QDialog& d) { return runModal(run, d); };
     frmPrint dialog(project, printers, session, ui, parent);
+    dialog.setDialogRunner(run);
     if (!dialog.prepare())
         return;
     if (preset)
@@ -160,6 +161,7 @@ void runSetListPrintCommand(QWidget* parent, const SbProject& project, const Set
     }
     const auto show = [&](QDialog& d) { return runModal(run, d); };
     frmPrint dialog(project, printers, session, ui, parent);
+    dialog.setDialogRunner(run);
     if (!dialog.prepare())
         return;
     dialog.setSetList(list);

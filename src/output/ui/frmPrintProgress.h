@@ -14,9 +14,9 @@ class SbProject;
 class UserInteraction;
 struct PrintSession;
 
-// The printing window: runs the job once when first shown, one print document per
-// song, and closes at the end. Cancel (or closing the window, or Escape) stops the
-// job before the next document and says so.
+// The printing window: runs the job once when first shown, as one print document or
+// one per song as the choices say, and closes at the end. Cancel (or closing the window, or Escape)
+// stops the job before the next document and says so.
 class frmPrintProgress : public QDialog
 {
     Q_OBJECT

@@ -63,7 +63,9 @@ public:
                          QStringLiteral("Vestry")};
     QString defaultName = QStringLiteral("Hall");
     QStringList withoutCopies;
-    std::deque<FakeDocument> documents; // stable references for the recorders
+    std::deque<FakeDocument> documents;      // stable references for the recorders
+    QStringList propertiesAsked;             // the printers Printer properties... was run on
+    std::optional<QString> propertiesAnswer; // the printer chosen there; nullopt: cancelled
     std::function<void()> onNewDocument;
 
     QStringList printerNames() const override { return names; }
@@ -81,6 +83,13 @@ public:
             onNewDocument();
         documents.push_back({printer, copies, jobName, {}, wholeJob});
         return std::make_unique<Recorder>(documents.back());
+    }
+
+    std::optional<QString> editProperties(QWidget*, const QString& printer,
+                                          const DialogRunner&) override
+    {
+        propertiesAsked.append(printer);
+        return propertiesAnswer;
     }
 
 private:

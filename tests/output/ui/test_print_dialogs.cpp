@@ -133,6 +133,7 @@ TEST_F(PrintDialogs, ThreeSongsWithOverheadsPrintSixDocumentsThenTheLists)
 {
     auto d = openDialog();
     child<QLineEdit>(d.get(), "txtCopies")->setText(QStringLiteral("3"));
+    child<QCheckBox>(d.get(), "chkSeparate")->setChecked(true);
     child<QCheckBox>(d.get(), "chkOverhead")->setChecked(true);
     child<QCheckBox>(d.get(), "chkAlphabetical")->setChecked(true);
     child<QCheckBox>(d.get(), "chkNumeric")->setChecked(true);
@@ -196,6 +197,45 @@ TEST_F(PrintDialogs, TheProgressWindowRunsItsJobWhenShownAndCloses)
     WAIT_TRUE(!progress.isVisible());
     ASSERT_EQ(printers.documents.size(), 1u);
     EXPECT_EQ(printers.documents[0].jobName, QStringLiteral("Hymns - Index"));
+}
+
+// Without separate jobs the selection is one print document in the same order, so
+// that the printer's copies collate; Printer properties... runs the system's dialog
+// on the printer chosen, and a printer chosen there becomes the one in use.
+TEST_F(PrintDialogs, TheSelectionIsOneJobAndPrinterPropertiesChooseThePrinter)
+{
+    auto d = openDialog();
+    EXPECT_FALSE(child<QCheckBox>(d.get(), "chkSeparate")->isChecked());
+    printers.propertiesAnswer = QStringLiteral("Vestry");
+    click(d.get(), "cmdProperties");
+    EXPECT_EQ(printers.propertiesAsked, QStringList{"Hall"});
+    EXPECT_EQ(child<QComboBox>(d.get(), "cmbPrinters")->currentText(), QStringLiteral("Vestry"));
+    printers.propertiesAnswer.reset(); // cancelled: nothing changes
+    click(d.get(), "cmdProperties");
+    EXPECT_EQ(child<QComboBox>(d.get(), "cmbPrinters")->currentText(), QStringLiteral("Vestry"));
+
+    child<QLineEdit>(d.get(), "txtCopies")->setText(QStringLiteral("30"));
+    child<QCheckBox>(d.get(), "chkOverhead")->setChecked(true);
+    child<QCheckBox>(d.get(), "chkAlphabetical")->setChecked(true);
+    selectSongs(d.get(), {QStringLiteral("Zion"), QStringLiteral("Abide With Me")});
+    click(d.get(), "cmdOk");
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    frmPrintProgress progress(*project, d->choices(), printers, session, ui);
+    EXPECT_TRUE(progress.runJob());
+    ASSERT_EQ(printers.documents.size(), 1u);
+    const FakeDocument& doc = printers.documents[0];
+    EXPECT_EQ(doc.jobName, QStringLiteral("Hymns"));
+    EXPECT_EQ(doc.printer, QStringLiteral("Vestry"));
+    EXPECT_EQ(doc.copies, 30);
+    EXPECT_TRUE(doc.wholeJob);
+    QStringList titles;
+    for (const auto& drawn : doc.drawn)
+        if (drawn.kind == FixedMetricsSurface::Drawn::Text &&
+            (drawn.text.endsWith(QLatin1String(". Zion")) ||
+             drawn.text.endsWith(QLatin1String(". Abide With Me"))))
+            titles << drawn.text;
+    // Song sheets, then overheads, alphabetically; the index comes last in the same job.
+    EXPECT_EQ(titles, (QStringList{"3. Abide With Me", "1. Zion", "3. Abide With Me", "1. Zion"}));
 }
 
 // A set list prints as one document in its order, each entry with its own chords;
