@@ -35,7 +35,8 @@ timed() {
     shift
     local times=()
     for _ in $(seq "$RUNS"); do
-        times+=("$( { /usr/bin/time -f %e "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)")
+        /usr/bin/time -f %e -o "$WORK/time.txt" "$@" >/dev/null 2>/dev/null
+        times+=("$(tail -1 "$WORK/time.txt")")
     done
     printf '%s\n' "${times[@]}" | sort -n |
         awk -v l="$label" '{t[NR]=$1} END {printf "%-28s median %.3f s  (%.3f-%.3f)\n", l, t[int((NR+1)/2)], t[1], t[NR]}'

@@ -1,14 +1,9 @@
 #include "SongPlainText.h"
 
+#include "base/ParallelFor.h"
 #include "editor/Rtf.h"
 #include "model/SbSong.h"
 #include "model/Win1252.h"
-
-#include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -37,41 +32,6 @@ std::vector<QString> songPlainTexts(const std::vector<std::shared_ptr<SbSong>>& 
 {
     const std::size_t count = last - first;
     std::vector<QString> texts(count);
-    const std::size_t threads =
-        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
-    if (threads <= 1) {
-        for (std::size_t i = 0; i < count; ++i)
-            texts[i] = songPlainText(*songs[first + i]);
-        return texts;
-    }
-    std::atomic<std::size_t> next{0};
-    std::mutex failed;
-    std::exception_ptr failure;
-    // An exception must not leave a thread (that would end the program): the
-    // first one is kept and thrown again once all threads have stopped.
-    auto work = [&] {
-        try {
-            for (std::size_t i = next++; i < count; i = next++)
-                texts[i] = songPlainText(*songs[first + i]);
-        } catch (...) {
-            next = count;
-            const std::lock_guard<std::mutex> lock(failed);
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    try {
-        for (std::size_t t = 1; t < threads; ++t)
-            pool.emplace_back(work);
-    } catch (...) {
-        // No thread to spare: the ones started and this one do the work.
-    }
-    work();
-    for (std::thread& t : pool)
-        t.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    parallelFor(count, [&](std::size_t i) { texts[i] = songPlainText(*songs[first + i]); });
     return texts;
 }

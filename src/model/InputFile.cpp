@@ -122,7 +122,23 @@ Result<QByteArray> read(const QString& path, qint64 limit, const QString& what)
         if (done == bytes.size()) {
             if (done > limit)
                 break;
+            // The expected size is in: see whether the file ends here before growing
+            // the buffer, so that the usual read costs no second allocation.
+            char probe;
+            ssize_t more;
+            do
+                more = ::read(fd, &probe, 1);
+            while (more < 0 && errno == EINTR);
+            if (more < 0) {
+                const int error = errno;
+                ::close(fd);
+                return Failure{systemError(path, error)};
+            }
+            if (more == 0)
+                break;
             bytes.resize(std::min(limit + 1, done + 65536));
+            bytes[done++] = probe;
+            continue;
         }
         const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
         if (got < 0 && errno == EINTR)

@@ -51,7 +51,7 @@ bool ProjectWriter::flushBuffer()
 {
     if (!m_buffer.isEmpty() && m_out.write(m_buffer) != m_buffer.size())
         return fail(m_out.errorString());
-    m_buffer.clear();
+    m_buffer.resize(0); // keeps the capacity, where clear() would give it back
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ChordProFiles.h"
 
+#include "base/ParallelFor.h"
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
 #include "model/InputFile.h"
@@ -108,6 +109,70 @@ QString ImportReport::summary() const
     return text;
 }
 
+namespace {
+
+// A song of a ChordPro file, ready to become a song of the book but for its title,
+// which depends on the songs before it.
+struct ReadySong
+{
+    QString wanted; // the file's title, or the file's name when it gives none
+    QByteArray rtf;
+    QString copyright;
+    int capo = 0;
+    std::vector<SongMetadata> metadata;
+};
+
+struct ReadyFile
+{
+    QString error; // empty when the file was read and parsed
+    std::vector<ReadySong> songs;
+    QStringList notes;
+};
+
+// Reads, parses and writes the RTF of one file. Reads the book only, so files are
+// prepared on several threads at once.
+ReadyFile prepareFile(const QString& path, const ParseOptions& options, const SbFont& songFont)
+{
+    ReadyFile out;
+    // A whole book exported to one file comes back, so a ChordPro file is bounded
+    // as a project file is; what is held for it stays proportional to its size.
+    Result<QByteArray> in =
+        inputfile::read(path, inputfile::kBookLimit, QStringLiteral("a ChordPro file"));
+    if (!in) {
+        out.error = in.error();
+        return out;
+    }
+    QString text = decode(*in);
+    *in = QByteArray();
+    ParseResult parsed = parse(text, options);
+    text = QString();
+    if (!parsed.ok) {
+        out.error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), parsed.error);
+        return out;
+    }
+    out.songs.reserve(parsed.songs.size());
+    for (Song& song : parsed.songs) {
+        ReadySong ready;
+        ready.wanted = song.title.isEmpty() ? fallbackTitle(path) : song.title;
+        ready.rtf = songRtf(song, songFont);
+        ready.copyright = std::move(song.copyright);
+        ready.capo = song.capo;
+        ready.metadata = std::move(song.metadata);
+        song.lines = {}; // what the RTF now holds
+        out.songs.push_back(std::move(ready));
+    }
+    for (const QString& note : parsed.notes)
+        out.notes << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), note);
+    return out;
+}
+
+// Files prepared together: enough to keep the cores busy, few enough bytes that the
+// memory held at once stays near what the songs themselves take.
+constexpr qsizetype kBatchFiles = 64;
+constexpr qint64 kBatchBytes = 16 << 20;
+
+} // namespace
+
 ImportReport importFiles(SbProject& project, const QStringList& files)
 {
     ImportReport report;
@@ -115,44 +180,48 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
 
     UniqueTitles titles(project);
     std::vector<SongPtr> songs;
-    for (const QString& path : files) {
-        // A whole book exported to one file comes back, so a ChordPro file is bounded
-        // as a project file is; what is held for it stays proportional to its size.
-        Result<QByteArray> in =
-            inputfile::read(path, inputfile::kBookLimit, QStringLiteral("a ChordPro file"));
-        if (!in) {
-            report.ok = false;
-            report.error = in.error();
-            return report;
+    for (qsizetype first = 0; first < files.size();) {
+        // A file bigger than the batch's bytes is prepared on its own.
+        qsizetype last = first;
+        qint64 bytes = 0;
+        while (last < files.size() && last - first < kBatchFiles) {
+            const qint64 size = QFileInfo(files[last]).size();
+            if (last > first && bytes + size > kBatchBytes)
+                break;
+            bytes += size;
+            ++last;
         }
-        QString text = decode(*in);
-        *in = QByteArray();
-        const ParseResult parsed = parse(text, options);
-        text = QString();
-        if (!parsed.ok) {
-            report.ok = false;
-            report.error =
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), parsed.error);
-            return report;
+        std::vector<ReadyFile> ready(size_t(last - first));
+        parallelFor(ready.size(), [&](std::size_t i) {
+            ready[i] = prepareFile(files[first + qsizetype(i)], options, project.DefaultSongFont);
+        });
+        // Titles are taken in file order, so the result is the same however the
+        // files were shared out.
+        for (ReadyFile& file : ready) {
+            if (!file.error.isEmpty()) {
+                report.ok = false;
+                report.error = file.error;
+                return report;
+            }
+            for (ReadySong& song : file.songs) {
+                const QString title = titles.take(song.wanted);
+                if (title != song.wanted)
+                    report.notes << QStringLiteral("'%1' was imported as '%2': the songbook "
+                                                   "already has a song of that title.")
+                                        .arg(song.wanted, title);
+                auto s = std::make_shared<SbSong>();
+                s->setTitle(title);
+                // The writer's RTF is plain ASCII: kept as its bytes, as a loaded song's is.
+                s->setTextStore(StoredText::fromBytes(std::move(song.rtf)));
+                s->setCopyright(song.copyright);
+                s->setCapo(song.capo);
+                s->setMetadata(std::move(song.metadata));
+                songs.push_back(std::move(s));
+            }
+            report.notes << file.notes;
+            file = ReadyFile();
         }
-        for (const Song& song : parsed.songs) {
-            const QString wanted = song.title.isEmpty() ? fallbackTitle(path) : song.title;
-            const QString title = titles.take(wanted);
-            if (title != wanted)
-                report.notes << QStringLiteral("'%1' was imported as '%2': the songbook already "
-                                               "has a song of that title.")
-                                    .arg(wanted, title);
-            auto s = std::make_shared<SbSong>();
-            s->setTitle(title);
-            // The writer's RTF is plain ASCII: kept as its bytes, as a loaded song's is.
-            s->setTextStore(StoredText::fromBytes(songRtf(song, project.DefaultSongFont)));
-            s->setCopyright(song.copyright);
-            s->setCapo(song.capo);
-            s->setMetadata(song.metadata);
-            songs.push_back(std::move(s));
-        }
-        for (const QString& note : parsed.notes)
-            report.notes << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), note);
+        first = last;
     }
     for (const SongPtr& s : songs)
         project.AddNewSong(s);
@@ -206,10 +275,16 @@ ExportResult exportBook(const SbProject& project, const QString& target,
         textOf = committedPlainSong;
     const WriteOptions layout = writeOptionsFor(project);
     if (!QFileInfo(target).isDir() && target.endsWith(QLatin1String(".cho"), Qt::CaseInsensitive)) {
-        std::vector<PlainSong> songs;
-        songs.reserve(project.Songs().size());
-        for (const SongPtr& s : project.Songs())
-            songs.push_back(textOf(*s));
+        const std::vector<SongPtr>& all = project.Songs();
+        std::vector<PlainSong> songs(all.size());
+        if (source) {
+            // Another source may read windows, which only this thread may touch.
+            for (size_t i = 0; i < all.size(); ++i)
+                songs[i] = source(*all[i]);
+        } else {
+            // Each song's stored text is read into a document of its own, on the cores.
+            parallelFor(all.size(), [&](std::size_t i) { songs[i] = committedPlainSong(*all[i]); });
+        }
         if (!writeText(target, write(songs, layout), &result.error)) {
             result.ok = false;
             return result;

@@ -234,6 +234,38 @@ TEST(ChordProImport, AFailingFileAddsNothing)
     EXPECT_EQ(book.SongCount(), 1);
 }
 
+// Files are prepared several at a time; what comes in is the same as one by one:
+// titles taken in file order, and the first damaged file in order is the one named.
+TEST(ChordProImport, ManyFilesComeInInTheirOrder)
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < 150; ++i)
+        files << write(dir, QStringLiteral("%1.cho").arg(i, 3, 10, QLatin1Char('0')),
+                       "{title: Same}\n[G]verse " + QByteArray::number(i) + "\n");
+    SbProject book;
+    makeBook(book);
+    const ImportReport r = importFiles(book, files);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.added.size(), 150u);
+    for (int i : {0, 1, 63, 64, 149}) {
+        EXPECT_EQ(r.added[size_t(i)]->Title(),
+                  i == 0 ? QStringLiteral("Same") : QStringLiteral("Same (%1)").arg(i + 1));
+        EXPECT_TRUE(plainText(*r.added[size_t(i)]).endsWith(QStringLiteral("‹G›verse %1").arg(i)));
+    }
+    EXPECT_EQ(r.notes.size(), 149);
+
+    files[100] = write(dir, QStringLiteral("bad1.cho"), "{title: Tw\xC5\x8D}\n");
+    files[120] = write(dir, QStringLiteral("bad2.cho"), "{title: Tw\xC5\x8D}\n");
+    SbProject other;
+    makeBook(other);
+    const ImportReport failed = importFiles(other, files);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(failed.error.startsWith(QDir::toNativeSeparators(files[100])))
+        << failed.error.toStdString();
+    EXPECT_EQ(other.SongCount(), 1);
+}
+
 TEST(ChordProExport, FolderGetsAFilePerSongAndACHOFileTheBook)
 {
     QTemporaryDir dir;
