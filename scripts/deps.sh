@@ -1,32 +1,42 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Cantorelle needs, when they are missing.
-# Usage: scripts/deps.sh [run|test|dev]
-#   run   build and start the program (or the batch tool on a machine with no display)
-#   test  build and run every test
-#   dev   also benchmarks and libFuzzer builds
+# Usage: scripts/deps.sh [run|package|test|dev]
+#   run      build and start the program (or the batch tool on a machine with no display)
+#   package  build the Debian package (scripts/package.sh)
+#   test     build and run every test
+#   dev      also benchmarks and libFuzzer builds
 set -euo pipefail
 kind="${1:-test}"
-# Build and run: compiler, CMake, Qt (with its SVG plugins for the icons) and the
-# fonts that stand in metric for metric for the song sheets' fonts.
-pkgs=(cmake ninja-build g++ qt6-base-dev libqt6svg6 libgl1-mesa-dev fonts-liberation)
+# Build and run: compiler, CMake, Qt (with its SVG plugins for the icons), the
+# fonts that stand in metric for metric for the song sheets' fonts, and rsvg-convert,
+# which renders the desktop icon in the hicolor sizes.
+pkgs=(cmake ninja-build g++ qt6-base-dev libqt6svg6 libgl1-mesa-dev fonts-liberation librsvg2-bin)
 case "$kind" in
     run)
         # A Wayland session without X needs Qt's Wayland platform plugin.
         if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${DISPLAY:-}" ]; then
             pkgs+=(qt6-wayland)
         fi ;;
+    package)
+        # dpkg-shlibdeps finds the packages of the libraries the programs link.
+        pkgs+=(dpkg-dev) ;;
     test)
         # chordii checks that exported ChordPro files are read without complaint.
         # cups, cups-bsd and printer-driver-cups-pdf: the printing test runs a
         # private CUPS server with a PDF printer (scripts/cups-sandbox.sh).
+        # desktop-file-utils and appstream validate the desktop entry and metainfo;
+        # shared-mime-info and libglib2.0-bin (gio) check the MIME type; dpkg-dev
+        # (dpkg-shlibdeps) and man-db build and check the Debian package.
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool clang-format chordii
-               cups cups-bsd printer-driver-cups-pdf) ;;
+               cups cups-bsd printer-driver-cups-pdf
+               desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db) ;;
     dev)
         pkgs+=(googletest libgtest-dev libgmock-dev poppler-utils xvfb xauth chordii
                cups cups-bsd printer-driver-cups-pdf
+               desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db
                libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox) ;;
     *)
-        echo "usage: $0 [run|test|dev]" >&2
+        echo "usage: $0 [run|package|test|dev]" >&2
         exit 2 ;;
 esac
 missing=()
