@@ -161,6 +161,8 @@ void ProjectPane::buildControls()
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, [this] {
         const NodeKind kind = selectedKind();
+        if (kind == NodeKind::SetList)
+            Q_EMIT deleteSetListRequested();
         if (kind != NodeKind::Song && kind != NodeKind::Layout)
             return;
         fTreePopup = true;

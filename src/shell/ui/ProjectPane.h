@@ -107,6 +107,8 @@ Q_SIGNALS:
     void setListMenuRequested(const QPoint& globalPos);
     // Enter or a double click on a set list: the user wants to edit it.
     void editSetListRequested(const QString& name);
+    // The Delete key on a set list node.
+    void deleteSetListRequested();
     // The Delete key on a song (song true) or layout node of the tree; emitted with
     // fTreePopup set, so the command acts on that node.
     void deleteRequested(bool song);

@@ -98,6 +98,10 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
             [this](const QPoint& p) { menu(QStringLiteral("mnuSetListPopup"))->exec(p); });
     connect(m_pane, &ProjectPane::editSetListRequested, this,
             [this] { action(QStringLiteral("mnuSetListEdit"))->trigger(); });
+    connect(m_pane, &ProjectPane::deleteSetListRequested, this, [this] {
+        if (QAction* command = action(QStringLiteral("mnuSetListDelete")); command->isEnabled())
+            command->trigger();
+    });
     connect(m_pane, &ProjectPane::deleteRequested, this, [this](bool song) {
         QAction* command =
             action(song ? QStringLiteral("mnuSongDelete") : QStringLiteral("mnuLayoutDelete"));

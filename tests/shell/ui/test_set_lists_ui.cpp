@@ -125,6 +125,20 @@ TEST_F(SetListsUi, TheDialogEditsSetListsAndTheTreeShowsThem)
                                     QStringLiteral("Matins"));
     EXPECT_EQ(project().SetLists()[0].name, QStringLiteral("Matins"));
     EXPECT_EQ(groupTexts(kSetListsGroup), (QStringList{"Matins", "Wedding"}));
+
+    // The Delete key on a set list node asks, then deletes it.
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    tree()->setCurrentItem(node(kSetListsGroup, QStringLiteral("Wedding")));
+    tree()->setFocus();
+    ui.messages.clear();
+    ui.answers.push_back(UserInteraction::Answer::Yes);
+    QTest::keyClick(tree(), Qt::Key_Delete);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("Are you sure you want to delete the set list 'Wedding'?"));
+    EXPECT_EQ(setlist::names(project().SetLists()), QStringList{"Matins"});
+    EXPECT_EQ(groupTexts(kSetListsGroup), QStringList{"Matins"});
 }
 
 // From the tree's context menu: the set list previews as one document in its order
