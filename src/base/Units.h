@@ -1,6 +1,6 @@
 #pragma once
 
-// The units song documents and sheets are measured in, and the page they are laid out on.
+// The units song documents and sheets are measured in.
 namespace units {
 
 // RTF, the layout and the drawing surfaces measure in twips: 1/1440 inch, 1/20 point.
@@ -11,11 +11,7 @@ constexpr int PointsPerInch = TwipsPerInch / TwipsPerPoint;
 constexpr int PixelsPerInch = 96;
 constexpr int TwipsPerPixel = TwipsPerInch / PixelsPerInch;
 
-// Song sheets, the index and the contents are laid out on a Letter page.
-constexpr float PageWidthInches = 8.5f;
-constexpr float PageHeightInches = 11.0f;
-constexpr float PageWidthTwips = PageWidthInches * TwipsPerInch;   // 12240
-constexpr float PageHeightTwips = PageHeightInches * TwipsPerInch; // 15840
+// The page size is the book's paper (Paper.h); Letter when it says nothing.
 
 // A paragraph's alignment, as documents, the layout and the sheets number it.
 enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };

@@ -3,7 +3,9 @@
 #include "CliProject.h"
 #include "CliVerb.h"
 
+#include "base/Paper.h"
 #include "base/UserInteraction.h"
+#include "model/BookPage.h"
 #include "model/InputFile.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
@@ -30,7 +32,7 @@ int fail(const QString& text)
 
 // The entries of the set list named name; an unknown name is refused with the names
 // the book has.
-Result<std::vector<BookPdfEntry>> setListEntries(const SbProject& project, const QString& name)
+Result<std::vector<BookEntry>> setListEntries(const SbProject& project, const QString& name)
 {
     const int at = setlist::find(project.SetLists(), name);
     if (at < 0) {
@@ -41,7 +43,7 @@ Result<std::vector<BookPdfEntry>> setListEntries(const SbProject& project, const
                 : QStringLiteral("no set list named '%1'; the book's set lists: %2")
                       .arg(name, names.join(QStringLiteral(", ")))};
     }
-    std::vector<BookPdfEntry> entries = entriesOf(project.SetLists()[size_t(at)]);
+    std::vector<BookEntry> entries = entriesOf(project.SetLists()[size_t(at)]);
     if (entries.empty())
         return Failure{QStringLiteral("the set list '%1' has no songs")
                            .arg(project.SetLists()[size_t(at)].name)};
@@ -93,12 +95,23 @@ int runPdf(const QCommandLineParser& args)
     if (!display)
         return fail(display.error());
     options.display = *display;
+    std::optional<paper::Paper> sheet;
+    if (args.isSet(QStringLiteral("paper"))) {
+        sheet = paper::parse(args.value(QStringLiteral("paper")));
+        if (!sheet)
+            return fail(QStringLiteral("--paper takes a4, letter, a5, legal or WxH with in or mm "
+                                       "(such as 6x9in or 148x210mm), each side between %1 "
+                                       "and %2 inches; not '%3'")
+                            .arg(paper::MinSideInches)
+                            .arg(paper::MaxSideInches)
+                            .arg(args.value(QStringLiteral("paper"))));
+    }
 
     SbProject project;
     if (!cliproject::load(project, positional[0]))
         return 1;
     if (setList) {
-        const Result<std::vector<BookPdfEntry>> entries =
+        const Result<std::vector<BookEntry>> entries =
             setListEntries(project, args.value(QStringLiteral("set")));
         if (!entries)
             return fail(entries.error());
@@ -108,6 +121,17 @@ int runPdf(const QCommandLineParser& args)
         options.contents = false;
         options.index = false;
     }
+    // The options change this run's PDF only; the book is not saved.
+    paper::Paper chosen = sheet.value_or(bookpage::paperOf(project));
+    if (args.isSet(QStringLiteral("landscape")))
+        chosen.landscape = true;
+    bookpage::setPaper(project, chosen);
+    bookpage::Pagination pagination = bookpage::paginationOf(project);
+    if (args.isSet(QStringLiteral("page-numbers")))
+        pagination.pageNumbers = true;
+    if (args.isSet(QStringLiteral("keep-stanzas")))
+        pagination.keepStanzas = true;
+    bookpage::setPagination(project, pagination);
     if (options.songTitles) {
         QStringList unknown;
         chooseSongs(project, options.songTitles, &unknown);
@@ -139,7 +163,16 @@ std::vector<CliOption> pdfOptions()
         {"overheads", "overhead sheets in place of song sheets"},
         {"with-overheads", "overhead sheets after the song sheets"},
         {"no-contents", "leave out the contents"},
-        {"no-index", "leave out the index"}};
+        {"no-index", "leave out the index"},
+        {"paper",
+         "the paper: a4, letter, a5, legal, or WxH in in or mm (6x9in, 148x210mm); "
+         "else the book's own",
+         "SIZE"},
+        {"landscape", "turn the paper to landscape"},
+        {"page-numbers", "number every page; the contents and index give page numbers"},
+        {"keep-stanzas",
+         "never break a stanza across pages (unless longer than a page); two-page songs start "
+         "on a left-hand page"}};
     for (const CliOption& o : chordDisplayOptions(true))
         options.push_back(o);
     return options;

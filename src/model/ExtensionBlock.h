@@ -40,8 +40,8 @@ constexpr qint64 kRecordHeader = 4 + 4;
 
 // Book-level records.
 constexpr uint32_t kSong = makeTag("SONG");
-// Reserved for the book's page size and pagination choices; this version keeps
-// them as unknown records.
+// The book's paper and pagination choices (model/BookPage.h reads and writes their
+// payloads); kept on the project with the unknown records.
 constexpr uint32_t kPageSize = makeTag("PAGE");
 constexpr uint32_t kPagination = makeTag("PAGN");
 // One set list: its UTF-8 name, then its entries as fields.

@@ -1,4 +1,5 @@
 // Saving, loading and creating a songbook.
+#include "BookPage.h"
 #include "InputFile.h"
 #include "LinkPush.h"
 #include "Paths.h"
@@ -139,6 +140,8 @@ void SbProject::CreateEmpty()
 void SbProject::CreateEmpty(const QString& templatePath)
 {
     setTitle(QStringLiteral("My Songbook"));
+    // A new book breaks its pages between stanzas.
+    bookpage::setPagination(*this, {true, false});
     m_songs.clear();
     m_layouts.clear();
 

@@ -1,11 +1,13 @@
 #include "BookPdf.h"
 
 #include "PainterSurface.h"
+#include "PaperPage.h"
 #include "RenderSong.h"
 #include "SongLayout.h"
 #include "SongLayoutQueue.h"
 #include "SongLists.h"
 #include "base/UserInteraction.h"
+#include "model/BookPage.h"
 #include "model/SaveFile.h"
 #include "model/SbProject.h"
 
@@ -35,16 +37,16 @@ void keepFreedMemoryForReuse()
     (void)once;
 #endif
 }
-void setUpPage(QPdfWriter& writer)
+void setUpPage(QPdfWriter& writer, const paper::Paper& paper)
 {
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setPageLayout(pageLayoutOf(paper));
     writer.setResolution(1200);
 }
 
+// Measuring does not depend on the paper: the measuring writers take the default.
 struct UnusedPdfWriter
 {
-    UnusedPdfWriter() { setUpPage(writer); }
+    UnusedPdfWriter() { setUpPage(writer, paper::Paper()); }
     QBuffer buffer;
     QPdfWriter writer{&buffer};
 };
@@ -71,24 +73,15 @@ public:
 
 } // namespace
 
-ChordDisplay entryDisplay(const ChordDisplay& output, const BookPdfEntry& entry)
+std::vector<BookEntry> entriesOf(const SetList& list)
 {
-    ChordDisplay d = output;
-    d.transpose = (output.transpose + entry.transpose) % 12; // a whole octave is no change
-    if (entry.capo != ChordDisplay::SongCapo)
-        d.capo = entry.capo;
-    return d;
-}
-
-std::vector<BookPdfEntry> entriesOf(const SetList& list)
-{
-    static_assert(SetListEntry::SongCapo == ChordDisplay::SongCapo,
-                  "an entry's own-capo value is the display's");
-    std::vector<BookPdfEntry> entries;
+    std::vector<BookEntry> entries;
     entries.reserve(list.entries.size());
     for (const SetListEntry& e : list.entries)
         if (e.song)
-            entries.push_back({e.song, e.transpose, e.capo});
+            entries.push_back(
+                {e.song, e.transpose,
+                 e.capo == SetListEntry::SongCapo ? std::nullopt : std::optional<int>(e.capo)});
     return entries;
 }
 
@@ -108,6 +101,41 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
     return chosen;
 }
 
+namespace {
+// The book as it is drawn when no choice needs the pages known in advance: each part
+// planned as one page; the drawing finds where each really begins.
+BookDocument unplannedBook(const SbProject& project, const std::vector<BookEntry>& entries,
+                           const BookDocumentOptions& options)
+{
+    BookPageCounts counts;
+    counts.contents = options.contents ? 1 : 0;
+    counts.index = options.index ? 1 : 0;
+    if (options.songSheets)
+        counts.sheets.assign(entries.size(), 1);
+    if (options.overheads)
+        counts.overheads.assign(entries.size(), 1);
+    BookDocument doc;
+    doc.parts = planBook(counts);
+    (void)project;
+    return doc;
+}
+
+// A page with nothing on it (before a two-page song) but its number.
+void blankPage(DrawingSurface& surface, const SbProject& project, int number)
+{
+    constexpr float inch = 1440;
+    if (number > 0)
+        DrawPageNumber(surface, number,
+                       {bookpage::paperOf(project).pageWidth(),
+                        bookpage::paperOf(project).pageHeight(), project.sLeftMargin * inch,
+                        project.sRightMargin * inch, project.sBottomMargin * inch},
+                       0, 0, 1);
+    else
+        surface.drawLine(0, 0, 0, 0, 0xFFFFFF); // begins the page, shows nothing
+    surface.endDocument();
+}
+} // namespace
+
 BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                            const BookPdfOptions& options, UserInteraction* ui)
 {
@@ -122,7 +150,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         return result;
     }
     QPdfWriter writer(&file.device());
-    setUpPage(writer);
+    setUpPage(writer, bookpage::paperOf(project));
     writer.setCreator(QStringLiteral("Cantorelle"));
     writer.setTitle(project.Title());
 
@@ -135,41 +163,81 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     };
     QString message;
 
-    std::vector<SongPtr> songs;
-    std::vector<ChordDisplay> displays;
-    if (options.entries) {
-        for (const BookPdfEntry& e : *options.entries) {
-            songs.push_back(e.song);
-            displays.push_back(entryDisplay(options.display, e));
-        }
-    } else {
-        songs = chooseSongs(project, options.songTitles);
-        displays.push_back(options.display);
-    }
-    const int total = int(options.contents) + int(options.index) +
-                      int(songs.size()) * (int(options.songSheets) + int(options.overheads));
+    const std::vector<BookEntry> entries =
+        options.entries ? *options.entries : bookEntries(chooseSongs(project, options.songTitles));
+    BookDocumentOptions docOptions;
+    docOptions.contents = options.contents;
+    docOptions.songSheets = options.songSheets;
+    docOptions.overheads = options.overheads;
+    docOptions.index = options.index;
+    docOptions.display = options.display;
+    // Songs are laid out on the other cores while this thread draws the one before.
+    const int threads =
+        options.layoutThreads < 0 ? SongLayoutQueue::defaultThreads() : options.layoutThreads;
+    const auto measuringSurface = [] { return std::make_unique<PdfMeasuringSurface>(); };
+    // Page numbers and facing pages need every song's pages before the first is drawn.
+    const bookpage::Pagination pagination = bookpage::paginationOf(project);
+    const bool planned = pagination.pageNumbers || pagination.keepStanzas;
+    const BookDocument doc =
+        planned ? layoutBook(project, entries, docOptions, surface, measuringSurface, threads)
+                : unplannedBook(project, entries, docOptions);
+    const bool numbered = pagination.pageNumbers;
+
+    int total = 0;
+    for (const BookPart& part : doc.parts)
+        total += part.kind == BookPartKind::Blank ? 0 : 1;
     int done = 0;
     auto goOn = [&](const QString& song) {
         if (!result.cancelled && options.progress && !options.progress(done++, total, song))
             result.cancelled = true;
         return !result.cancelled;
     };
-
-    if (options.contents && goOn(QString()) && !PrintContents(project, surface, ui, &message))
-        note(message);
     // The first output failure ends the book: every later page would fail the same way.
     auto failed = [&] { return !surface.error().isEmpty() || !file.writeError().isEmpty(); };
-    // Songs are laid out on the other cores while this thread draws the one before.
-    const int threads =
-        options.layoutThreads < 0 ? SongLayoutQueue::defaultThreads() : options.layoutThreads;
-    auto renderAll = [&](bool noChords) {
-        SongLayoutQueue layouts(project, songs, noChords, displays, threads, surface,
-                                [] { return std::make_unique<PdfMeasuringSurface>(); });
-        for (size_t i = 0; i < songs.size(); ++i) {
-            const SongPtr& song = songs[i];
-            if (failed() || !goOn(song->Title()))
-                return;
-            const SongLayout layout = layouts.take(i);
+
+    std::vector<SongPtr> songs;
+    std::vector<ChordDisplay> displays;
+    for (const BookEntry& e : entries) {
+        songs.push_back(e.song);
+        displays.push_back(entryDisplay(options.display, e));
+    }
+    std::optional<SongLayoutQueue> sheets, overheads;
+    if (options.songSheets)
+        sheets.emplace(project, songs, false, displays, threads, surface, measuringSurface);
+    for (const BookPart& part : doc.parts) {
+        if (failed() || result.cancelled)
+            break;
+        // The surface begins the first page at once and each later page as the part
+        // before it ends, so pageCount() is the index of the page a part starts on.
+        const int firstPage = &part == &doc.parts.front() ? 0 : surface.pageCount();
+        switch (part.kind) {
+        case BookPartKind::Contents:
+        case BookPartKind::Index: {
+            if (!goOn(QString()))
+                break;
+            const ListPageNumbers numbers = listPageNumbers(project, entries, doc, firstPage);
+            const bool ok = part.kind == BookPartKind::Contents
+                                ? PrintContents(project, surface, ui, &message, numbers)
+                                : PrintIndex(project, surface, ui, &message, numbers);
+            if (!ok)
+                note(message);
+            break;
+        }
+        case BookPartKind::Blank:
+            blankPage(surface, project, numbered ? firstPage + 1 : 0);
+            break;
+        case BookPartKind::SongSheet:
+        case BookPartKind::Overhead: {
+            const bool overhead = part.kind == BookPartKind::Overhead;
+            const SongPtr& song = songs[size_t(part.entry)];
+            if (!goOn(song->Title()))
+                break;
+            if (overhead && !overheads) {
+                sheets.reset(); // its workers are done: the overheads take the threads
+                overheads.emplace(project, songs, true, displays, threads, surface,
+                                  measuringSurface);
+            }
+            const SongLayout layout = (overhead ? *overheads : *sheets).take(size_t(part.entry));
             if (!layout.ok()) {
                 if (ui)
                     ui->message(layout.error, UserInteraction::Icon::Warning);
@@ -177,17 +245,14 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                     result.songsWithErrors.append(song->Title());
             }
             RenderPlacement placement;
+            placement.firstPageNumber = numbered ? firstPage + 1 : 0;
             if (!RenderSong(layout, project, surface, placement, ui, &message))
                 note(message);
+            result.songs.push_back({song->Title(), song->SongIndex(), firstPage, overhead});
+            break;
         }
-    };
-    if (options.songSheets && !result.cancelled)
-        renderAll(false);
-    if (options.overheads && !result.cancelled)
-        renderAll(true);
-    if (options.index && !failed() && goOn(QString()) &&
-        !PrintIndex(project, surface, ui, &message))
-        note(message);
+        }
+    }
     surface.finish();
     result.pages = surface.pageCount();
     if (result.cancelled)

@@ -1,4 +1,5 @@
 #pragma once
+#include "BookDocument.h"
 #include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 #include "model/SetList.h"
@@ -12,23 +13,14 @@
 class SbProject;
 class UserInteraction;
 
-// One song of an explicit running order (a set list), with the transposition and
-// capo it is played with there.
-struct BookPdfEntry
-{
-    SongPtr song;
-    int transpose = 0;                 // added to the output's transposition
-    int capo = ChordDisplay::SongCapo; // SongCapo: the output's capo choice
-};
-
 // What goes into a book PDF. The songs appear in book order whatever order they
-// are chosen in, unless entries gives an order of its own.
+// are chosen in.
 struct BookPdfOptions
 {
     std::optional<QStringList> songTitles; // unset: every song of the book
-    // When set, these songs in this order (a song may come more than once), each
-    // shown with its entry's transposition and capo; songTitles is then unused.
-    std::optional<std::vector<BookPdfEntry>> entries;
+    // The songs in the order given, each with its own transpose and capo (a set
+    // list); when set, songTitles is not used.
+    std::optional<std::vector<BookEntry>> entries;
     bool songSheets = true;
     bool overheads = false; // the same songs again without chords, after the song sheets
     bool contents = true;
@@ -50,21 +42,23 @@ struct BookPdfResult
     QString error;          // why it was not, or the first failure inside it
     int pages = 0;
     QStringList songsWithErrors; // songs that could not be laid out in full
+    // Where each song part begins (page index from 0), in document order: what an
+    // outline of the PDF and links to the songs are made from.
+    std::vector<BookSongPlace> songs;
 };
 
-// The display of one entry: its transposition added to the output's (kept within
-// -11..11), its capo in place of the output's unless it takes the output's.
-ChordDisplay entryDisplay(const ChordDisplay& output, const BookPdfEntry& entry);
-
-// A set list's entries in its order, as a book PDF takes them.
-std::vector<BookPdfEntry> entriesOf(const SetList& list);
+// A set list's entries in its order, as a book document takes them: each with the
+// entry's transposition, and its capo unless it takes the song's own.
+std::vector<BookEntry> entriesOf(const SetList& list);
 
 // The chosen songs in book order; titles that name no song go to unknown.
 std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<QStringList>& titles,
                                  QStringList* unknown = nullptr);
 
-// Writes one PDF of 8.5 x 11 inch pages in book form: the table of contents, the
-// song sheets, the overheads, then the index, each song starting on a new page.
+// Writes one PDF on the book's paper in book form: the table of contents, the song
+// sheets, the overheads, then the index, each song starting on a new page. With the
+// book's pagination choices, a two-page song starts on a left-hand page and every
+// page is numbered, the contents and index giving page numbers.
 // Messages the engine shows (a song that cannot be laid out) go through ui. The file
 // is written through a temporary file and replaces path only when complete.
 BookPdfResult writeBookPdf(const SbProject& project, const QString& path,

@@ -1,6 +1,7 @@
 #include "BookSetup.h"
 
 #include "base/Units.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -73,6 +74,34 @@ QString bookSetupNumberText(float value)
     return QString::number(double(value), 'g', 7).toLower();
 }
 
+QString paperSideText(float twips, paper::Unit unit)
+{
+    const double v = paper::fromTwips(twips, unit);
+    const double f = unit == paper::Unit::Millimetres ? 1 : 100;
+    return QString::number(std::round(v * f) / f);
+}
+
+std::optional<paper::Paper> bookSetupPaper(const BookSetupValues& v)
+{
+    paper::Paper p;
+    if (v.paperSize != paper::Size::Custom) {
+        p = paper::named(v.paperSize);
+    } else if (v.storedPaper.size == paper::Size::Custom && v.storedPaper.unit == v.paperUnit &&
+               !v.shownPaperWidth.isEmpty() && v.paperWidth == v.shownPaperWidth &&
+               v.paperHeight == v.shownPaperHeight) {
+        p = v.storedPaper;
+    } else {
+        const std::optional<double> w = bookSetupNumber(v.paperWidth);
+        const std::optional<double> h = bookSetupNumber(v.paperHeight);
+        if (!w || !h)
+            return std::nullopt;
+        p = paper::custom(*w, *h, v.paperUnit);
+    }
+    p.unit = v.paperUnit;
+    p.landscape = v.landscape;
+    return p;
+}
+
 BookSetupValues bookSetupValues(const SbProject& p)
 {
     BookSetupValues v;
@@ -89,6 +118,18 @@ BookSetupValues bookSetupValues(const SbProject& p)
     v.songNumber = p.fDisplaySongNumber;
     v.footerText = p.tFooterText;
     v.cantorelleText = p.fCantorelleText;
+    const paper::Paper sheet = bookpage::paperOf(p);
+    v.paperSize = sheet.size;
+    v.paperUnit = sheet.unit;
+    v.landscape = sheet.landscape;
+    v.paperWidth = paperSideText(sheet.width, sheet.unit);
+    v.paperHeight = paperSideText(sheet.height, sheet.unit);
+    v.storedPaper = sheet;
+    v.shownPaperWidth = v.paperWidth;
+    v.shownPaperHeight = v.paperHeight;
+    const bookpage::Pagination pagination = bookpage::paginationOf(p);
+    v.keepStanzas = pagination.keepStanzas;
+    v.pageNumbers = pagination.pageNumbers;
     v.contentsHeadingFont = p.ContentsHeadingFont;
     v.contentsFont = p.ContentsFont;
     v.chordFont = p.ChordFont;
@@ -117,8 +158,37 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
     for (int i = 0; i < 4; ++i)
         if (auto f = checkRange(v.margins[size_t(i)], margin, marginFields[i], 1))
             return *f;
+    if (v.paperSize == paper::Size::Custom) {
+        const bool mm = v.paperUnit == paper::Unit::Millimetres;
+        const QString range = mm ? QStringLiteral("between %1 and %2 millimetres")
+                                       .arg(paper::MinSideInches * 25.4)
+                                       .arg(paper::MaxSideInches * 25.4)
+                                 : QStringLiteral("between %1 and %2 inches")
+                                       .arg(paper::MinSideInches)
+                                       .arg(paper::MaxSideInches);
+        const struct
+        {
+            const QString& text;
+            BookSetupField field;
+            const char* what;
+        } sides[] = {{v.paperWidth, BookSetupField::PaperWidth, "width"},
+                     {v.paperHeight, BookSetupField::PaperHeight, "height"}};
+        for (const auto& side : sides) {
+            const std::optional<double> n = bookSetupNumber(side.text);
+            const double twips = n ? paper::toTwips(*n, v.paperUnit) : 0;
+            // Compared in whole twips, as the side is stored.
+            if (!n || std::round(twips) < paper::MinSideInches * units::TwipsPerInch ||
+                std::round(twips) > paper::MaxSideInches * units::TwipsPerInch)
+                return {side.field, 1,
+                        QStringLiteral("The paper's %1 must be a number %2.")
+                            .arg(QLatin1String(side.what), range)};
+        }
+    }
+    const paper::Paper sheet = bookSetupPaper(v).value_or(paper::Paper());
+    const double pageWidth = double(sheet.pageWidth()) / units::TwipsPerInch;
+    const double pageHeight = double(sheet.pageHeight()) / units::TwipsPerInch;
     // Narrower than this, every line of every song would run past the paper's edge.
-    const double textWidth = units::PageWidthInches - double(bookSetupMargin(v, 0).value_or(0)) -
+    const double textWidth = pageWidth - double(bookSetupMargin(v, 0).value_or(0)) -
                              double(bookSetupMargin(v, 1).value_or(0));
     if (textWidth < MinTextWidthInches - 1e-6)
         return {BookSetupField::Margin0, 1,
@@ -126,6 +196,15 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
                                "they must leave at least %2 inch.")
                     .arg(QLocale::c().toString(textWidth, 'f', 2),
                          QLocale::c().toString(MinTextWidthInches, 'g', 3))};
+    // Lower than this, no line of a song would fit between the title and the footer.
+    const double textHeight = pageHeight - double(bookSetupMargin(v, 2).value_or(0)) -
+                              double(bookSetupMargin(v, 3).value_or(0));
+    if (textHeight < MinTextHeightInches - 1e-6)
+        return {BookSetupField::Margin2, 1,
+                QStringLiteral("The top and bottom margins leave %1 inches for the text; "
+                               "they must leave at least %2 inch.")
+                    .arg(QLocale::c().toString(textHeight, 'f', 2),
+                         QLocale::c().toString(MinTextHeightInches, 'g', 3))};
 
     const std::optional<double> columns = bookSetupNumber(v.columns);
     if (!columns || *columns != std::floor(*columns))
@@ -199,5 +278,8 @@ void applyBookSetup(const BookSetupValues& v, SbProject& p)
     p.fDisplaySongNumber = v.songNumber;
     p.fCantorelleText = v.cantorelleText;
     p.tFooterText = v.footerText;
+    if (const std::optional<paper::Paper> sheet = bookSetupPaper(v))
+        bookpage::setPaper(p, *sheet);
+    bookpage::setPagination(p, {v.keepStanzas, v.pageNumbers});
     p.Changed = true;
 }

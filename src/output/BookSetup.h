@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Paper.h"
 #include "model/SbFont.h"
 
 #include <QString>
@@ -22,6 +23,16 @@ struct BookSetupValues
     bool songNumber = true;
     QString footerText;
     bool cantorelleText = true;
+    // The paper: a named size (its sides shown, not edited) or custom sides typed in
+    // the unit chosen. A box still showing its first text keeps the stored side.
+    paper::Size paperSize = paper::Size::Letter;
+    QString paperWidth, paperHeight;
+    paper::Unit paperUnit = paper::Unit::Inches;
+    bool landscape = false;
+    paper::Paper storedPaper;
+    QString shownPaperWidth, shownPaperHeight;
+    bool keepStanzas = false;
+    bool pageNumbers = false;
     SbFont contentsHeadingFont, contentsFont, chordFont, titleFont, defaultSongFont;
 };
 
@@ -31,6 +42,8 @@ enum class BookSetupField {
     Margin1,
     Margin2,
     Margin3,
+    PaperWidth,
+    PaperHeight,
     Columns,
     LineBreak,
     ChordSpace,
@@ -79,12 +92,21 @@ BookSetupValues bookSetupValues(const SbProject& project);
 // the stored value while its box shows what it first showed, else the box's number.
 std::optional<float> bookSetupMargin(const BookSetupValues& values, int i);
 
-// The least width the left and right margins must leave for the text, in inches.
+// The least width the left and right margins must leave for the text, in inches,
+// and the least height the top and bottom margins must leave.
 constexpr double MinTextWidthInches = 1.0;
+constexpr double MinTextHeightInches = 1.0;
 
-// The checks, in order: margins left to bottom, the width they leave for the text,
-// columns, line break, chord space; the first failure wins. Bounds are inclusive. Last, the
-// heading, the footer and the fonts' names must be storable in the project file's code page.
+// A side of the paper as the boxes show it: whole millimetres, inches to the
+// hundredth.
+QString paperSideText(float twips, paper::Unit unit);
+// The paper the values describe; nullopt when a custom side is not a number.
+std::optional<paper::Paper> bookSetupPaper(const BookSetupValues& values);
+
+// The checks, in order: margins left to bottom, the paper's custom sides (2 to 48
+// inches), the width and height the margins leave for the text on that paper, columns, line break,
+// chord space; the first failure wins. Bounds are inclusive. Last, the heading, the footer and the
+// fonts' names must be storable in the project file's code page.
 BookSetupCheck checkBookSetup(const BookSetupValues& values);
 
 // Writes checked values into the project and marks it changed.

@@ -51,5 +51,5 @@ protected:
 private:
     void record(Drawn::Kind kind);
     QHash<char16_t, float> m_widths;
-    float m_height = units::PageHeightTwips;
+    float m_height = 15840; // a Letter page
 };

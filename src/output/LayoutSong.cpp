@@ -10,6 +10,7 @@
 #include "chords/ChordDisplay.h"
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 
 #include <QTextDocument>
@@ -43,7 +44,7 @@ public:
     SongLayouter(SongLayout& out, const SongText& text, DrawingSurface& surface,
                  const SbFont& chordFont, float firstLineTop, int firstKey)
         : m_out(out), m_text(text), m_surface(surface), m_chordFont(chordFont), m_y(firstLineTop),
-          m_key(firstKey)
+          m_firstLineTop(firstLineTop), m_key(firstKey)
     {
     }
 
@@ -64,6 +65,8 @@ public:
         if (m_y + m_out.chordRowHeight + last.maxHeight + m_out.lineGap > m_out.availableHeight)
             moveToNextPage(last);
         m_out.lastPage = m_page;
+        if (m_out.keepStanzas)
+            keepStanzasTogether();
         alignLines();
         return true;
     }
@@ -90,6 +93,7 @@ private:
         m_alignment = para.alignment;
         m_indent = para.indent;
         startLine();
+        m_out.lines.back().startsParagraph = true;
         int end = int(t.indexOf(QLatin1Char('\n'), start));
         if (end < 0)
             end = m_text.length();
@@ -129,6 +133,7 @@ private:
     {
         if (text.size() == 1 && text.at(0) == QChar(markup::PageBreak)) {
             startLine();
+            m_out.lines.back().pageBreak = true;
             startPage();
             return true;
         }
@@ -283,6 +288,86 @@ private:
         m_y = 0;
     }
 
+    float advance(const LayoutLine& l) const
+    {
+        return l.runs.empty() ? m_out.chordRowHeight
+                              : m_out.chordRowHeight + l.maxHeight + m_out.lineGap;
+    }
+
+    // A line of an empty paragraph: what separates one stanza from the next.
+    static bool isBlank(const LayoutLine& l)
+    {
+        return l.startsParagraph && l.chords.empty() &&
+               std::all_of(l.runs.begin(), l.runs.end(), [](const LyricRun& r) {
+                   return r.text().isEmpty() || r.text() == u"\r";
+               });
+    }
+
+    // Places the lines again so that a stanza (the lines between empty paragraphs)
+    // never breaks across pages: a stanza that does not fit the rest of the page
+    // starts the next one, unless it is longer than a whole page, which breaks
+    // line by line as usual. An empty paragraph at the top of a page takes no room,
+    // and empty paragraphs after the last stanza never start a page of their own.
+    void keepStanzasTogether()
+    {
+        std::vector<LayoutLine>& lines = m_out.lines;
+        const float h = m_out.availableHeight;
+        float y = m_firstLineTop;
+        int page = 0;
+        bool pageHasLines = false;
+        auto newPage = [&] {
+            ++page;
+            y = 0;
+            pageHasLines = false;
+        };
+        auto place = [&](LayoutLine& l, bool takesRoom) {
+            l.page = page;
+            l.chordY = y;
+            l.textY = y + m_out.chordRowHeight;
+            if (takesRoom) {
+                y += advance(l);
+                pageHasLines = true;
+            }
+        };
+        size_t lastStanzaLine = lines.size();
+        for (size_t i = lines.size(); i-- > 0;)
+            if (!isBlank(lines[i])) {
+                lastStanzaLine = i;
+                break;
+            }
+        for (size_t i = 0; i < lines.size();) {
+            LayoutLine& first = lines[i];
+            if (first.pageBreak && (pageHasLines || page == 0))
+                newPage();
+            if (isBlank(first) && !first.pageBreak) {
+                const bool trailing = lastStanzaLine == lines.size() || i > lastStanzaLine;
+                if (y + advance(first) <= h)
+                    place(first, true);
+                else if (trailing) {
+                    y = std::max(0.0f, h - advance(first));
+                    place(first, false);
+                } else {
+                    newPage();
+                    place(first, false);
+                }
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            float stanza = advance(first);
+            while (end < lines.size() && !isBlank(lines[end]) && !lines[end].pageBreak)
+                stanza += advance(lines[end++]);
+            if (y + stanza > h && pageHasLines && stanza <= h)
+                newPage();
+            for (; i < end; ++i) {
+                if (y + advance(lines[i]) > h && pageHasLines)
+                    newPage();
+                place(lines[i], true);
+            }
+        }
+        m_out.lastPage = page;
+    }
+
     void alignLines()
     {
         for (LayoutLine& line : m_out.lines) {
@@ -306,6 +391,7 @@ private:
     const SbFont m_chordFont;
     int m_fontOnSurface = -1; // index of the run font last set on the surface
     float m_y;                // the first line begins below the title
+    const float m_firstLineTop;
     int m_page = 0;
     int m_alignment = 0;
     float m_indent = 0;
@@ -370,13 +456,19 @@ void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song
     out.rightMargin = project.sRightMargin * units::TwipsPerInch;
     out.topMargin = project.sTopMargin * units::TwipsPerInch;
     out.bottomMargin = project.sBottomMargin * units::TwipsPerInch;
-    out.printableWidth = PageWidth - out.leftMargin - out.rightMargin;
+    const paper::Paper sheet = bookpage::paperOf(project);
+    const bookpage::Pagination pagination = bookpage::paginationOf(project);
+    out.pageWidth = sheet.pageWidth();
+    out.pageHeight = sheet.pageHeight();
+    out.keepStanzas = pagination.keepStanzas;
+    out.printableWidth = out.pageWidth - out.leftMargin - out.rightMargin;
     surface.setFont(QStringLiteral("Times New Roman"), 10);
-    const int footerLines = (project.fCantorelleText ? 3 : 0) +
+    out.pageNumbers = pagination.pageNumbers;
+    const int footerLines = (project.fCantorelleText ? 3 : 0) + (pagination.pageNumbers ? 1 : 0) +
                             (song.EditCopyright().isEmpty() ? 0 : 1) +
                             (project.tFooterText.isEmpty() ? 0 : 1);
     out.footerReserve = float(footerLines) * surface.textHeight(QString());
-    out.availableHeight = PageHeight - out.topMargin - out.bottomMargin - out.footerReserve;
+    out.availableHeight = out.pageHeight - out.topMargin - out.bottomMargin - out.footerReserve;
     SetFont(project.TitleFont, surface);
     out.titleHeight = surface.textHeight(QString());
     SetFont(project.ChordFont, surface);

@@ -6,6 +6,7 @@
 
 namespace {
 constexpr float Inch = 1440;
+constexpr float Gap = 720; // between the pages and around them
 
 // Whole steps, halves to even as the window's integer properties round.
 int roundSteps(float v)
@@ -19,29 +20,29 @@ int atLeastOne(float v)
 } // namespace
 
 PreviewGeometry previewGeometry(int pages, float s, const PreviewViewport& vp, int verticalValue,
-                                int horizontalValue)
+                                int horizontalValue, float pageWidth, float pageHeight)
 {
     PreviewGeometry g;
     const float p = float(std::max(1, pages));
-    g.contentHeight = (p * 11.5f * Inch + 720) * s;
-    g.contentWidth = 13680 * s;
+    g.contentHeight = (p * (pageHeight + Gap) + Gap) * s;
+    g.contentWidth = (pageWidth + 2 * Gap) * s;
 
     const float roomV = vp.innerHeight - vp.toolbarHeight - vp.horizontalBarHeight;
     if (roomV >= g.contentHeight) {
-        g.verticalOffset = (vp.innerHeight - p * 11 * Inch * s) / 2 + 720;
+        g.verticalOffset = (vp.innerHeight - p * pageHeight * s) / 2 + Gap;
     } else {
         g.vertical.maximum = roundSteps(
             (vp.toolbarHeight + g.contentHeight - vp.innerHeight + vp.horizontalBarHeight) / Inch);
-        g.vertical.largeStep = atLeastOne(g.contentHeight / p / 2880);
+        g.vertical.largeStep = atLeastOne(g.contentHeight / p / (2 * Inch));
         g.vertical.smallStep = atLeastOne(g.contentHeight / p / Inch / 8);
         const int value = std::clamp(verticalValue, 0, g.vertical.maximum);
         g.verticalOffset =
-            vp.innerHeight - g.contentHeight + float(g.vertical.maximum - value) * Inch + 720;
+            vp.innerHeight - g.contentHeight + float(g.vertical.maximum - value) * Inch + Gap;
     }
 
     const float roomH = vp.innerWidth - vp.verticalBarWidth;
     if (roomH >= g.contentWidth) {
-        g.horizontalOffset = (vp.innerWidth - 12240 * s) / 2 + 720;
+        g.horizontalOffset = (vp.innerWidth - pageWidth * s) / 2 + Gap;
     } else {
         g.horizontal.maximum =
             roundSteps((g.contentWidth - vp.innerWidth + vp.verticalBarWidth) / Inch);
@@ -49,7 +50,7 @@ PreviewGeometry previewGeometry(int pages, float s, const PreviewViewport& vp, i
         g.horizontal.smallStep = atLeastOne(g.contentWidth / Inch / 8);
         const int value = std::clamp(horizontalValue, 0, g.horizontal.maximum);
         g.horizontalOffset =
-            vp.innerWidth - g.contentWidth + float(g.horizontal.maximum - value) * Inch + 720;
+            vp.innerWidth - g.contentWidth + float(g.horizontal.maximum - value) * Inch + Gap;
     }
     return g;
 }

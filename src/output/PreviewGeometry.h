@@ -33,10 +33,13 @@ struct PreviewGeometry
 };
 
 // The placement for a song of `pages` pages at scale s (0.75 for 75%), with the
-// scroll bars at the given positions. Pages stand 11.5 inches apart; a window that
-// holds everything centres the pages, else the bar's position picks the part shown.
+// scroll bars at the given positions, pages of the given size in twips (Letter
+// unless told). Pages stand half an inch apart, with half an inch around them; a
+// window that holds everything centres the pages, else the bar's position picks
+// the part shown.
 PreviewGeometry previewGeometry(int pages, float scale, const PreviewViewport& viewport,
-                                int verticalValue, int horizontalValue);
+                                int verticalValue, int horizontalValue, float pageWidth = 12240,
+                                float pageHeight = 15840);
 
 // The scales the preview offers, and the one it starts with.
 QStringList previewScaleTexts();

@@ -67,7 +67,7 @@ PrintChoices setListPrintChoices(const SetList& list, bool songSheets, bool over
     c.songSheets = songSheets;
     c.overheads = overheads;
     c.display = display;
-    for (const BookPdfEntry& e : entriesOf(list)) {
+    for (const BookEntry& e : entriesOf(list)) {
         c.songs.push_back(e.song);
         c.songDisplays.push_back(entryDisplay(display, e));
     }

@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-constexpr float PagePitch = PageHeight + 720; // pages of the preview stand 0.5 inch apart
+constexpr float PageGap = 720; // pages of the preview stand 0.5 inch apart
 constexpr uint32_t Black = 0;
 constexpr uint32_t Blue = 0xFF0000; // 0x00BBGGRR
 
@@ -31,9 +31,9 @@ bool isParagraphEnd(QStringView text)
 float alignedX(const SongLayout& layout, int alignment, float width, float scale, float offset)
 {
     if (alignment == 1)
-        return (PageWidth - layout.rightMargin) * scale + offset - width;
+        return (layout.pageWidth - layout.rightMargin) * scale + offset - width;
     if (alignment == 2)
-        return (layout.leftMargin + PageWidth - layout.rightMargin) / 2 * scale + offset -
+        return (layout.leftMargin + layout.pageWidth - layout.rightMargin) / 2 * scale + offset -
                width / 2;
     return layout.leftMargin * scale + offset;
 }
@@ -101,7 +101,7 @@ void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurfa
 {
     surface.setFont(QStringLiteral("Times New Roman"), 10 * scale);
     surface.setForeColor(Black);
-    surface.setCurrentY((PageHeight - layout.bottomMargin - layout.footerReserve) * scale +
+    surface.setCurrentY((layout.pageHeight - layout.bottomMargin - layout.footerReserve) * scale +
                         verticalOffset);
     auto line = [&](const QString& text) {
         surface.setCurrentX(
@@ -123,6 +123,21 @@ void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurfa
     }
 }
 
+void DrawPageNumber(DrawingSurface& surface, int number, const PageFrame& frame,
+                    float horizontalOffset, float verticalOffset, float scale)
+{
+    surface.setFont(QStringLiteral("Times New Roman"), 10 * scale);
+    surface.setForeColor(Black);
+    const QString text = QString::number(number);
+    const float lineHeight = surface.textHeight(QString());
+    const float width = surface.textWidth(text);
+    const float x = number % 2 == 0 ? frame.leftMargin * scale
+                                    : (frame.pageWidth - frame.rightMargin) * scale - width;
+    surface.setPosition(x + horizontalOffset, (frame.pageHeight - frame.bottomMargin) * scale +
+                                                  verticalOffset - lineHeight);
+    surface.print(text, false);
+}
+
 bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
                 RenderPlacement& placement, UserInteraction* ui, QString* error)
 {
@@ -130,16 +145,25 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
     const float scale = printer || placement.scale == 0 ? 1 : placement.scale;
     const float h = placement.horizontalOffset;
     float& v = placement.verticalOffset;
+    const float pitch = layout.pageHeight + PageGap;
     surface.setForeColor(Black);
+    auto footer = [&](int alignment, int page) {
+        DrawFooter(layout, project, surface, h, v, alignment, scale);
+        if (placement.firstPageNumber > 0 && layout.pageNumbers)
+            DrawPageNumber(surface, placement.firstPageNumber + page,
+                           {layout.pageWidth, layout.pageHeight, layout.leftMargin,
+                            layout.rightMargin, layout.bottomMargin},
+                           h, v, scale);
+    };
 
     if (!printer) {
         const float px = surface.twipsPerPixelX();
         const float py = surface.twipsPerPixelY();
         for (int c = 0; c <= layout.lastPage; ++c) {
-            const float top = float(c) * PagePitch * scale + v;
-            const float bottom = (float(c) * PagePitch + PageHeight) * scale + v;
+            const float top = float(c) * pitch * scale + v;
+            const float bottom = (float(c) * pitch + layout.pageHeight) * scale + v;
             surface.drawPageFrame(int(std::lround(h / px)), int(std::lround(top / py)),
-                                  int(std::lround((PageWidth * scale + h) / px)),
+                                  int(std::lround((layout.pageWidth * scale + h) / px)),
                                   int(std::lround(bottom / py)));
         }
     }
@@ -160,12 +184,20 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
     for (const LayoutLine& line : layout.lines) {
         lastAlignment = line.alignment;
         if (line.page != page) {
-            DrawFooter(layout, project, surface, h, v, line.alignment, scale);
-            page = line.page;
+            footer(line.alignment, page);
+            // A page the song leaves empty (its page breaks in a row) still gets its
+            // footer and number.
+            for (++page; page < line.page; ++page) {
+                if (printer)
+                    surface.newPage();
+                else
+                    v += pitch * scale;
+                footer(line.alignment, page);
+            }
             if (printer)
                 surface.newPage();
             else
-                v += PagePitch * scale;
+                v += pitch * scale;
         }
         const float y = (layout.topMargin + line.chordY) * scale + v;
         if (y < 0)
@@ -192,8 +224,8 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
             surface.print(run.text(), false);
         }
     }
-    DrawFooter(layout, project, surface, h, v, lastAlignment, scale);
-    if (printer)
+    footer(lastAlignment, page);
+    if (printer && placement.endDocument)
         surface.endDocument();
 
     return reportSurfaceFailure(surface, ui, error);

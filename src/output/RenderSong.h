@@ -21,7 +21,25 @@ struct RenderPlacement
     float horizontalOffset = 0; // twips
     float verticalOffset = 0;   // twips; in the preview it grows by one page pitch per page
     float scale = 1;            // 0 counts as 1; the printer always uses 1
+    // The number of the song's first page in a numbered book; 0 numbers no page.
+    // Pages are numbered only when the layout kept room for it (SongLayout::pageNumbers).
+    int firstPageNumber = 0;
+    // On a printer: end the document after the song (one document per song), or
+    // leave it open for what follows in the same document.
+    bool endDocument = true;
 };
+
+// A page's size and the margins a page number is placed by, in twips.
+struct PageFrame
+{
+    float pageWidth = 12240, pageHeight = 15840;
+    float leftMargin = 0, rightMargin = 0, bottomMargin = 0;
+};
+
+// The page number on the last line above the bottom margin, on the outer side of the
+// page as a book opens: right on odd pages, left on even ones. Times New Roman 10.
+void DrawPageNumber(DrawingSurface& surface, int number, const PageFrame& frame,
+                    float horizontalOffset, float verticalOffset, float scale);
 
 // Draws a song laid out by LayoutSong: the title, every line's chords and lyrics,
 // and the footer of every page. On a printer every page change starts a new page

@@ -15,10 +15,6 @@ class SbProject;
 class SbSong;
 class UserInteraction;
 
-// Song sheets are laid out on a Letter page, measured in twips.
-constexpr float PageWidth = units::PageWidthTwips;
-constexpr float PageHeight = units::PageHeightTwips;
-
 // One character of lyrics on a laid-out line (or a paragraph end: the line-end
 // character, or the empty text at the end of the text; zero wide, drawing nothing,
 // but carrying its paragraph end's formatting and so its height).
@@ -64,6 +60,8 @@ struct LayoutLine
     float extent = 0;
     int alignment = 0; // 0 left, 1 right, 2 centred
     int page = 0;
+    bool startsParagraph = false; // the first line of its paragraph
+    bool pageBreak = false;       // a page-break character stands at its start
 };
 
 // A song laid out for one surface, split into lines and pages (numbered from 0).
@@ -80,6 +78,9 @@ struct SongLayout
     QString copyright;
 
     // Quantities fixed when the layout started, in twips.
+    float pageWidth = 12240, pageHeight = 15840; // the book's paper as laid out
+    bool keepStanzas = false;                    // stanzas were kept whole on a page
+    bool pageNumbers = false; // the footer's last line is kept for the page number
     float leftMargin = 0, rightMargin = 0, topMargin = 0, bottomMargin = 0;
     float printableWidth = 0;  // W
     float footerReserve = 0;   // R

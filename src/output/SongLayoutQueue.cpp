@@ -3,7 +3,6 @@
 #include "DrawingSurface.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 // Layouts a worker may run ahead of the drawing: enough that the drawing never
@@ -23,9 +22,10 @@ int SongLayoutQueue::defaultThreads()
 SongLayoutQueue::SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs,
                                  bool noChords, const ChordDisplay& display, int threads,
                                  DrawingSurface& drawing, SurfaceFactory factory)
-    : SongLayoutQueue(project, songs, noChords, std::vector<ChordDisplay>{display}, threads,
-                      drawing, std::move(factory))
+    : m_project(project), m_noChords(noChords), m_display(display), m_factory(std::move(factory)),
+      m_drawing(drawing), m_ahead(size_t(std::max(threads, 1)) * kAheadPerThread)
 {
+    start(songs, threads);
 }
 
 SongLayoutQueue::SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs,
@@ -35,8 +35,11 @@ SongLayoutQueue::SongLayoutQueue(const SbProject& project, const std::vector<Son
       m_factory(std::move(factory)), m_drawing(drawing),
       m_ahead(size_t(std::max(threads, 1)) * kAheadPerThread)
 {
-    if (m_displays.size() != 1 && m_displays.size() != songs.size())
-        throw std::invalid_argument("SongLayoutQueue: one display, or one per song");
+    start(songs, threads);
+}
+
+void SongLayoutQueue::start(const std::vector<SongPtr>& songs, int threads)
+{
     m_songs.reserve(songs.size());
     for (const SongPtr& song : songs)
         m_songs.push_back(*song);

@@ -35,7 +35,7 @@ public:
     SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs, bool noChords,
                     const ChordDisplay& display, int threads, DrawingSurface& drawing,
                     SurfaceFactory factory);
-    // The same with a display of its own for each song (displays[i] for songs[i]).
+    // The same with a display for each song (displays[i] for songs[i]).
     SongLayoutQueue(const SbProject& project, const std::vector<SongPtr>& songs, bool noChords,
                     std::vector<ChordDisplay> displays, int threads, DrawingSurface& drawing,
                     SurfaceFactory factory);
@@ -53,15 +53,17 @@ public:
 
 private:
     void work();
+    void start(const std::vector<SongPtr>& songs, int threads);
     const ChordDisplay& displayOf(size_t index) const
     {
-        return m_displays.size() == 1 ? m_displays[0] : m_displays[index];
+        return m_displays.empty() ? m_display : m_displays[index];
     }
 
     const SbProject& m_project;
     std::vector<SbSong> m_songs;
     const bool m_noChords;
-    const std::vector<ChordDisplay> m_displays; // one for all songs, or one per song
+    const ChordDisplay m_display;
+    const std::vector<ChordDisplay> m_displays; // per song; empty: m_display for all
     const SurfaceFactory m_factory;
     DrawingSurface& m_drawing;
     size_t m_ahead; // layouts kept ready at most

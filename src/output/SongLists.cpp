@@ -4,6 +4,7 @@
 #include "RenderSong.h"
 #include "base/Units.h"
 #include "base/UserInteraction.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -15,56 +16,157 @@ namespace {
 constexpr float NumberSpace = 360;     // between a number's right end and its column's edge
 constexpr float SeparatorOffset = 180; // a column's separator stands this far left of it
 
-bool printList(const SbProject& project, const std::vector<int>& order, bool letterGroups,
-               DrawingSurface& surface, UserInteraction* ui, QString* error)
+std::vector<int> bookOrder(const SbProject& project)
 {
-    const int columns = std::max<int>(1, project.iTOCColumns);
-    constexpr float inch = units::TwipsPerInch;
-    const float w = (units::PageWidthInches - project.sLeftMargin - project.sRightMargin) /
-                    float(columns) * inch;
-    const float columnBottom = (units::PageHeightInches - project.sBottomMargin) * inch;
-    auto columnX = [&](int i) { return float(i) * w + project.sLeftMargin * inch; };
+    std::vector<int> order(size_t(project.SongCount()));
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
 
-    surface.setPosition(project.sLeftMargin * inch, project.sTopMargin * inch);
-    SetFont(project.ContentsHeadingFont, surface);
-    surface.print(project.tTOCHeading, true);
+// In a numbered book only the songs it holds are listed.
+std::vector<int> listed(std::vector<int> order, const ListPageNumbers& numbers)
+{
+    if (numbers.firstPage <= 0 || numbers.songPages.empty())
+        return order;
+    order.erase(std::remove_if(order.begin(), order.end(),
+                               [&](int p) {
+                                   return size_t(p) >= numbers.songPages.size() ||
+                                          numbers.songPages[size_t(p)] < 0;
+                               }),
+                order.end());
+    return order;
+}
+
+// Where each entry of a list goes: the column flow is worked out once, so that
+// counting the pages and drawing them follow the same steps.
+class ListFlow
+{
+public:
+    ListFlow(const SbProject& project, DrawingSurface& surface, bool numbered)
+        : m_project(project), m_surface(surface)
+    {
+        constexpr float inch = units::TwipsPerInch;
+        const paper::Paper paper = bookpage::paperOf(project);
+        m_columns = std::max<int>(1, project.iTOCColumns);
+        m_frame = {paper.pageWidth(), paper.pageHeight(), project.sLeftMargin * inch,
+                   project.sRightMargin * inch, project.sBottomMargin * inch};
+        m_width = (paper.pageWidth() / inch - project.sLeftMargin - project.sRightMargin) /
+                  float(m_columns) * inch;
+        m_columnBottom = paper.pageHeight() - project.sBottomMargin * inch;
+        if (numbered) {
+            // The page number takes the last line above the bottom margin; an entry
+            // begun at the column bottom ends one line lower, still above it.
+            surface.setFont(QStringLiteral("Times New Roman"), 10);
+            m_columnBottom -= surface.textHeight(QString());
+            SetFont(project.ContentsFont, surface);
+            m_columnBottom -= surface.textHeight(QString());
+        }
+    }
+
+    float columnX(int i) const { return float(i) * m_width + m_project.sLeftMargin * 1440; }
+    float width() const { return m_width; }
+    const PageFrame& frame() const { return m_frame; }
+
+    // Runs the flow over the entries; draw says whether anything is drawn. Calls
+    // entry(position, column) with the surface's y at the entry's line, and
+    // pageEnds(page) when a page is left. Returns the pages used.
+    template <typename Entry, typename PageEnd>
+    int run(const std::vector<int>& order, bool letterGroups, bool draw, Entry entry,
+            PageEnd pageEnds)
+    {
+        DrawingSurface& s = m_surface;
+        constexpr float inch = units::TwipsPerInch;
+        s.setPosition(m_project.sLeftMargin * inch, m_project.sTopMargin * inch);
+        SetFont(m_project.ContentsHeadingFont, s);
+        line(m_project.tTOCHeading, draw);
+        SetFont(m_project.ContentsFont, s);
+        float columnTop = std::round(s.currentY() + s.textHeight(QString()));
+        line(QString(), draw);
+
+        int page = 0;
+        int column = 0;
+        QChar previous;
+        bool hasPrevious = false;
+        for (int position : order) {
+            if (s.currentY() > m_columnBottom) {
+                if (column + 1 == m_columns) {
+                    pageEnds(page++);
+                    if (draw)
+                        s.newPage();
+                    SetFont(m_project.ContentsFont, s);
+                    column = 0;
+                    columnTop = std::round(m_project.sTopMargin * inch);
+                } else {
+                    ++column;
+                    const float sx = columnX(column) - SeparatorOffset;
+                    if (draw)
+                        s.drawLine(sx, columnTop, sx, m_columnBottom, 0);
+                }
+                s.setCurrentY(columnTop);
+            }
+            const QString& title = m_project.Songs()[size_t(position)]->Title();
+            const QChar first = title.isEmpty() ? QChar() : title.at(0);
+            if (letterGroups && hasPrevious && (previous.isNull() || first != previous))
+                line(QString(), draw);
+            previous = first;
+            hasPrevious = true;
+            entry(position, column);
+            if (!draw)
+                line(QString(), false);
+        }
+        pageEnds(page);
+        return page + 1;
+    }
+
+private:
+    void line(const QString& text, bool draw)
+    {
+        if (draw) {
+            m_surface.print(text, true);
+        } else {
+            m_surface.setCurrentY(m_surface.currentY() + m_surface.textHeight(QStringView()));
+            m_surface.setCurrentX(0);
+        }
+    }
+
+    const SbProject& m_project;
+    DrawingSurface& m_surface;
+    int m_columns = 1;
+    float m_width = 0;
+    float m_columnBottom = 0;
+    PageFrame m_frame;
+};
+
+bool printList(const SbProject& project, const std::vector<int>& allSongs, bool letterGroups,
+               DrawingSurface& surface, UserInteraction* ui, QString* error,
+               const ListPageNumbers& numbers)
+{
+    const std::vector<int> order = listed(allSongs, numbers);
+    const bool numbered = numbers.firstPage > 0;
+    ListFlow flow(project, surface, numbered);
     SetFont(project.ContentsFont, surface);
-    float columnTop = std::round(surface.currentY() + surface.textHeight(QString()));
-    surface.print(QString(), true);
     // The list keeps the contents font throughout, so its fixed widths are measured once.
     const float ellipsisWidth = surface.textWidth(QStringLiteral("..."));
     const float dot = surface.textWidth(QStringLiteral("."));
+    const float w = flow.width();
+    // In a numbered book the contents name the songs as their sheets do.
+    const bool prefixNumber = numbered && !letterGroups && project.fDisplaySongNumber;
 
-    int column = 0;
-    QString previous;
-    bool hasPrevious = false;
-    for (int position : order) {
-        if (surface.currentY() > columnBottom) {
-            if (column + 1 == columns) {
-                surface.newPage();
-                column = 0;
-                columnTop = std::round(project.sTopMargin * inch);
-            } else {
-                ++column;
-                const float sx = columnX(column) - SeparatorOffset;
-                surface.drawLine(sx, columnTop, sx, columnBottom, 0);
-            }
-            surface.setCurrentY(columnTop);
-        }
+    auto entry = [&](int position, int column) {
         const SongPtr& song = project.Songs()[size_t(position)];
-        QString title = song->Title();
-        const QString number = QString::number(song->SongIndex());
+        QString title =
+            prefixNumber ? QString::number(song->SongIndex()) + QStringLiteral(". ") + song->Title()
+                         : song->Title();
+        const int shown = numbered ? (size_t(position) < numbers.songPages.size()
+                                          ? numbers.songPages[size_t(position)]
+                                          : 0)
+                                   : song->SongIndex();
+        const QString number = QString::number(shown);
         const float numberWidth = surface.textWidth(number);
         const float room = std::round(w - ellipsisWidth - numberWidth - NumberSpace);
         while (surface.textWidth(title) > room && title.size() > 1)
             title.chop(1);
-        if (letterGroups && hasPrevious &&
-            (previous.isEmpty() || title.isEmpty() || previous.at(0) != title.at(0)))
-            surface.print(QString(), true);
-        previous = title;
-        hasPrevious = true;
-
-        const float x = columnX(column);
+        const float x = flow.columnX(column);
         const float numberX = x + w - numberWidth - NumberSpace;
         surface.setCurrentX(x);
         surface.print(title, false);
@@ -72,10 +174,28 @@ bool printList(const SbProject& project, const std::vector<int>& order, bool let
             surface.print(QStringLiteral("."), false);
         surface.setCurrentX(numberX);
         surface.print(number, true);
-    }
-    surface.endDocument();
+    };
+    auto pageEnds = [&](int page) {
+        if (!numbered)
+            return;
+        const float x = surface.currentX(), y = surface.currentY();
+        DrawPageNumber(surface, numbers.firstPage + page, flow.frame(), 0, 0, 1);
+        SetFont(project.ContentsFont, surface);
+        surface.setPosition(x, y);
+    };
+    flow.run(order, letterGroups, true, entry, pageEnds);
+    if (numbers.endDocument)
+        surface.endDocument();
 
     return reportSurfaceFailure(surface, ui, error);
+}
+
+int countPages(const SbProject& project, const std::vector<int>& allSongs, bool letterGroups,
+               DrawingSurface& surface, const ListPageNumbers& numbers)
+{
+    ListFlow flow(project, surface, numbers.firstPage > 0);
+    return flow.run(
+        listed(allSongs, numbers), letterGroups, false, [](int, int) {}, [](int) {});
 }
 } // namespace
 
@@ -95,15 +215,25 @@ std::vector<int> indexOrder(const SbProject& project)
 }
 
 bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
-                   QString* error)
+                   QString* error, const ListPageNumbers& numbers)
 {
-    std::vector<int> order(size_t(project.SongCount()));
-    std::iota(order.begin(), order.end(), 0);
-    return printList(project, order, false, surface, ui, error);
+    return printList(project, bookOrder(project), false, surface, ui, error, numbers);
 }
 
 bool PrintIndex(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
-                QString* error)
+                QString* error, const ListPageNumbers& numbers)
 {
-    return printList(project, indexOrder(project), true, surface, ui, error);
+    return printList(project, indexOrder(project), true, surface, ui, error, numbers);
+}
+
+int contentsPageCount(const SbProject& project, DrawingSurface& surface,
+                      const ListPageNumbers& numbers)
+{
+    return countPages(project, bookOrder(project), false, surface, numbers);
+}
+
+int indexPageCount(const SbProject& project, DrawingSurface& surface,
+                   const ListPageNumbers& numbers)
+{
+    return countPages(project, indexOrder(project), true, surface, numbers);
 }

@@ -1,6 +1,7 @@
 // The extension block after the last font record: its bytes, values that follow
 // their songs, records of later versions kept, and damaged blocks.
 #include "ProjectBuilder.h"
+#include "model/BookPage.h"
 #include "model/ExtensionBlock.h"
 #include "model/ProjectReader.h"
 #include "model/SbProject.h"
@@ -96,6 +97,78 @@ TEST_F(ExtensionBlock, RoundTripKeepsUnknownRecords)
     EXPECT_EQ(p.UnknownExtensions()[0].tag, extblock::kPageSize);
 
     EXPECT_EQ(saved(p), file);
+}
+
+// The book's paper and pagination choices: a record only when the book has them,
+// read back as written, rewritten in place; a record of another form is kept.
+TEST_F(ExtensionBlock, PaperAndPaginationRecords)
+{
+    SbProject p;
+    ASSERT_TRUE(loadBytes(sampleFile(), p));
+    EXPECT_EQ(bookpage::paperOf(p), paper::Paper());
+    EXPECT_FALSE(bookpage::paginationOf(p).keepStanzas); // from elsewhere: off until chosen
+    // Choosing the defaults adds nothing.
+    bookpage::setPaper(p, paper::Paper());
+    bookpage::setPagination(p, {});
+    EXPECT_EQ(saved(p), sampleFile());
+
+    paper::Paper a4 = paper::named(paper::Size::A4);
+    a4.landscape = true;
+    bookpage::setPaper(p, a4);
+    bookpage::setPagination(p, {false, true});
+    const QByteArray page = Bytes().i16(1).i32(11906).i32(16838).i16(1).i16(1).b;
+    const QByteArray written = saved(p);
+    EXPECT_EQ(written,
+              sampleFile() +
+                  wrapBlock(Bytes().record("PAGE", page).record("PAGN", Bytes().i32(2).b).b));
+    SbProject q;
+    ASSERT_TRUE(loadBytes(written, q));
+    EXPECT_EQ(bookpage::paperOf(q), a4);
+    EXPECT_TRUE(bookpage::paginationOf(q).pageNumbers);
+    EXPECT_FALSE(bookpage::paginationOf(q).keepStanzas);
+
+    // Set back to the defaults, the records stay in their places, holding them.
+    bookpage::setPaper(q, paper::Paper());
+    bookpage::setPagination(q, {});
+    EXPECT_EQ(
+        saved(q),
+        sampleFile() +
+            wrapBlock(Bytes()
+                          .record("PAGE", Bytes().i16(0).i32(12240).i32(15840).i16(0).i16(0).b)
+                          .record("PAGN", Bytes().i32(0).b)
+                          .b));
+
+    // Out of range, of another length or with an unknown flag: kept as it is and not
+    // read; a value set then goes into a record of its own after it.
+    for (const QByteArray& odd :
+         {Bytes().record("PAGE", Bytes().i16(9).i32(12240).i32(15840).i16(0).i16(0).b).b,
+          Bytes().record("PAGE", Bytes().i16(0).i32(100).i32(15840).i16(0).i16(0).b).b,
+          Bytes().record("PAGN", Bytes().i32(4).b).b, Bytes().record("PAGN", Bytes().i16(1).b).b}) {
+        const QByteArray file = sampleFile() + wrapBlock(odd);
+        SbProject r;
+        ASSERT_TRUE(loadBytes(file, r));
+        EXPECT_EQ(bookpage::paperOf(r), paper::Paper());
+        EXPECT_FALSE(bookpage::paginationOf(r).keepStanzas);
+        EXPECT_EQ(saved(r), file);
+        bookpage::setPaper(r, a4);
+        bookpage::setPagination(r, {true, true});
+        SbProject back;
+        ASSERT_TRUE(loadBytes(saved(r), back));
+        EXPECT_EQ(bookpage::paperOf(back), a4);
+        EXPECT_TRUE(bookpage::paginationOf(back).keepStanzas);
+        EXPECT_EQ(back.UnknownExtensions().size(), 3u);
+    }
+}
+
+// A new book breaks its pages between stanzas, and says so in its file.
+TEST_F(ExtensionBlock, NewBookKeepsStanzasTogether)
+{
+    SbProject p;
+    p.CreateEmpty(QString());
+    EXPECT_TRUE(bookpage::paginationOf(p).keepStanzas);
+    saved(p);
+    SbProject q = loaded(p.Path);
+    EXPECT_TRUE(bookpage::paginationOf(q).keepStanzas);
 }
 
 // Values stay with their songs when songs are reordered, removed and added: the

@@ -1,6 +1,7 @@
 // The book PDF read back with pdftotext -bbox: where the words really landed.
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
 #include "output/SongLayout.h"
@@ -199,3 +200,116 @@ TEST_F(BookPdfTest, SameBytesEveryRunWithOrWithoutLayoutThreads)
 }
 
 } // namespace
+
+namespace {
+QString pdfInfo(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of each page, as pdftotext lays it out.
+QStringList pageTexts(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+} // namespace
+
+// The PDF's pages are of the book's paper.
+TEST_F(BookPdfTest, PagesAreOfTheBooksPaper)
+{
+    const QString pdf = dir.filePath(QStringLiteral("paper.pdf"));
+    const struct
+    {
+        paper::Paper paper;
+        const char* size;
+    } rows[] = {
+        {paper::Paper(), "612 x 792 pts (letter)"},
+        {paper::named(paper::Size::A4), "595 x 842 pts (A4)"},
+        {paper::named(paper::Size::A5), "420 x 595 pts (A5)"},
+        {paper::named(paper::Size::Legal), "612 x 1008 pts"},
+        {paper::custom(6, 9, paper::Unit::Inches), "432 x 648 pts"},
+    };
+    for (const auto& r : rows) {
+        bookpage::setPaper(proj, r.paper);
+        ASSERT_TRUE(writeBookPdf(proj, pdf, BookPdfOptions{}, &ui).ok);
+        EXPECT_TRUE(pdfInfo(pdf).contains(QLatin1String(r.size))) << r.size << "\n"
+                                                                  << pdfInfo(pdf).toStdString();
+    }
+    paper::Paper a4 = paper::named(paper::Size::A4);
+    a4.landscape = true;
+    bookpage::setPaper(proj, a4);
+    ASSERT_TRUE(writeBookPdf(proj, pdf, BookPdfOptions{}, &ui).ok);
+    EXPECT_TRUE(pdfInfo(pdf).contains(QLatin1String("842 x 595 pts")))
+        << pdfInfo(pdf).toStdString();
+}
+
+// A numbered book: every page shows its number at the foot, the contents give the
+// page each song starts on (as read back from the PDF), a two-page song starts on a
+// left-hand page, and the song numbers stay those of the book in both editions.
+TEST_F(BookPdfTest, NumberedBookListsThePagesItsSongsLandOn)
+{
+    bookpage::setPagination(proj, {true, true});
+    proj.fCantorelleText = false;
+    proj.Songs()[0]->setCopyright(QString());
+    proj.Songs()[1]->setCopyright(QString());
+    proj.Songs()[0]->setSongIndex(7);
+    proj.Songs()[1]->setSongIndex(12);
+    // Amazing Grace as long as makes two pages.
+    int verses = 20;
+    for (; verses < 120; ++verses) {
+        proj.Songs()[0]->setText(
+            makeSong(QStringLiteral("Amazing Grace"),
+                     QStringLiteral("Amazing grace, how sweet the sound\n").repeated(verses))
+                ->Text());
+        if (songSheetPages(proj, *proj.Songs()[0]) == 2)
+            break;
+    }
+    ASSERT_EQ(songSheetPages(proj, *proj.Songs()[0]), 2);
+    const QString pdf = dir.filePath(QStringLiteral("numbered.pdf"));
+    BookPdfOptions o;
+    o.overheads = true;
+    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const QStringList pages = pageTexts(pdf);
+    ASSERT_EQ(pages.size(), r.pages);
+
+    // Every page ends with its number.
+    for (int i = 0; i < pages.size(); ++i) {
+        const QStringList lines = pages[i].trimmed().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.back().trimmed(), QString::number(i + 1)) << "page " << i + 1;
+    }
+    // The contents: "7. Amazing Grace .... N" where N is the page the title heads.
+    static const QRegularExpression entry(QStringLiteral(R"((\d+)\. (\S.*?) ?\.{3,} *(\d+))"));
+    int listed = 0;
+    for (auto it = entry.globalMatch(pages[0]); it.hasNext(); ++listed) {
+        const auto m = it.next();
+        const int page = m.captured(3).toInt();
+        ASSERT_GE(page, 1);
+        ASSERT_LE(page, pages.size());
+        const QString heading = m.captured(1) + QStringLiteral(". ") + m.captured(2);
+        EXPECT_TRUE(pages[page - 1].trimmed().startsWith(heading))
+            << heading.toStdString() << " on page " << page;
+    }
+    EXPECT_EQ(listed, 2);
+    // Amazing Grace, the song of two pages, starts on a left-hand (even) page; each
+    // song heads the page it is listed on, and the overheads show both songs under
+    // the same numbers as the song sheets.
+    ASSERT_EQ(r.songs.size(), 4u);
+    for (const BookSongPlace& s : r.songs) {
+        EXPECT_EQ(s.number, s.title == QLatin1String("Abide") ? 12 : 7);
+        const QString heading = QString::number(s.number) + QStringLiteral(". ") + s.title;
+        EXPECT_TRUE(pages[s.firstPage].trimmed().startsWith(heading)) << s.firstPage;
+    }
+    EXPECT_FALSE(r.songs[0].overhead);
+    EXPECT_EQ(r.songs[0].title, QStringLiteral("Amazing Grace"));
+    EXPECT_EQ((r.songs[0].firstPage + 1) % 2, 0) << r.songs[0].firstPage;
+}

@@ -62,6 +62,59 @@ TEST(CliPdf, WritesTheBookAndHonoursItsOptions)
     EXPECT_EQ(pageCount(pdfText(fromFile)), sheets);
 }
 
+QString pdfInfo(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// --paper, --landscape, --page-numbers and --keep-stanzas change the PDF of this run,
+// never the book.
+TEST(CliPdf, PaperAndPageOptions)
+{
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("book.sgb"));
+    const QByteArray bytes = readFile(testDataPath(QStringLiteral("model/sample.sgb")));
+    ASSERT_TRUE(writeFile(book, bytes));
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    const struct
+    {
+        QStringList args;
+        const char* size;
+    } rows[] = {
+        {{}, "612 x 792 pts (letter)"},
+        {{QStringLiteral("--paper"), QStringLiteral("a4")}, "595 x 842 pts (A4)"},
+        {{QStringLiteral("--paper"), QStringLiteral("A5"), QStringLiteral("--landscape")},
+         "595 x 420 pts (A5)"},
+        {{QStringLiteral("--paper=legal")}, "612 x 1008 pts"},
+        {{QStringLiteral("--paper"), QStringLiteral("6x9in")}, "432 x 648 pts"},
+        {{QStringLiteral("--paper"), QStringLiteral("148x210mm")}, "420 x 595 pts"},
+    };
+    for (const auto& r : rows) {
+        const CliRun run = runCli(QStringList{QStringLiteral("pdf"), book, out} + r.args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(pdfInfo(out).contains(QLatin1String(r.size))) << r.size << "\n"
+                                                                  << pdfInfo(out).toStdString();
+    }
+
+    const CliRun numbered =
+        runCli({QStringLiteral("pdf"), book, out, QStringLiteral("--page-numbers"),
+                QStringLiteral("--keep-stanzas")});
+    ASSERT_EQ(numbered.exitCode, 0) << numbered.err.toStdString();
+    const QStringList pages = pdfText(out).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    for (int i = 0; i < pages.size(); ++i)
+        if (!pages[i].trimmed().isEmpty())
+            EXPECT_TRUE(pages[i].trimmed().endsWith(QString::number(i + 1))) << i;
+    EXPECT_EQ(readFile(book), bytes);
+
+    const CliRun bad =
+        runCli({QStringLiteral("pdf"), book, out, QStringLiteral("--paper"), QStringLiteral("b5")});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("'b5'"))) << bad.err.toStdString();
+}
+
 TEST(CliPdf, RefusesBadArguments)
 {
     QTemporaryDir dir;

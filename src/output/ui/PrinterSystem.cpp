@@ -1,6 +1,7 @@
 #include "PrinterSystem.h"
 
 #include "output/PainterSurface.h"
+#include "output/PaperPage.h"
 
 #include <QPageSize>
 #include <QPrintDialog>
@@ -54,13 +55,14 @@ std::optional<int> QtPrinterSystem::copyCount(const QString& name) const
     return copies;
 }
 
-std::unique_ptr<DrawingSurface> QtPrinterSystem::newDocument(const QString& name,
-                                                             std::optional<int> copies,
-                                                             const QString& jobName, bool wholeJob)
+std::unique_ptr<DrawingSurface>
+QtPrinterSystem::newDocument(const QString& name, std::optional<int> copies, const QString& jobName,
+                             const paper::Paper& paper, bool wholeJob)
 {
     auto printer =
         std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-    printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageSize(pageSizeOf(paper));
+    printer->setPageOrientation(paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The song sheet places everything from the paper's corner, as the preview and
     // the exported PDF do; a printer's own margins would shift the whole page.
     printer->setFullPage(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Paper.h"
 #include "base/ui/DialogRunner.h"
 
 #include <QString>
@@ -24,12 +25,12 @@ public:
     // takes no copies count (the job then prints with the printer's own setting).
     virtual std::optional<int> copyCount(const QString& printer) const = 0;
     // A surface that draws one print document on the printer; ending its document
-    // sends the job. copies is nullopt to leave the printer's own count. With
-    // wholeJob the document takes several songs: ending one only starts a new page,
-    // and the job is sent when the surface goes.
-    virtual std::unique_ptr<DrawingSurface> newDocument(const QString& printer,
-                                                        std::optional<int> copies,
-                                                        const QString& jobName, bool wholeJob) = 0;
+    // sends the job. copies is nullopt to leave the printer's own count; the pages
+    // are of the book's paper. With wholeJob the document takes several songs:
+    // ending one only starts a new page, and the job is sent when the surface goes.
+    virtual std::unique_ptr<DrawingSurface>
+    newDocument(const QString& printer, std::optional<int> copies, const QString& jobName,
+                const paper::Paper& paper, bool wholeJob) = 0;
     // The system's own print dialog on the printer (another printer may be chosen
     // there), run through run: its settings (duplex, paper source, colour, page
     // range, copies) stay with that printer for the rest of the run and go with
@@ -48,7 +49,8 @@ public:
     QString defaultPrinterName() const override;
     std::optional<int> copyCount(const QString& printer) const override;
     std::unique_ptr<DrawingSurface> newDocument(const QString& printer, std::optional<int> copies,
-                                                const QString& jobName, bool wholeJob) override;
+                                                const QString& jobName, const paper::Paper& paper,
+                                                bool wholeJob) override;
     std::optional<QString> editProperties(QWidget* parent, const QString& printer,
                                           const DialogRunner& run) override;
 

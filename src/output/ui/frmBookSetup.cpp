@@ -9,6 +9,7 @@
 #include "model/SbProject.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 QString indexed(const char* name, int i)
@@ -74,6 +77,33 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     // Tab 1: page setup.
     auto* page = new QWidget;
     auto* pageForm = new QFormLayout(page);
+    cmbPaperSize = named(new QComboBox, QStringLiteral("cmbPaperSize"));
+    for (paper::Size s : {paper::Size::Letter, paper::Size::A4, paper::Size::A5, paper::Size::Legal,
+                          paper::Size::Custom})
+        cmbPaperSize->addItem(s == paper::Size::Custom ? tr("Custom") : paper::sizeName(s), int(s));
+    pageForm->addRow(named(new QLabel(tr("Paper size:")), QStringLiteral("lblPaperSize")),
+                     row(cmbPaperSize));
+    txtPaperWidth = named(new QLineEdit, QStringLiteral("txtPaperWidth"));
+    txtPaperWidth->setMaximumWidth(60);
+    txtPaperHeight = named(new QLineEdit, QStringLiteral("txtPaperHeight"));
+    txtPaperHeight->setMaximumWidth(60);
+    cmbPaperUnit = named(new QComboBox, QStringLiteral("cmbPaperUnit"));
+    cmbPaperUnit->addItem(tr("in"), int(paper::Unit::Inches));
+    cmbPaperUnit->addItem(tr("mm"), int(paper::Unit::Millimetres));
+    auto* sides = new QHBoxLayout;
+    sides->setSpacing(4);
+    sides->addWidget(txtPaperWidth);
+    sides->addWidget(named(new QLabel(QStringLiteral("x")), QStringLiteral("lblPaperBy")));
+    sides->addWidget(txtPaperHeight);
+    sides->addWidget(cmbPaperUnit);
+    sides->addStretch();
+    pageForm->addRow(named(new QLabel(tr("Width x height:")), QStringLiteral("lblPaperSides")),
+                     sides);
+    cmbOrientation = named(new QComboBox, QStringLiteral("cmbOrientation"));
+    cmbOrientation->addItem(tr("Portrait"));
+    cmbOrientation->addItem(tr("Landscape"));
+    pageForm->addRow(named(new QLabel(tr("Orientation:")), QStringLiteral("lblOrientation")),
+                     row(cmbOrientation));
     const QString marginCaptions[4] = {tr("Left:"), tr("Right:"), tr("Top:"), tr("Bottom:")};
     for (int i = 0; i < 4; ++i) {
         txtMargin[size_t(i)] = named(new QLineEdit, indexed("txtMargin", i));
@@ -95,6 +125,17 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
         row(txtChordSpace, udChordSpace));
     FCChord = named(fontChooser(), QStringLiteral("FCChord"));
     pageForm->addRow(QString(), FCChord);
+    chkKeepStanzas = named(new QCheckBox(tr("Keep stanzas together on a page")),
+                           QStringLiteral("chkKeepStanzas"));
+    chkKeepStanzas->setToolTip(
+        tr("A stanza moves whole to the next page unless it is longer than a page, and a "
+           "two-page song starts on a left-hand page of the book."));
+    pageForm->addRow(QString(), chkKeepStanzas);
+    chkPageNumbers =
+        named(new QCheckBox(tr("Number the pages of the book")), QStringLiteral("chkPageNumbers"));
+    chkPageNumbers->setToolTip(
+        tr("Every page shows its number, and the contents and index give page numbers."));
+    pageForm->addRow(QString(), chkPageNumbers);
     tabSetup->addTab(page, tr("Page setup"));
 
     // Tab 2: header and footer.
@@ -146,7 +187,14 @@ frmBookSetup::frmBookSetup(SbProject& project, UserInteraction& ui, QWidget* par
     bind({txtChordSpace, udChordSpace, &ChordSpaceField});
     for (QLineEdit* e : {txtContentsHeading, txtGlobalText})
         connect(e, &QLineEdit::textChanged, this, &frmBookSetup::changed);
-    for (QCheckBox* c : {chkSongNumber, chkDisplayZelvo})
+    for (QLineEdit* e : {txtPaperWidth, txtPaperHeight})
+        connect(e, &QLineEdit::textChanged, this, &frmBookSetup::changed);
+    connect(cmbPaperSize, qOverload<int>(&QComboBox::activated), this,
+            &frmBookSetup::paperSizeChosen);
+    connect(cmbPaperUnit, qOverload<int>(&QComboBox::activated), this,
+            &frmBookSetup::paperUnitChosen);
+    connect(cmbOrientation, qOverload<int>(&QComboBox::activated), this, &frmBookSetup::changed);
+    for (QCheckBox* c : {chkSongNumber, chkDisplayZelvo, chkKeepStanzas, chkPageNumbers})
         connect(c, &QCheckBox::clicked, this, &frmBookSetup::changed);
     for (FontChooser* f : {FCContentsHeading, FCContents, FCChord, FCSongTitle, FCDefaultSongFont})
         connect(f, &FontChooser::FontChanged, this, &frmBookSetup::changed);
@@ -173,6 +221,41 @@ void frmBookSetup::bind(const Stepped& pair)
     });
 }
 
+void frmBookSetup::paperSizeChosen()
+{
+    const auto size = paper::Size(cmbPaperSize->currentData().toInt());
+    const bool custom = size == paper::Size::Custom;
+    txtPaperWidth->setReadOnly(!custom);
+    txtPaperHeight->setReadOnly(!custom);
+    if (!custom) {
+        const paper::Paper sheet = paper::named(size);
+        txtPaperWidth->setText(paperSideText(sheet.width, m_paperUnit));
+        txtPaperHeight->setText(paperSideText(sheet.height, m_paperUnit));
+    }
+    changed();
+}
+
+void frmBookSetup::paperUnitChosen()
+{
+    const auto unit = paper::Unit(cmbPaperUnit->currentData().toInt());
+    if (unit == m_paperUnit)
+        return;
+    const auto size = paper::Size(cmbPaperSize->currentData().toInt());
+    if (size != paper::Size::Custom) {
+        // A named sheet's sides are shown exactly in either unit.
+        const paper::Paper sheet = paper::named(size);
+        txtPaperWidth->setText(paperSideText(sheet.width, unit));
+        txtPaperHeight->setText(paperSideText(sheet.height, unit));
+    } else {
+        for (QLineEdit* box : {txtPaperWidth, txtPaperHeight})
+            if (const std::optional<double> n = bookSetupNumber(box->text()))
+                box->setText(
+                    paperSideText(float(std::round(paper::toTwips(*n, m_paperUnit))), unit));
+    }
+    m_paperUnit = unit;
+    changed();
+}
+
 void frmBookSetup::changed()
 {
     cmdApply->setEnabled(true);
@@ -187,6 +270,9 @@ void frmBookSetup::showEvent(QShowEvent* event)
     const BookSetupValues loaded = bookSetupValues(m_project);
     m_storedMargins = loaded.storedMargins;
     m_shownMargins = loaded.shownMargins;
+    m_storedPaper = loaded.storedPaper;
+    m_shownPaperWidth = loaded.shownPaperWidth;
+    m_shownPaperHeight = loaded.shownPaperHeight;
     setValues(loaded);
     cmdApply->setEnabled(false);
     tabSetup->setCurrentIndex(0);
@@ -206,6 +292,16 @@ BookSetupValues frmBookSetup::values() const
     v.songNumber = chkSongNumber->isChecked();
     v.footerText = txtGlobalText->text();
     v.cantorelleText = chkDisplayZelvo->isChecked();
+    v.paperSize = paper::Size(cmbPaperSize->currentData().toInt());
+    v.paperWidth = txtPaperWidth->text();
+    v.paperHeight = txtPaperHeight->text();
+    v.paperUnit = paper::Unit(cmbPaperUnit->currentData().toInt());
+    v.landscape = cmbOrientation->currentIndex() == 1;
+    v.storedPaper = m_storedPaper;
+    v.shownPaperWidth = m_shownPaperWidth;
+    v.shownPaperHeight = m_shownPaperHeight;
+    v.keepStanzas = chkKeepStanzas->isChecked();
+    v.pageNumbers = chkPageNumbers->isChecked();
     // The fonts start from the project's, so that what a chooser does not show
     // (the description) is kept.
     v.contentsHeadingFont = m_project.ContentsHeadingFont;
@@ -237,6 +333,17 @@ void frmBookSetup::setValues(const BookSetupValues& v)
     chkSongNumber->setChecked(v.songNumber);
     txtGlobalText->setText(v.footerText);
     chkDisplayZelvo->setChecked(v.cantorelleText);
+    cmbPaperSize->setCurrentIndex(std::max(0, cmbPaperSize->findData(int(v.paperSize))));
+    cmbPaperUnit->setCurrentIndex(std::max(0, cmbPaperUnit->findData(int(v.paperUnit))));
+    m_paperUnit = v.paperUnit;
+    txtPaperWidth->setText(v.paperWidth);
+    txtPaperHeight->setText(v.paperHeight);
+    const bool custom = v.paperSize == paper::Size::Custom;
+    txtPaperWidth->setReadOnly(!custom);
+    txtPaperHeight->setReadOnly(!custom);
+    cmbOrientation->setCurrentIndex(v.landscape ? 1 : 0);
+    chkKeepStanzas->setChecked(v.keepStanzas);
+    chkPageNumbers->setChecked(v.pageNumbers);
 }
 
 QWidget* frmBookSetup::fieldOf(BookSetupField field) const
@@ -247,6 +354,10 @@ QWidget* frmBookSetup::fieldOf(BookSetupField field) const
     case BookSetupField::Margin2:
     case BookSetupField::Margin3:
         return txtMargin[size_t(int(field) - int(BookSetupField::Margin0))];
+    case BookSetupField::PaperWidth:
+        return txtPaperWidth;
+    case BookSetupField::PaperHeight:
+        return txtPaperHeight;
     case BookSetupField::Columns:
         return txtColumns;
     case BookSetupField::LineBreak:

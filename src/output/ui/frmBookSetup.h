@@ -7,6 +7,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,10 @@ private:
     QWidget* fieldOf(BookSetupField field) const;
     void changed();
     void ok();
+    // A named size fills the side boxes (read-only); Custom lets the user type them.
+    void paperSizeChosen();
+    // The side boxes' numbers turned into the unit chosen.
+    void paperUnitChosen();
 
     SbProject& m_project;
     UserInteraction& m_ui;
@@ -55,6 +60,10 @@ private:
     // What the margins were when loaded, so that an untouched box keeps its value.
     std::array<float, 4> m_storedMargins{};
     std::array<QString, 4> m_shownMargins;
+    // The paper as loaded, and its sides' texts first shown.
+    paper::Paper m_storedPaper;
+    QString m_shownPaperWidth, m_shownPaperHeight;
+    paper::Unit m_paperUnit = paper::Unit::Inches; // the unit the boxes show
 
     QTabWidget* tabSetup;
     QLineEdit* txtContentsHeading;
@@ -66,6 +75,13 @@ private:
     UpDown* udLineBreak;
     QLineEdit* txtChordSpace;
     UpDown* udChordSpace;
+    QComboBox* cmbPaperSize;
+    QLineEdit* txtPaperWidth;
+    QLineEdit* txtPaperHeight;
+    QComboBox* cmbPaperUnit;
+    QComboBox* cmbOrientation;
+    QCheckBox* chkKeepStanzas;
+    QCheckBox* chkPageNumbers;
     QCheckBox* chkSongNumber;
     QLineEdit* txtGlobalText;
     QCheckBox* chkDisplayZelvo;

@@ -31,8 +31,8 @@
 namespace {
 // The scale survives closing and reopening the preview within one run.
 float s_scale = 0;
-// Pages stand 11.5 inches apart in the preview (PreviewGeometry.h).
-constexpr float kPreviewPagePitch = 11.5f * 1440;
+// Pages stand half an inch apart in the preview (PreviewGeometry.h).
+constexpr float kPreviewPageGap = 720;
 
 QAction* toolButton(QToolBar* bar, const char* key, const QString& text, const QString& tip)
 {
@@ -146,6 +146,11 @@ frmPreview::~frmPreview() = default;
 float frmPreview::scale() const
 {
     return parsePreviewScale(cmbScale->currentText()).value_or(0.75f);
+}
+
+float frmPreview::pagePitch() const
+{
+    return m_layout.pageHeight + kPreviewPageGap;
 }
 
 SbProject* frmPreview::project()
@@ -296,8 +301,8 @@ void frmPreview::songChosen(int index)
     if (m_setList) {
         // The entry's first page to the top of the window.
         if (size_t(index) < m_firstPages.size())
-            vscPreview->setValue(int(std::lround(float(m_firstPages[size_t(index)]) *
-                                                 kPreviewPagePitch * scale() / 1440)));
+            vscPreview->setValue(int(
+                std::lround(float(m_firstPages[size_t(index)]) * pagePitch() * scale() / 1440)));
         return;
     }
     if (SongPtr s = p->Song(cmbSong->itemText(index)))
@@ -375,8 +380,8 @@ void frmPreview::Redraw(bool newLayout)
     }
     const float s = scale();
     // The bars are read before their ranges change, as the user left them.
-    m_geometry =
-        previewGeometry(m_pageCount, s, viewport(), vscPreview->value(), hscPreview->value());
+    m_geometry = previewGeometry(m_pageCount, s, viewport(), vscPreview->value(),
+                                 hscPreview->value(), m_layout.pageWidth, m_layout.pageHeight);
     auto setAxis = [](QScrollBar* bar, const PreviewScrollAxis& axis) {
         const QSignalBlocker block(bar);
         bar->setRange(0, axis.maximum);
@@ -403,7 +408,7 @@ void frmPreview::layOut()
     m_entryLayouts.clear();
     m_firstPages.clear();
     m_pageCount = 0;
-    for (const BookPdfEntry& e : entriesOf(*m_setList)) {
+    for (const BookEntry& e : entriesOf(*m_setList)) {
         m_firstPages.push_back(m_pageCount);
         m_entryLayouts.push_back(LayoutSong(*p, *e.song, *m_surface, fOverhead,
                                             entryDisplay(ctlChords->value(), e), &m_ui));
@@ -429,7 +434,7 @@ void frmPreview::paintEvent(QPaintEvent*)
         placement.printer = false;
         placement.horizontalOffset = m_geometry.horizontalOffset;
         placement.verticalOffset =
-            m_geometry.verticalOffset + float(firstPage) * kPreviewPagePitch * scale();
+            m_geometry.verticalOffset + float(firstPage) * pagePitch() * scale();
         placement.scale = scale();
         // No message box from a paint event; a screen that cannot be drawn on shows
         // nothing.
@@ -437,7 +442,7 @@ void frmPreview::paintEvent(QPaintEvent*)
     };
     if (m_setList) {
         // Only the entries whose pages reach into the window.
-        const float pageHeight = kPreviewPagePitch * scale() / m_surface->twipsPerPixelY();
+        const float pageHeight = pagePitch() * scale() / m_surface->twipsPerPixelY();
         const float top = m_geometry.verticalOffset / m_surface->twipsPerPixelY();
         for (size_t i = 0; i < m_entryLayouts.size(); ++i) {
             const float from = top + float(m_firstPages[i]) * pageHeight;

@@ -87,6 +87,8 @@ protected:
 private:
     void Redraw(bool newLayout);
     void layOut();
+    // From the top of one page to the top of the next, in twips at scale 1.
+    float pagePitch() const;
     void fillSetListEntries();
     void placeScrollBars();
     int barsHeight() const; // the tool bar and the chord bar above the pages

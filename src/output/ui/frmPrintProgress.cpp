@@ -4,6 +4,7 @@
 #include "ProgressControls.h"
 #include "base/UserInteraction.h"
 #include "frmPrint.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "output/DrawingSurface.h"
 
@@ -68,6 +69,7 @@ bool frmPrintProgress::runJob()
         m_project, items,
         [this](const QString& job) {
             return m_printers.newDocument(m_session.printer, m_session.copies, job,
+                                          bookpage::paperOf(m_project),
                                           !m_choices.documentName.isEmpty());
         },
         [this](const PrintProgress& p) { return showProgress(p); }, &m_ui, m_choices.documentName);

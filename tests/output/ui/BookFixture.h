@@ -67,6 +67,7 @@ public:
     QStringList propertiesAsked;             // the printers Printer properties... was run on
     std::optional<QString> propertiesAnswer; // the printer chosen there; nullopt: cancelled
     std::function<void()> onNewDocument;
+    std::vector<paper::Paper> papers; // the paper of each document, in order
 
     QStringList printerNames() const override { return names; }
     QString defaultPrinterName() const override { return defaultName; }
@@ -77,8 +78,10 @@ public:
         return 1;
     }
     std::unique_ptr<DrawingSurface> newDocument(const QString& printer, std::optional<int> copies,
-                                                const QString& jobName, bool wholeJob) override
+                                                const QString& jobName, const paper::Paper& paper,
+                                                bool wholeJob) override
     {
+        papers.push_back(paper);
         if (onNewDocument)
             onNewDocument();
         documents.push_back({printer, copies, jobName, {}, wholeJob});

@@ -3,6 +3,7 @@
 #include "base/UserInteraction.h"
 #include "editor/ui/FontChooser.h"
 #include "editor/ui/frmColor.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "output/ui/UpDown.h"
 #include "output/ui/frmBookSetup.h"
@@ -10,6 +11,7 @@
 #include "support/Widgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +126,74 @@ TEST_F(BookSetupDialog, AFailingCheckSelectsItsTabFocusesTheBoxAndWritesNothing)
         EXPECT_EQ(project.tTOCHeading, QStringLiteral("My Songbook"));
         EXPECT_FALSE(project.Changed);
     }
+}
+
+// The paper: a named size shows its sides read-only; Custom takes typed sides in the
+// unit chosen; the margins are checked against the paper; Ok stores it all.
+TEST_F(BookSetupDialog, PaperSizeOrientationAndPaginationAreChosenAndStored)
+{
+    open();
+    auto* size = child<QComboBox>(*dialog, "cmbPaperSize");
+    auto* unit = child<QComboBox>(*dialog, "cmbPaperUnit");
+    auto* orientation = child<QComboBox>(*dialog, "cmbOrientation");
+    auto choose = [](QComboBox* combo, const QString& text) {
+        const int i = combo->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        combo->setCurrentIndex(i);
+        Q_EMIT combo->activated(i);
+    };
+    EXPECT_EQ(size->currentText(), QStringLiteral("Letter"));
+    EXPECT_EQ(box("txtPaperWidth")->text(), QStringLiteral("8.5"));
+    EXPECT_TRUE(box("txtPaperWidth")->isReadOnly());
+
+    choose(size, QStringLiteral("A4"));
+    EXPECT_EQ(box("txtPaperWidth")->text(), QStringLiteral("8.27"));
+    choose(unit, QStringLiteral("mm"));
+    EXPECT_EQ(box("txtPaperWidth")->text(), QStringLiteral("210"));
+    EXPECT_EQ(box("txtPaperHeight")->text(), QStringLiteral("297"));
+
+    // Custom sides out of bounds, then margins that leave no room on a small sheet.
+    choose(size, QStringLiteral("Custom"));
+    EXPECT_FALSE(box("txtPaperWidth")->isReadOnly());
+    type(box("txtPaperWidth"), QStringLiteral("20"));
+    click("cmdOk");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("The paper's width must be a number between 50.8 and 1219.2 "
+                             "millimetres."));
+    WAIT_TRUE(box("txtPaperWidth")->hasFocus());
+    type(box("txtPaperWidth"), QStringLiteral("100"));
+    type(box("txtPaperHeight"), QStringLiteral("80"));
+    type(box("txtMargin(2)"), QStringLiteral("1.5"));
+    click("cmdOk");
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_TRUE(ui.messages[1].text.startsWith(
+        QStringLiteral("The top and bottom margins leave 0.65 inches for the text")))
+        << ui.messages[1].text.toStdString();
+    EXPECT_FALSE(project.Changed);
+
+    type(box("txtMargin(2)"), QStringLiteral("1"));
+    type(box("txtPaperHeight"), QStringLiteral("150"));
+    choose(orientation, QStringLiteral("Landscape"));
+    QTest::mouseClick(child<QCheckBox>(*dialog, "chkPageNumbers"), Qt::LeftButton);
+    click("cmdOk");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    const paper::Paper sheet = bookpage::paperOf(project);
+    EXPECT_EQ(sheet.size, paper::Size::Custom);
+    EXPECT_EQ(sheet.unit, paper::Unit::Millimetres);
+    EXPECT_FLOAT_EQ(sheet.width, 5669);  // 100 mm
+    EXPECT_FLOAT_EQ(sheet.height, 8504); // 150 mm
+    EXPECT_TRUE(sheet.landscape);
+    EXPECT_TRUE(bookpage::paginationOf(project).pageNumbers);
+    // A book from elsewhere keeps stanzas off until the user chooses.
+    EXPECT_FALSE(bookpage::paginationOf(project).keepStanzas);
+
+    // Opened again, the dialog shows what was stored.
+    open();
+    EXPECT_EQ(child<QComboBox>(*dialog, "cmbPaperSize")->currentText(), QStringLiteral("Custom"));
+    EXPECT_EQ(box("txtPaperWidth")->text(), QStringLiteral("100"));
+    EXPECT_EQ(child<QComboBox>(*dialog, "cmbOrientation")->currentIndex(), 1);
+    EXPECT_TRUE(child<QCheckBox>(*dialog, "chkPageNumbers")->isChecked());
 }
 
 TEST_F(BookSetupDialog, ApplyThenCancelKeepsTheAppliedValues)
