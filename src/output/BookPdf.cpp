@@ -104,7 +104,7 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
 namespace {
 // The book as it is drawn when no choice needs the pages known in advance: each part
 // planned as one page; the drawing finds where each really begins.
-BookDocument unplannedBook(const SbProject& project, const std::vector<BookEntry>& entries,
+BookDocument unplannedBook(const std::vector<BookEntry>& entries,
                            const BookDocumentOptions& options)
 {
     BookPageCounts counts;
@@ -116,7 +116,6 @@ BookDocument unplannedBook(const SbProject& project, const std::vector<BookEntry
         counts.overheads.assign(entries.size(), 1);
     BookDocument doc;
     doc.parts = planBook(counts);
-    (void)project;
     return doc;
 }
 
@@ -180,7 +179,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     const bool planned = pagination.pageNumbers || pagination.keepStanzas;
     const BookDocument doc =
         planned ? layoutBook(project, entries, docOptions, surface, measuringSurface, threads)
-                : unplannedBook(project, entries, docOptions);
+                : unplannedBook(entries, docOptions);
     const bool numbered = pagination.pageNumbers;
 
     int total = 0;
