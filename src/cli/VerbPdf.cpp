@@ -31,15 +31,38 @@ int fail(const QString& text)
     return 2;
 }
 
+// The entries of the set list named name; an unknown name is refused with the names
+// the book has.
+Result<std::vector<BookEntry>> setListEntries(const SbProject& project, const QString& name)
+{
+    const int at = setlist::find(project.SetLists(), name);
+    if (at < 0) {
+        const QStringList names = setlist::names(project.SetLists());
+        return Failure{
+            names.isEmpty()
+                ? QStringLiteral("no set list named '%1': the book has no set lists").arg(name)
+                : QStringLiteral("no set list named '%1'; the book's set lists: %2")
+                      .arg(name, names.join(QStringLiteral(", ")))};
+    }
+    std::vector<BookEntry> entries = entriesOf(project.SetLists()[size_t(at)]);
+    if (entries.empty())
+        return Failure{QStringLiteral("the set list '%1' has no songs")
+                           .arg(project.SetLists()[size_t(at)].name)};
+    return entries;
+}
+
 int runPdf(const QCommandLineParser& args)
 {
     const QStringList positional = args.positionalArguments();
     BookPdfOptions options;
     const bool songs = args.isSet(QStringLiteral("songs"));
     const bool songsFile = args.isSet(QStringLiteral("songs-file"));
-    if ((songs && songsFile) || args.values(QStringLiteral("songs")).size() > 1 ||
-        args.values(QStringLiteral("songs-file")).size() > 1)
-        return fail(trc("cli", "give --songs or --songs-file once"));
+    const bool setList = args.isSet(QStringLiteral("set"));
+    if (int(songs) + int(songsFile) + int(setList) > 1 ||
+        args.values(QStringLiteral("songs")).size() > 1 ||
+        args.values(QStringLiteral("songs-file")).size() > 1 ||
+        args.values(QStringLiteral("set")).size() > 1)
+        return fail(trc("cli", "give one of --songs, --songs-file or --set, once"));
     if (songs) {
         options.songTitles =
             args.value(QStringLiteral("songs")).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -88,6 +111,17 @@ int runPdf(const QCommandLineParser& args)
     SbProject project;
     if (!cliproject::load(project, positional[0]))
         return 1;
+    if (setList) {
+        const Result<std::vector<BookEntry>> entries =
+            setListEntries(project, args.value(QStringLiteral("set")));
+        if (!entries)
+            return fail(entries.error());
+        // A set list is its songs in its order: the book's contents and index would
+        // list songs it does not hold.
+        options.entries = *entries;
+        options.contents = false;
+        options.index = false;
+    }
     // The options change this run's PDF only; the book is not saved.
     paper::Paper chosen = sheet.value_or(bookpage::paperOf(project));
     if (args.isSet(QStringLiteral("landscape")))
@@ -123,6 +157,10 @@ std::vector<CliOption> pdfOptions()
     std::vector<CliOption> options = {
         {"songs", "only these songs, titles separated by commas", "\"T1,T2\""},
         {"songs-file", "only the songs titled in a file, one title a line", "F"},
+        {"set",
+         "the book's set list of that name: its songs in its order, each with its own "
+         "transposition and capo, without contents and index",
+         "NAME"},
         {"overheads", "overhead sheets in place of song sheets"},
         {"with-overheads", "overhead sheets after the song sheets"},
         {"no-contents", "leave out the contents"},

@@ -3,6 +3,7 @@
 #include "SbProject.h"
 #include "base/Translate.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <cstring>
 #include <limits>
@@ -166,6 +167,78 @@ QByteArray songPayload(qint64 position, const SongValues& v)
     return std::move(w.bytes());
 }
 
+// A set list record: the name, then entry fields (int32 song position, int16
+// transpose, int16 capo) and fields of later versions, which are kept. Unlike a
+// song's values, a set list is all or nothing: a record that does not read fails
+// the load, since a set list missing entries would be a wrong one.
+Result<SetListRecord> readSetList(QByteArrayView payload, qint64 at, qint64 songCount,
+                                  qint64 blockAt)
+{
+    const auto damagedAt = [blockAt](const QString& what) { return damaged(blockAt, what); };
+    SetListRecord out;
+    Cursor c(payload, at + kRecordHeader);
+    if (!readUtf8(c, out.list.name) || out.list.name.trimmed().isEmpty())
+        return damagedAt(
+            trc("ExtensionBlock", "has a set list at byte %1 without a readable name").arg(at));
+    while (!c.atEnd()) {
+        const qint64 fieldAt = c.filePos();
+        uint32_t tag = 0;
+        QByteArrayView field;
+        if (!c.tag(tag) || !c.sized(field))
+            return damagedAt(trc("ExtensionBlock",
+                                 "has a set list field at byte %1 that runs past its "
+                                 "record")
+                                 .arg(fieldAt));
+        if (tag != kSetEntry) {
+            out.list.unknown.push_back({tag, field.toByteArray()});
+            continue;
+        }
+        Cursor e(field, 0);
+        int32_t position = -1;
+        int16_t transpose = 0;
+        int16_t capo = 0;
+        if (field.size() != 8 || !e.int32(position) || !e.int16(transpose) || !e.int16(capo))
+            return damagedAt(
+                trc("ExtensionBlock", "has a set list entry at byte %1 of %2 bytes instead of 8")
+                    .arg(fieldAt)
+                    .arg(field.size()));
+        if (position < 0 || position >= songCount)
+            return damagedAt(QStringLiteral("has a set list entry at byte %1 for song position "
+                                            "%2, which is not one of the %3 songs in the file")
+                                 .arg(fieldAt)
+                                 .arg(position)
+                                 .arg(songCount));
+        if (!setlist::isValidTranspose(transpose) || !setlist::isValidCapo(capo))
+            return damagedAt(QStringLiteral("has a set list entry at byte %1 with transposition "
+                                            "%2 and capo %3, which are out of range")
+                                 .arg(fieldAt)
+                                 .arg(transpose)
+                                 .arg(capo));
+        out.list.entries.push_back({nullptr, transpose, capo});
+        out.songPositions.push_back(position);
+    }
+    return out;
+}
+
+QByteArray setListPayload(const SetList& list, const QHash<const SbSong*, qint64>& positions)
+{
+    Writer w;
+    w.sized(list.name.toUtf8());
+    for (const SetListEntry& e : list.entries) {
+        const auto found = positions.constFind(e.song.get());
+        if (found == positions.constEnd())
+            continue; // a song no longer in the book has no place to name
+        Writer entry;
+        entry.int32(int32_t(*found));
+        entry.int16(int16_t(e.transpose));
+        entry.int16(int16_t(e.capo));
+        w.record(kSetEntry, entry.bytes());
+    }
+    for (const ExtensionRecord& r : list.unknown)
+        w.record(r.tag, r.payload);
+    return std::move(w.bytes());
+}
+
 } // namespace
 
 SongValues valuesOf(const SbSong& song)
@@ -217,6 +290,13 @@ Result<Contents> read(QByteArrayView bytes, qint64 offset, qint64 songCount)
             return damaged(
                 offset,
                 trc("ExtensionBlock", "has a record at byte %1 that runs past its end").arg(at));
+        if (tag == kSetList) {
+            Result<SetListRecord> list = readSetList(payload, at, songCount, offset);
+            if (!list)
+                return Failure{list.error()};
+            contents.setLists.push_back(std::move(*list));
+            continue;
+        }
         if (tag != kSong) {
             contents.book.push_back({tag, payload.toByteArray()});
             continue;
@@ -254,6 +334,14 @@ QByteArray write(const SbProject& project)
     for (const ExtensionRecord& r : project.UnknownExtensions())
         records.record(r.tag, r.payload);
     const std::vector<SongPtr>& songs = project.Songs();
+    if (!project.SetLists().empty()) {
+        QHash<const SbSong*, qint64> positions;
+        positions.reserve(qsizetype(songs.size()));
+        for (size_t i = 0; i < songs.size(); ++i)
+            positions.insert(songs[i].get(), qint64(i));
+        for (const SetList& list : project.SetLists())
+            records.record(kSetList, setListPayload(list, positions));
+    }
     for (size_t i = 0; i < songs.size(); ++i) {
         const SongValues values = valuesOf(*songs[i]);
         if (!values.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 #include "Extensions.h"
+#include "SetList.h"
 #include "base/Result.h"
 
 #include <QByteArray>
@@ -40,10 +41,13 @@ constexpr qint64 kRecordHeader = 4 + 4;
 // Book-level records.
 constexpr uint32_t kSong = makeTag("SONG");
 // The book's paper and pagination choices (model/BookPage.h reads and writes their
-// payloads) and set lists (reserved); kept on the project with the unknown records.
+// payloads); kept on the project with the unknown records.
 constexpr uint32_t kPageSize = makeTag("PAGE");
 constexpr uint32_t kPagination = makeTag("PAGN");
+// One set list: its UTF-8 name, then its entries as fields.
 constexpr uint32_t kSetList = makeTag("SETL");
+// Fields of a SETL record.
+constexpr uint32_t kSetEntry = makeTag("SENT"); // int32 song position, int16 transpose, capo
 
 // Fields of a SONG record.
 constexpr uint32_t kCapo = makeTag("CAPO");     // int16 fret, 1..11
@@ -61,17 +65,26 @@ struct SongValues
 SongValues valuesOf(const SbSong& song);
 void apply(SbSong& song, SongValues values);
 
+// A set list as read: its entries without their songs, which the reader takes from
+// songPositions (one per entry, each a position of the file's song list).
+struct SetListRecord
+{
+    SetList list;
+    std::vector<qint64> songPositions;
+};
+
 struct Contents
 {
     ExtensionRecords book;                            // unknown book-level records, in order
     std::vector<std::pair<qint64, SongValues>> songs; // by ascending song position
+    std::vector<SetListRecord> setLists;              // in file order
 };
 
 // Reads what follows the last font record. Bytes that do not start with the block's
 // tag are not a block (the fixed format ignores them), and give empty contents. A
 // block that is damaged (a length past its end, a song position that the file has
-// no song for, a version this reader does not know) fails with a message; offset is
-// the file position of bytes, for that message.
+// no song for, a set list that does not read, a version this reader does not know)
+// fails with a message; offset is the file position of bytes, for that message.
 Result<Contents> read(QByteArrayView bytes, qint64 offset, qint64 songCount);
 
 // The block for project, or nothing when the book holds no value of the block.

@@ -267,6 +267,7 @@ void SbProject::RelinkSong(int position, const SongPtr& source, const QString& s
     source->SharePath = JoinSharePath(sourcePath, source->Title());
     source->setTitle(place->Title());
     source->setSongIndex(place->SongIndex());
+    replaceInSetLists(place.get(), source);
     m_songs[size_t(position)] = source;
 }
 

@@ -434,5 +434,13 @@ bool ProjectReader::readExtensions(SbProject& project, bool skimming)
     }
     for (auto& [position, values] : block->songs)
         extblock::apply(*project.Songs()[size_t(position)], std::move(values));
+    std::vector<SetList> setLists;
+    setLists.reserve(block->setLists.size());
+    for (extblock::SetListRecord& r : block->setLists) {
+        for (size_t i = 0; i < r.list.entries.size(); ++i)
+            r.list.entries[i].song = project.Songs()[size_t(r.songPositions[i])];
+        setLists.push_back(std::move(r.list));
+    }
+    project.setSetLists(std::move(setLists));
     return true;
 }

@@ -47,16 +47,35 @@ SongPtr SbProject::Song(const QString& title) const
 
 void SbProject::setSong(int position, SongPtr song)
 {
-    m_songs.at(size_t(position)) = std::move(song);
+    SongPtr& place = m_songs.at(size_t(position));
+    replaceInSetLists(place.get(), song);
+    place = std::move(song);
 }
 
 void SbProject::setSong(const QString& title, SongPtr song)
 {
     for (SongPtr& s : m_songs)
         if (s->Title() == title) {
+            replaceInSetLists(s.get(), song);
             s = std::move(song);
             return;
         }
+}
+
+void SbProject::replaceInSetLists(const SbSong* from, const SongPtr& to)
+{
+    for (SetList& list : m_setLists) {
+        if (to) {
+            for (SetListEntry& e : list.entries)
+                if (e.song.get() == from)
+                    e.song = to;
+        } else {
+            list.entries.erase(
+                std::remove_if(list.entries.begin(), list.entries.end(),
+                               [from](const SetListEntry& e) { return e.song.get() == from; }),
+                list.entries.end());
+        }
+    }
 }
 
 LayoutPtr SbProject::Layout(int position) const
@@ -120,8 +139,10 @@ void SbProject::RemoveSong(const QString& title)
 {
     auto it = std::find_if(m_songs.begin(), m_songs.end(),
                            [&](const SongPtr& s) { return s->Title() == title; });
-    if (it != m_songs.end())
-        m_songs.erase(it);
+    if (it == m_songs.end())
+        return;
+    replaceInSetLists(it->get(), nullptr);
+    m_songs.erase(it);
 }
 
 void SbProject::RemoveLayout(const QString& title)

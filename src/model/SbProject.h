@@ -4,6 +4,7 @@
 #include "SbFont.h"
 #include "SbLayout.h"
 #include "SbSong.h"
+#include "SetList.h"
 
 #include <QString>
 #include <functional>
@@ -72,6 +73,7 @@ public:
     void AddNewSong(SongPtr song);
     void AddNewLayout(LayoutPtr layout);
     void AddLayout(const QString& title);
+    // Removes the song and its entries in the set lists.
     void RemoveSong(const QString& title);
     void RemoveLayout(const QString& title);
 
@@ -83,6 +85,10 @@ public:
     void clearLayouts() { m_layouts.clear(); }
     // Replaces the song order (the song order tool); renumbering is the caller's.
     void setSongs(std::vector<SongPtr> songs) { m_songs = std::move(songs); }
+
+    // The book's set lists, in the order the user keeps them (SetList.h).
+    const std::vector<SetList>& SetLists() const { return m_setLists; }
+    void setSetLists(std::vector<SetList> lists) { m_setLists = std::move(lists); }
 
     // The book-level records of the file's extension block that this program does
     // not know, in file order; saved again as they were.
@@ -146,4 +152,9 @@ private:
     std::vector<SongPtr> m_songs;
     std::vector<LayoutPtr> m_layouts;
     ExtensionRecords m_unknownExtensions;
+    std::vector<SetList> m_setLists;
+
+    // Set list entries of the song object from play that song instead (relinking
+    // puts another object in its place); to null, the entries go.
+    void replaceInSetLists(const SbSong* from, const SongPtr& to);
 };

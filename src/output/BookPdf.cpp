@@ -81,6 +81,18 @@ QString creationDate(const SbProject& project)
 
 } // namespace
 
+std::vector<BookEntry> entriesOf(const SetList& list)
+{
+    std::vector<BookEntry> entries;
+    entries.reserve(list.entries.size());
+    for (const SetListEntry& e : list.entries)
+        if (e.song)
+            entries.push_back(
+                {e.song, e.transpose,
+                 e.capo == SetListEntry::SongCapo ? std::nullopt : std::optional<int>(e.capo)});
+    return entries;
+}
+
 std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<QStringList>& titles,
                                  QStringList* unknown)
 {

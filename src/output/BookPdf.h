@@ -2,6 +2,7 @@
 #include "BookDocument.h"
 #include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
+#include "model/SetList.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,10 @@ struct BookPdfResult
     // outline of the PDF and links to the songs are made from.
     std::vector<BookSongPlace> songs;
 };
+
+// A set list's entries in its order, as a book document takes them: each with the
+// entry's transposition, and its capo unless it takes the song's own.
+std::vector<BookEntry> entriesOf(const SetList& list);
 
 // The chosen songs in book order; titles that name no song go to unknown.
 std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<QStringList>& titles,

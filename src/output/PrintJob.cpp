@@ -1,5 +1,6 @@
 #include "PrintJob.h"
 
+#include "BookPdf.h"
 #include "DrawingSurface.h"
 #include "RenderSong.h"
 #include "SongLayout.h"
@@ -55,18 +56,38 @@ PrintChoices printChoices(const SbProject& project, const PrintDialogValues& v)
         for (const QString& t : v.selectedTitles)
             if (SongPtr s = project.Song(t))
                 c.songs.push_back(s);
+    if (!v.separateDocuments)
+        c.documentName = project.Title();
+    return c;
+}
+
+PrintChoices setListPrintChoices(const SetList& list, bool songSheets, bool overheads,
+                                 const ChordDisplay& display)
+{
+    PrintChoices c;
+    c.songSheets = songSheets;
+    c.overheads = overheads;
+    c.display = display;
+    for (const BookEntry& e : entriesOf(list)) {
+        c.songs.push_back(e.song);
+        c.songDisplays.push_back(entryDisplay(display, e));
+    }
+    c.documentName = list.name;
     return c;
 }
 
 std::vector<PrintItem> printItems(const PrintChoices& c)
 {
     std::vector<PrintItem> items;
+    const auto displayOf = [&c](size_t i) {
+        return c.songDisplays.size() == c.songs.size() ? c.songDisplays[i] : c.display;
+    };
     if (c.songSheets)
-        for (const SongPtr& s : c.songs)
-            items.push_back({PrintItem::SongSheet, s, c.display});
+        for (size_t i = 0; i < c.songs.size(); ++i)
+            items.push_back({PrintItem::SongSheet, c.songs[i], displayOf(i)});
     if (c.overheads)
-        for (const SongPtr& s : c.songs)
-            items.push_back({PrintItem::Overhead, s, c.display});
+        for (size_t i = 0; i < c.songs.size(); ++i)
+            items.push_back({PrintItem::Overhead, c.songs[i], displayOf(i)});
     if (c.index)
         items.push_back({PrintItem::Index, nullptr, {}});
     if (c.contents)
@@ -113,8 +134,11 @@ QString printCancelledMessage()
 
 bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
                  const SurfaceFactory& newDocument,
-                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui)
+                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui,
+                 const QString& documentName)
 {
+    // One document for the whole job: made before the first item, ended when it goes.
+    std::unique_ptr<DrawingSurface> whole;
     // How many documents each stage holds, counted once for the whole job.
     std::array<int, PrintItem::Contents + 1> stageCount{};
     for (const PrintItem& item : items)
@@ -131,7 +155,12 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
                         isSong ? stageCount[size_t(item.kind)] : 0};
         if (progress && !progress(p))
             return false;
-        std::unique_ptr<DrawingSurface> surface = newDocument(printJobName(project, item));
+        std::unique_ptr<DrawingSurface> own;
+        if (documentName.isEmpty())
+            own = newDocument(printJobName(project, item));
+        else if (!whole)
+            whole = newDocument(documentName);
+        DrawingSurface* surface = documentName.isEmpty() ? own.get() : whole.get();
         if (!surface)
             continue;
         if (isSong) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
+#include "model/SetList.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,18 @@ struct PrintChoices
     bool contents = false;
     std::vector<SongPtr> songs; // empty unless song sheets or overheads are chosen
     ChordDisplay display;       // how the song sheets show their chords
+    // When not empty, one per song in place of display (a set list's entries).
+    std::vector<ChordDisplay> songDisplays;
+    // When not empty, the whole job is one print document of this name, so that
+    // the printer's copies collate; else each item is a document of its own.
+    QString documentName;
 };
+
+// A set list's job: its songs in its order as song sheets and/or overheads, each
+// with its entry's transposition and capo over display, as one document named
+// after the set list.
+PrintChoices setListPrintChoices(const SetList& list, bool songSheets, bool overheads,
+                                 const ChordDisplay& display);
 
 // The print dialog's fields as the user left them.
 struct PrintDialogValues
@@ -35,6 +47,9 @@ struct PrintDialogValues
     bool contents = false;
     bool index = false;
     QStringList selectedTitles; // in the list's order
+    // Each song its own print document, as before the whole job was one; the
+    // printer's copies count then applies to each song separately.
+    bool separateDocuments = false;
 };
 
 // What the print dialog starts with when it is opened from a song's preview: that
@@ -68,7 +83,9 @@ PrintCheck checkPrintDialog(const PrintDialogValues& values);
 QStringList sortedSongTitles(const SbProject& project);
 
 // The choices recorded by Ok: the selected titles looked up in the project, in the
-// order given; no songs when neither song sheets nor overheads are chosen.
+// order given; no songs when neither song sheets nor overheads are chosen. Unless
+// separate documents are asked for, the job is one document named after the book,
+// so that copies collate.
 PrintChoices printChoices(const SbProject& project, const PrintDialogValues& values);
 
 // One print document of a job.
@@ -103,14 +120,17 @@ struct PrintProgress
 };
 
 // Runs a print job: each item is drawn onto a surface of its own, which ends its
-// document, so that every song is one print job. progress is asked before each
-// item and stops the job there by returning false. Failures inside an item are
-// shown through ui and the job goes on with the next one. Returns false when the
-// job was stopped.
+// document, so that every song is one print job; with a documentName, the factory
+// is asked once, for a surface that takes every item (ending an item's document
+// only starts a new page on it) and ends the job when it goes. progress is asked
+// before each item and stops the job there by returning false. Failures inside an
+// item are shown through ui and the job goes on with the next one. Returns false
+// when the job was stopped.
 using SurfaceFactory = std::function<std::unique_ptr<DrawingSurface>(const QString& jobName)>;
 bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
                  const SurfaceFactory& newDocument,
-                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui);
+                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui,
+                 const QString& documentName = QString());
 
 // Said when the user stops a job between songs.
 QString printCancelledMessage();

@@ -21,6 +21,8 @@ bool isEnabled(EnabledWhen rule, const MenuInputs& in)
     // Layout commands act on the selected layout node only.
     case EnabledWhen::LayoutNode:
         return in.paneVisible && in.selected == NodeKind::Layout;
+    case EnabledWhen::SetListNode:
+        return in.paneVisible && in.selected == NodeKind::SetList;
     }
     return true;
 }

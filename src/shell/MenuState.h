@@ -24,6 +24,7 @@ enum class EnabledWhen : uint8_t {
     WindowOpen,  // a song window shows (the editing toolbar)
     SongTarget,  // a song window shows or a song node is selected in the pane
     LayoutNode,  // a layout node is selected in the pane
+    SetListNode, // a set list node is selected in the pane
 };
 
 // Whether a command with that rule is enabled in that state. The one pure rule

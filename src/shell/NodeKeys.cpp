@@ -7,6 +7,8 @@ const QLatin1String kSongsKey("Sbsongs");
 const QLatin1String kLayoutsKey("Sblayouts");
 const QLatin1String kSongPrefix("SONG_");
 const QLatin1String kLayoutPrefix("LAYOUT_");
+const QLatin1String kSetListsKey("Sbsetlists");
+const QLatin1String kSetListPrefix("SETLIST_");
 
 } // namespace
 
@@ -22,6 +24,10 @@ NodeKind nodeKindOfKey(const QString& key)
         return NodeKind::Song;
     if (key.startsWith(kLayoutPrefix))
         return NodeKind::Layout;
+    if (key == kSetListsKey)
+        return NodeKind::SetListsGroup;
+    if (key.startsWith(kSetListPrefix))
+        return NodeKind::SetList;
     return NodeKind::None;
 }
 
@@ -48,8 +54,19 @@ QString layoutKey(const QString& title)
     return kLayoutPrefix + title;
 }
 
+QString setListsKey()
+{
+    return kSetListsKey;
+}
+QString setListKey(const QString& name)
+{
+    return kSetListPrefix + name;
+}
+
 QString titleOfKey(const QString& key)
 {
+    if (key.startsWith(kSetListPrefix))
+        return key.mid(kSetListPrefix.size());
     if (key.startsWith(kSongPrefix))
         return key.mid(kSongPrefix.size());
     if (key.startsWith(kLayoutPrefix))

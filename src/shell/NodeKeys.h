@@ -1,12 +1,21 @@
 #pragma once
 #include <QString>
 
-// The keys of the project tree's nodes: a fixed key for the project and its two
-// groups, a prefix and the title for each song and layout. The tree builds its
+// The keys of the project tree's nodes: a fixed key for the project and its
+// groups, a prefix and the title or name for each song, layout and set list. The tree builds its
 // nodes with them and the menu rules read the selected node's kind from them.
 
 // What kind of project-tree node a key names.
-enum class NodeKind { None, Project, SongsGroup, LayoutsGroup, Song, Layout };
+enum class NodeKind {
+    None,
+    Project,
+    SongsGroup,
+    LayoutsGroup,
+    Song,
+    Layout,
+    SetListsGroup,
+    SetList
+};
 NodeKind nodeKindOfKey(const QString& key);
 
 namespace projecttree {
@@ -16,7 +25,10 @@ QString songsKey();
 QString layoutsKey();
 QString songKey(const QString& title);
 QString layoutKey(const QString& title);
-// The song or layout title a node key names (the key without its prefix).
+QString setListsKey();
+QString setListKey(const QString& name);
+// The song or layout title or set list name a node key names (the key without its
+// prefix).
 QString titleOfKey(const QString& key);
 
 } // namespace projecttree

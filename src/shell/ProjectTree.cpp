@@ -51,6 +51,16 @@ std::vector<Node> layoutNodes(const SbProject& project)
     return nodes;
 }
 
+std::vector<Node> setListNodes(const SbProject& project)
+{
+    std::vector<Node> nodes;
+    nodes.reserve(project.SetLists().size());
+    for (const SetList& list : project.SetLists())
+        nodes.push_back({setListKey(list.name), list.name, QStringLiteral("setlist")});
+    sortNodes(nodes);
+    return nodes;
+}
+
 QString nextSongTitle(const SbProject& project)
 {
     return defaultSongTitle(project);
@@ -69,10 +79,17 @@ RenameCheck checkRename(const SbProject& project, NodeKind kind, const QString& 
                         const QString& typed)
 {
     if (typed.isEmpty() || kind == NodeKind::SongsGroup || kind == NodeKind::LayoutsGroup ||
-        kind == NodeKind::None)
+        kind == NodeKind::SetListsGroup || kind == NodeKind::None)
         return {RenameOutcome::Refused, {}};
     if (typed == current)
         return {RenameOutcome::Unchanged, {}};
+    if (kind == NodeKind::SetList) {
+        const Result<QString> name = setlist::checkName(project.SetLists(), typed,
+                                                        setlist::find(project.SetLists(), current));
+        if (!name)
+            return {RenameOutcome::Rejected, name.error()};
+        return {RenameOutcome::Accepted, {}};
+    }
     const QString problem = checkNewTitle(project, kind, typed);
     if (!problem.isEmpty())
         return {RenameOutcome::Rejected, problem};
@@ -89,6 +106,13 @@ void applyRename(SbProject& project, NodeKind kind, const QString& current, cons
             l->Title = typed;
     } else if (kind == NodeKind::Project) {
         project.setTitle(typed);
+    } else if (kind == NodeKind::SetList) {
+        const int at = setlist::find(project.SetLists(), current);
+        if (at >= 0) {
+            std::vector<SetList> lists = project.SetLists();
+            lists[size_t(at)].name = typed;
+            project.setSetLists(std::move(lists));
+        }
     }
     project.Changed = true;
 }
@@ -166,6 +190,16 @@ QStringList makeTitlesUnique(SbProject& project)
         layouts, [](const LayoutPtr& l) { return l->Title; },
         [](const LayoutPtr& l, const QString& t) { l->Title = t; }, trc("ProjectTree", "Layout"),
         report);
+    if (!project.SetLists().empty()) {
+        std::vector<SetList> lists = project.SetLists();
+        const qsizetype before = report.size();
+        uniquify(
+            lists, [](const SetList& l) { return l.name; },
+            [](SetList& l, const QString& t) { l.name = t; }, trc("ProjectTree", "Set list"),
+            report);
+        if (report.size() != before)
+            project.setSetLists(std::move(lists));
+    }
     if (!report.isEmpty())
         project.Changed = true;
     return report;

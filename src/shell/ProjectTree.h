@@ -16,7 +16,7 @@ struct Node
 {
     QString key;
     QString text;
-    QString image; // "song", "linksong", "layout" or "linklayout"
+    QString image; // "song", "linksong", "layout", "linklayout" or "setlist"
 };
 
 // The order of the children of both groups: by text, ignoring case, with the
@@ -26,6 +26,7 @@ bool textLess(const QString& a, const QString& b);
 // One node per song or layout, already sorted.
 std::vector<Node> songNodes(const SbProject& project);
 std::vector<Node> layoutNodes(const SbProject& project);
+std::vector<Node> setListNodes(const SbProject& project);
 
 // "Song" + the first n from 1 with no song of that title ignoring case;
 // "Layout" + the first n with no layout of exactly that title.

@@ -153,3 +153,38 @@ TEST(ProjectTree, RepeatedTitlesAreRenamedSoNoneIsLost)
 }
 
 } // namespace
+
+// Set lists have nodes of their own, sorted by name; renaming one follows the set
+// list rules (unique ignoring case, the list itself may change case), and a file
+// whose set lists repeat a name has the later ones renamed as songs are.
+TEST(ProjectTree, SetListNodesRenamesAndRepeatedNames)
+{
+    SbProject p = projectWith({QStringLiteral("A")}, {});
+    p.setSetLists({{QStringLiteral("Sunday"), {{p.Song(0), 0, -1}}, {}},
+                   {QStringLiteral("advent"), {}, {}},
+                   {QStringLiteral("SUNDAY"), {}, {}}});
+    const QStringList report = pt::makeTitlesUnique(p);
+    EXPECT_EQ(report, QStringList{"Set list 'SUNDAY' was renamed to 'SUNDAY (2)'."});
+    const auto nodes = pt::setListNodes(p);
+    ASSERT_EQ(nodes.size(), 3u);
+    EXPECT_EQ(nodes[0].key, QStringLiteral("SETLIST_advent"));
+    EXPECT_EQ(nodes[2].text, QStringLiteral("SUNDAY (2)"));
+    EXPECT_EQ(nodes[0].image, QStringLiteral("setlist"));
+    EXPECT_EQ(nodeKindOfKey(nodes[0].key), NodeKind::SetList);
+    EXPECT_EQ(nodeKindOfKey(pt::setListsKey()), NodeKind::SetListsGroup);
+    EXPECT_EQ(pt::titleOfKey(nodes[1].key), QStringLiteral("Sunday"));
+
+    using O = pt::RenameOutcome;
+    const QString sunday = QStringLiteral("Sunday");
+    EXPECT_EQ(pt::checkRename(p, NodeKind::SetList, sunday, QStringLiteral("Advent")).outcome,
+              O::Rejected);
+    EXPECT_EQ(pt::checkRename(p, NodeKind::SetList, sunday, QStringLiteral("sunday")).outcome,
+              O::Accepted);
+    EXPECT_EQ(pt::checkRename(p, NodeKind::SetListsGroup, QString(), QStringLiteral("x")).outcome,
+              O::Refused);
+    p.Changed = false;
+    pt::applyRename(p, NodeKind::SetList, sunday, QStringLiteral("Easter"));
+    EXPECT_EQ(p.SetLists()[0].name, QStringLiteral("Easter"));
+    EXPECT_EQ(p.SetLists()[0].entries.size(), 1u);
+    EXPECT_TRUE(p.Changed);
+}

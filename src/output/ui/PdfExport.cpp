@@ -131,3 +131,32 @@ void exportSongPdfCommand(QWidget* parent, const SbProject& project, const SongP
     options.index = false;
     exportPdfWithProgress(parent, project, path, options, ui);
 }
+
+ChordDisplay setListDisplay()
+{
+    // The chords as the print dialog or the preview last showed them (notation,
+    // diagrams, both chords), but moved and capoed only as the set list's entries say.
+    ChordDisplay display = loadOutputChordDisplay();
+    display.transpose = 0;
+    display.capo = ChordDisplay::SongCapo;
+    return display;
+}
+
+void exportSetListPdfCommand(QWidget* parent, const SbProject& project, const SetList& list,
+                             UserInteraction& ui)
+{
+    if (list.entries.empty()) {
+        ui.message(QObject::tr("The set list '%1' has no songs.").arg(list.name),
+                   UserInteraction::Icon::Information);
+        return;
+    }
+    const QString path = askPdfPath(suggestedPdfPath(project, list.name), ui);
+    if (path.isEmpty())
+        return;
+    BookPdfOptions options;
+    options.display = setListDisplay();
+    options.entries = entriesOf(list);
+    options.contents = false;
+    options.index = false;
+    exportPdfWithProgress(parent, project, path, options, ui);
+}

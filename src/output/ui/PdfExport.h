@@ -47,6 +47,14 @@ void exportBookPdfCommand(QWidget* parent, const SbProject& project, UserInterac
 void exportSongPdfCommand(QWidget* parent, const SbProject& project, const SongPtr& song,
                           bool overhead, UserInteraction& ui);
 
+// A set list as one PDF: its songs in its order, each with its entry's
+// transposition and capo; no contents or index.
+void exportSetListPdfCommand(QWidget* parent, const SbProject& project, const SetList& list,
+                             UserInteraction& ui);
+// How set list output shows chords: the notation, diagrams and "both" last chosen,
+// with no transposition or capo beyond the entries' own.
+ChordDisplay setListDisplay();
+
 // The file name offered for a PDF: the project's folder and the given name.
 QString suggestedPdfPath(const SbProject& project, const QString& name);
 // The same for any document written from the project: the project's folder (the

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/ui/DialogRunner.h"
 #include "model/SbSong.h"
+#include "model/SetList.h"
 
 #include <QObject>
 #include <functional>
@@ -18,6 +19,12 @@ frmPreview* showPreviewCommand(QMdiArea* area, std::function<SbProject*()> proje
                                const SongPtr& song, UserInteraction& ui,
                                std::function<void(const SongPtr&)> onEdit = {},
                                const DialogRunner& run = {});
+
+// The same window showing a set list as one document (nothing for an empty one).
+frmPreview* showSetListPreviewCommand(QMdiArea* area, std::function<SbProject*()> project,
+                                      const SetList& list, UserInteraction& ui,
+                                      std::function<void(const SongPtr&)> onEdit = {},
+                                      const DialogRunner& run = {});
 
 // The frame's preview window, or null.
 frmPreview* findPreview(QMdiArea* area);

@@ -4,6 +4,8 @@
 #include "output/PaperPage.h"
 
 #include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -26,6 +28,9 @@ public:
 };
 } // namespace
 
+QtPrinterSystem::QtPrinterSystem() = default;
+QtPrinterSystem::~QtPrinterSystem() = default;
+
 QStringList QtPrinterSystem::printerNames() const
 {
     return QPrinterInfo::availablePrinterNames();
@@ -38,6 +43,8 @@ QString QtPrinterSystem::defaultPrinterName() const
 
 std::optional<int> QtPrinterSystem::copyCount(const QString& name) const
 {
+    if (const auto it = m_configured.find(name); it != m_configured.end())
+        return it->second->copyCount();
     QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
     if (!printer.isValid() || !printer.supportsMultipleCopies())
         return std::nullopt;
@@ -48,10 +55,9 @@ std::optional<int> QtPrinterSystem::copyCount(const QString& name) const
     return copies;
 }
 
-std::unique_ptr<DrawingSurface> QtPrinterSystem::newDocument(const QString& name,
-                                                             std::optional<int> copies,
-                                                             const QString& jobName,
-                                                             const paper::Paper& paper)
+std::unique_ptr<DrawingSurface>
+QtPrinterSystem::newDocument(const QString& name, std::optional<int> copies, const QString& jobName,
+                             const paper::Paper& paper, bool wholeJob)
 {
     auto printer =
         std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
@@ -65,5 +71,46 @@ std::unique_ptr<DrawingSurface> QtPrinterSystem::newDocument(const QString& name
     printer->setCreator(QStringLiteral("Cantorelle"));
     if (copies)
         printer->setCopyCount(*copies);
-    return std::make_unique<PrinterSurface>(std::move(printer));
+    if (const auto it = m_configured.find(name); it != m_configured.end()) {
+        // The settings chosen in the system's dialog. The print system keeps some
+        // of them (page ranges, finishing) as its own job options on the engine.
+        const QPrinter& chosen = *it->second;
+        printer->setDuplex(chosen.duplex());
+        printer->setPaperSource(chosen.paperSource());
+        printer->setColorMode(chosen.colorMode());
+        printer->setCollateCopies(chosen.collateCopies());
+        printer->setPageOrder(chosen.pageOrder());
+        printer->setPrintRange(chosen.printRange());
+        printer->setFromTo(chosen.fromPage(), chosen.toPage());
+        constexpr auto jobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+        if (chosen.printEngine() && printer->printEngine())
+            printer->printEngine()->setProperty(jobOptions,
+                                                chosen.printEngine()->property(jobOptions));
+    }
+    auto surface = std::make_unique<PrinterSurface>(std::move(printer));
+    surface->setContinuous(wholeJob);
+    return surface;
+}
+
+std::optional<QString> QtPrinterSystem::editProperties(QWidget* parent, const QString& name,
+                                                       const DialogRunner& run)
+{
+    auto printer =
+        std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+    if (const auto it = m_configured.find(name); it != m_configured.end())
+        printer = std::move(it->second);
+    m_configured.erase(name);
+    // The song sheets are laid out for their own page: the dialog offers what the
+    // printer itself does (duplex, tray, colour, pages, copies).
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setWindowTitle(QObject::tr("Printer properties"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    const bool accepted = runModal(run, dialog) == QDialog::Accepted;
+    const QString chosen = accepted ? printer->printerName() : name;
+    m_configured[chosen] = std::move(printer);
+    if (!accepted)
+        return std::nullopt;
+    return chosen;
 }

@@ -26,10 +26,13 @@
 #include <QToolBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The scale survives closing and reopening the preview within one run.
 float s_scale = 0;
+// Pages stand half an inch apart in the preview (PreviewGeometry.h).
+constexpr float kPreviewPageGap = 720;
 
 QAction* toolButton(QToolBar* bar, const char* key, const QString& text, const QString& tip)
 {
@@ -119,8 +122,14 @@ frmPreview::frmPreview(std::function<SbProject*()> projectSource, UserInteractio
     printCommand = [this](QWidget* parent, const SbProject& p, const PrintPreset& preset) {
         runPrintCommand(parent, p, m_ui, runDialog, preset);
     };
+    printSetListCommand = [this](QWidget* parent, const SbProject& p, const SetList& list) {
+        runSetListPrintCommand(parent, p, list, m_ui, runDialog);
+    };
     connect(m_print, &QAction::triggered, this, [this] {
-        if (SbProject* p = project(); p && printCommand)
+        SbProject* p = project();
+        if (p && m_setList && printSetListCommand)
+            printSetListCommand(this, *p, *m_setList);
+        else if (p && printCommand)
             printCommand(this, *p, PrintPreset{Song ? Song->Title() : QString(), fOverhead});
     });
     connect(m_overhead, &QAction::toggled, this, &frmPreview::overheadToggled);
@@ -141,15 +150,32 @@ float frmPreview::scale() const
     return parsePreviewScale(cmbScale->currentText()).value_or(0.75f);
 }
 
+float frmPreview::pagePitch() const
+{
+    return m_layout.pageHeight + kPreviewPageGap;
+}
+
 SbProject* frmPreview::project()
 {
     SbProject* p = m_project ? m_project() : nullptr;
-    if (p && Song) {
+    if (p && m_setList) {
+        // Entries of songs deleted meanwhile go, as they went from the book's list.
+        const auto& songs = p->Songs();
+        auto& entries = m_setList->entries;
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&songs](const SetListEntry& e) {
+                                         return std::find(songs.begin(), songs.end(), e.song) ==
+                                                songs.end();
+                                     }),
+                      entries.end());
+        if (!entries.empty())
+            return p;
+    } else if (p && Song) {
         const auto& songs = p->Songs();
         if (std::find(songs.begin(), songs.end(), Song) != songs.end())
             return p;
     }
-    if (p && !Song)
+    if (p && !Song && !m_setList)
         return p;
     // The song is no longer in an open project: nothing left to preview.
     QTimer::singleShot(0, this, [this] { Q_EMIT closeRequested(); });
@@ -161,6 +187,10 @@ void frmPreview::FillPreviewList()
     SbProject* p = project();
     if (!p)
         return;
+    if (m_setList) {
+        fillSetListEntries();
+        return;
+    }
     const QSignalBlocker block(cmbSong);
     cmbSong->clear();
     cmbSong->addItems(sortedSongTitles(*p));
@@ -170,8 +200,44 @@ void frmPreview::FillPreviewList()
     }
 }
 
+void frmPreview::fillSetListEntries()
+{
+    const QSignalBlocker block(cmbSong);
+    cmbSong->clear();
+    int n = 0;
+    for (const SetListEntry& e : m_setList->entries)
+        cmbSong->addItem(QStringLiteral("%1. %2").arg(++n).arg(setlist::describe(e)));
+    cmbSong->setCurrentIndex(0);
+    setWindowTitle(m_setList->name + tr(" - Cantorelle Preview"));
+}
+
+void frmPreview::showSetList(const SetList& list)
+{
+    m_setList = list;
+    Song = list.entries.empty() ? nullptr : list.entries.front().song;
+    m_overhead->setToolTip(tr("Show the songs without chords"));
+    m_export->setToolTip(tr("Save this set list as a PDF document"));
+    // The entries carry their own transposition and capo.
+    ChordDisplay display = ctlChords->value();
+    display.transpose = 0;
+    display.capo = ChordDisplay::SongCapo;
+    {
+        const QSignalBlocker block(ctlChords);
+        ctlChords->setValue(display);
+    }
+    if (!m_activated)
+        return;
+    FillPreviewList();
+    Redraw(true);
+}
+
 void frmPreview::showSong(const SongPtr& song)
 {
+    m_setList.reset();
+    m_entryLayouts.clear();
+    m_firstPages.clear();
+    m_overhead->setToolTip(tr("Show the song without chords"));
+    m_export->setToolTip(tr("Save this song as a PDF document"));
     Song = song;
     if (!m_activated)
         return;
@@ -234,6 +300,13 @@ void frmPreview::songChosen(int index)
     SbProject* p = project();
     if (index < 0 || !p)
         return;
+    if (m_setList) {
+        // The entry's first page to the top of the window.
+        if (size_t(index) < m_firstPages.size())
+            vscPreview->setValue(int(
+                std::lround(float(m_firstPages[size_t(index)]) * pagePitch() * scale() / 1440)));
+        return;
+    }
     if (SongPtr s = p->Song(cmbSong->itemText(index)))
         Song = s;
     setWindowTitle(tr("%1 - Cantorelle Preview").arg(cmbSong->itemText(index)));
@@ -301,7 +374,7 @@ void frmPreview::Redraw(bool newLayout)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (newLayout) {
-        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, ctlChords->value(), &m_ui);
+        layOut();
         // After the layout: a message it showed took the activation away and gave
         // it back, which must not lay the song out again.
         m_left = false;
@@ -309,7 +382,7 @@ void frmPreview::Redraw(bool newLayout)
     }
     const float s = scale();
     // The bars are read before their ranges change, as the user left them.
-    m_geometry = previewGeometry(m_layout.lastPage + 1, s, viewport(), vscPreview->value(),
+    m_geometry = previewGeometry(m_pageCount, s, viewport(), vscPreview->value(),
                                  hscPreview->value(), m_layout.pageWidth, m_layout.pageHeight);
     auto setAxis = [](QScrollBar* bar, const PreviewScrollAxis& axis) {
         const QSignalBlocker block(bar);
@@ -323,6 +396,30 @@ void frmPreview::Redraw(bool newLayout)
     QApplication::restoreOverrideCursor();
 }
 
+void frmPreview::layOut()
+{
+    SbProject* p = project();
+    if (!p)
+        return;
+    if (!m_setList) {
+        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, ctlChords->value(), &m_ui);
+        m_pageCount = m_layout.lastPage + 1;
+        return;
+    }
+    // One layout per entry, each entry's pages after the last page of the one before.
+    m_entryLayouts.clear();
+    m_firstPages.clear();
+    m_pageCount = 0;
+    for (const BookEntry& e : entriesOf(*m_setList)) {
+        m_firstPages.push_back(m_pageCount);
+        m_entryLayouts.push_back(LayoutSong(*p, *e.song, *m_surface, fOverhead,
+                                            entryDisplay(ctlChords->value(), e), &m_ui));
+        m_pageCount += m_entryLayouts.back().lastPage + 1;
+    }
+    if (!m_entryLayouts.empty())
+        m_layout = m_entryLayouts.front();
+}
+
 void frmPreview::paintEvent(QPaintEvent*)
 {
     {
@@ -334,13 +431,30 @@ void frmPreview::paintEvent(QPaintEvent*)
     SbProject* p = m_ready && Song ? project() : nullptr;
     if (!p)
         return;
-    RenderPlacement placement;
-    placement.printer = false;
-    placement.horizontalOffset = m_geometry.horizontalOffset;
-    placement.verticalOffset = m_geometry.verticalOffset;
-    placement.scale = scale();
-    // No message box from a paint event; a screen that cannot be drawn on shows nothing.
-    RenderSong(m_layout, *p, *m_surface, placement, nullptr);
+    const auto draw = [&](const SongLayout& layout, int firstPage) {
+        RenderPlacement placement;
+        placement.printer = false;
+        placement.horizontalOffset = m_geometry.horizontalOffset;
+        placement.verticalOffset =
+            m_geometry.verticalOffset + float(firstPage) * pagePitch() * scale();
+        placement.scale = scale();
+        // No message box from a paint event; a screen that cannot be drawn on shows
+        // nothing.
+        RenderSong(layout, *p, *m_surface, placement, nullptr);
+    };
+    if (m_setList) {
+        // Only the entries whose pages reach into the window.
+        const float pageHeight = pagePitch() * scale() / m_surface->twipsPerPixelY();
+        const float top = m_geometry.verticalOffset / m_surface->twipsPerPixelY();
+        for (size_t i = 0; i < m_entryLayouts.size(); ++i) {
+            const float from = top + float(m_firstPages[i]) * pageHeight;
+            const float to = from + float(m_entryLayouts[i].lastPage + 1) * pageHeight;
+            if (to >= 0 && from <= float(height()))
+                draw(m_entryLayouts[i], m_firstPages[i]);
+        }
+    } else {
+        draw(m_layout, 0);
+    }
     m_surface->finish();
 }
 
@@ -379,6 +493,9 @@ bool frmPreview::eventFilter(QObject* watched, QEvent* event)
 
 void frmPreview::exportPdf()
 {
-    if (SbProject* p = project(); p && Song)
+    SbProject* p = project();
+    if (p && m_setList)
+        exportSetListPdfCommand(this, *p, *m_setList, m_ui);
+    else if (p && Song)
         exportSongPdfCommand(this, *p, Song, fOverhead, m_ui);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/ui/DialogRunner.h"
 #include "model/SbSong.h"
+#include "output/BookPdf.h"
 #include "output/PreviewGeometry.h"
 #include "output/PrintJob.h"
 #include "output/SongLayout.h"
@@ -43,11 +44,24 @@ public:
     void FillPreviewList();
     // Shows another song (the Preview command on an open preview).
     void showSong(const SongPtr& song);
+    // Shows a set list as one document: each entry's pages after the one before,
+    // each with its transposition and capo. The song list then lists the entries
+    // and choosing one scrolls to its first page; Print and Export to PDF take the
+    // set list.
+    void showSetList(const SetList& list);
+    bool showsSetList() const { return m_setList.has_value(); }
+    // In a set list: the first page of each entry, counting from 0.
+    const std::vector<int>& entryFirstPages() const { return m_firstPages; }
+    // Pages shown in all.
+    int pageCount() const { return m_pageCount; }
 
     // The Print button: the print dialog on the song shown, as song sheets or, in
     // overhead mode, as overheads. Tests give their own printers and dialog runner.
     std::function<void(QWidget* parent, const SbProject& project, const PrintPreset& preset)>
         printCommand;
+    // The Print button while a set list is shown.
+    std::function<void(QWidget* parent, const SbProject& project, const SetList& list)>
+        printSetListCommand;
 
     // For tests and the screenshots.
     const SongLayout& layout() const { return m_layout; }
@@ -72,6 +86,10 @@ protected:
 
 private:
     void Redraw(bool newLayout);
+    void layOut();
+    // From the top of one page to the top of the next, in twips at scale 1.
+    float pagePitch() const;
+    void fillSetListEntries();
     void placeScrollBars();
     int barsHeight() const; // the tool bar and the chord bar above the pages
     PreviewViewport viewport() const;
@@ -90,6 +108,10 @@ private:
     UserInteraction& m_ui;
     std::unique_ptr<PainterSurface> m_surface;
     SongLayout m_layout;
+    std::optional<SetList> m_setList;
+    std::vector<SongLayout> m_entryLayouts; // a set list's, one per entry
+    std::vector<int> m_firstPages;
+    int m_pageCount = 0;
     PreviewGeometry m_geometry;
     int m_layoutCount = 0;
     bool m_ready = false;

@@ -57,6 +57,11 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     chkOverhead = named(new QCheckBox(tr("Print overheads"), this), "chkOverhead");
     chkNumeric = named(new QCheckBox(tr("Print Table Of Contents"), this), "chkNumeric");
     chkAlphabetical = named(new QCheckBox(tr("Print Index"), this), "chkAlphabetical");
+    chkSeparate = named(new QCheckBox(tr("Each song a separate print job"), this), "chkSeparate");
+    chkSeparate->setToolTip(tr("Print every song as a document of its own; the copies of "
+                               "each song then come out together"));
+    cmdProperties = named(new QPushButton(tr("Printer properties..."), this), "cmdProperties");
+    cmdProperties->setAutoDefault(false);
     lstSongs = named(new QListWidget(this), "lstSongs");
     lstSongs->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstSongs->addItems(sortedSongTitles(project));
@@ -76,11 +81,14 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     auto* grid = new QGridLayout;
     grid->addWidget(lblSelect, 0, 0);
     grid->addWidget(cmbPrinters, 0, 1);
+    grid->addWidget(cmdProperties, 0, 2);
     grid->addWidget(lblCopies, 1, 0);
     grid->addWidget(txtCopies, 1, 1);
     auto* checks = new QVBoxLayout;
     for (QCheckBox* c : {chkSongs, chkOverhead, chkNumeric, chkAlphabetical})
         checks->addWidget(c);
+    checks->addSpacing(8);
+    checks->addWidget(chkSeparate);
     checks->addStretch();
     auto* middle = new QHBoxLayout;
     middle->addLayout(checks);
@@ -101,6 +109,7 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     connect(chkSongs, &QCheckBox::toggled, this, &frmPrint::updateSongList);
     connect(chkOverhead, &QCheckBox::toggled, this, &frmPrint::updateSongList);
     connect(cmdOk, &QPushButton::clicked, this, &frmPrint::ok);
+    connect(cmdProperties, &QPushButton::clicked, this, &frmPrint::editPrinterProperties);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { ShowHelpTopic(this, HelpContext::Print, m_ui); });
@@ -145,9 +154,47 @@ void frmPrint::printerChanged(int index)
         txtCopies->setText(QString::number(*copies));
 }
 
+void frmPrint::editPrinterProperties()
+{
+    const std::optional<QString> chosen =
+        m_printers.editProperties(this, cmbPrinters->currentText(), m_run);
+    if (!chosen)
+        return;
+    // The printer chosen there is the printer in use, its copies count the dialog's.
+    const int at = cmbPrinters->findText(*chosen);
+    if (at >= 0 && at != cmbPrinters->currentIndex())
+        cmbPrinters->setCurrentIndex(at);
+    else
+        printerChanged(cmbPrinters->currentIndex());
+}
+
 void frmPrint::updateSongList()
 {
-    lstSongs->setEnabled(chkSongs->isChecked() || chkOverhead->isChecked());
+    // A set list prints all its entries: the list only shows them.
+    lstSongs->setEnabled(!m_setList && (chkSongs->isChecked() || chkOverhead->isChecked()));
+}
+
+void frmPrint::setSetList(const SetList& list)
+{
+    m_setList = list;
+    setWindowTitle(tr("Print set list '%1'").arg(list.name));
+    lstSongs->clear();
+    int n = 0;
+    for (const SetListEntry& e : list.entries)
+        if (e.song)
+            lstSongs->addItem(QStringLiteral("%1. %2").arg(++n).arg(setlist::describe(e)));
+    lstSongs->selectAll();
+    // A set list is one document: neither the book's lists nor separate jobs.
+    for (QCheckBox* c : {chkNumeric, chkAlphabetical, chkSeparate}) {
+        c->setChecked(false);
+        c->setEnabled(false);
+    }
+    // The entries carry their own transposition and capo; the controls add to them.
+    ChordDisplay display = ctlChords->value();
+    display.transpose = 0;
+    display.capo = ChordDisplay::SongCapo;
+    ctlChords->setValue(display);
+    updateSongList();
 }
 
 PrintDialogValues frmPrint::values() const
@@ -159,6 +206,7 @@ PrintDialogValues frmPrint::values() const
     v.overheads = chkOverhead->isChecked();
     v.contents = chkNumeric->isChecked();
     v.index = chkAlphabetical->isChecked();
+    v.separateDocuments = chkSeparate->isChecked();
     for (int i = 0; i < lstSongs->count(); ++i)
         if (lstSongs->item(i)->isSelected())
             v.selectedTitles.append(lstSongs->item(i)->text());
@@ -172,6 +220,7 @@ void frmPrint::setValues(const PrintDialogValues& v)
     chkOverhead->setChecked(v.overheads);
     chkNumeric->setChecked(v.contents);
     chkAlphabetical->setChecked(v.index);
+    chkSeparate->setChecked(v.separateDocuments);
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < lstSongs->count(); ++i) {
         QListWidgetItem* item = lstSongs->item(i);
@@ -196,8 +245,12 @@ void frmPrint::ok()
     if (cmbPrinters->currentIndex() >= 0)
         m_session.printer = cmbPrinters->currentText();
     m_session.copies = v.copiesShown ? parseCopies(v.copies) : std::nullopt;
-    m_choices = printChoices(m_project, v);
-    m_choices.display = ctlChords->value();
+    if (m_setList) {
+        m_choices = setListPrintChoices(*m_setList, v.songSheets, v.overheads, ctlChords->value());
+    } else {
+        m_choices = printChoices(m_project, v);
+        m_choices.display = ctlChords->value();
+    }
     saveOutputChordDisplay(m_choices.display);
     accept();
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include "base/ui/DialogRunner.h"
 #include "output/PrintJob.h"
 
 #include <QDialog>
+#include <optional>
 
 class ChordDisplayControls;
 class QCheckBox;
@@ -33,18 +35,27 @@ public:
 
     PrintDialogValues values() const;
     void setValues(const PrintDialogValues& values);
+    // Prints the set list in place of a choice of songs: the list shows its
+    // entries in order (all printed), the contents and index are not offered, and
+    // the job is one document.
+    void setSetList(const SetList& list);
+    // Runs the system's printer dialog (Printer properties...).
+    void setDialogRunner(DialogRunner run) { m_run = std::move(run); }
     const PrintChoices& choices() const { return m_choices; }
 
 private:
     void printerChanged(int index);
     void updateSongList();
     void ok();
+    void editPrinterProperties();
 
     const SbProject& m_project;
     PrinterSystem& m_printers;
     PrintSession& m_session;
     UserInteraction& m_ui;
     PrintChoices m_choices;
+    std::optional<SetList> m_setList;
+    DialogRunner m_run;
 
     QLabel* lblSelect;
     QComboBox* cmbPrinters;
@@ -54,6 +65,8 @@ private:
     QCheckBox* chkOverhead;
     QCheckBox* chkNumeric;
     QCheckBox* chkAlphabetical;
+    QCheckBox* chkSeparate; // each song a print document of its own
+    QPushButton* cmdProperties;
     QListWidget* lstSongs;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;

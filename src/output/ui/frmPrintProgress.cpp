@@ -69,9 +69,10 @@ bool frmPrintProgress::runJob()
         m_project, items,
         [this](const QString& job) {
             return m_printers.newDocument(m_session.printer, m_session.copies, job,
-                                          bookpage::paperOf(m_project));
+                                          bookpage::paperOf(m_project),
+                                          !m_choices.documentName.isEmpty());
         },
-        [this](const PrintProgress& p) { return showProgress(p); }, &m_ui);
+        [this](const PrintProgress& p) { return showProgress(p); }, &m_ui, m_choices.documentName);
     m_running = false;
     if (!finished)
         m_ui.message(printCancelledMessage(), UserInteraction::Icon::Information);
@@ -120,6 +121,7 @@ void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& p
 {
     const auto show = [&](QDialog& d) { return runModal(run, d); };
     frmPrint dialog(project, printers, session, ui, parent);
+    dialog.setDialogRunner(run);
     if (!dialog.prepare())
         return;
     if (preset)
@@ -130,11 +132,49 @@ void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& p
     show(progress);
 }
 
+namespace {
+// The printer in use stays chosen from one job to the next for the rest of the run.
+PrinterSystem& systemPrinters()
+{
+    static QtPrinterSystem printers;
+    return printers;
+}
+PrintSession& printSession()
+{
+    static PrintSession session;
+    return session;
+}
+} // namespace
+
 void runPrintCommand(QWidget* parent, const SbProject& project, UserInteraction& ui,
                      const DialogRunner& run, const std::optional<PrintPreset>& preset)
 {
-    // The printer in use stays chosen from one job to the next for the rest of the run.
-    static QtPrinterSystem printers;
-    static PrintSession session;
-    runPrintCommand(parent, project, printers, session, ui, run, preset);
+    runPrintCommand(parent, project, systemPrinters(), printSession(), ui, run, preset);
+}
+
+void runSetListPrintCommand(QWidget* parent, const SbProject& project, const SetList& list,
+                            PrinterSystem& printers, PrintSession& session, UserInteraction& ui,
+                            const DialogRunner& run)
+{
+    if (list.entries.empty()) {
+        ui.message(QObject::tr("The set list '%1' has no songs.").arg(list.name),
+                   UserInteraction::Icon::Information);
+        return;
+    }
+    const auto show = [&](QDialog& d) { return runModal(run, d); };
+    frmPrint dialog(project, printers, session, ui, parent);
+    dialog.setDialogRunner(run);
+    if (!dialog.prepare())
+        return;
+    dialog.setSetList(list);
+    if (show(dialog) != QDialog::Accepted)
+        return;
+    frmPrintProgress progress(project, dialog.choices(), printers, session, ui, parent);
+    show(progress);
+}
+
+void runSetListPrintCommand(QWidget* parent, const SbProject& project, const SetList& list,
+                            UserInteraction& ui, const DialogRunner& run)
+{
+    runSetListPrintCommand(parent, project, list, systemPrinters(), printSession(), ui, run);
 }

@@ -14,9 +14,9 @@ class SbProject;
 class UserInteraction;
 struct PrintSession;
 
-// The printing window: runs the job once when first shown, one print document per
-// song, and closes at the end. Cancel (or closing the window, or Escape) stops the
-// job before the next document and says so.
+// The printing window: runs the job once when first shown, as one print document or
+// one per song as the choices say, and closes at the end. Cancel (or closing the window, or Escape)
+// stops the job before the next document and says so.
 class frmPrintProgress : public QDialog
 {
     Q_OBJECT
@@ -60,6 +60,14 @@ private:
 // A preset (the preview's Print) starts the dialog on the song shown.
 void runPrintCommand(QWidget* parent, const SbProject& project, UserInteraction& ui,
                      const DialogRunner& run = {}, const std::optional<PrintPreset>& preset = {});
+// Printing a set list: the print dialog on its entries, then the printing window,
+// which prints the set list as one document in its order.
+void runSetListPrintCommand(QWidget* parent, const SbProject& project, const SetList& list,
+                            UserInteraction& ui, const DialogRunner& run = {});
+void runSetListPrintCommand(QWidget* parent, const SbProject& project, const SetList& list,
+                            PrinterSystem& printers, PrintSession& session, UserInteraction& ui,
+                            const DialogRunner& run = {});
+
 // The same with a given printer system and session (tests, other callers).
 void runPrintCommand(QWidget* parent, const SbProject& project, PrinterSystem& printers,
                      PrintSession& session, UserInteraction& ui, const DialogRunner& run = {},

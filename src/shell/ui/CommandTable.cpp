@@ -129,7 +129,13 @@ const std::vector<CommandMenu>& menus()
            QT_TRANSLATE_NOOP("CommandTable", "&Preview"),
            {},
            W::SongTarget,
-           songPreview}}},
+           songPreview},
+          kSeparator,
+          {"mnuSongsSetLists",
+           QT_TRANSLATE_NOOP("CommandTable", "S&et lists..."),
+           {},
+           W::ProjectOpen,
+           songsSetLists}}},
         {"mnuLayoutS",
          QT_TRANSLATE_NOOP("CommandTable", "&Layouts"),
          {{"mnuLayoutAddNew",
@@ -338,6 +344,45 @@ const std::vector<CommandRow>& popup()
     return table;
 }
 
+const std::vector<CommandRow>& setListPopup()
+{
+    static const std::vector<CommandRow> table = {
+        {"mnuSetListEdit",
+         QT_TRANSLATE_NOOP("CommandTable", "&Edit set lists..."),
+         {},
+         W::ProjectOpen,
+         songsSetLists},
+        kSeparator,
+        {"mnuSetListPreview",
+         QT_TRANSLATE_NOOP("CommandTable", "Pre&view"),
+         {},
+         W::SetListNode,
+         setListPreview},
+        {"mnuSetListPrint",
+         QT_TRANSLATE_NOOP("CommandTable", "&Print..."),
+         {},
+         W::SetListNode,
+         setListPrint},
+        {"mnuSetListExportPdf",
+         QT_TRANSLATE_NOOP("CommandTable", "E&xport to PDF..."),
+         {},
+         W::SetListNode,
+         setListExportPdf},
+        kSeparator,
+        {"mnuSetListRename",
+         QT_TRANSLATE_NOOP("CommandTable", "&Rename"),
+         {},
+         W::SetListNode,
+         setListRename},
+        {"mnuSetListDelete",
+         QT_TRANSLATE_NOOP("CommandTable", "&Delete..."),
+         {},
+         W::SetListNode,
+         setListDelete},
+    };
+    return table;
+}
+
 const std::vector<CommandRow>& startToolbar()
 {
     static const std::vector<CommandRow> table = {
@@ -542,7 +587,7 @@ const CommandRow* find(const QString& name)
     for (const CommandMenu& m : menus())
         if (const CommandRow* row = in(m.rows))
             return row;
-    for (const auto* rows : {&popup(), &startToolbar(), &editingToolbar()})
+    for (const auto* rows : {&popup(), &setListPopup(), &startToolbar(), &editingToolbar()})
         if (const CommandRow* row = in(*rows))
             return row;
     return nullptr;

@@ -61,6 +61,8 @@ extern const char* const kFormatBoxes;
 const std::vector<CommandMenu>& menus();
 // The song window's context menu.
 const std::vector<CommandRow>& popup();
+// The project tree's context menu on set lists.
+const std::vector<CommandRow>& setListPopup();
 // The start toolbar (no project) and the editing toolbar (a project open).
 const std::vector<CommandRow>& startToolbar();
 const std::vector<CommandRow>& editingToolbar();

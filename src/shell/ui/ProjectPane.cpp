@@ -153,6 +153,8 @@ void ProjectPane::buildControls()
         const QString key = item->data(0, KeyRole).toString();
         if (nodeKindOfKey(key) == NodeKind::Song)
             Q_EMIT openSongRequested(pt::titleOfKey(key));
+        else if (nodeKindOfKey(key) == NodeKind::SetList)
+            Q_EMIT editSetListRequested(pt::titleOfKey(key));
     });
     connect(tvwProject, &QTreeWidget::customContextMenuRequested, this,
             &ProjectPane::showContextMenu);
@@ -166,6 +168,8 @@ void ProjectPane::buildControls()
     deleteKey->setContext(Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, [this] {
         const NodeKind kind = selectedKind();
+        if (kind == NodeKind::SetList)
+            Q_EMIT deleteSetListRequested();
         if (kind != NodeKind::Song && kind != NodeKind::Layout)
             return;
         fTreePopup = true;
@@ -174,7 +178,8 @@ void ProjectPane::buildControls()
     });
     auto setGroupImage = [](QTreeWidgetItem* item, bool open) {
         const NodeKind k = nodeKindOfKey(item->data(0, KeyRole).toString());
-        if (k == NodeKind::SongsGroup || k == NodeKind::LayoutsGroup)
+        if (k == NodeKind::SongsGroup || k == NodeKind::LayoutsGroup ||
+            k == NodeKind::SetListsGroup)
             item->setIcon(0, bundledIcon(open ? QStringLiteral("open") : QStringLiteral("closed")));
     };
     connect(tvwProject, &QTreeWidget::itemExpanded, this,
@@ -312,7 +317,8 @@ QTreeWidgetItem* ProjectPane::makeNode(const QString& key, const QString& text,
     item->setData(0, KeyRole, key);
     item->setIcon(0, bundledIcon(image));
     const NodeKind kind = nodeKindOfKey(key);
-    if (kind == NodeKind::SongsGroup || kind == NodeKind::LayoutsGroup)
+    if (kind == NodeKind::SongsGroup || kind == NodeKind::LayoutsGroup ||
+        kind == NodeKind::SetListsGroup)
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     else
         item->setFlags(item->flags() | Qt::ItemIsEditable);
@@ -342,6 +348,7 @@ void ProjectPane::ShowProject()
     };
     addGroup(pt::songsKey(), tr("Songs"), pt::songNodes(*project));
     addGroup(pt::layoutsKey(), tr("Layouts"), pt::layoutNodes(*project));
+    addGroup(pt::setListsKey(), tr("Set lists"), pt::setListNodes(*project));
     root->setExpanded(true);
     tvwProject->setUpdatesEnabled(true);
     applySplitterSettings();
@@ -439,6 +446,36 @@ void ProjectPane::removeLayoutNode(const QString& title)
     delete childNode(groupItem(pt::layoutsKey()), pt::layoutKey(title));
 }
 
+void ProjectPane::showSetLists(const QString& select)
+{
+    SbProject* project = m_project();
+    QTreeWidgetItem* group = groupItem(pt::setListsKey());
+    if (!project || !group)
+        return;
+    const bool wasSelected =
+        tvwProject->currentItem() && tvwProject->currentItem()->parent() == group;
+    const QString selectKey = select.isEmpty() ? QString() : pt::setListKey(select);
+    qDeleteAll(group->takeChildren());
+    QTreeWidgetItem* chosen = nullptr;
+    for (const pt::Node& n : pt::setListNodes(*project)) {
+        QTreeWidgetItem* node = makeNode(n.key, n.text, n.image);
+        group->addChild(node);
+        if (n.key == selectKey)
+            chosen = node;
+    }
+    group->setExpanded(true);
+    if (chosen)
+        tvwProject->setCurrentItem(chosen);
+    else if (wasSelected)
+        tvwProject->setCurrentItem(group);
+}
+
+QString ProjectPane::selectedSetList() const
+{
+    const QString key = selectedKey();
+    return nodeKindOfKey(key) == NodeKind::SetList ? pt::titleOfKey(key) : QString();
+}
+
 void ProjectPane::editSelectedLabel()
 {
     if (QTreeWidgetItem* item = tvwProject->currentItem())
@@ -468,8 +505,11 @@ void ProjectPane::labelEdited(QTreeWidgetItem* item, const QString& text)
                     text);
     Q_EMIT projectEdited();
     item->setText(0, text);
-    if (kind == NodeKind::Song || kind == NodeKind::Layout) {
-        item->setData(0, KeyRole, kind == NodeKind::Song ? pt::songKey(text) : pt::layoutKey(text));
+    if (kind == NodeKind::Song || kind == NodeKind::Layout || kind == NodeKind::SetList) {
+        item->setData(0, KeyRole,
+                      kind == NodeKind::Song     ? pt::songKey(text)
+                      : kind == NodeKind::Layout ? pt::layoutKey(text)
+                                                 : pt::setListKey(text));
         // Keep the group sorted: take the node out and put it back in its place.
         QTreeWidgetItem* group = item->parent();
         const bool wasCurrent = tvwProject->currentItem() == item;
@@ -483,7 +523,7 @@ void ProjectPane::labelEdited(QTreeWidgetItem* item, const QString& text)
         Q_EMIT layoutRenamed(pt::titleOfKey(key), text);
     } else if (kind == NodeKind::Song)
         Q_EMIT songRenamed();
-    else
+    else if (kind == NodeKind::Project)
         lblProject->setText(text);
 }
 
@@ -548,6 +588,8 @@ void ProjectPane::showContextMenu(const QPoint& pos)
         Q_EMIT songMenuRequested(global);
     else if (kind == NodeKind::Layout)
         Q_EMIT layoutMenuRequested(global);
+    else if (kind == NodeKind::SetList || kind == NodeKind::SetListsGroup)
+        Q_EMIT setListMenuRequested(global);
     fTreePopup = false;
 }
 

@@ -65,6 +65,11 @@ public:
     void addLayoutNode(const QString& title, bool select = true);
     void removeSongNode(const QString& title);
     void removeLayoutNode(const QString& title);
+    // Fills the set lists group again from the project (after the set list dialog),
+    // selecting the node of the set list named select when given.
+    void showSetLists(const QString& select = QString());
+    // The set list of the selected node, or empty when no set list node is selected.
+    QString selectedSetList() const;
     // Gives every song and layout node the plain or linked image its object's link
     // calls for now (after links are made or broken).
     void refreshNodeImages();
@@ -98,6 +103,12 @@ Q_SIGNALS:
     void openSongRequested(const QString& title);
     void songMenuRequested(const QPoint& globalPos);
     void layoutMenuRequested(const QPoint& globalPos);
+    // The context menu on the set lists group or on a set list.
+    void setListMenuRequested(const QPoint& globalPos);
+    // Enter or a double click on a set list: the user wants to edit it.
+    void editSetListRequested(const QString& name);
+    // The Delete key on a set list node.
+    void deleteSetListRequested();
     // The Delete key on a song (song true) or layout node of the tree; emitted with
     // fTreePopup set, so the command acts on that node.
     void deleteRequested(bool song);

@@ -97,6 +97,14 @@ mdiMain::mdiMain(Settings settings, UserInteraction& ui, QWidget* parent)
     connect(m_pane, &ProjectPane::projectEdited, this, &mdiMain::refreshWindowTitle);
     connect(m_pane, &ProjectPane::songFilesDropped, this, &mdiMain::importSongFiles);
     setAcceptDrops(true);
+    connect(m_pane, &ProjectPane::setListMenuRequested, this,
+            [this](const QPoint& p) { menu(QStringLiteral("mnuSetListPopup"))->exec(p); });
+    connect(m_pane, &ProjectPane::editSetListRequested, this,
+            [this] { action(QStringLiteral("mnuSetListEdit"))->trigger(); });
+    connect(m_pane, &ProjectPane::deleteSetListRequested, this, [this] {
+        if (QAction* command = action(QStringLiteral("mnuSetListDelete")); command->isEnabled())
+            command->trigger();
+    });
     connect(m_pane, &ProjectPane::deleteRequested, this, [this](bool song) {
         QAction* command =
             action(song ? QStringLiteral("mnuSongDelete") : QStringLiteral("mnuLayoutDelete"));

@@ -121,19 +121,23 @@ void mdiMain::createMenus()
     connect(menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, &mdiMain::fillWindowMenu);
     new MenuAccessKeys(menuBar());
 
-    // The song window's context menu.
-    auto* popup = new QMenu(tr("PopupEdit"), this);
-    popup->setObjectName(QStringLiteral("mnuEditPopup"));
-    m_menus.insert(popup->objectName(), popup);
-    for (const CommandRow& row : commandtable::popup()) {
-        if (!row.name) {
-            popup->addSeparator();
-            continue;
+    // The context menus: the song window's and the project tree's on set lists.
+    const auto contextMenu = [this](const QString& name, const std::vector<CommandRow>& rows) {
+        auto* popup = new QMenu(name, this);
+        popup->setObjectName(name);
+        m_menus.insert(popup->objectName(), popup);
+        for (const CommandRow& row : rows) {
+            if (!row.name) {
+                popup->addSeparator();
+                continue;
+            }
+            QAction* a = commandAction(row, m_menuRules);
+            popup->addAction(a);
+            m_actions.insert(a->objectName(), a);
         }
-        QAction* a = commandAction(row, m_menuRules);
-        popup->addAction(a);
-        m_actions.insert(a->objectName(), a);
-    }
+    };
+    contextMenu(QStringLiteral("mnuEditPopup"), commandtable::popup());
+    contextMenu(QStringLiteral("mnuSetListPopup"), commandtable::setListPopup());
 }
 
 void mdiMain::createToolbars()

@@ -53,6 +53,7 @@ struct FakeDocument
     std::optional<int> copies;
     QString jobName;
     std::vector<FixedMetricsSurface::Drawn> drawn;
+    bool wholeJob = false; // the document takes the whole job
 };
 
 class FakePrinters : public PrinterSystem
@@ -62,7 +63,9 @@ public:
                          QStringLiteral("Vestry")};
     QString defaultName = QStringLiteral("Hall");
     QStringList withoutCopies;
-    std::deque<FakeDocument> documents; // stable references for the recorders
+    std::deque<FakeDocument> documents;      // stable references for the recorders
+    QStringList propertiesAsked;             // the printers Printer properties... was run on
+    std::optional<QString> propertiesAnswer; // the printer chosen there; nullopt: cancelled
     std::function<void()> onNewDocument;
     std::vector<paper::Paper> papers; // the paper of each document, in order
 
@@ -75,14 +78,21 @@ public:
         return 1;
     }
     std::unique_ptr<DrawingSurface> newDocument(const QString& printer, std::optional<int> copies,
-                                                const QString& jobName,
-                                                const paper::Paper& paper) override
+                                                const QString& jobName, const paper::Paper& paper,
+                                                bool wholeJob) override
     {
         papers.push_back(paper);
         if (onNewDocument)
             onNewDocument();
-        documents.push_back({printer, copies, jobName, {}});
+        documents.push_back({printer, copies, jobName, {}, wholeJob});
         return std::make_unique<Recorder>(documents.back());
+    }
+
+    std::optional<QString> editProperties(QWidget*, const QString& printer,
+                                          const DialogRunner&) override
+    {
+        propertiesAsked.append(printer);
+        return propertiesAnswer;
     }
 
 private:

@@ -194,6 +194,7 @@ TEST_F(CupsPrint, NoPrinterThenThreeSongsWithOverheadsOnTheCupsPdfPrinter)
     EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("cmbPrinters"))->currentText(),
               QStringLiteral("PDF"));
     dialog.findChild<QCheckBox*>(QStringLiteral("chkOverhead"))->setChecked(true);
+    dialog.findChild<QCheckBox*>(QStringLiteral("chkSeparate"))->setChecked(true);
     dialog.findChild<QListWidget*>(QStringLiteral("lstSongs"))->selectAll();
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);

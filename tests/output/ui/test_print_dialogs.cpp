@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -132,6 +133,7 @@ TEST_F(PrintDialogs, ThreeSongsWithOverheadsPrintSixDocumentsThenTheLists)
 {
     auto d = openDialog();
     child<QLineEdit>(d.get(), "txtCopies")->setText(QStringLiteral("3"));
+    child<QCheckBox>(d.get(), "chkSeparate")->setChecked(true);
     child<QCheckBox>(d.get(), "chkOverhead")->setChecked(true);
     child<QCheckBox>(d.get(), "chkAlphabetical")->setChecked(true);
     child<QCheckBox>(d.get(), "chkNumeric")->setChecked(true);
@@ -195,6 +197,102 @@ TEST_F(PrintDialogs, TheProgressWindowRunsItsJobWhenShownAndCloses)
     WAIT_TRUE(!progress.isVisible());
     ASSERT_EQ(printers.documents.size(), 1u);
     EXPECT_EQ(printers.documents[0].jobName, QStringLiteral("Hymns - Index"));
+}
+
+// Without separate jobs the selection is one print document in the same order, so
+// that the printer's copies collate; Printer properties... runs the system's dialog
+// on the printer chosen, and a printer chosen there becomes the one in use.
+TEST_F(PrintDialogs, TheSelectionIsOneJobAndPrinterPropertiesChooseThePrinter)
+{
+    auto d = openDialog();
+    EXPECT_FALSE(child<QCheckBox>(d.get(), "chkSeparate")->isChecked());
+    printers.propertiesAnswer = QStringLiteral("Vestry");
+    click(d.get(), "cmdProperties");
+    EXPECT_EQ(printers.propertiesAsked, QStringList{"Hall"});
+    EXPECT_EQ(child<QComboBox>(d.get(), "cmbPrinters")->currentText(), QStringLiteral("Vestry"));
+    printers.propertiesAnswer.reset(); // cancelled: nothing changes
+    click(d.get(), "cmdProperties");
+    EXPECT_EQ(child<QComboBox>(d.get(), "cmbPrinters")->currentText(), QStringLiteral("Vestry"));
+
+    child<QLineEdit>(d.get(), "txtCopies")->setText(QStringLiteral("30"));
+    child<QCheckBox>(d.get(), "chkOverhead")->setChecked(true);
+    child<QCheckBox>(d.get(), "chkAlphabetical")->setChecked(true);
+    selectSongs(d.get(), {QStringLiteral("Zion"), QStringLiteral("Abide With Me")});
+    click(d.get(), "cmdOk");
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    frmPrintProgress progress(*project, d->choices(), printers, session, ui);
+    EXPECT_TRUE(progress.runJob());
+    ASSERT_EQ(printers.documents.size(), 1u);
+    const FakeDocument& doc = printers.documents[0];
+    EXPECT_EQ(doc.jobName, QStringLiteral("Hymns"));
+    EXPECT_EQ(doc.printer, QStringLiteral("Vestry"));
+    EXPECT_EQ(doc.copies, 30);
+    EXPECT_TRUE(doc.wholeJob);
+    QStringList titles;
+    for (const auto& drawn : doc.drawn)
+        if (drawn.kind == FixedMetricsSurface::Drawn::Text &&
+            (drawn.text.endsWith(QLatin1String(". Zion")) ||
+             drawn.text.endsWith(QLatin1String(". Abide With Me"))))
+            titles << drawn.text;
+    // Song sheets, then overheads, alphabetically; the index comes last in the same job.
+    EXPECT_EQ(titles, (QStringList{"3. Abide With Me", "1. Zion", "3. Abide With Me", "1. Zion"}));
+}
+
+// A set list prints as one document in its order, each entry with its own chords;
+// the dialog lists the entries and offers no contents or index.
+TEST_F(PrintDialogs, ASetListPrintsAsOneDocumentInItsOrder)
+{
+    const SetList list{QStringLiteral("Evensong"),
+                       {{project->Song(QStringLiteral("Zion")), 2, 0},
+                        {project->Song(QStringLiteral("Abide With Me")), 0, 2},
+                        {project->Song(QStringLiteral("Zion")), 0, SetListEntry::SongCapo}},
+                       {}};
+    QStringList shown;
+    runSetListPrintCommand(nullptr, *project, list, printers, session, ui, [&](QDialog& d) {
+        if (auto* dialog = qobject_cast<frmPrint*>(&d)) {
+            auto* songs = child<QListWidget>(dialog, "lstSongs");
+            for (int i = 0; i < songs->count(); ++i)
+                shown << songs->item(i)->text();
+            EXPECT_FALSE(songs->isEnabled());
+            EXPECT_FALSE(child<QCheckBox>(dialog, "chkNumeric")->isEnabled());
+            EXPECT_FALSE(child<QCheckBox>(dialog, "chkAlphabetical")->isEnabled());
+            child<QLineEdit>(dialog, "txtCopies")->setText(QStringLiteral("2"));
+            click(dialog, "cmdOk");
+        } else if (auto* progress = qobject_cast<frmPrintProgress*>(&d)) {
+            EXPECT_TRUE(progress->runJob());
+            progress->accept();
+        }
+        return d.result();
+    });
+    EXPECT_EQ(shown,
+              (QStringList{"1. Zion (+2, no capo)", "2. Abide With Me (capo 2)", "3. Zion"}));
+    ASSERT_EQ(printers.documents.size(), 1u);
+    const FakeDocument& doc = printers.documents[0];
+    EXPECT_EQ(doc.jobName, QStringLiteral("Evensong"));
+    EXPECT_TRUE(doc.wholeJob);
+    EXPECT_EQ(doc.copies, 2);
+    // The titles in the set's order, each with its own chords first: Zion's G and D
+    // up two, Abide With Me's D and A fingered under a capo at 2, then Zion as written.
+    static const QRegularExpression chord(QStringLiteral("^[A-G][#b]?$"));
+    QStringList titles;
+    QList<QStringList> chords;
+    for (const auto& d : doc.drawn) {
+        if (d.kind != FixedMetricsSurface::Drawn::Text)
+            continue;
+        if (d.text.endsWith(QLatin1String(". Zion")) ||
+            d.text.endsWith(QLatin1String(". Abide With Me"))) {
+            titles << d.text;
+            chords.append(QStringList());
+        } else if (!chords.isEmpty() && chord.match(d.text).hasMatch()) {
+            chords.last() << d.text;
+        }
+    }
+    EXPECT_EQ(titles, (QStringList{"1. Zion", "3. Abide With Me", "1. Zion"}));
+    ASSERT_EQ(chords.size(), 3);
+    EXPECT_EQ(chords[0].mid(0, 2), (QStringList{"A", "E"}));
+    EXPECT_EQ(chords[1].mid(0, 2), (QStringList{"C", "G"}));
+    EXPECT_EQ(chords[2].mid(0, 2), (QStringList{"G", "D"}));
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 } // namespace

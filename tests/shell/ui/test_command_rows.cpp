@@ -79,6 +79,16 @@ const StateCase kCases[] = {
       "mnuToolsTranspose", "mnuEditUndo", "mnuEditRedo", "mnuEditCopy", "mnuFormatOutdent",
       "mnuInsertLayoutMarker", "mnuFileCloseSong"},
      {}},
+    {"SetListNodeSelected",
+     state(true, true, true, NodeKind::SetList),
+     {"mnuSetListPreview", "mnuSetListPrint", "mnuSetListExportPdf", "mnuSetListRename",
+      "mnuSetListDelete", "mnuSetListEdit", "mnuSongsSetLists"},
+     {"mnuLayoutRename"}},
+    {"SetListsGroupSelected",
+     state(true, false, false, NodeKind::SetListsGroup),
+     {"mnuSetListEdit", "mnuSongsSetLists"},
+     {"mnuSetListPreview", "mnuSetListPrint", "mnuSetListExportPdf", "mnuSetListRename",
+      "mnuSetListDelete", "mnuSongRename"}},
     {"GroupNodeSelectedWithoutWindows",
      state(true, true, false, NodeKind::SongsGroup),
      {},
@@ -130,6 +140,7 @@ TEST(CommandRows, EveryRowHasAUniqueNameAndAHandler)
     for (const CommandMenu& m : commandtable::menus())
         check(m.rows);
     check(commandtable::popup());
+    check(commandtable::setListPopup());
     check(commandtable::startToolbar());
     check(commandtable::editingToolbar());
 }
@@ -196,6 +207,7 @@ TEST_F(Commands, AccessKeysAreUniqueInEveryMenuButWhereTheCaptionsFixThem)
         found << clashes(m->actions());
     }
     found << clashes(main.menu(QStringLiteral("mnuEditPopup"))->actions());
+    found << clashes(main.menu(QStringLiteral("mnuSetListPopup"))->actions());
     EXPECT_EQ(found, allowed);
 }
 

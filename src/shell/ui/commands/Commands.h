@@ -40,6 +40,14 @@ void songRename(CommandContext& c);
 void songDelete(CommandContext& c);
 void songPreview(CommandContext& c);
 
+// Set lists (SetListCommands.cpp)
+void songsSetLists(CommandContext& c);
+void setListPreview(CommandContext& c);
+void setListPrint(CommandContext& c);
+void setListExportPdf(CommandContext& c);
+void setListRename(CommandContext& c);
+void setListDelete(CommandContext& c);
+
 // Layouts (LayoutCommands.cpp)
 void layoutAddNew(CommandContext& c);
 void layoutsLoadFromFile(CommandContext& c);
