@@ -35,18 +35,6 @@ QByteArray sampleFile()
     return readFile(testDataPath(QStringLiteral("model/sample.sgb")));
 }
 
-bool loadBytes(const QByteArray& bytes, SbProject& project, QString* error = nullptr)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    ProjectReader reader(buffer);
-    const bool ok = reader.read(project);
-    if (error)
-        *error = reader.error();
-    return ok;
-}
-
 // Each entry as "title transpose capo", for comparing set lists across projects.
 QStringList entriesOf(const SetList& list)
 {
