@@ -93,7 +93,8 @@ int BookPages::update(const SbProject& project, const ChordDisplay& display)
     const bool numbered = bookpage::paginationOf(project).pageNumbers;
     m_pages.clear();
     m_firstPages.assign(m_songs.size(), -1);
-    for (const BookPart& part : planBook(counts)) {
+    m_doc.parts = planBook(counts);
+    for (const BookPart& part : m_doc.parts) {
         if (part.entry >= 0)
             m_firstPages[size_t(part.entry)] = part.firstPage;
         for (int i = 0; i < part.pages; ++i)
@@ -103,6 +104,15 @@ int BookPages::update(const SbProject& project, const ChordDisplay& display)
     m_pageWidth = paper.pageWidth();
     m_pageHeight = paper.pageHeight();
     return laidOut;
+}
+
+ListPageNumbers BookPages::listNumbers(const SbProject& project, int firstPage) const
+{
+    std::vector<BookEntry> entries;
+    entries.reserve(m_songs.size());
+    for (const Song& s : m_songs)
+        entries.push_back({s.song, std::nullopt, std::nullopt});
+    return listPageNumbers(project, entries, m_doc, firstPage);
 }
 
 int BookPages::firstPageOf(int entry) const

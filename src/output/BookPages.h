@@ -8,6 +8,7 @@
 #include <vector>
 
 class DrawingSurface;
+struct ListPageNumbers;
 class SbProject;
 
 // One page of the book document as the Book view shows it.
@@ -44,6 +45,9 @@ public:
     const SongPtr& song(int entry) const { return m_songs[size_t(entry)].song; }
     // The page a song's sheet starts on; -1 for none.
     int firstPageOf(int entry) const;
+    // What the contents or index starting on page firstPage lists, with the pages
+    // the songs start on.
+    ListPageNumbers listNumbers(const SbProject& project, int firstPage) const;
     // Song layouts done since this was made: what a change cost.
     int layoutsDone() const { return m_layoutsDone; }
     // The paper of the pages, in twips.
@@ -84,8 +88,8 @@ private:
     std::vector<Song> m_songs;
     Setup m_setup;
     std::vector<BookViewPage> m_pages;
+    BookDocument m_doc;
     std::vector<int> m_firstPages;
-    QStringList m_titles; // the titles the contents and index were measured with
     int m_contentsPages = 0;
     int m_indexPages = 0;
     float m_pageWidth = 12240;

@@ -5,6 +5,8 @@
 #include "editor/Rtf.h"
 #include "model/BookPage.h"
 #include "output/BookPages.h"
+#include "output/PageWindowSurface.h"
+#include "output/SongLists.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,46 @@ TEST(BookViewGeometry, PagesStandOneBelowTheOtherAndOnlyThoseInViewShow)
     EXPECT_EQ(g.visiblePages(552, 600, 10), std::make_pair(0, 2));
     EXPECT_EQ(g.visiblePages(5000, 2000, 10), std::make_pair(9, 9));
     EXPECT_EQ(bookViewGeometry(10, 12240, 15840, 1.0f, 15, 15).pageHeight, 1056);
+}
+
+} // namespace
+
+namespace {
+
+// The Book view draws the contents one page at a time: a page shown through the
+// window is that page of the list as printed, scaled and moved, and nothing else.
+TEST(PageWindowSurface, ShowsOnePageOfAListScaledAndMoved)
+{
+    SbProject proj = project();
+    proj.iTOCColumns = 1;
+    for (int i = 0; i < 80; ++i) {
+        auto s = std::make_shared<SbSong>();
+        s->setTitle(QStringLiteral("Song %1").arg(i));
+        s->setSongIndex(int16_t(i + 1));
+        proj.AddNewSong(s);
+    }
+    FixedMetricsSurface paper;
+    ASSERT_TRUE(PrintContents(proj, paper));
+    std::vector<std::vector<FixedMetricsSurface::Drawn>> printed(1);
+    for (const auto& d : paper.drawn) {
+        if (d.kind == FixedMetricsSurface::Drawn::NewPage)
+            printed.emplace_back();
+        else if (d.kind == FixedMetricsSurface::Drawn::Text)
+            printed.back().push_back(d);
+    }
+    ASSERT_GE(printed.size(), 2u);
+
+    FixedMetricsSurface screen;
+    PageWindowSurface window(screen, 1, 1000, 2000, 0.5f);
+    ASSERT_TRUE(PrintContents(proj, window));
+    const std::vector<FixedMetricsSurface::Drawn> shown = screen.texts();
+    ASSERT_EQ(shown.size(), printed[1].size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].text, printed[1][i].text);
+        EXPECT_FLOAT_EQ(shown[i].x, printed[1][i].x * 0.5f + 1000);
+        EXPECT_FLOAT_EQ(shown[i].y, printed[1][i].y * 0.5f + 2000);
+        EXPECT_FLOAT_EQ(shown[i].font.size, printed[1][i].font.size * 0.5f);
+    }
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "base/ui/frmHelp.h"
 #include "model/SbProject.h"
 #include "output/OutputChordDisplay.h"
+#include "output/PageWindowSurface.h"
 #include "output/PainterSurface.h"
 #include "output/PreviewGeometry.h"
 #include "output/RenderSong.h"
+#include "output/SongLists.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,43 +57,38 @@ protected:
     }
 
 private:
-    void drawListPage(PainterSurface& surface, const SbProject& project, const BookViewPage& page,
-                      float h, float v, float s);
+    // A page of the contents or the index, or a blank page, at index in the book.
+    void drawListPage(PainterSurface& surface, const SbProject& project, int index, float h,
+                      float v, float s);
     frmBookView& m_view;
     int m_wheel = 0;
 };
 
-void BookPageArea::drawListPage(PainterSurface& surface, const SbProject& project,
-                                const BookViewPage& page, float h, float v, float s)
+void BookPageArea::drawListPage(PainterSurface& surface, const SbProject& project, int index,
+                                float h, float v, float s)
 {
     const BookPages& pages = *m_view.m_pages;
+    const BookViewPage& page = pages.page(index);
     const float px = surface.twipsPerPixelX();
     const float py = surface.twipsPerPixelY();
     surface.drawPageFrame(int(std::lround(h / px)), int(std::lround(v / py)),
                           int(std::lround((h + pages.pageWidth() * s) / px)),
                           int(std::lround((v + pages.pageHeight() * s) / py)));
-    // The contents and index are shown by their heading; their entries are in the
-    // printed book.
-    QString heading;
-    if (page.kind == BookPartKind::Contents)
-        heading = project.tTOCHeading;
-    else if (page.kind == BookPartKind::Index)
-        heading = frmBookView::tr("Index");
     constexpr float inch = 1440;
-    if (!heading.isEmpty()) {
-        if (page.pageInPart > 0)
-            heading += frmBookView::tr(" (continued)");
-        surface.setForeColor(0);
-        surface.setFont(project.ContentsHeadingFont.FontName,
-                        float(project.ContentsHeadingFont.Size) * s);
-        surface.setPosition(h + project.sLeftMargin * inch * s, v + project.sTopMargin * inch * s);
-        surface.print(heading, false);
-    }
-    if (page.number > 0)
+    if (page.kind == BookPartKind::Contents || page.kind == BookPartKind::Index) {
+        // The list is drawn in full, as on paper, and only this page of it shows.
+        PageWindowSurface window(surface, page.pageInPart, h, v, s);
+        const ListPageNumbers numbers = pages.listNumbers(project, index - page.pageInPart);
+        if (page.kind == BookPartKind::Contents)
+            PrintContents(project, window, nullptr, nullptr, numbers);
+        else
+            PrintIndex(project, window, nullptr, nullptr, numbers);
+    } else if (page.number > 0) {
         DrawPageNumber(surface, page.number,
                        {pages.pageWidth(), pages.pageHeight(), project.sLeftMargin * inch,
                         project.sRightMargin * inch, project.sBottomMargin * inch},
                        h, v, s);
+    }
 }
 
 void BookPageArea::paintEvent(QPaintEvent*)
@@ -131,7 +128,7 @@ void BookPageArea::paintEvent(QPaintEvent*)
             // No message box from a paint event.
             RenderSong(pages.layout(page.entry), *project, surface, placement, nullptr);
         } else {
-            drawListPage(surface, *project, page, h, float(g.pageTop(i) - y) * py, s);
+            drawListPage(surface, *project, i, h, float(g.pageTop(i) - y) * py, s);
         }
     }
     surface.finish();
