@@ -9,8 +9,11 @@ set -euo pipefail
 kind="${1:-test}"
 # Build and run: compiler, CMake, Qt (with its SVG plugins for the icons), the
 # fonts that stand in metric for metric for the song sheets' fonts, and rsvg-convert,
-# which renders the desktop icon in the hicolor sizes.
-pkgs=(cmake ninja-build g++ qt6-base-dev libqt6svg6 libgl1-mesa-dev fonts-liberation librsvg2-bin)
+# which renders the desktop icon in the hicolor sizes. Translations: qt6-tools-dev
+# (CMake's LinguistTools), qt6-l10n-tools (lupdate, lrelease) and qt6-translations-l10n
+# (Qt's own texts in the user's language).
+pkgs=(cmake ninja-build g++ qt6-base-dev libqt6svg6 libgl1-mesa-dev fonts-liberation librsvg2-bin
+      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 case "$kind" in
     run)
         # A Wayland session without X needs Qt's Wayland platform plugin.

@@ -18,9 +18,12 @@ xvfb_start() {
 
 # xvfb_private_settings DIR: a settings store and user data folders of the run's
 # own under DIR (the layout template copy, autosave copies), with no tip at start
-# and no recent list of the user's; the program is told to use X.
+# and no recent list of the user's; the program is told to use X and to speak
+# English whatever the machine's language (the scripts look for its texts).
 xvfb_private_settings() {
     export XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data" XDG_STATE_HOME="$1/state"
+    export LC_ALL=C.UTF-8
+    unset LANGUAGE
     export QT_QPA_PLATFORM=xcb
     mkdir -p "$XDG_CONFIG_HOME/Zelvo Software"
     printf '[Options]\nStartupShowTips=False\n' >"$XDG_CONFIG_HOME/Zelvo Software/Cantorelle.ini"

@@ -1,4 +1,5 @@
 #include "FileName.h"
+#include "base/Translate.h"
 
 #include <QDir>
 #include <cstdlib>
@@ -120,7 +121,7 @@ QString unusableMessage(const QString& name)
 {
     QString shown = forDisplay(name);
     shown.replace(QChar(0), QChar(0xFFFD));
-    return QStringLiteral("'%1' is not a usable file name.").arg(shown);
+    return trc("FileName", "'%1' is not a usable file name.").arg(shown);
 }
 
 QString absolute(const QString& name)

@@ -1,6 +1,7 @@
 #include "HelpTopics.h"
 
 #include "AppFolder.h"
+#include "base/Translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ HelpTopicLookup FindHelpTopic(int context, const QString& helpFolder)
 {
     HelpTopicLookup result;
     if (!QFileInfo(helpFolder).isDir()) {
-        result.error = QStringLiteral("The help files could not be found in %1.")
+        result.error = trc("HelpTopics", "The help files could not be found in %1.")
                            .arg(QDir::toNativeSeparators(helpFolder));
         return result;
     }
@@ -29,7 +30,7 @@ HelpTopicLookup FindHelpTopic(int context, const QString& helpFolder)
         QDir(helpFolder).filePath(QString::number(context) + QLatin1String(".html"));
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
-        result.error = QStringLiteral("The help topic %1 could not be found (%2).")
+        result.error = trc("HelpTopics", "The help topic %1 could not be found (%2).")
                            .arg(context)
                            .arg(QDir::toNativeSeparators(path));
         return result;

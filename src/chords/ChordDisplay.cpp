@@ -4,6 +4,7 @@
 // the transposition and the capo for letters, or as a degree for numbers and numerals.
 #include "chords/ChordDisplay.h"
 
+#include "base/Translate.h"
 #include "chords/Markup.h"
 #include "model/Keys.h"
 
@@ -281,7 +282,7 @@ QString describeChordAt(const QString& text, qsizetype p)
     const QString number = showChord(name, key, d).text;
     d.notation = ChordNotation::Roman;
     const QString numeral = showChord(name, key, d).text;
-    return QStringLiteral("%1: %2, %3 in the key of %4")
+    return trc("ChordDisplay", "%1: %2, %3 in the key of %4")
         .arg(name, number, numeral, keys::displayNames()[key]);
 }
 
@@ -291,7 +292,7 @@ Result<int> parseCapoFret(const QString& text)
     const int fret = text.trimmed().toInt(&ok);
     if (!ok || fret < 0 || fret > 11)
         return Failure{
-            QStringLiteral("The capo fret must be a whole number from 0 (no capo) to 11.")};
+            trc("ChordDisplay", "The capo fret must be a whole number from 0 (no capo) to 11.")};
     return fret;
 }
 

@@ -1,5 +1,6 @@
 #include "Markup.h"
 
+#include "base/Translate.h"
 #include "chords/Keys.h"
 #include "model/Win1252.h"
 
@@ -200,8 +201,8 @@ bool isValidChordName(const QString& name, QString* why)
     for (const QChar c : name) {
         if (isMarker(c)) {
             if (why)
-                *why = QStringLiteral("A chord name cannot contain the marker characters \u2039 "
-                                      "\u203A \u00AB \u00BB or \u00B6.");
+                *why = trc("Markup", "A chord name cannot contain the marker characters \u2039 "
+                                     "\u203A \u00AB \u00BB or \u00B6.");
             return false;
         }
     }
@@ -209,7 +210,7 @@ bool isValidChordName(const QString& name, QString* why)
     if (!bad.isEmpty()) {
         if (why)
             *why =
-                QStringLiteral("A chord name cannot contain %1: the songbook file cannot hold it.")
+                trc("Markup", "A chord name cannot contain %1: the songbook file cannot hold it.")
                     .arg(bad);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "Transpose.h"
 
+#include "base/Translate.h"
 #include "chords/Keys.h"
 #include "chords/Markup.h"
 #include "model/SbLayout.h"
@@ -16,19 +17,19 @@ namespace transpose {
 
 QString noLayoutMarkerMessage()
 {
-    return QStringLiteral(
-        "The song must have a chord layout (key) marker at the beginning of the song.\r\n"
-        "Use the 'Layout marker' option in the 'Insert' menu to add a chord layout.");
+    return trc("Transpose",
+               "The song must have a chord layout (key) marker at the beginning of the song.\r\n"
+               "Use the 'Layout marker' option in the 'Insert' menu to add a chord layout.");
 }
 
 QString emptySelectionMessage()
 {
-    return QStringLiteral("You must select text to transpose.");
+    return trc("Transpose", "You must select text to transpose.");
 }
 
 QString notNumericMessage()
 {
-    return QStringLiteral("You must enter a numeric value.");
+    return trc("Transpose", "You must enter a numeric value.");
 }
 
 Amount parseAmount(const QString& typed)

@@ -1,5 +1,6 @@
 #include "AdjustFontsArgs.h"
 
+#include "base/Translate.h"
 #include "model/BgrColor.h"
 
 #include <QColor>
@@ -33,14 +34,14 @@ bool readColumn(const QCommandLineParser& parser, const QString& prefix, Column&
     for (int i = 0; i < 3; ++i) {
         if (parser.isSet(opt(stateNames[i])) &&
             !readState(parser.value(opt(stateNames[i])), *states[i])) {
-            error = QStringLiteral("--%1 takes on or off").arg(opt(stateNames[i]));
+            error = trc("cli", "--%1 takes on or off").arg(opt(stateNames[i]));
             return false;
         }
     }
     if (parser.isSet(opt("color"))) {
         const QColor color(parser.value(opt("color")));
         if (!color.isValid()) {
-            error = QStringLiteral("--%1 takes a colour such as #FF0000").arg(opt("color"));
+            error = trc("cli", "--%1 takes a colour such as #FF0000").arg(opt("color"));
             return false;
         }
         column.color = {true, bgrFromColor(color)};

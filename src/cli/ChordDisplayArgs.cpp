@@ -1,4 +1,5 @@
 #include "ChordDisplayArgs.h"
+#include "base/Translate.h"
 
 namespace {
 
@@ -38,26 +39,26 @@ Result<ChordDisplay> readChordDisplay(const QCommandLineParser& args, bool withD
     for (const char* name : {"transpose", "capo", "notation", "diagrams"})
         if ((withDiagrams || opt(name) != QLatin1String("diagrams")) &&
             args.values(opt(name)).size() > 1)
-            return Failure{QStringLiteral("give --%1 once").arg(opt(name))};
+            return Failure{trc("cli", "give --%1 once").arg(opt(name))};
     if (args.isSet(opt("transpose"))) {
         const auto n = wholeNumber(args.value(opt("transpose")), -11, 11);
         if (!n)
-            return Failure{QStringLiteral("--transpose takes a whole number from -11 to 11")};
+            return Failure{trc("cli", "--transpose takes a whole number from -11 to 11")};
         d.transpose = *n;
     }
     if (args.isSet(opt("capo"))) {
         const auto n = wholeNumber(args.value(opt("capo")), 0, 11);
         if (!n)
-            return Failure{QStringLiteral("--capo takes a fret from 0 to 11")};
+            return Failure{trc("cli", "--capo takes a fret from 0 to 11")};
         d.capo = *n;
     }
     d.showBoth = args.isSet(opt("capo-both"));
     d.preferSharps = args.isSet(opt("prefer-sharps"));
     if (args.isSet(opt("notation")) &&
         !chorddisplay::notationFromName(args.value(opt("notation")), &d.notation))
-        return Failure{QStringLiteral("--notation takes letters, nashville or roman")};
+        return Failure{trc("cli", "--notation takes letters, nashville or roman")};
     if (withDiagrams && args.isSet(opt("diagrams")) &&
         !chorddisplay::instrumentFromName(args.value(opt("diagrams")), &d.diagrams))
-        return Failure{QStringLiteral("--diagrams takes none, guitar, ukulele or keyboard")};
+        return Failure{trc("cli", "--diagrams takes none, guitar, ukulele or keyboard")};
     return d;
 }

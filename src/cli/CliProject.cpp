@@ -2,6 +2,7 @@
 
 #include "CliVerb.h"
 #include "base/FileName.h"
+#include "base/Translate.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 
@@ -13,8 +14,7 @@ std::optional<FileLock> lockBook(const QString& path)
 {
     Result<FileLock> lock = FileLock::acquire(filename::absolute(path));
     if (!lock) {
-        cliErr(QStringLiteral("Cantorelle could not save the project file.\n\n%1\n")
-                   .arg(lock.error()));
+        cliErr(trc("cli", "Cantorelle could not save the project file.\n\n%1\n").arg(lock.error()));
         return std::nullopt;
     }
     return std::move(lock).value();
@@ -25,8 +25,8 @@ bool load(SbProject& project, const QString& path)
     project.Path = filename::absolute(path);
     if (project.Load())
         return true;
-    cliErr(QStringLiteral("Cantorelle could not open the project file.\n\n%1\n")
-               .arg(project.FileError));
+    cliErr(
+        trc("cli", "Cantorelle could not open the project file.\n\n%1\n").arg(project.FileError));
     return false;
 }
 
@@ -57,8 +57,8 @@ bool save(SbProject& project, const QString& path)
     // back into the files they come from.
     if (project.Save(false, false))
         return true;
-    cliErr(QStringLiteral("Cantorelle could not save the project file.\n\n%1\n")
-               .arg(project.FileError));
+    cliErr(
+        trc("cli", "Cantorelle could not save the project file.\n\n%1\n").arg(project.FileError));
     return false;
 }
 

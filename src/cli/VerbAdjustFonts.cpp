@@ -2,6 +2,7 @@
 #include "CliProject.h"
 #include "CliVerb.h"
 
+#include "base/Translate.h"
 #include "model/SbProject.h"
 #include "tools/FontAdjust.h"
 
@@ -29,7 +30,7 @@ int runAdjustFonts(const QCommandLineParser& args)
     if (!a.song.isEmpty()) {
         const SongPtr one = project.Song(a.song);
         if (!one) {
-            cliErr(QStringLiteral("cantorelle-cli: %1: there is no song titled \"%2\"\n")
+            cliErr(trc("cli", "cantorelle-cli: %1: there is no song titled \"%2\"\n")
                        .arg(a.file, a.song));
             return 1;
         }
@@ -43,13 +44,13 @@ int runAdjustFonts(const QCommandLineParser& args)
             ++changed;
         } else if (!why.isEmpty()) {
             ++failed;
-            cliErr(QStringLiteral("cantorelle-cli: \"%1\" was left alone: %2\n")
-                       .arg(song->Title(), why));
+            cliErr(
+                trc("cli", "cantorelle-cli: \"%1\" was left alone: %2\n").arg(song->Title(), why));
         }
     }
     if (changed > 0 && !cliproject::save(project, a.file))
         return 1;
-    cliOut(QStringLiteral("%1 of %2 songs changed\n").arg(changed).arg(songs.size()));
+    cliOut(trc("cli", "%1 of %2 songs changed\n").arg(changed).arg(songs.size()));
     return failed > 0 ? 1 : 0;
 }
 

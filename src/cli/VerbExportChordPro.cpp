@@ -1,5 +1,6 @@
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "base/Translate.h"
 #include "model/SbProject.h"
 #include "tools/ChordProFiles.h"
 #include "tools/ExportStopNote.h"
@@ -18,7 +19,7 @@ int runExportChordPro(const QCommandLineParser& parsed)
                    .arg(result.error, exportnote::writtenBeforeStop(project, args[1], result)));
         return 1;
     }
-    cliOut(QStringLiteral("%1 songs written to %2 file(s).\n").arg(result.songs).arg(result.files));
+    cliOut(trc("cli", "%1 songs written to %2 file(s).\n").arg(result.songs).arg(result.files));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "base/Translate.h"
 #include "model/InputFile.h"
 #include "model/SbProject.h"
 #include "model/SongTitles.h"
@@ -26,13 +27,13 @@ static int runImport(const QCommandLineParser& args)
     a.source = args.positionalArguments().at(0);
     a.book = args.positionalArguments().at(1);
     if (!args.isSet(QStringLiteral("title"))) {
-        cliErr(QStringLiteral("cantorelle-cli import: --title is required\n"));
+        cliErr(trc("cli", "cantorelle-cli import: --title is required\n"));
         return 2;
     }
     a.title = args.value(QStringLiteral("title"));
     a.copyright = args.value(QStringLiteral("copyright"));
     const Result<QByteArray> in =
-        inputfile::read(a.source, inputfile::kTextLimit, QStringLiteral("a chord sheet"));
+        inputfile::read(a.source, inputfile::kTextLimit, trc("cli", "a chord sheet"));
     if (!in) {
         cliErr(QStringLiteral("import: %1\n").arg(in.error()));
         return 1;
@@ -43,7 +44,7 @@ static int runImport(const QCommandLineParser& args)
         return 1;
     }
     if (const QString bad = win1252::describeUnencodable(a.copyright); !bad.isEmpty()) {
-        cliErr(QStringLiteral("import: the copyright cannot hold %1.\n").arg(bad));
+        cliErr(trc("cli", "import: the copyright cannot hold %1.\n").arg(bad));
         return 1;
     }
 

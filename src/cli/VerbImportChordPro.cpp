@@ -1,5 +1,6 @@
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "base/Translate.h"
 #include "model/SbProject.h"
 #include "tools/ChordProFiles.h"
 
@@ -17,7 +18,7 @@ int runImportChordPro(const QCommandLineParser& parsed)
         return 1;
     const chordpro::ImportReport report = chordpro::importFiles(project, args.mid(1));
     if (!report.ok) {
-        cliErr(QStringLiteral("import-chordpro: %1\nNo song was added.\n").arg(report.error));
+        cliErr(trc("cli", "import-chordpro: %1\nNo song was added.\n").arg(report.error));
         return 1;
     }
     if (!cliproject::save(project, book))

@@ -2,6 +2,7 @@
 // scripts/make-sample.sh makes the sample songbook with it.
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "base/Translate.h"
 #include "model/InputFile.h"
 #include "model/LayoutTemplate.h"
 #include "model/SbProject.h"
@@ -27,7 +28,7 @@ struct MakeBookArgs
 bool addSong(SbProject& project, const QString& path)
 {
     const Result<QByteArray> file =
-        inputfile::read(path, inputfile::kTextLimit, QStringLiteral("a song source"));
+        inputfile::read(path, inputfile::kTextLimit, trc("cli", "a song source"));
     if (!file) {
         cliErr(QStringLiteral("make-book: %1\n").arg(file.error()));
         return false;
@@ -53,7 +54,7 @@ bool addSong(SbProject& project, const QString& path)
 bool readLayouts(SbProject& project, const QString& path)
 {
     const Result<QByteArray> file =
-        inputfile::read(path, inputfile::kTextLimit, QStringLiteral("a layout template source"));
+        inputfile::read(path, inputfile::kTextLimit, trc("cli", "a layout template source"));
     if (!file) {
         cliErr(QStringLiteral("make-book: %1\n").arg(file.error()));
         return false;

@@ -1,5 +1,6 @@
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "base/Translate.h"
 #include "model/InputFile.h"
 #include "model/LayoutTemplate.h"
 #include "model/SbProject.h"
@@ -8,7 +9,7 @@ static int runMakeTemplate(const QCommandLineParser& parsed)
 {
     const QStringList args = parsed.positionalArguments();
     const Result<QByteArray> in =
-        inputfile::read(args[0], inputfile::kTextLimit, QStringLiteral("a layout template source"));
+        inputfile::read(args[0], inputfile::kTextLimit, trc("cli", "a layout template source"));
     if (!in) {
         cliErr(QStringLiteral("cantorelle-cli: %1\n").arg(in.error()));
         return 1;

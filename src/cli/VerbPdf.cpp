@@ -4,6 +4,7 @@
 #include "CliVerb.h"
 
 #include "base/Paper.h"
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 #include "model/BookPage.h"
 #include "model/InputFile.h"
@@ -38,14 +39,14 @@ int runPdf(const QCommandLineParser& args)
     const bool songsFile = args.isSet(QStringLiteral("songs-file"));
     if ((songs && songsFile) || args.values(QStringLiteral("songs")).size() > 1 ||
         args.values(QStringLiteral("songs-file")).size() > 1)
-        return fail(QStringLiteral("give --songs or --songs-file once"));
+        return fail(trc("cli", "give --songs or --songs-file once"));
     if (songs) {
         options.songTitles =
             args.value(QStringLiteral("songs")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     } else if (songsFile) {
         const Result<QByteArray> f =
             inputfile::read(args.value(QStringLiteral("songs-file")), inputfile::kTextLimit,
-                            QStringLiteral("a list of songs"));
+                            trc("cli", "a list of songs"));
         if (!f)
             return fail(f.error());
         QStringList titles;
@@ -76,9 +77,9 @@ int runPdf(const QCommandLineParser& args)
     if (args.isSet(QStringLiteral("paper"))) {
         sheet = paper::parse(args.value(QStringLiteral("paper")));
         if (!sheet)
-            return fail(QStringLiteral("--paper takes a4, letter, a5, legal or WxH with in or mm "
-                                       "(such as 6x9in or 148x210mm), each side between %1 "
-                                       "and %2 inches; not '%3'")
+            return fail(trc("cli", "--paper takes a4, letter, a5, legal or WxH with in or mm "
+                                   "(such as 6x9in or 148x210mm), each side between %1 "
+                                   "and %2 inches; not '%3'")
                             .arg(paper::MinSideInches)
                             .arg(paper::MaxSideInches)
                             .arg(args.value(QStringLiteral("paper"))));
@@ -102,7 +103,7 @@ int runPdf(const QCommandLineParser& args)
         QStringList unknown;
         chooseSongs(project, options.songTitles, &unknown);
         if (!unknown.isEmpty())
-            return fail(QStringLiteral("no song titled: ") + unknown.join(QStringLiteral(", ")));
+            return fail(trc("cli", "no song titled: %1").arg(unknown.join(QStringLiteral(", "))));
     }
     CliInteraction ui;
     const BookPdfResult result = writeBookPdf(project, positional[1], options, &ui);
@@ -111,9 +112,9 @@ int runPdf(const QCommandLineParser& args)
         return 1;
     }
     for (const QString& title : result.songsWithErrors)
-        cliErr(QStringLiteral(
-                   "cantorelle-cli pdf: song '%1' was printed as far as it could be laid out\n")
-                   .arg(title));
+        cliErr(
+            trc("cli", "cantorelle-cli pdf: song '%1' was printed as far as it could be laid out\n")
+                .arg(title));
     return result.songsWithErrors.isEmpty() && result.error.isEmpty() ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "ChordDisplayArgs.h"
 #include "CliProject.h"
 #include "CliVerb.h"
+#include "base/Translate.h"
 #include "model/SbProject.h"
 #include "output/TextExport.h"
 
@@ -22,7 +23,7 @@ static int runText(const QCommandLineParser& args)
     const textexport::Result result = textexport::exportProject(
         project, mode, textexport::committedSongText, {}, encoding, *display);
     if (!result.ok()) {
-        cliErr(QStringLiteral("An unexpected error occurred while processing the file.\n%1\n")
+        cliErr(trc("cli", "An unexpected error occurred while processing the file.\n%1\n")
                    .arg(result.error));
         return 1;
     }
@@ -30,7 +31,7 @@ static int runText(const QCommandLineParser& args)
         cliErr(QStringLiteral("cantorelle-cli text: warning: ") + warning + QLatin1Char('\n'));
     if (const ::Result<void> written = textexport::writeDocument(files[1], result.bytes);
         !written) {
-        cliErr(QStringLiteral("The text file could not be saved.\n\n%1\n").arg(written.error()));
+        cliErr(trc("cli", "The text file could not be saved.\n\n%1\n").arg(written.error()));
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "CliProject.h"
 #include "CliVerb.h"
 
+#include "base/Translate.h"
 #include "editor/SongTranspose.h"
 #include "model/SbProject.h"
 
@@ -17,13 +18,13 @@ int runTranspose(const QCommandLineParser& args)
 {
     const QString file = args.positionalArguments().first();
     if (!args.isSet(QStringLiteral("song")) || !args.isSet(QStringLiteral("by"))) {
-        cliErr(QStringLiteral("cantorelle-cli transpose: --song and --by are required\n"));
+        cliErr(trc("cli", "cantorelle-cli transpose: --song and --by are required\n"));
         return 2;
     }
     const QString title = args.value(QStringLiteral("song"));
     const transpose::Amount amount = transpose::parseAmount(args.value(QStringLiteral("by")));
     if (amount.kind != transpose::Amount::Kind::Value) {
-        cliErr(QStringLiteral("cantorelle-cli transpose: --by needs a number of semitones\n"));
+        cliErr(trc("cli", "cantorelle-cli transpose: --by needs a number of semitones\n"));
         return 2;
     }
     const TransposeArgs a{file, title, amount.semitones};
@@ -35,7 +36,7 @@ int runTranspose(const QCommandLineParser& args)
         return 1;
     const SongPtr song = project.Song(a.title);
     if (!song) {
-        cliErr(QStringLiteral("cantorelle-cli: %1: there is no song titled \"%2\"\n")
+        cliErr(trc("cli", "cantorelle-cli: %1: there is no song titled \"%2\"\n")
                    .arg(a.file, a.title));
         return 1;
     }
@@ -48,12 +49,12 @@ int runTranspose(const QCommandLineParser& args)
     }
     if (result.chordsChanged + result.keysChanged > 0 && !cliproject::save(project, a.file))
         return 1;
-    cliOut(QStringLiteral("%1: %2 chords and %3 layout markers changed\n")
+    cliOut(trc("cli", "%1: %2 chords and %3 layout markers changed\n")
                .arg(a.title)
                .arg(result.chordsChanged)
                .arg(result.keysChanged));
     if (!song->SharePath.isEmpty())
-        cliErr(QStringLiteral("note: \"%1\" is linked to another songbook, which was not changed\n")
+        cliErr(trc("cli", "note: \"%1\" is linked to another songbook, which was not changed\n")
                    .arg(a.title));
     return 0;
 }

@@ -1,6 +1,7 @@
 // cantorelle-cli: batch work on songbooks without the desktop program.
 #include "CliVerb.h"
 #include "base/FileName.h"
+#include "base/Translate.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -72,6 +73,9 @@ int main(int argc, char** argv)
                                               : new QCoreApplication(argc, argv));
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvo Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Cantorelle"));
+    // Messages (the batch tool's own and the core's) come out in the user's
+    // language, as they do in the desktop program; usage and help stay English.
+    installTranslations();
 
     // File names are taken as the bytes they are, also when they are not UTF-8
     // (QCoreApplication::arguments() would turn such bytes into U+FFFD and name
@@ -91,7 +95,7 @@ int main(int argc, char** argv)
     const QString verb = args.takeFirst();
     auto it = cliVerbs().find(verb);
     if (it == cliVerbs().end()) {
-        cliErr(QStringLiteral("cantorelle-cli: unknown verb '%1'\n").arg(verb) + usage());
+        cliErr(trc("cli", "cantorelle-cli: unknown verb '%1'\n").arg(verb) + usage());
         return 2;
     }
     // A verb that runs out of memory ends with a message naming its files, never
@@ -103,8 +107,8 @@ int main(int argc, char** argv)
         for (const QString& a : std::as_const(args))
             if (!a.startsWith(QLatin1Char('-')))
                 files << QStringLiteral("'%1'").arg(a);
-        cliErr(QStringLiteral("cantorelle-cli %1: there is not enough memory to finish with %2.\n")
-                   .arg(verb, files.isEmpty() ? QStringLiteral("its input")
+        cliErr(trc("cli", "cantorelle-cli %1: there is not enough memory to finish with %2.\n")
+                   .arg(verb, files.isEmpty() ? trc("cli", "its input")
                                               : files.join(QStringLiteral(", "))));
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "EditorLimits.h"
 
+#include "base/Translate.h"
 #include "model/InputFile.h"
 
 #include <algorithm>
@@ -21,9 +22,9 @@ QString pasteRefusal(qsizetype size)
 {
     if (size <= inputfile::kTextLimit)
         return {};
-    return QStringLiteral("The text to paste is %1, more than a song can hold (%2). Nothing "
-                          "was pasted.")
-        .arg(QStringLiteral("%1 MB").arg(double(size) / (1 << 20), 0, 'f', 1),
+    return trc("EditorLimits", "The text to paste is %1, more than a song can hold (%2). Nothing "
+                               "was pasted.")
+        .arg(trc("EditorLimits", "%1 MB").arg(double(size) / (1 << 20), 0, 'f', 1),
              inputfile::describeSize(inputfile::kTextLimit));
 }
 

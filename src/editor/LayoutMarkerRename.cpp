@@ -1,5 +1,6 @@
 #include "LayoutMarkerRename.h"
 
+#include "base/Translate.h"
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
 #include "model/MarkerChars.h"
@@ -80,8 +81,8 @@ Result<int> renameInSong(SbSong& song, const QString& oldTitle, const QString& n
     QTextDocument doc;
     QString error;
     if (!rtf::readSongText(text, &doc, &error))
-        return Failure{
-            QStringLiteral("The text of '%1' could not be read.\n\n%2").arg(song.Title(), error)};
+        return Failure{trc("LayoutMarkerRename", "The text of '%1' could not be read.\n\n%2")
+                           .arg(song.Title(), error)};
     const int renamed = renameInDocument(&doc, oldTitle, newTitle);
     if (renamed > 0)
         song.setText(rtf::songTextFromDocument(&doc));
@@ -90,10 +91,12 @@ Result<int> renameInSong(SbSong& song, const QString& oldTitle, const QString& n
 
 QString question(const QString& oldTitle, const QString& newTitle, int songs)
 {
-    const QString which = songs == 1 ? QStringLiteral("One song of this songbook has")
-                                     : QStringLiteral("%1 songs of this songbook have").arg(songs);
-    return QStringLiteral("%1 layout markers for '%2'.  Do you want them to name '%3' too?\n"
-                          "If you choose No, the chord grid no longer follows those markers.")
+    const QString which =
+        songs == 1 ? trc("LayoutMarkerRename", "One song of this songbook has")
+                   : trc("LayoutMarkerRename", "%1 songs of this songbook have").arg(songs);
+    return trc("LayoutMarkerRename",
+               "%1 layout markers for '%2'.  Do you want them to name '%3' too?\n"
+               "If you choose No, the chord grid no longer follows those markers.")
         .arg(which, oldTitle, newTitle);
 }
 

@@ -1,5 +1,6 @@
 #include "NewSong.h"
 
+#include "base/Translate.h"
 #include "editor/MarkerRules.h"
 #include "model/SbProject.h"
 #include "model/SongTitles.h"
@@ -12,7 +13,7 @@ Problem check(const SbProject& project, const Values& values)
 {
     const QString field = QStringLiteral("txtSongName");
     if (values.name.isEmpty())
-        return {field, QStringLiteral("You must enter a name for your song.")};
+        return {field, trc("NewSong", "You must enter a name for your song.")};
     // The same duplicate and code-page rules as every other way a song is named.
     const QString why = checkNewSongTitle(project, values.name);
     if (!why.isEmpty())

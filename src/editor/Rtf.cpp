@@ -2,6 +2,7 @@
 
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "base/Translate.h"
 #include "model/Win1252.h"
 
 #include <QTextDocument>
@@ -22,19 +23,18 @@ bool read(const QByteArray& bytes, QTextDocument* doc, QString* error)
     if (bytes.size() > kMaxDocumentBytes) {
         doc->clear();
         if (error)
-            *error =
-                QStringLiteral("The text is %1 bytes long; Cantorelle reads at most %2 MB of rich "
-                               "text into one document.")
-                    .arg(bytes.size())
-                    .arg(kMaxDocumentBytes >> 20);
+            *error = trc("Rtf", "The text is %1 bytes long; Cantorelle reads at most %2 MB of rich "
+                                "text into one document.")
+                         .arg(bytes.size())
+                         .arg(kMaxDocumentBytes >> 20);
         return false;
     }
     if (!looksLikeRtf(bytes)) {
         // Keep whatever the text was rather than lose it.
         doc->setPlainText(win1252::toUnicode(bytes));
         if (error)
-            *error = QStringLiteral(
-                "The text is not in Rich Text Format: it does not begin with {\\rtf.");
+            *error =
+                trc("Rtf", "The text is not in Rich Text Format: it does not begin with {\\rtf.");
         return false;
     }
     RtfReader reader(doc, bytes);
@@ -66,13 +66,12 @@ bool readPlainText(const QByteArray& bytes, QString* text, QString* error)
 {
     QString problem;
     if (bytes.size() > kMaxDocumentBytes)
-        problem = QStringLiteral("The text is %1 bytes long; Cantorelle reads at most %2 MB of "
-                                 "rich text into one document.")
+        problem = trc("Rtf", "The text is %1 bytes long; Cantorelle reads at most %2 MB of "
+                             "rich text into one document.")
                       .arg(bytes.size())
                       .arg(kMaxDocumentBytes >> 20);
     else if (!looksLikeRtf(bytes))
-        problem =
-            QStringLiteral("The text is not in Rich Text Format: it does not begin with {\\rtf.");
+        problem = trc("Rtf", "The text is not in Rich Text Format: it does not begin with {\\rtf.");
     if (!problem.isEmpty()) {
         *text = bytes.size() > kMaxDocumentBytes ? QString() : readPlainText(bytes);
         if (error)

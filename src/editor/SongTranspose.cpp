@@ -1,5 +1,6 @@
 #include "SongTranspose.h"
 
+#include "base/Translate.h"
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
 #include "editor/RtfReader.h"
@@ -104,7 +105,7 @@ Result transposeSong(SbSong& song, int semitones)
     if (!text.isEmpty() && !rtf::readSongText(text, &doc, &readError)) {
         Result result;
         result.error =
-            QStringLiteral("The song's text could not be read.\r\n\r\n%1").arg(readError);
+            trc("SongTranspose", "The song's text could not be read.\r\n\r\n%1").arg(readError);
         return result;
     }
     const int length = doc.characterCount() - 1;

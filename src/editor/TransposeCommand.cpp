@@ -1,5 +1,6 @@
 #include "TransposeCommand.h"
 
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 #include "chords/Transpose.h"
 
@@ -9,8 +10,8 @@ std::optional<int> askAmount(UserInteraction& ui)
 {
     for (;;) {
         const std::optional<QString> typed =
-            ui.input(QStringLiteral("Enter number of semi-tones to transpose"),
-                     QStringLiteral("Transpose"), QStringLiteral("1"));
+            ui.input(trc("TransposeCommand", "Enter number of semi-tones to transpose"),
+                     trc("TransposeCommand", "Transpose"), QStringLiteral("1"));
         if (!typed)
             return std::nullopt;
         const transpose::Amount amount = transpose::parseAmount(*typed);

@@ -1,6 +1,7 @@
 #include "ExtensionBlock.h"
 
 #include "SbProject.h"
+#include "base/Translate.h"
 
 #include <QStringDecoder>
 #include <cstring>
@@ -102,9 +103,10 @@ void readSongField(uint32_t tag, QByteArrayView payload, SongValues& song)
 
 Failure damaged(qint64 at, const QString& what)
 {
-    return Failure{QStringLiteral("The project file is damaged: the extension block at byte %1 %2.")
-                       .arg(at)
-                       .arg(what)};
+    return Failure{
+        trc("ExtensionBlock", "The project file is damaged: the extension block at byte %1 %2.")
+            .arg(at)
+            .arg(what)};
 }
 
 class Writer
@@ -190,20 +192,20 @@ Result<Contents> read(QByteArrayView bytes, qint64 offset, qint64 songCount)
     int32_t version = 0;
     QByteArrayView records;
     if (!c.tag(blockTag) || !c.int32(version))
-        return damaged(offset, QStringLiteral("ends before its version"));
+        return damaged(offset, trc("ExtensionBlock", "ends before its version"));
     if (version > kVersion)
-        return Failure{QStringLiteral("The songbook was saved by a later version of Cantorelle: "
-                                      "its extension block has version %1, and this version "
-                                      "reads version %2 only.")
+        return Failure{trc("ExtensionBlock",
+                           "The songbook was saved by a later version of Cantorelle: "
+                           "its extension block has version %1, and this version "
+                           "reads version %2 only.")
                            .arg(version)
                            .arg(kVersion)};
     if (version < 1)
-        return damaged(offset, QStringLiteral("has the version %1").arg(version));
+        return damaged(offset, trc("ExtensionBlock", "has the version %1").arg(version));
     const qint64 recordsAt = c.filePos() + 4;
     if (!c.sized(records))
-        return damaged(
-            offset,
-            QStringLiteral("gives a length that its %1 bytes cannot hold").arg(bytes.size()));
+        return damaged(offset, trc("ExtensionBlock", "gives a length that its %1 bytes cannot hold")
+                                   .arg(bytes.size()));
 
     Cursor r(records, recordsAt);
     qint64 lastSong = -1;
@@ -213,7 +215,8 @@ Result<Contents> read(QByteArrayView bytes, qint64 offset, qint64 songCount)
         QByteArrayView payload;
         if (!r.tag(tag) || !r.sized(payload))
             return damaged(
-                offset, QStringLiteral("has a record at byte %1 that runs past its end").arg(at));
+                offset,
+                trc("ExtensionBlock", "has a record at byte %1 that runs past its end").arg(at));
         if (tag != kSong) {
             contents.book.push_back({tag, payload.toByteArray()});
             continue;
@@ -221,12 +224,12 @@ Result<Contents> read(QByteArrayView bytes, qint64 offset, qint64 songCount)
         Cursor s(payload, at + kRecordHeader);
         int32_t position = 0;
         if (!s.int32(position) || position < 0 || position >= songCount || position <= lastSong)
-            return damaged(offset,
-                           QStringLiteral("has a song record at byte %1 for song position %2, "
-                                          "which is not a later song of the %3 in the file")
-                               .arg(at)
-                               .arg(position)
-                               .arg(songCount));
+            return damaged(offset, trc("ExtensionBlock",
+                                       "has a song record at byte %1 for song position %2, "
+                                       "which is not a later song of the %3 in the file")
+                                       .arg(at)
+                                       .arg(position)
+                                       .arg(songCount));
         lastSong = position;
         SongValues values;
         while (!s.atEnd()) {
@@ -234,10 +237,10 @@ Result<Contents> read(QByteArrayView bytes, qint64 offset, qint64 songCount)
             uint32_t fieldTag = 0;
             QByteArrayView field;
             if (!s.tag(fieldTag) || !s.sized(field))
-                return damaged(offset,
-                               QStringLiteral("has a song field at byte %1 that runs past its "
-                                              "record")
-                                   .arg(fieldAt));
+                return damaged(offset, trc("ExtensionBlock",
+                                           "has a song field at byte %1 that runs past its "
+                                           "record")
+                                           .arg(fieldAt));
             readSongField(fieldTag, field, values);
         }
         contents.songs.emplace_back(position, std::move(values));

@@ -4,6 +4,7 @@
 #include "Paths.h"
 
 #include "base/FileName.h"
+#include "base/Translate.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,12 +81,12 @@ Attempt tryLock(const QByteArray& lockBytes, const QString& target, QString* err
         if (fd < 0) {
             const int err = errno;
             if (err == ELOOP)
-                *error = QStringLiteral("Cannot save '%1': '%2' is a symbolic link. Cantorelle "
-                                        "keeps a lock file under that name while it saves; "
-                                        "remove the link to save the file.")
+                *error = trc("FileLock", "Cannot save '%1': '%2' is a symbolic link. Cantorelle "
+                                         "keeps a lock file under that name while it saves; "
+                                         "remove the link to save the file.")
                              .arg(target, filename::decode(lockBytes));
             else
-                *error = QStringLiteral("Cannot save '%1': %2.").arg(target, systemError(err));
+                *error = trc("FileLock", "Cannot save '%1': %2.").arg(target, systemError(err));
             return Attempt::Failed;
         }
         struct stat held = {};
@@ -94,11 +95,11 @@ Attempt tryLock(const QByteArray& lockBytes, const QString& target, QString* err
             ::close(fd);
             if (held.st_mode != 0 && !S_ISREG(held.st_mode))
                 *error = inputfile::notRegularMessage(filename::decode(lockBytes), held.st_mode) +
-                         QStringLiteral(" Cantorelle keeps a lock file under that name while it "
-                                        "saves; remove it to save '%1'.")
+                         trc("FileLock", " Cantorelle keeps a lock file under that name while it "
+                                         "saves; remove it to save '%1'.")
                              .arg(target);
             else
-                *error = QStringLiteral("Cannot save '%1': %2.").arg(target, systemError(err));
+                *error = trc("FileLock", "Cannot save '%1': %2.").arg(target, systemError(err));
             return Attempt::Failed;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -106,7 +107,7 @@ Attempt tryLock(const QByteArray& lockBytes, const QString& target, QString* err
             ::close(fd);
             if (err == EWOULDBLOCK || err == EINTR)
                 return Attempt::Busy;
-            *error = QStringLiteral("Cannot save '%1': %2.").arg(target, systemError(err));
+            *error = trc("FileLock", "Cannot save '%1': %2.").arg(target, systemError(err));
             return Attempt::Failed;
         }
         struct stat now = {};
@@ -142,7 +143,7 @@ void unlockFile(const QByteArray& lockBytes)
 
 QString LockWait::gaveUpMessage(const QString& path) const
 {
-    return QStringLiteral(
+    return trc("FileLock",
                "Another program is saving '%1' at this moment; try again when it has finished.")
         .arg(path);
 }
@@ -188,7 +189,7 @@ void FileLock::release()
 Result<FileLock> FileLock::acquire(const QString& path, int waitMs)
 {
     if (path.isEmpty())
-        return Failure{QStringLiteral("The file has no name yet.")};
+        return Failure{trc("FileLock", "The file has no name yet.")};
     const Result<QString> target = savepaths::saveTarget(path);
     if (!target)
         return Failure{target.error()};
@@ -198,7 +199,7 @@ Result<FileLock> FileLock::acquire(const QString& path, int waitMs)
     struct stat st = {};
     if (::stat(targetBytes.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         return Failure{inputfile::notRegularMessage(*target, st.st_mode) +
-                       QStringLiteral(" Cantorelle saves only to regular files.")};
+                       trc("FileLock", " Cantorelle saves only to regular files.")};
     const QByteArray lockBytes = savepaths::siblingName(targetBytes, QByteArrayLiteral(".lock"));
 
     DeadlineWait deadline(waitMs);
@@ -291,10 +292,10 @@ Result<QString> saveTarget(const QString& path)
         return path;
     uid_t owner = 0;
     if (!followAllowed(filename::encode(path), &owner))
-        return Failure{QStringLiteral("Cannot save '%1': it is a symbolic link that another user "
-                                      "made in a folder shared by all users, and Cantorelle "
-                                      "follows such a link no more than the system does. Save "
-                                      "under another name.")
+        return Failure{trc("FileLock", "Cannot save '%1': it is a symbolic link that another user "
+                                       "made in a folder shared by all users, and Cantorelle "
+                                       "follows such a link no more than the system does. Save "
+                                       "under another name.")
                            .arg(path)};
     const QString canonical = info.canonicalFilePath();
     if (!canonical.isEmpty())

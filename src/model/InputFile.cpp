@@ -1,6 +1,7 @@
 #include "InputFile.h"
 
 #include "base/FileName.h"
+#include "base/Translate.h"
 
 #include <QFile>
 #include <algorithm>
@@ -18,39 +19,39 @@ QString nonRegularKind(unsigned mode)
     case S_IFREG:
         return {};
     case S_IFDIR:
-        return QStringLiteral("a folder");
+        return trc("InputFile", "a folder");
     case S_IFIFO:
-        return QStringLiteral("a FIFO");
+        return trc("InputFile", "a FIFO");
     case S_IFCHR:
-        return QStringLiteral("a character device");
+        return trc("InputFile", "a character device");
     case S_IFBLK:
-        return QStringLiteral("a block device");
+        return trc("InputFile", "a block device");
     case S_IFSOCK:
-        return QStringLiteral("a socket");
+        return trc("InputFile", "a socket");
     case S_IFLNK:
-        return QStringLiteral("a symbolic link");
+        return trc("InputFile", "a symbolic link");
     default:
-        return QStringLiteral("a special file");
+        return trc("InputFile", "a special file");
     }
 }
 
 QString notRegularMessage(const QString& path, unsigned mode)
 {
-    return QStringLiteral("'%1' is %2, not a regular file.").arg(path, nonRegularKind(mode));
+    return trc("InputFile", "'%1' is %2, not a regular file.").arg(path, nonRegularKind(mode));
 }
 
 QString describeSize(qint64 bytes)
 {
     if (bytes >= (qint64(1) << 30) && bytes % (qint64(1) << 30) == 0)
-        return QStringLiteral("%1 GB").arg(bytes >> 30);
+        return trc("InputFile", "%1 GB").arg(bytes >> 30);
     if (bytes >= (qint64(1) << 20) && bytes % (qint64(1) << 20) == 0)
-        return QStringLiteral("%1 MB").arg(bytes >> 20);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return trc("InputFile", "%1 MB").arg(bytes >> 20);
+    return trc("InputFile", "%1 bytes").arg(bytes);
 }
 
 static QString systemError(const QString& path, int err)
 {
-    return QStringLiteral("Cannot read '%1': %2.")
+    return trc("InputFile", "Cannot read '%1': %2.")
         .arg(path, QString::fromLocal8Bit(std::strerror(err)));
 }
 
@@ -80,7 +81,7 @@ static int openRegular(const QString& path, qint64 limit, const QString& what, q
         return -1;
     }
     if (st.st_size > limit) {
-        *error = QStringLiteral("'%1' is %2 bytes long; Cantorelle reads at most %3 from %4.")
+        *error = trc("InputFile", "'%1' is %2 bytes long; Cantorelle reads at most %3 from %4.")
                      .arg(path)
                      .arg(qint64(st.st_size))
                      .arg(describeSize(limit), what);
@@ -155,7 +156,7 @@ Result<QByteArray> read(const QString& path, qint64 limit, const QString& what)
     ::close(fd);
     if (done > limit)
         return Failure{
-            QStringLiteral("'%1' is longer than %2; Cantorelle reads at most that from %3.")
+            trc("InputFile", "'%1' is longer than %2; Cantorelle reads at most that from %3.")
                 .arg(path, describeSize(limit), what)};
     bytes.resize(done);
     return bytes;

@@ -1,6 +1,7 @@
 #include "LayoutTemplate.h"
 
 #include "SbProject.h"
+#include "base/Translate.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -18,7 +19,7 @@ bool ReadLayoutTemplateSource(const QString& source, SbProject& project, QString
 {
     auto fail = [error](int line, const QString& message) {
         if (error)
-            *error = QStringLiteral("line %1: %2").arg(line).arg(message);
+            *error = trc("LayoutTemplate", "line %1: %2").arg(line).arg(message);
         return false;
     };
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
@@ -33,10 +34,10 @@ bool ReadLayoutTemplateSource(const QString& source, SbProject& project, QString
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             const QString title = line.mid(1, line.size() - 2).trimmed();
             if (title.isEmpty())
-                return fail(lineNo, QStringLiteral("a layout needs a title"));
+                return fail(lineNo, trc("LayoutTemplate", "a layout needs a title"));
             if (project.LayoutExists(title))
                 return fail(lineNo,
-                            QStringLiteral("the layout '%1' is already defined").arg(title));
+                            trc("LayoutTemplate", "the layout '%1' is already defined").arg(title));
             project.AddLayout(title);
             layout = project.Layout(project.LayoutCount() - 1);
             layout->setKey(QStringLiteral("C"));
@@ -47,22 +48,22 @@ bool ReadLayoutTemplateSource(const QString& source, SbProject& project, QString
         const QString keyword = words.takeFirst();
         if (!layout)
             return fail(lineNo,
-                        QStringLiteral("'%1' before the first [layout title]").arg(keyword));
+                        trc("LayoutTemplate", "'%1' before the first [layout title]").arg(keyword));
         if (keyword == QLatin1String("key")) {
             if (words.size() != 1)
-                return fail(lineNo, QStringLiteral("'key' takes one key name"));
+                return fail(lineNo, trc("LayoutTemplate", "'key' takes one key name"));
             layout->setKey(words.first());
         } else if (keyword == QLatin1String("narrow") || keyword == QLatin1String("wide")) {
             const bool isWide = keyword == QLatin1String("wide");
             for (const QString& chord : words) {
                 const int index = isWide ? WideButtonIndex(wide++) : narrow++;
                 if (isWide ? index >= SbLayout::ChordCount : index >= kNarrowButtons)
-                    return fail(lineNo, QStringLiteral("too many %1 buttons").arg(keyword));
+                    return fail(lineNo, trc("LayoutTemplate", "too many %1 buttons").arg(keyword));
                 if (chord != QLatin1String("-"))
                     layout->setChord(index, chord);
             }
         } else {
-            return fail(lineNo, QStringLiteral("unknown keyword '%1'").arg(keyword));
+            return fail(lineNo, trc("LayoutTemplate", "unknown keyword '%1'").arg(keyword));
         }
     }
     return true;

@@ -2,12 +2,13 @@
 
 #include "LoadFromProject.h"
 #include "Paths.h"
+#include "base/Translate.h"
 
 #include <algorithm>
 
 LinkInfo::LinkInfo(SbProject& project, Kind kind, int position, bool byLink)
     : m_project(project), m_kind(kind), m_position(position), m_byLink(byLink),
-      m_relinkCaption(QStringLiteral("Relink"))
+      m_relinkCaption(trc("LinkInfo", "Relink"))
 {
     const QString sharePath = m_kind == Kind::Song ? song()->SharePath : layout()->SharePath;
     QString sourcePath;
@@ -23,34 +24,34 @@ LinkInfo::LinkInfo(SbProject& project, Kind kind, int position, bool byLink)
     }
     const QString quoted = QLatin1Char('\'') + title() + QLatin1Char('\'');
     if (loaded) {
-        m_info = QStringLiteral("%1 is loaded from the project listed below.").arg(quoted);
+        m_info = trc("LinkInfo", "%1 is loaded from the project listed below.").arg(quoted);
     } else {
         // A link to a file that cannot be found can still be broken: the object then
         // keeps its stored copy as its own.
-        m_info = QStringLiteral("%1 is not loaded from another project.").arg(quoted);
+        m_info = trc("LinkInfo", "%1 is not loaded from another project.").arg(quoted);
         m_breakEnabled = m_linkedFileMissing;
-        m_relinkCaption = QStringLiteral("Link");
+        m_relinkCaption = trc("LinkInfo", "Link");
     }
     if (m_byLink)
-        m_info = QStringLiteral("The linking information for %1 is no longer valid.  You can "
-                                "manually locate the link below.")
+        m_info = trc("LinkInfo", "The linking information for %1 is no longer valid.  You can "
+                                 "manually locate the link below.")
                      .arg(quoted);
 }
 
 QString LinkInfo::caption() const
 {
-    return QStringLiteral("'%1' linking").arg(title());
+    return trc("LinkInfo", "'%1' linking").arg(title());
 }
 
 QString LinkInfo::listLabel() const
 {
-    return m_kind == Kind::Layout ? QStringLiteral("Select layout to link to")
-                                  : QStringLiteral("Select song to link to");
+    return m_kind == Kind::Layout ? trc("LinkInfo", "Select layout to link to")
+                                  : trc("LinkInfo", "Select song to link to");
 }
 
 QString LinkInfo::cancelCaption() const
 {
-    return m_byLink ? QStringLiteral("Cancel") : QStringLiteral("Close");
+    return m_byLink ? trc("LinkInfo", "Cancel") : trc("LinkInfo", "Close");
 }
 
 void LinkInfo::select(int index)
@@ -87,16 +88,16 @@ QString LinkInfo::browse(const QString& path)
     if (path.isEmpty())
         return {};
     if (!m_project.Path.isEmpty() && IsSameFile(path, m_project.Path))
-        return QStringLiteral("You cannot link a file to itself.");
-    m_info = QStringLiteral("Click '%1' to change the file linking.").arg(m_relinkCaption);
+        return trc("LinkInfo", "You cannot link a file to itself.");
+    m_info = trc("LinkInfo", "Click '%1' to change the file linking.").arg(m_relinkCaption);
     setProjectPath(path);
     return {};
 }
 
 QString LinkInfo::breakQuestion() const
 {
-    return QStringLiteral("If you choose to break this link, '%1' will not be updated in other "
-                          "files.\nDo you want to continue?")
+    return trc("LinkInfo", "If you choose to break this link, '%1' will not be updated in other "
+                           "files.\nDo you want to continue?")
         .arg(title());
 }
 
@@ -119,9 +120,9 @@ QString LinkInfo::relinkQuestion() const
     if (same)
         return {};
     const QString what =
-        m_kind == Kind::Song ? QStringLiteral("words and chords") : QStringLiteral("chords");
-    return QStringLiteral("'%1' in '%2' differs from '%3'.  Linking replaces the %4 of '%3' "
-                          "with those of '%1'.\nDo you want to continue?")
+        m_kind == Kind::Song ? trc("LinkInfo", "words and chords") : trc("LinkInfo", "chords");
+    return trc("LinkInfo", "'%1' in '%2' differs from '%3'.  Linking replaces the %4 of '%3' "
+                           "with those of '%1'.\nDo you want to continue?")
         .arg(chosen, FileNameOfPath(m_projectPath), title(), what);
 }
 
@@ -185,13 +186,14 @@ QString LinkInfo::relinkOthersQuestion() const
     if (others == 0)
         return {};
     const QString which =
-        others == 1 ? QStringLiteral("One other song or layout of this songbook is")
-                    : QStringLiteral("%1 other songs and layouts of this songbook are").arg(others);
-    return QStringLiteral("%1 linked to '%2', which cannot be found.  '%3' holds %4 too.\n"
-                          "Do you want to link %5 to '%3'?")
+        others == 1
+            ? trc("LinkInfo", "One other song or layout of this songbook is")
+            : trc("LinkInfo", "%1 other songs and layouts of this songbook are").arg(others);
+    return trc("LinkInfo", "%1 linked to '%2', which cannot be found.  '%3' holds %4 too.\n"
+                           "Do you want to link %5 to '%3'?")
         .arg(which, m_relinkedFrom, m_projectPath,
-             others == 1 ? QStringLiteral("it") : QStringLiteral("them"),
-             others == 1 ? QStringLiteral("it") : QStringLiteral("them all"));
+             others == 1 ? trc("LinkInfo", "it") : trc("LinkInfo", "them"),
+             others == 1 ? trc("LinkInfo", "it") : trc("LinkInfo", "them all"));
 }
 
 std::vector<SongPtr> LinkInfo::relinkOthers()
@@ -247,9 +249,9 @@ QString LinkInfo::title() const
 
 QString breakAllLinksQuestion()
 {
-    return QStringLiteral("Choosing this option will break all links between this project and "
-                          "other projects.  Changes made to objects in this project will no "
-                          "longer be updated in any other projects.\nDo you want to continue?");
+    return trc("LinkInfo", "Choosing this option will break all links between this project and "
+                           "other projects.  Changes made to objects in this project will no "
+                           "longer be updated in any other projects.\nDo you want to continue?");
 }
 
 void BreakAllLinks(SbProject& project)

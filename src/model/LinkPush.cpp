@@ -5,6 +5,7 @@
 #include "Paths.h"
 #include "SbProject.h"
 #include "UserTemplate.h"
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 
 using namespace objectaccess;
@@ -16,12 +17,12 @@ LinkPush::LinkPush(const QString& savingPath, UserInteraction* ui)
 
 bool LinkPush::pushLayout(const LayoutPtr& layout)
 {
-    return push(layout, QStringLiteral("layout"));
+    return push(layout, trc("LinkPush", "layout"));
 }
 
 bool LinkPush::pushSong(const SongPtr& song)
 {
-    return push(song, QStringLiteral("song"));
+    return push(song, trc("LinkPush", "song"));
 }
 
 bool LinkPush::warn(const QString& text)
@@ -43,12 +44,12 @@ template <typename Ptr> bool LinkPush::push(const Ptr& object, const QString& ki
         return true;
     const QString ownTitle = titleOf(*object);
     const QString notWritten =
-        QStringLiteral("Cantorelle could not write '%1' back into the linked project '%2'.")
+        trc("LinkPush", "Cantorelle could not write '%1' back into the linked project '%2'.")
             .arg(ownTitle, sharePath);
     // The program's own files (the layout template it ships) are never written.
     if (usertemplate::isProgramFile(path))
-        return warn(notWritten + QStringLiteral("\n\n'%1' belongs to the program and is never "
-                                                "changed; the changes stay in this songbook only.")
+        return warn(notWritten + trc("LinkPush", "\n\n'%1' belongs to the program and is never "
+                                                 "changed; the changes stay in this songbook only.")
                                      .arg(path));
 
     // Read, change and write under the other file's lock: a change another program
@@ -59,10 +60,10 @@ template <typename Ptr> bool LinkPush::push(const Ptr& object, const QString& ki
     SbProject source;
     source.Path = path;
     if (!source.Load())
-        return warn(QStringLiteral("Cantorelle could not open the linked project '%1'.\n\n%2")
+        return warn(trc("LinkPush", "Cantorelle could not open the linked project '%1'.\n\n%2")
                         .arg(sharePath, source.FileError));
     if (!find(source, remoteTitle, object))
-        return warn(notWritten + QStringLiteral("\n\nThat project no longer has a %1 titled '%2'.")
+        return warn(notWritten + trc("LinkPush", "\n\nThat project no longer has a %1 titled '%2'.")
                                      .arg(kind, remoteTitle));
 
     // The source receives this very object under its own title for it and

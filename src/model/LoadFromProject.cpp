@@ -2,6 +2,7 @@
 
 #include "LinkInfo.h"
 #include "Paths.h"
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 
 namespace loadfrom {
@@ -17,11 +18,12 @@ bool exists(const SbProject& p, Kind kind, const QString& title)
 QString freeTitle(const SbProject& project, Kind kind, const QString& entry, UserInteraction& ui)
 {
     const QString prompt =
-        kind == Kind::Song
-            ? QStringLiteral("A song named '%1' already exists.  Please type a new name, or "
-                             "select 'Cancel' to skip this song.")
-            : QStringLiteral("A layout named '%1' already exists.  Please type a new name, or "
-                             "select 'Cancel' to skip this layout.");
+        kind == Kind::Song ? trc("LoadFromProject",
+                                 "A song named '%1' already exists.  Please type a new name, or "
+                                 "select 'Cancel' to skip this song.")
+                           : trc("LoadFromProject",
+                                 "A layout named '%1' already exists.  Please type a new name, or "
+                                 "select 'Cancel' to skip this layout.");
     QString title = entry;
     while (exists(project, kind, title)) {
         const std::optional<QString> answer =
@@ -42,7 +44,7 @@ void warn(UserInteraction& ui, const QString& text)
 
 QString openFailedMessage(const QString& path, const QString& fileError)
 {
-    return QStringLiteral("Cantorelle could not open the project file '%1'\n\n%2")
+    return trc("LoadFromProject", "Cantorelle could not open the project file '%1'\n\n%2")
         .arg(path, fileError);
 }
 
@@ -66,7 +68,7 @@ std::vector<Added> addChosen(SbProject& project, const SbProject& other, Kind ki
     std::vector<Added> added;
     // A link into the open project's own file would make objects their own source.
     if (asLinks && !chosen.isEmpty() && IsSameFile(other.Path, project.Path)) {
-        warn(ui, QStringLiteral("You cannot link a file to itself."));
+        warn(ui, trc("LoadFromProject", "You cannot link a file to itself."));
         return added;
     }
     for (const QString& entry : chosen) {
@@ -79,8 +81,8 @@ std::vector<Added> addChosen(SbProject& project, const SbProject& other, Kind ki
             continue;
         const QString sharePath = song ? song->SharePath : layout->SharePath;
         if (asLinks && !sharePath.isEmpty()) {
-            warn(ui, QStringLiteral("You cannot link '%1' because it is already linked to "
-                                    "another file.")
+            warn(ui, trc("LoadFromProject", "You cannot link '%1' because it is already linked to "
+                                            "another file.")
                          .arg(entry));
             continue;
         }

@@ -10,6 +10,7 @@
 #include "UserTemplate.h"
 #include "base/AppFolder.h"
 #include "base/FileName.h"
+#include "base/Translate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,7 @@ bool SbProject::Save(bool saveLinks, bool saveChanges, UserInteraction* ui)
         return saveFile(saveLinks, saveChanges, ui);
     } catch (const std::bad_alloc&) {
         // The temporary file is removed and the file at Path is untouched.
-        FileError = NotEnoughMemoryMessage(QStringLiteral("save"), Path);
+        FileError = NotEnoughMemoryMessage(trc("ProjectFile", "save"), Path);
         return false;
     }
 }
@@ -30,7 +31,7 @@ bool SbProject::Save(bool saveLinks, bool saveChanges, UserInteraction* ui)
 bool SbProject::saveFile(bool saveLinks, bool saveChanges, UserInteraction* ui)
 {
     if (Path.isEmpty()) {
-        FileError = QStringLiteral("The songbook has no file name yet.");
+        FileError = trc("ProjectFile", "The songbook has no file name yet.");
         return false;
     }
     {
@@ -45,7 +46,7 @@ bool SbProject::saveFile(bool saveLinks, bool saveChanges, UserInteraction* ui)
             // described by the writer.
             FileError = file.writeError().isEmpty()
                             ? writer.error()
-                            : QStringLiteral("Cannot write '%1': %2.")
+                            : trc("ProjectFile", "Cannot write '%1': %2.")
                                   .arg(file.targetPath(), file.writeError());
             return false;
         }
@@ -82,7 +83,7 @@ bool SbProject::PushLinks(UserInteraction* ui)
 
 QString NotEnoughMemoryMessage(const QString& verb, const QString& path)
 {
-    return QStringLiteral("There is not enough memory to %1 '%2'.")
+    return trc("ProjectFile", "There is not enough memory to %1 '%2'.")
         .arg(verb, filename::forDisplay(path));
 }
 
@@ -93,7 +94,7 @@ bool SbProject::Load()
     try {
         return loadFile();
     } catch (const std::bad_alloc&) {
-        FileError = NotEnoughMemoryMessage(QStringLiteral("open"), Path);
+        FileError = NotEnoughMemoryMessage(trc("ProjectFile", "open"), Path);
         return false;
     }
 }
@@ -102,13 +103,13 @@ bool SbProject::loadFile()
 {
     struct stat st = {};
     if (!filename::isUsable(Path) || ::stat(filename::encode(Path).constData(), &st) != 0) {
-        FileError = QStringLiteral("File does not exist.");
+        FileError = trc("ProjectFile", "File does not exist.");
         return false;
     }
     // Unbuffered: the reader does its own read-ahead.
     QFile file;
-    if (const Result<void> opened =
-            inputfile::open(Path, inputfile::kProjectLimit, QStringLiteral("a project file"), file);
+    if (const Result<void> opened = inputfile::open(Path, inputfile::kProjectLimit,
+                                                    trc("ProjectFile", "a project file"), file);
         !opened) {
         FileError = opened.error();
         return false;
@@ -139,7 +140,7 @@ void SbProject::CreateEmpty()
 
 void SbProject::CreateEmpty(const QString& templatePath)
 {
-    setTitle(QStringLiteral("My Songbook"));
+    setTitle(trc("ProjectFile", "My Songbook"));
     // A new book breaks its pages between stanzas.
     bookpage::setPagination(*this, {true, false});
     m_songs.clear();
@@ -169,9 +170,13 @@ void SbProject::CreateEmpty(const QString& templatePath)
         f.Color = color;
         f.Description = QLatin1String(description);
     };
-    setFont(ContentsHeadingFont, "Times New Roman", 24, true, true, 0, "Contents heading font");
-    setFont(ContentsFont, "Arial", 10, false, false, 0, "Contents font");
-    setFont(ChordFont, "Arial", 14, true, false, 255, "Chord font");
-    setFont(DefaultSongFont, "Times New Roman", 18, false, false, 0, "Default font for new songs");
-    setFont(TitleFont, "Times New Roman", 24, true, true, 0, "Song title font");
+    setFont(ContentsHeadingFont, "Times New Roman", 24, true, true, 0,
+            QT_TRANSLATE_NOOP("SbFont", "Contents heading font"));
+    setFont(ContentsFont, "Arial", 10, false, false, 0,
+            QT_TRANSLATE_NOOP("SbFont", "Contents font"));
+    setFont(ChordFont, "Arial", 14, true, false, 255, QT_TRANSLATE_NOOP("SbFont", "Chord font"));
+    setFont(DefaultSongFont, "Times New Roman", 18, false, false, 0,
+            QT_TRANSLATE_NOOP("SbFont", "Default font for new songs"));
+    setFont(TitleFont, "Times New Roman", 24, true, true, 0,
+            QT_TRANSLATE_NOOP("SbFont", "Song title font"));
 }

@@ -6,6 +6,7 @@
 #include "UserTemplate.h"
 #include "Win1252.h"
 #include "base/FileName.h"
+#include "base/Translate.h"
 
 #include <QFile>
 #include <QHash>
@@ -83,7 +84,7 @@ std::unique_ptr<Source> loadSource(const QString& path)
 {
     try {
         QFile file;
-        if (!inputfile::open(path, inputfile::kProjectLimit, QStringLiteral("a project file"),
+        if (!inputfile::open(path, inputfile::kProjectLimit, trc("ProjectLinks", "a project file"),
                              file))
             return nullptr;
         auto source = std::make_unique<Source>();

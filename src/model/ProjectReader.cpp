@@ -4,6 +4,7 @@
 #include "ProjectFormat.h"
 #include "SbProject.h"
 #include "Win1252.h"
+#include "base/Translate.h"
 
 #include <QFileDevice>
 #include <QIODevice>
@@ -16,13 +17,15 @@ ProjectReader::ProjectReader(QIODevice& in) : m_in(in), m_size(in.size()), m_pos
 
 QString ProjectReader::describe(const char* field) const
 {
-    QString d = QStringLiteral("the %1").arg(QLatin1String(field));
+    QString d = trc("ProjectReader", "the %1").arg(QLatin1String(field));
     if (m_chord >= 0)
-        d += QStringLiteral(" of chord %1").arg(m_chord);
+        d += trc("ProjectReader", " of chord %1").arg(m_chord);
     if (m_recordKind)
         d += m_recordNumber > 0
-                 ? QStringLiteral(" of %1 %2").arg(QLatin1String(m_recordKind)).arg(m_recordNumber)
-                 : QStringLiteral(" of the %1").arg(QLatin1String(m_recordKind));
+                 ? trc("ProjectReader", " of %1 %2")
+                       .arg(QLatin1String(m_recordKind))
+                       .arg(m_recordNumber)
+                 : trc("ProjectReader", " of the %1").arg(QLatin1String(m_recordKind));
     return d;
 }
 
@@ -87,8 +90,9 @@ bool ProjectReader::need(qint64 size, const char* field)
         m_size = m_base + m_read;
     if (size <= remaining())
         return true;
-    return fail(QStringLiteral("The file ends early: %1 at byte %2 needs %3 bytes, but only %4 "
-                               "are left.")
+    return fail(trc("ProjectReader",
+                    "The file ends early: %1 at byte %2 needs %3 bytes, but only %4 "
+                    "are left.")
                     .arg(describe(field))
                     .arg(m_pos)
                     .arg(size)
@@ -168,18 +172,19 @@ bool ProjectReader::readLength(qint64& length, bool shortLength, const char* fie
         length = v;
     }
     if (length < 0)
-        return fail(QStringLiteral("The project file is damaged: %1 at byte %2 is negative (%3).")
-                        .arg(describe(field))
-                        .arg(at)
-                        .arg(length));
-    if (length > remaining())
         return fail(
-            QStringLiteral("The project file is damaged: %1 at byte %2 is %3, but only %4 bytes "
-                           "are left in the file.")
+            trc("ProjectReader", "The project file is damaged: %1 at byte %2 is negative (%3).")
                 .arg(describe(field))
                 .arg(at)
-                .arg(length)
-                .arg(remaining()));
+                .arg(length));
+    if (length > remaining())
+        return fail(trc("ProjectReader",
+                        "The project file is damaged: %1 at byte %2 is %3, but only %4 bytes "
+                        "are left in the file.")
+                        .arg(describe(field))
+                        .arg(at)
+                        .arg(length)
+                        .arg(remaining()));
     return true;
 }
 
@@ -212,20 +217,21 @@ bool ProjectReader::readCount(qint64& count, qint64 minRecordSize, const char* f
         return false;
     count = v;
     if (count < 0)
-        return fail(QStringLiteral("The project file is damaged: %1 at byte %2 is negative (%3).")
-                        .arg(describe(field))
-                        .arg(at)
-                        .arg(count));
-    if (count > remaining() / minRecordSize)
         return fail(
-            QStringLiteral("The project file is damaged: %1 at byte %2 is %3, but the %4 bytes "
-                           "left in the file can hold at most %5 %6.")
+            trc("ProjectReader", "The project file is damaged: %1 at byte %2 is negative (%3).")
                 .arg(describe(field))
                 .arg(at)
-                .arg(count)
-                .arg(remaining())
-                .arg(remaining() / minRecordSize)
-                .arg(QLatin1String(what)));
+                .arg(count));
+    if (count > remaining() / minRecordSize)
+        return fail(trc("ProjectReader",
+                        "The project file is damaged: %1 at byte %2 is %3, but the %4 bytes "
+                        "left in the file can hold at most %5 %6.")
+                        .arg(describe(field))
+                        .arg(at)
+                        .arg(count)
+                        .arg(remaining())
+                        .arg(remaining() / minRecordSize)
+                        .arg(QLatin1String(what)));
     return true;
 }
 
@@ -337,7 +343,7 @@ bool ProjectReader::read(SbProject& project, std::vector<SongRecord>* records)
     char magic[kMagicSize];
     if (remaining() < kMagicSize || !readRaw(magic, kMagicSize, "magic") ||
         std::memcmp(magic, kMagic, size_t(kMagicSize)) != 0)
-        return fail(QStringLiteral("Invalid file format."));
+        return fail(trc("ProjectReader", "Invalid file format."));
 
     int32_t version = 0; // any version reads the same way
     QString title;

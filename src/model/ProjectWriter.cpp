@@ -5,6 +5,7 @@
 #include "ProjectFormat.h"
 #include "SbProject.h"
 #include "Win1252.h"
+#include "base/Translate.h"
 
 #include <QIODevice>
 #include <cstring>
@@ -20,7 +21,7 @@ ProjectWriter::ProjectWriter(QIODevice& out, bool saveChanges)
 
 QString ProjectWriter::describe(const char* field) const
 {
-    QString d = QStringLiteral("the %1").arg(QLatin1String(field));
+    QString d = trc("ProjectWriter", "the %1").arg(QLatin1String(field));
     if (!m_record.isEmpty())
         d += QStringLiteral(" of ") + m_record;
     return d;
@@ -94,11 +95,11 @@ bool ProjectWriter::writeBytes(const QByteArray& bytes, bool shortLength, const 
     const qint64 limit =
         shortLength ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int32_t>::max();
     if (bytes.size() > limit)
-        return fail(
-            QStringLiteral("%1 is %2 characters long; the project file holds at most %3 there.")
-                .arg(describe(field).replace(0, 1, QLatin1Char('T')))
-                .arg(bytes.size())
-                .arg(limit));
+        return fail(trc("ProjectWriter",
+                        "%1 is %2 characters long; the project file holds at most %3 there.")
+                        .arg(describe(field).replace(0, 1, QLatin1Char('T')))
+                        .arg(bytes.size())
+                        .arg(limit));
     const bool ok =
         shortLength ? writeInt16(int16_t(bytes.size())) : writeInt32(int32_t(bytes.size()));
     return ok && writeRaw(bytes.constData(), bytes.size());
@@ -108,7 +109,7 @@ bool ProjectWriter::writeUnencodable(const QString& text, const char* field)
 {
     QString what = describe(field);
     what[0] = what[0].toUpper();
-    return fail(QStringLiteral("%1 holds %2, which a project file cannot store.")
+    return fail(trc("ProjectWriter", "%1 holds %2, which a project file cannot store.")
                     .arg(what, win1252::describeUnencodable(text)));
 }
 
@@ -139,7 +140,7 @@ bool ProjectWriter::writeLayout(SbLayout& layout)
     const QString record = m_record;
     bool ok = writeText(layout.Title, "title", true);
     for (int i = 0; ok && i < kChordsPerLayout; ++i) {
-        m_record = QStringLiteral("chord %1 of %2").arg(i).arg(record);
+        m_record = trc("ProjectWriter", "chord %1 of %2").arg(i).arg(record);
         ok = writeText(layout.CodedChord(i), "text", true);
     }
     m_record = record;
@@ -195,7 +196,7 @@ bool ProjectWriter::write(SbProject& project)
     if (!writeInt32(int32_t(project.LayoutCount())))
         return false;
     for (const LayoutPtr& layout : project.Layouts()) {
-        m_record = QStringLiteral("layout '%1'").arg(layout->Title);
+        m_record = trc("ProjectWriter", "layout '%1'").arg(layout->Title);
         if (!writeLayout(*layout))
             return false;
     }
@@ -204,7 +205,7 @@ bool ProjectWriter::write(SbProject& project)
     if (!writeInt32(int32_t(project.SongCount())))
         return false;
     for (const SongPtr& song : project.Songs()) {
-        m_record = QStringLiteral("song '%1'").arg(song->Title());
+        m_record = trc("ProjectWriter", "song '%1'").arg(song->Title());
         if (!writeSong(*song))
             return false;
     }
@@ -215,7 +216,7 @@ bool ProjectWriter::write(SbProject& project)
     SbFont* fonts[] = {&project.DefaultSongFont, &project.ContentsHeadingFont,
                        &project.ContentsFont, &project.TitleFont, &project.ChordFont};
     for (SbFont* font : fonts) {
-        m_record = QStringLiteral("font '%1'").arg(font->Description);
+        m_record = trc("ProjectWriter", "font '%1'").arg(font->Description);
         if (!writeFont(*font))
             return false;
     }

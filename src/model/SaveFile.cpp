@@ -5,6 +5,7 @@
 #include "Paths.h"
 
 #include "base/FileName.h"
+#include "base/Translate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -162,13 +163,13 @@ bool SaveFile::fail(const QString& message)
 
 bool SaveFile::failErrno(const QString& what, const QByteArray& path, int err)
 {
-    return fail(QStringLiteral("Cannot %1 '%2': %3.").arg(what, decoded(path), systemError(err)));
+    return fail(trc("SaveFile", "Cannot %1 '%2': %3.").arg(what, decoded(path), systemError(err)));
 }
 
 bool SaveFile::failNotRegular(unsigned mode)
 {
     return fail(inputfile::notRegularMessage(m_target, mode) +
-                QStringLiteral(" Cantorelle saves only to regular files."));
+                trc("SaveFile", " Cantorelle saves only to regular files."));
 }
 
 void SaveFile::discard()
@@ -193,16 +194,16 @@ bool SaveFile::checkTarget()
         // Replacing by rename needs only the folder to be writable; a file the user
         // has made read-only is still refused, as writing into it would be.
         if (::access(m_targetBytes.constData(), W_OK) != 0)
-            return failErrno(QStringLiteral("write to"), m_targetBytes, errno);
+            return failErrno(trc("SaveFile", "write to"), m_targetBytes, errno);
         m_targetExists = true;
         return true;
     }
     if (errno != ENOENT)
-        return failErrno(QStringLiteral("save to"), m_targetBytes, errno);
+        return failErrno(trc("SaveFile", "save to"), m_targetBytes, errno);
     // A new file: its folder must be there, or the message would be about the lock file.
     const QByteArray folder = filename::encode(FolderOfPath(m_target));
     if (!folder.isEmpty() && ::stat(folder.constData(), &st) != 0)
-        return failErrno(QStringLiteral("save to"), m_targetBytes, errno);
+        return failErrno(trc("SaveFile", "save to"), m_targetBytes, errno);
     m_targetExists = false;
     return true;
 }
@@ -248,10 +249,10 @@ bool SaveFile::createTemp()
             return true;
         }
         if (errno != EEXIST)
-            return failErrno(QStringLiteral("save"), m_targetBytes, errno);
+            return failErrno(trc("SaveFile", "save"), m_targetBytes, errno);
     }
     return fail(
-        QStringLiteral("Cannot create a temporary file beside '%1': every name tried is taken.")
+        trc("SaveFile", "Cannot create a temporary file beside '%1': every name tried is taken.")
             .arg(m_target));
 }
 
@@ -266,23 +267,24 @@ bool SaveFile::open()
 bool SaveFile::commit()
 {
     if (!m_device || m_device->fd() < 0)
-        return fail(QStringLiteral("The temporary file for '%1' is not open.").arg(m_target));
+        return fail(trc("SaveFile", "The temporary file for '%1' is not open.").arg(m_target));
     const int fd = m_device->fd();
     if (!m_device->flushBuffer())
-        return fail(QStringLiteral("Cannot write '%1': %2.").arg(m_target, m_device->m_firstError));
+        return fail(
+            trc("SaveFile", "Cannot write '%1': %2.").arg(m_target, m_device->m_firstError));
 
     // The new file keeps the old one's permissions (and, where allowed, its owner).
     struct stat old = {};
     if (m_targetExists && ::stat(m_targetBytes.constData(), &old) == 0) {
         if (::fchmod(fd, old.st_mode & 07777) != 0)
-            return failErrno(QStringLiteral("set the permissions of"), m_targetBytes, errno);
+            return failErrno(trc("SaveFile", "set the permissions of"), m_targetBytes, errno);
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
             // Only the owner of a file or root can give it away; a file saved by
             // another user becomes theirs, as when saving a copy.
         }
     }
     if (::fsync(fd) != 0)
-        return failErrno(QStringLiteral("write"), m_targetBytes, errno);
+        return failErrno(trc("SaveFile", "write"), m_targetBytes, errno);
     // A rename keeps the inode and the modification time: this is the stamp the
     // target will have.
     m_committedStamp = FileStamp::ofDescriptor(fd);
@@ -293,19 +295,19 @@ bool SaveFile::commit()
     struct stat named = {};
     if (::fstat(fd, &mine) != 0 || ::lstat(m_tempBytes.constData(), &named) != 0 ||
         !sameFile(mine, named))
-        return fail(QStringLiteral("Cannot save '%1': its temporary file '%2' was replaced by "
-                                   "another program while it was written.")
+        return fail(trc("SaveFile", "Cannot save '%1': its temporary file '%2' was replaced by "
+                                    "another program while it was written.")
                         .arg(m_target, decoded(m_tempBytes)));
     if (!m_device->closeFd())
         return fail(
-            QStringLiteral("Cannot write '%1': %2.").arg(m_target, m_device->errorString()));
+            trc("SaveFile", "Cannot write '%1': %2.").arg(m_target, m_device->errorString()));
     // Checked again right before the rename: the target may have changed while the
     // save waited for the lock or wrote.
     struct stat target = {};
     if (::stat(m_targetBytes.constData(), &target) == 0 && !S_ISREG(target.st_mode))
         return failNotRegular(target.st_mode);
     if (::rename(m_tempBytes.constData(), m_targetBytes.constData()) != 0)
-        return failErrno(QStringLiteral("replace"), m_targetBytes, errno);
+        return failErrno(trc("SaveFile", "replace"), m_targetBytes, errno);
     m_committed = true;
     m_tempBytes.clear();
 
@@ -326,7 +328,7 @@ bool SaveFile::write(const QString& path, const QByteArray& bytes, QString* erro
     SaveFile file(path, lockWaitMs);
     bool ok = file.open();
     if (ok && file.device().write(bytes) != bytes.size()) {
-        file.fail(QStringLiteral("Cannot write '%1': %2.")
+        file.fail(trc("SaveFile", "Cannot write '%1': %2.")
                       .arg(file.targetPath(), file.device().errorString()));
         ok = false;
     }

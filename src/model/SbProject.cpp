@@ -1,14 +1,20 @@
 #include "SbProject.h"
 
+#include "base/Translate.h"
+
 #include <algorithm>
 
+// The fonts' descriptions are stored in the file in English; the Book setup
+// dialog shows them translated (context "SbFont").
 SbProject::SbProject()
 {
-    DefaultSongFont.Description = QStringLiteral("Default font for new songs");
-    ContentsHeadingFont.Description = QStringLiteral("Contents heading font");
-    ContentsFont.Description = QStringLiteral("Contents font");
-    TitleFont.Description = QStringLiteral("Song title font");
-    ChordFont.Description = QStringLiteral("Chord font");
+    DefaultSongFont.Description =
+        QString::fromLatin1(QT_TRANSLATE_NOOP("SbFont", "Default font for new songs"));
+    ContentsHeadingFont.Description =
+        QString::fromLatin1(QT_TRANSLATE_NOOP("SbFont", "Contents heading font"));
+    ContentsFont.Description = QString::fromLatin1(QT_TRANSLATE_NOOP("SbFont", "Contents font"));
+    TitleFont.Description = QString::fromLatin1(QT_TRANSLATE_NOOP("SbFont", "Song title font"));
+    ChordFont.Description = QString::fromLatin1(QT_TRANSLATE_NOOP("SbFont", "Chord font"));
 }
 
 void SbProject::setTitle(const QString& title)

@@ -1,5 +1,6 @@
 #include "SongTitles.h"
 
+#include "base/Translate.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
 
@@ -31,11 +32,11 @@ TitleCheck checkTitle(const SbProject& project, TitledObject kind, const QString
         return {TitleFault::Taken, existing, {}};
     const QString bad = win1252::describeUnencodable(title);
     if (!bad.isEmpty())
-        return {
-            TitleFault::Unencodable,
-            {},
-            QStringLiteral("The title cannot hold %1, because the songbook file cannot store it.")
-                .arg(bad)};
+        return {TitleFault::Unencodable,
+                {},
+                trc("SongTitles",
+                    "The title cannot hold %1, because the songbook file cannot store it.")
+                    .arg(bad)};
     return {};
 }
 
@@ -43,9 +44,9 @@ QString checkNewSongTitle(const SbProject& project, const QString& title)
 {
     const TitleCheck check = checkTitle(project, TitledObject::Song, title);
     if (check.fault == TitleFault::Empty)
-        return QStringLiteral("You must enter a song title");
+        return trc("SongTitles", "You must enter a song title");
     if (check.fault == TitleFault::Taken)
-        return QStringLiteral("This project already contains a song titled '%1'.")
+        return trc("SongTitles", "This project already contains a song titled '%1'.")
             .arg(check.existing);
     return check.message;
 }

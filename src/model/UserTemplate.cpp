@@ -3,6 +3,7 @@
 #include "Paths.h"
 #include "SaveFile.h"
 #include "base/AppFolder.h"
+#include "base/Translate.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,16 +25,16 @@ Result<QString> userCopy()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (folder.isEmpty())
-        return Failure{QStringLiteral("There is no folder for the user's data.")};
+        return Failure{trc("UserTemplate", "There is no folder for the user's data.")};
     const QString copy = QDir(folder).filePath(kTemplateName);
     if (QFileInfo(copy).isFile())
         return copy;
     if (!QDir().mkpath(folder))
-        return Failure{QStringLiteral("Cannot create the folder '%1'.").arg(folder)};
+        return Failure{trc("UserTemplate", "Cannot create the folder '%1'.").arg(folder)};
     QFile shipped(shippedPath());
     if (!shipped.open(QIODevice::ReadOnly))
-        return Failure{
-            QStringLiteral("Cannot read '%1': %2.").arg(shipped.fileName(), shipped.errorString())};
+        return Failure{trc("UserTemplate", "Cannot read '%1': %2.")
+                           .arg(shipped.fileName(), shipped.errorString())};
     // Through SaveFile: two programs starting at once never leave half a template.
     QString error;
     if (!SaveFile::write(copy, shipped.readAll(), &error))

@@ -1,4 +1,5 @@
 #include "Win1252.h"
+#include "base/Translate.h"
 
 #include <array>
 
@@ -79,8 +80,8 @@ QString describeUnencodable(const QString& text)
         const auto category = QChar::category(code);
         if (!QChar::isPrint(code) || category == QChar::Separator_Line ||
             category == QChar::Separator_Paragraph)
-            return QStringLiteral("the character %1").arg(number);
-        return QStringLiteral("the character '%1' (%2)").arg(QString::fromUcs4(&code, 1), number);
+            return trc("Win1252", "the character %1").arg(number);
+        return trc("Win1252", "the character '%1' (%2)").arg(QString::fromUcs4(&code, 1), number);
     }
     return QString();
 }

@@ -6,6 +6,7 @@
 #include "SongLayout.h"
 #include "SongLayoutQueue.h"
 #include "SongLists.h"
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 #include "model/BookPage.h"
 #include "model/SaveFile.h"
@@ -245,7 +246,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     if (result.cancelled)
         return result; // the temporary file goes with the SaveFile; an older PDF stays
     if (!file.writeError().isEmpty()) {
-        result.error = QStringLiteral("Cannot write '%1': %2.").arg(path, file.writeError());
+        result.error = trc("BookPdf", "Cannot write '%1': %2.").arg(path, file.writeError());
         return result;
     }
     if (!surface.error().isEmpty()) {

@@ -1,5 +1,6 @@
 #include "BookSetup.h"
 
+#include "base/Translate.h"
 #include "base/Units.h"
 #include "model/BookPage.h"
 #include "model/SbProject.h"
@@ -11,7 +12,7 @@
 namespace {
 BookSetupCheck fail(BookSetupField field, int tab, const char* message)
 {
-    return {field, tab, QString::fromLatin1(message)};
+    return {field, tab, trc("BookSetup", message)};
 }
 
 // A margin or line measure: not a number, below, above; each with its message.
@@ -150,9 +151,12 @@ std::optional<float> bookSetupMargin(const BookSetupValues& v, int i)
 
 BookSetupCheck checkBookSetup(const BookSetupValues& v)
 {
-    const RangeRule margin{0.1, 4, "Page margins must be numeric values between 0.1 and 4 inches.",
-                           "Page margins cannot be less than 0.1 inches",
-                           "Page margins cannot be greater than 4 inches"};
+    const RangeRule margin{
+        0.1, 4,
+        QT_TRANSLATE_NOOP("BookSetup",
+                          "Page margins must be numeric values between 0.1 and 4 inches."),
+        QT_TRANSLATE_NOOP("BookSetup", "Page margins cannot be less than 0.1 inches"),
+        QT_TRANSLATE_NOOP("BookSetup", "Page margins cannot be greater than 4 inches")};
     const BookSetupField marginFields[4] = {BookSetupField::Margin0, BookSetupField::Margin1,
                                             BookSetupField::Margin2, BookSetupField::Margin3};
     for (int i = 0; i < 4; ++i)
@@ -160,10 +164,10 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
             return *f;
     if (v.paperSize == paper::Size::Custom) {
         const bool mm = v.paperUnit == paper::Unit::Millimetres;
-        const QString range = mm ? QStringLiteral("between %1 and %2 millimetres")
+        const QString range = mm ? trc("BookSetup", "between %1 and %2 millimetres")
                                        .arg(paper::MinSideInches * 25.4)
                                        .arg(paper::MaxSideInches * 25.4)
-                                 : QStringLiteral("between %1 and %2 inches")
+                                 : trc("BookSetup", "between %1 and %2 inches")
                                        .arg(paper::MinSideInches)
                                        .arg(paper::MaxSideInches);
         const struct
@@ -171,8 +175,9 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
             const QString& text;
             BookSetupField field;
             const char* what;
-        } sides[] = {{v.paperWidth, BookSetupField::PaperWidth, "width"},
-                     {v.paperHeight, BookSetupField::PaperHeight, "height"}};
+        } sides[] = {
+            {v.paperWidth, BookSetupField::PaperWidth, QT_TRANSLATE_NOOP("BookSetup", "width")},
+            {v.paperHeight, BookSetupField::PaperHeight, QT_TRANSLATE_NOOP("BookSetup", "height")}};
         for (const auto& side : sides) {
             const std::optional<double> n = bookSetupNumber(side.text);
             const double twips = n ? paper::toTwips(*n, v.paperUnit) : 0;
@@ -180,8 +185,8 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
             if (!n || std::round(twips) < paper::MinSideInches * units::TwipsPerInch ||
                 std::round(twips) > paper::MaxSideInches * units::TwipsPerInch)
                 return {side.field, 1,
-                        QStringLiteral("The paper's %1 must be a number %2.")
-                            .arg(QLatin1String(side.what), range)};
+                        trc("BookSetup", "The paper's %1 must be a number %2.")
+                            .arg(trc("BookSetup", side.what), range)};
         }
     }
     const paper::Paper sheet = bookSetupPaper(v).value_or(paper::Paper());
@@ -192,8 +197,8 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
                              double(bookSetupMargin(v, 1).value_or(0));
     if (textWidth < MinTextWidthInches - 1e-6)
         return {BookSetupField::Margin0, 1,
-                QStringLiteral("The left and right margins leave %1 inches for the text; "
-                               "they must leave at least %2 inch.")
+                trc("BookSetup", "The left and right margins leave %1 inches for the text; "
+                                 "they must leave at least %2 inch.")
                     .arg(QLocale::c().toString(textWidth, 'f', 2),
                          QLocale::c().toString(MinTextWidthInches, 'g', 3))};
     // Lower than this, no line of a song would fit between the title and the footer.
@@ -201,28 +206,37 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
                               double(bookSetupMargin(v, 3).value_or(0));
     if (textHeight < MinTextHeightInches - 1e-6)
         return {BookSetupField::Margin2, 1,
-                QStringLiteral("The top and bottom margins leave %1 inches for the text; "
-                               "they must leave at least %2 inch.")
+                trc("BookSetup", "The top and bottom margins leave %1 inches for the text; "
+                                 "they must leave at least %2 inch.")
                     .arg(QLocale::c().toString(textHeight, 'f', 2),
                          QLocale::c().toString(MinTextHeightInches, 'g', 3))};
 
     const std::optional<double> columns = bookSetupNumber(v.columns);
     if (!columns || *columns != std::floor(*columns))
-        return fail(BookSetupField::Columns, 0,
-                    "Number of columns must be an integer value between 1 and 4.");
+        return fail(
+            BookSetupField::Columns, 0,
+            QT_TRANSLATE_NOOP("BookSetup",
+                              "Number of columns must be an integer value between 1 and 4."));
     if (*columns < 1)
-        return fail(BookSetupField::Columns, 0, "Table of contents must have at least one column");
+        return fail(
+            BookSetupField::Columns, 0,
+            QT_TRANSLATE_NOOP("BookSetup", "Table of contents must have at least one column"));
     if (*columns > 4)
-        return fail(BookSetupField::Columns, 0, "Table of contents can only have four columns");
+        return fail(BookSetupField::Columns, 0,
+                    QT_TRANSLATE_NOOP("BookSetup", "Table of contents can only have four columns"));
 
-    const RangeRule lineBreak{0.01, 0.5, "Line break must be a value between 0.01 and 0.5 inches.",
-                              "Line break cannot be less than 0.01 inches.",
-                              "Line break cannot be greater than 0.5 inches."};
+    const RangeRule lineBreak{
+        0.01, 0.5,
+        QT_TRANSLATE_NOOP("BookSetup", "Line break must be a value between 0.01 and 0.5 inches."),
+        QT_TRANSLATE_NOOP("BookSetup", "Line break cannot be less than 0.01 inches."),
+        QT_TRANSLATE_NOOP("BookSetup", "Line break cannot be greater than 0.5 inches.")};
     if (auto f = checkRange(v.lineBreak, lineBreak, BookSetupField::LineBreak, 1))
         return *f;
-    const RangeRule chordSpace{0.1, 1, "Chord space must be a value between 0.1 and 1 inches.",
-                               "Chord space cannot be less than 0.1 inches.",
-                               "Chord space cannot be greater than 1 inch."};
+    const RangeRule chordSpace{
+        0.1, 1,
+        QT_TRANSLATE_NOOP("BookSetup", "Chord space must be a value between 0.1 and 1 inches."),
+        QT_TRANSLATE_NOOP("BookSetup", "Chord space cannot be less than 0.1 inches."),
+        QT_TRANSLATE_NOOP("BookSetup", "Chord space cannot be greater than 1 inch.")};
     if (auto f = checkRange(v.chordSpace, chordSpace, BookSetupField::ChordSpace, 1))
         return *f;
 
@@ -233,13 +247,13 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
         return bad.isEmpty()
                    ? std::optional<BookSetupCheck>()
                    : BookSetupCheck{field, tab,
-                                    QStringLiteral("The %1 cannot hold %2.").arg(what, bad)};
+                                    trc("BookSetup", "The %1 cannot hold %2.").arg(what, bad)};
     };
     if (auto f = storable(v.contentsHeading, BookSetupField::ContentsHeading, 0,
-                          QStringLiteral("table of contents heading")))
+                          trc("BookSetup", "table of contents heading")))
         return *f;
     if (auto f =
-            storable(v.footerText, BookSetupField::FooterText, 2, QStringLiteral("footer text")))
+            storable(v.footerText, BookSetupField::FooterText, 2, trc("BookSetup", "footer text")))
         return *f;
     const struct
     {
@@ -249,14 +263,18 @@ BookSetupCheck checkBookSetup(const BookSetupValues& v)
         const char* what;
     } fonts[] = {
         {v.contentsHeadingFont, BookSetupField::ContentsHeadingFont, 0,
-         "name of the contents heading font"},
-        {v.contentsFont, BookSetupField::ContentsFont, 0, "name of the contents font"},
-        {v.chordFont, BookSetupField::ChordFont, 1, "name of the chord font"},
-        {v.titleFont, BookSetupField::TitleFont, 2, "name of the song title font"},
-        {v.defaultSongFont, BookSetupField::DefaultSongFont, 3, "name of the default song font"},
+         QT_TRANSLATE_NOOP("BookSetup", "name of the contents heading font")},
+        {v.contentsFont, BookSetupField::ContentsFont, 0,
+         QT_TRANSLATE_NOOP("BookSetup", "name of the contents font")},
+        {v.chordFont, BookSetupField::ChordFont, 1,
+         QT_TRANSLATE_NOOP("BookSetup", "name of the chord font")},
+        {v.titleFont, BookSetupField::TitleFont, 2,
+         QT_TRANSLATE_NOOP("BookSetup", "name of the song title font")},
+        {v.defaultSongFont, BookSetupField::DefaultSongFont, 3,
+         QT_TRANSLATE_NOOP("BookSetup", "name of the default song font")},
     };
     for (const auto& f : fonts)
-        if (auto bad = storable(f.font.FontName, f.field, f.tab, QString::fromLatin1(f.what)))
+        if (auto bad = storable(f.font.FontName, f.field, f.tab, trc("BookSetup", f.what)))
             return *bad;
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include "DrawingSurface.h"
 #include "SongText.h"
+#include "base/Translate.h"
 #include "base/Units.h"
 #include "base/UserInteraction.h"
 #include "chords/ChordDisplay.h"
@@ -18,10 +19,10 @@
 
 QString songErrorMessage()
 {
-    return QStringLiteral(
-        "An unexpected error occurred while processing the song.  The song may have "
-        "become corrupted, or you may have mismatched chord markers.\r\n"
-        "Please review the song, then try again.");
+    return trc("LayoutSong",
+               "An unexpected error occurred while processing the song.  The song may have "
+               "become corrupted, or you may have mismatched chord markers.\r\n"
+               "Please review the song, then try again.");
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "PainterSurface.h"
 
+#include "base/Translate.h"
 #include "base/Units.h"
 #include "model/BgrColor.h"
 
@@ -126,7 +127,7 @@ bool PainterSurface::beginPainting()
         return false;
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_device)) {
-        m_error = QStringLiteral("The output device could not be opened for drawing.");
+        m_error = trc("PainterSurface", "The output device could not be opened for drawing.");
         m_painter.reset();
         return false;
     }
@@ -147,7 +148,7 @@ void PainterSurface::startWantedPage()
     if (m_paged->newPage())
         ++m_pages;
     else
-        m_error = QStringLiteral("The output device could not start a new page.");
+        m_error = trc("PainterSurface", "The output device could not start a new page.");
 }
 
 void PainterSurface::drawText(float x, float y, QStringView text)

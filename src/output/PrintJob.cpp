@@ -4,6 +4,7 @@
 #include "RenderSong.h"
 #include "SongLayout.h"
 #include "SongLists.h"
+#include "base/Translate.h"
 #include "model/SbProject.h"
 
 #include <QLocale>
@@ -23,11 +24,11 @@ std::optional<int> parseCopies(const QString& text)
 PrintCheck checkPrintDialog(const PrintDialogValues& v)
 {
     if (v.copiesShown && !parseCopies(v.copies))
-        return {PrintField::Copies, QStringLiteral("Please enter the number of copies.")};
+        return {PrintField::Copies, trc("PrintJob", "Please enter the number of copies.")};
     if (!v.songSheets && !v.overheads && !v.contents && !v.index)
-        return {PrintField::Choices, QStringLiteral("You have not selected anything to print.")};
+        return {PrintField::Choices, trc("PrintJob", "You have not selected anything to print.")};
     if ((v.songSheets || v.overheads) && v.selectedTitles.isEmpty())
-        return {PrintField::Songs, QStringLiteral("You must select one or more songs to print.")};
+        return {PrintField::Songs, trc("PrintJob", "You must select one or more songs to print.")};
     return {};
 }
 
@@ -77,13 +78,13 @@ QString printStageText(PrintItem::Kind kind)
 {
     switch (kind) {
     case PrintItem::SongSheet:
-        return QStringLiteral("Cantorelle is printing songsheets...");
+        return trc("PrintJob", "Cantorelle is printing songsheets...");
     case PrintItem::Overhead:
-        return QStringLiteral("Cantorelle is printing overheads...");
+        return trc("PrintJob", "Cantorelle is printing overheads...");
     case PrintItem::Index:
-        return QStringLiteral("Cantorelle is printing the Index...");
+        return trc("PrintJob", "Cantorelle is printing the Index...");
     case PrintItem::Contents:
-        return QStringLiteral("Cantorelle is printing the Table of Contents...");
+        return trc("PrintJob", "Cantorelle is printing the Table of Contents...");
     }
     return {};
 }
@@ -105,7 +106,8 @@ QString printJobName(const SbProject& project, const PrintItem& item)
 
 QString printCancelledMessage()
 {
-    return QStringLiteral(
+    return trc(
+        "PrintJob",
         "Printing was cancelled. The documents already sent to the printer will still print.");
 }
 

@@ -4,6 +4,7 @@
 #include "DrawingSurface.h"
 #include "SongLayout.h"
 #include "base/AppInfo.h"
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 #include "model/SbProject.h"
 
@@ -80,7 +81,7 @@ QString makerWebAddress()
 
 QString printErrorMessage(const QString& detail)
 {
-    return QStringLiteral("Cantorelle could not print the document.\r\n\r\n") + detail;
+    return trc("RenderSong", "Cantorelle could not print the document.\r\n\r\n%1").arg(detail);
 }
 
 bool reportSurfaceFailure(const DrawingSurface& surface, UserInteraction* ui, QString* error)

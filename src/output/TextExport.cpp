@@ -1,5 +1,6 @@
 #include "TextExport.h"
 
+#include "base/Translate.h"
 #include "chords/ChordDisplay.h"
 #include "chords/MarkerChars.h"
 #include "chords/Markup.h"
@@ -83,8 +84,8 @@ QString replaceUnencodable(const QString& text, QStringList* found)
 
 QString replacedWarning(const QString& what, const QString& description)
 {
-    return QStringLiteral("%1 holds %2, which a Windows-1252 text document cannot hold; it is "
-                          "written as \"?\".")
+    return trc("TextExport", "%1 holds %2, which a Windows-1252 text document cannot hold; it is "
+                             "written as \"?\".")
         .arg(what, description);
 }
 
@@ -204,9 +205,9 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
                   project.Title() + QStringLiteral("'.") + kCrLf +
                   QStringLiteral("Cantorelle, the songbook editor by Zelvo Software.") + kCrLf +
                   kCrLf;
-    noteLacking(doc, QStringLiteral("The songbook title"), QStringLiteral("Songbook title"));
+    noteLacking(doc, trc("TextExport", "The songbook title"), trc("TextExport", "Songbook title"));
     const QString& footer = project.tFooterText;
-    noteLacking(footer, QStringLiteral("The footer text"), QStringLiteral("Footer text"));
+    noteLacking(footer, trc("TextExport", "The footer text"), trc("TextExport", "Footer text"));
 
     const auto& songs = project.Songs();
     for (size_t i = 0; i < songs.size(); ++i) {
@@ -216,8 +217,8 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
         if (!source(song, &plain, &readError)) {
             Text failed;
             failed.status = Result::Status::Failed;
-            failed.error =
-                QStringLiteral("The song '%1' could not be read: %2").arg(song.Title(), readError);
+            failed.error = trc("TextExport", "The song '%1' could not be read: %2")
+                               .arg(song.Title(), readError);
             return failed;
         }
 
@@ -236,8 +237,8 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
         if (cancelled)
             return Text{Result::Status::Cancelled, {}, {}, {}};
         part += kCrLf + kCrLf + song.Copyright() + kCrLf;
-        noteLacking(part, QStringLiteral("The song '%1'").arg(song.Title()),
-                    QStringLiteral("Song '%1'").arg(song.Title()));
+        noteLacking(part, trc("TextExport", "The song '%1'").arg(song.Title()),
+                    trc("TextExport", "Song '%1'").arg(song.Title()));
         doc += part;
         doc += footer + kCrLf + kCrLf + kCrLf;
     }

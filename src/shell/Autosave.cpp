@@ -1,6 +1,7 @@
 #include "shell/Autosave.h"
 
 #include "base/AppFolder.h"
+#include "base/Translate.h"
 #include "model/FileLock.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
@@ -25,8 +26,8 @@ Autosave::Result Autosave::tick(SbProject* project, const Settings& settings)
         return result;
     }
     result.outcome = Outcome::Failed;
-    result.message = QStringLiteral("Cantorelle could not create an Autosave copy of '") +
-                     FileNameOfPath(project->Path) + QStringLiteral("'.\n\n") + project->FileError;
+    result.message = trc("Autosave", "Cantorelle could not create an Autosave copy of '%1'.\n\n%2")
+                         .arg(FileNameOfPath(project->Path), project->FileError);
     return result;
 }
 
@@ -62,14 +63,14 @@ bool Autosave::writeCopy(SbProject& project, const QString& path)
     bool ok = false;
     const QString folder = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
     if (path.isEmpty()) {
-        project.FileError = QStringLiteral("No autosave folder is set.");
+        project.FileError = trc("Autosave", "No autosave folder is set.");
     } else if (IsInAppFolder(folder)) {
         project.FileError =
-            QStringLiteral("The folder '%1' belongs to the program and is never written; "
-                           "choose another folder for the autosave copies.")
+            trc("Autosave", "The folder '%1' belongs to the program and is never written; "
+                            "choose another folder for the autosave copies.")
                 .arg(folder);
     } else if (!QDir().mkpath(folder)) {
-        project.FileError = QStringLiteral("Cannot create the folder '%1'.").arg(folder);
+        project.FileError = trc("Autosave", "Cannot create the folder '%1'.").arg(folder);
     } else {
         project.Path = path;
         // Links are not pushed, and the songs' working copies are what is written.

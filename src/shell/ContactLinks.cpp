@@ -1,6 +1,7 @@
 #include "ContactLinks.h"
 
 #include "base/AppInfo.h"
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 
 #include <QDesktopServices>
@@ -30,8 +31,8 @@ UrlOpener DesktopUrlOpener()
 
 QString ContactFailureText()
 {
-    return AppInfo::Title() + QLatin1String(" was unable to perform the requested function.\n\n") +
-           AppInfo::PostalContact() + QLatin1Char('\n') + AppInfo::SupportMail();
+    return trc("ContactLinks", "%1 was unable to perform the requested function.\n\n%2\n%3")
+        .arg(AppInfo::Title(), AppInfo::PostalContact(), AppInfo::SupportMail());
 }
 
 static void openOrWarn(UserInteraction& ui, const UrlOpener& open, const QUrl& url)

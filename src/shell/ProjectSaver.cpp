@@ -1,5 +1,6 @@
 #include "ProjectSaver.h"
 
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 #include "model/FileLock.h"
 #include "model/SbProject.h"
@@ -8,8 +9,9 @@ namespace {
 
 QString changedText(const QString& path)
 {
-    return QStringLiteral("The songbook file '%1' was changed by another program since Cantorelle "
-                          "opened or last saved it.")
+    return trc("ProjectSaver",
+               "The songbook file '%1' was changed by another program since Cantorelle "
+               "opened or last saved it.")
         .arg(path);
 }
 
@@ -50,25 +52,27 @@ ProjectSaver::Outcome ProjectSaver::save(SbProject& project, const QString& fail
             QStringList choices;
             QString text = changedText(project.Path) + QStringLiteral("\n\n");
             if (offerReload) {
-                choices << QStringLiteral("Reload");
-                text += QStringLiteral("Reload: open that version and drop the changes made "
-                                       "here.\n");
+                choices << trc("ProjectSaver", "Reload");
+                text += trc("ProjectSaver", "Reload: open that version and drop the changes made "
+                                            "here.\n");
             }
-            choices << QStringLiteral("Save Anyway") << QStringLiteral("Save As...")
-                    << QStringLiteral("Cancel");
-            text += QStringLiteral("Save Anyway: replace that version with this one; the other "
-                                   "program's changes are lost.\nSave As: keep both, saving this "
-                                   "one under another name.");
+            choices << trc("ProjectSaver", "Save Anyway") << trc("ProjectSaver", "Save As...")
+                    << trc("ProjectSaver", "Cancel");
+            text +=
+                trc("ProjectSaver", "Save Anyway: replace that version with this one; the other "
+                                    "program's changes are lost.\nSave As: keep both, saving this "
+                                    "one under another name.");
             const int index = m_ui.choose(text, choices, UserInteraction::Icon::Warning);
-            const QString choice =
-                index >= 0 && index < choices.size() ? choices[index] : QStringLiteral("Cancel");
-            if (choice == QLatin1String("Reload"))
+            const QString choice = index >= 0 && index < choices.size()
+                                       ? choices[index]
+                                       : trc("ProjectSaver", "Cancel");
+            if (choice == trc("ProjectSaver", "Reload"))
                 return m_actions.reload && m_actions.reload() ? Outcome::Reloaded : Outcome::Failed;
-            if (choice == QLatin1String("Save Anyway")) {
+            if (choice == trc("ProjectSaver", "Save Anyway")) {
                 overwrite = seen;
                 continue;
             }
-            if (choice == QLatin1String("Save As...")) {
+            if (choice == trc("ProjectSaver", "Save As...")) {
                 if (!m_actions.choosePath || !m_actions.choosePath())
                     return Outcome::Cancelled;
                 continue;
@@ -94,11 +98,13 @@ bool ProjectSaver::checkOnActivation(SbProject* project)
         return false;
     m_seenAtActivation = now;
     m_asking = true;
-    const int index = m_ui.choose(
-        changedText(project->Path) +
-            QStringLiteral("\n\nReload: open that version and drop the changes made here.\nKeep "
-                           "Editing: go on with this version; saving it will ask again."),
-        {QStringLiteral("Reload"), QStringLiteral("Keep Editing")}, UserInteraction::Icon::Warning);
+    const int index =
+        m_ui.choose(changedText(project->Path) +
+                        trc("ProjectSaver",
+                            "\n\nReload: open that version and drop the changes made here.\nKeep "
+                            "Editing: go on with this version; saving it will ask again."),
+                    {trc("ProjectSaver", "Reload"), trc("ProjectSaver", "Keep Editing")},
+                    UserInteraction::Icon::Warning);
     m_asking = false;
     return index == 0 && m_actions.reload && m_actions.reload();
 }

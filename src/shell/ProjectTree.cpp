@@ -1,5 +1,6 @@
 #include "ProjectTree.h"
 
+#include "base/Translate.h"
 #include "model/SbProject.h"
 #include "model/SongTitles.h"
 
@@ -11,11 +12,6 @@
 namespace projecttree {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ProjectTree", text);
-}
 
 void sortNodes(std::vector<Node>& nodes)
 {
@@ -109,10 +105,10 @@ QString checkNewTitle(const SbProject& project, NodeKind kind, const QString& ti
                                                            : TitledObject::Project;
     const TitleCheck check = checkTitle(project, object, title);
     if (check.fault == TitleFault::Empty)
-        return tr("Please enter a title.");
+        return trc("ProjectTree", "Please enter a title.");
     if (check.fault == TitleFault::Taken)
-        return object == TitledObject::Layout ? tr("This layout already exists.")
-                                              : tr("This song already exists.");
+        return object == TitledObject::Layout ? trc("ProjectTree", "This layout already exists.")
+                                              : trc("ProjectTree", "This song already exists.");
     return check.message;
 }
 
@@ -151,7 +147,7 @@ void uniquify(List& list, Get title, Set setTitle, const QString& kindWord, QStr
         seen.insert(freshFolded);
         used.insert(freshFolded);
         setTitle(obj, fresh);
-        report << tr("%1 '%2' was renamed to '%3'.").arg(kindWord, t, fresh);
+        report << trc("ProjectTree", "%1 '%2' was renamed to '%3'.").arg(kindWord, t, fresh);
     }
 }
 
@@ -163,11 +159,13 @@ QStringList makeTitlesUnique(SbProject& project)
     auto songs = project.Songs();
     uniquify(
         songs, [](const SongPtr& s) { return s->Title(); },
-        [](const SongPtr& s, const QString& t) { s->setTitle(t); }, tr("Song"), report);
+        [](const SongPtr& s, const QString& t) { s->setTitle(t); }, trc("ProjectTree", "Song"),
+        report);
     auto layouts = project.Layouts();
     uniquify(
         layouts, [](const LayoutPtr& l) { return l->Title; },
-        [](const LayoutPtr& l, const QString& t) { l->Title = t; }, tr("Layout"), report);
+        [](const LayoutPtr& l, const QString& t) { l->Title = t; }, trc("ProjectTree", "Layout"),
+        report);
     if (!report.isEmpty())
         project.Changed = true;
     return report;

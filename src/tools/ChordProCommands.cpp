@@ -3,6 +3,7 @@
 #include "ChordProFiles.h"
 #include "ExportStopNote.h"
 
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 #include "model/Paths.h"
 #include "model/SbProject.h"
@@ -12,8 +13,12 @@
 namespace chordpro {
 namespace {
 
-const QString kFilter = QStringLiteral(
-    "ChordPro files (*.cho *.chopro *.chordpro *.crd *.pro);;Text files (*.txt);;All files (*)");
+// Made when a dialog opens, so that it is in the user's language.
+QString chordProFilter()
+{
+    return trc("ChordProCommands", "ChordPro files (*.cho *.chopro *.chordpro *.crd *.pro);;"
+                                   "Text files (*.txt);;All files (*)");
+}
 
 // The folder of the project file, where the dialogs start.
 QString startFolder(const SbProject& project)
@@ -25,20 +30,21 @@ QString startFolder(const SbProject& project)
 
 std::vector<SongPtr> runImportCommand(SbProject& project, UserInteraction& ui)
 {
-    const QStringList files =
-        ui.openFileNames(QStringLiteral("Import ChordPro"), kFilter, startFolder(project));
+    const QStringList files = ui.openFileNames(trc("ChordProCommands", "Import ChordPro"),
+                                               chordProFilter(), startFolder(project));
     if (files.isEmpty())
         return {};
     ImportReport report = importFiles(project, files);
     if (!report.ok) {
-        ui.message(QStringLiteral("Cantorelle could not import the ChordPro files; no song was "
-                                  "added.\n\n") +
-                       report.error,
+        ui.message(trc("ChordProCommands", "Cantorelle could not import the ChordPro files; no "
+                                           "song was added.\n\n%1")
+                       .arg(report.error),
                    UserInteraction::Icon::Warning);
         return {};
     }
     if (report.added.empty())
-        ui.message(QStringLiteral("The files hold no song."), UserInteraction::Icon::Information);
+        ui.message(trc("ChordProCommands", "The files hold no song."),
+                   UserInteraction::Icon::Information);
     else
         ui.message(report.summary(), UserInteraction::Icon::Information);
     return std::move(report.added);
@@ -47,18 +53,19 @@ std::vector<SongPtr> runImportCommand(SbProject& project, UserInteraction& ui)
 bool runExportCommand(const SbProject& project, UserInteraction& ui, const PlainSongSource& source)
 {
     const UserInteraction::Answer each = ui.message(
-        QStringLiteral("Export each song to a file of its own?\n\nYes writes one file per "
-                       "song into a folder; No writes the whole songbook into one file."),
+        trc("ChordProCommands", "Export each song to a file of its own?\n\nYes writes one file per "
+                                "song into a folder; No writes the whole songbook into one file."),
         UserInteraction::Icon::Question, UserInteraction::Buttons::YesNoCancel);
     if (each == UserInteraction::Answer::Cancel)
         return false;
     QString target;
     if (each == UserInteraction::Answer::Yes) {
-        target = ui.folderName(QStringLiteral("Export to ChordPro"), startFolder(project));
+        target = ui.folderName(trc("ChordProCommands", "Export to ChordPro"), startFolder(project));
     } else {
         const QString suggested =
             QDir(startFolder(project)).filePath(songFileName(0, project.Title()).mid(5));
-        target = ui.saveFileName(QStringLiteral("Export to ChordPro"), kFilter, suggested);
+        target = ui.saveFileName(trc("ChordProCommands", "Export to ChordPro"), chordProFilter(),
+                                 suggested);
         if (!target.isEmpty() && !target.endsWith(QLatin1String(".cho"), Qt::CaseInsensitive))
             target += QStringLiteral(".cho");
     }
@@ -66,16 +73,18 @@ bool runExportCommand(const SbProject& project, UserInteraction& ui, const Plain
         return false;
     const ExportResult result = exportBook(project, target, source);
     if (!result.ok) {
-        ui.message(QStringLiteral("Cantorelle could not export the songbook.\n\n") + result.error +
+        ui.message(trc("ChordProCommands", "Cantorelle could not export the songbook.\n\n%1")
+                           .arg(result.error) +
                        exportnote::writtenBeforeStop(project, target, result),
                    UserInteraction::Icon::Warning);
         return false;
     }
     const QString place = QDir::toNativeSeparators(target);
-    ui.message(result.songs == 1
-                   ? QStringLiteral("1 song was exported to %1.").arg(place)
-                   : QStringLiteral("%1 songs were exported to %2.").arg(result.songs).arg(place),
-               UserInteraction::Icon::Information);
+    ui.message(
+        result.songs == 1
+            ? trc("ChordProCommands", "1 song was exported to %1.").arg(place)
+            : trc("ChordProCommands", "%1 songs were exported to %2.").arg(result.songs).arg(place),
+        UserInteraction::Icon::Information);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ChordProFiles.h"
 
 #include "base/ParallelFor.h"
+#include "base/Translate.h"
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
 #include "model/InputFile.h"
@@ -102,8 +103,9 @@ bool writeText(const QString& path, const QString& text, QString* error)
 
 QString ImportReport::summary() const
 {
-    QString text = added.size() == 1 ? QStringLiteral("1 song was imported.")
-                                     : QStringLiteral("%1 songs were imported.").arg(added.size());
+    QString text = added.size() == 1
+                       ? trc("ChordProFiles", "1 song was imported.")
+                       : trc("ChordProFiles", "%1 songs were imported.").arg(added.size());
     if (!notes.isEmpty())
         text += QStringLiteral("\n\n") + notes.join(QLatin1Char('\n'));
     return text;
@@ -137,7 +139,7 @@ ReadyFile prepareFile(const QString& path, const ParseOptions& options, const Sb
     // A whole book exported to one file comes back, so a ChordPro file is bounded
     // as a project file is; what is held for it stays proportional to its size.
     Result<QByteArray> in =
-        inputfile::read(path, inputfile::kBookLimit, QStringLiteral("a ChordPro file"));
+        inputfile::read(path, inputfile::kBookLimit, trc("ChordProFiles", "a ChordPro file"));
     if (!in) {
         out.error = in.error();
         return out;
@@ -206,8 +208,8 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
             for (ReadySong& song : file.songs) {
                 const QString title = titles.take(song.wanted);
                 if (title != song.wanted)
-                    report.notes << QStringLiteral("'%1' was imported as '%2': the songbook "
-                                                   "already has a song of that title.")
+                    report.notes << trc("ChordProFiles", "'%1' was imported as '%2': the songbook "
+                                                         "already has a song of that title.")
                                         .arg(song.wanted, title);
                 auto s = std::make_shared<SbSong>();
                 s->setTitle(title);
@@ -295,8 +297,8 @@ ExportResult exportBook(const SbProject& project, const QString& target,
     }
     if (!QDir().mkpath(target)) {
         result.ok = false;
-        result.error =
-            QStringLiteral("%1: the folder cannot be made").arg(QDir::toNativeSeparators(target));
+        result.error = trc("ChordProFiles", "%1: the folder cannot be made")
+                           .arg(QDir::toNativeSeparators(target));
         return result;
     }
     const QDir folder(target);

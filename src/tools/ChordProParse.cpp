@@ -1,6 +1,7 @@
 #include "ChordPro.h"
 
 #include "ImportText.h"
+#include "base/Translate.h"
 #include "chords/Keys.h"
 #include "chords/MarkerChars.h"
 #include "model/Win1252.h"
@@ -184,18 +185,20 @@ private:
             if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
                 continue;
             if (markup::isMarker(c))
-                return fail(QStringLiteral("the character '%1' (U+%2) marks chords and layouts in "
-                                           "a song and cannot stand in its text")
+                return fail(trc("ChordProParse",
+                                "the character '%1' (U+%2) marks chords and layouts in "
+                                "a song and cannot stand in its text")
                                 .arg(c)
                                 .arg(hex4(c)));
             if (c.unicode() < 0x20 && c != u'\t')
-                return fail(QStringLiteral("the control character U+%1 cannot stand in a song")
-                                .arg(hex4(c)));
+                return fail(
+                    trc("ChordProParse", "the control character U+%1 cannot stand in a song")
+                        .arg(hex4(c)));
             // The song document takes these two as frame marks: they would turn into
             // line ends.
             if (c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
                 return fail(
-                    QStringLiteral("the character U+%1 cannot stand in a song").arg(hex4(c)));
+                    trc("ChordProParse", "the character U+%1 cannot stand in a song").arg(hex4(c)));
         }
         return true;
     }
@@ -206,8 +209,9 @@ private:
             return true;
         const QString bad = win1252::describeUnencodable(text);
         if (!bad.isEmpty())
-            return fail(QStringLiteral("the %1 cannot hold %2: the songbook file cannot hold it")
-                            .arg(QLatin1String(field), bad));
+            return fail(
+                trc("ChordProParse", "the %1 cannot hold %2: the songbook file cannot hold it")
+                    .arg(trc("ChordProParse", field), bad));
         return checkText(text);
     }
 
@@ -257,7 +261,8 @@ private:
             }
             out += line.mid(pos, open - pos);
             const QStringView chord = line.mid(open + 1, close - open - 1);
-            if (!isPlainAscii(chord) && !checkField(chord.toString(), "chord name"))
+            if (!isPlainAscii(chord) &&
+                !checkField(chord.toString(), QT_TRANSLATE_NOOP("ChordProParse", "chord name")))
                 return false;
             out += QChar(markup::ChordOpen);
             out += chord;
@@ -304,8 +309,8 @@ private:
         if (key.minor && !m_options.minorLayout.isEmpty())
             layout = m_options.minorLayout;
         else if (key.minor)
-            note(QStringLiteral("{key: %1} comes in as the key of %2: the songbook has no "
-                                "layout for minor keys")
+            note(trc("ChordProParse", "{key: %1} comes in as the key of %2: the songbook has no "
+                                      "layout for minor keys")
                      .arg(d.arg, keys::flatNames()[key.index]));
         m_pending.push_back({keys::keyFieldFromKeyText(keys::flatNames()[key.index]), layout});
     }
@@ -325,9 +330,9 @@ private:
     {
         const QString song =
             m_song.title.isEmpty()
-                ? QStringLiteral("song %1").arg(m_songNumber)
-                : QStringLiteral("song %1 ('%2')").arg(m_songNumber).arg(m_song.title);
-        return QStringLiteral("%1, line %2").arg(song, QString::number(m_lineNumber));
+                ? trc("ChordProParse", "song %1").arg(m_songNumber)
+                : trc("ChordProParse", "song %1 ('%2')").arg(m_songNumber).arg(m_song.title);
+        return trc("ChordProParse", "%1, line %2").arg(song, QString::number(m_lineNumber));
     }
 
     void note(const QString& what) { m_result.notes << where() + QStringLiteral(": ") + what; }
@@ -350,13 +355,13 @@ private:
             keepAsText(d, line);
         } else if (isOneOf(n, {u"title", u"t"})) {
             if (m_song.title.isEmpty() && !d.arg.isEmpty()) {
-                if (checkField(d.arg, "title"))
+                if (checkField(d.arg, QT_TRANSLATE_NOOP("ChordProParse", "title")))
                     m_song.title = d.arg;
             } else
                 keepAsMetadata(d);
         } else if (n == u"copyright") {
             if (m_song.copyright.isEmpty() && !d.arg.isEmpty()) {
-                if (checkField(d.arg, "copyright"))
+                if (checkField(d.arg, QT_TRANSLATE_NOOP("ChordProParse", "copyright")))
                     m_song.copyright = d.arg;
             } else
                 keepAsMetadata(d);

@@ -1,6 +1,7 @@
 #include "ExportStopNote.h"
 
 #include "ChordProFiles.h"
+#include "base/Translate.h"
 #include "model/SbProject.h"
 
 #include <QDir>
@@ -17,16 +18,17 @@ QString writtenBeforeStop(const SbProject& project, const QString& target,
     const int total = project.SongCount();
     const int written = qBound(0, result.files, total);
     if (written == 0)
-        return QStringLiteral("\n\nNo file was written into '%1'.").arg(folder);
+        return trc("ExportStopNote", "\n\nNo file was written into '%1'.").arg(folder);
     const QString first = chordpro::songFileName(1, project.Song(0)->Title());
     if (written == 1)
-        return QStringLiteral("\n\n1 of %1 files was written into '%2' before the export "
-                              "stopped: %3.")
+        return trc("ExportStopNote", "\n\n1 of %1 files was written into '%2' before the export "
+                                     "stopped: %3.")
             .arg(total)
             .arg(folder, first);
     const QString last = chordpro::songFileName(written, project.Song(written - 1)->Title());
-    return QStringLiteral("\n\n%1 of %2 files were written into '%3' before the export stopped: "
-                          "%4 to %5, the first %1 songs of the book.")
+    return trc("ExportStopNote",
+               "\n\n%1 of %2 files were written into '%3' before the export stopped: "
+               "%4 to %5, the first %1 songs of the book.")
         .arg(written)
         .arg(total)
         .arg(folder, first, last);

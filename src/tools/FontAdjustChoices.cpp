@@ -1,4 +1,5 @@
 #include "FontAdjustChoices.h"
+#include "base/Translate.h"
 
 namespace fontadjust {
 namespace {
@@ -48,37 +49,41 @@ std::optional<CheckFailure> check(const Choices& c)
     // asking for the change before the search.
     if (!anyTicked(c.change))
         return CheckFailure{Field::ChangeAny,
-                            QStringLiteral("You have not selected any changes to make.")};
+                            trc("FontAdjustChoices", "You have not selected any changes to make.")};
     if (c.find.name.on && c.find.name.text.isEmpty())
         return CheckFailure{Field::FindName,
-                            QStringLiteral("You must select a font name to search for.")};
+                            trc("FontAdjustChoices", "You must select a font name to search for.")};
     if (c.change.name.on && c.change.name.text.isEmpty())
         return CheckFailure{Field::ChangeName,
-                            QStringLiteral("You must select a font name to change to.")};
+                            trc("FontAdjustChoices", "You must select a font name to change to.")};
     if (c.find.size.on && !parseSize(c.find.size.text))
         return CheckFailure{Field::FindSize,
-                            QStringLiteral("You must select a font size to search for.")};
+                            trc("FontAdjustChoices", "You must select a font size to search for.")};
     if (c.change.size.on && !parseSize(c.change.size.text))
         return CheckFailure{Field::ChangeSize,
-                            QStringLiteral("You must select a font size to change to.")};
+                            trc("FontAdjustChoices", "You must select a font size to change to.")};
     if (stateMissing(c.find.bold))
-        return CheckFailure{Field::FindBold,
-                            QStringLiteral("You must select a bold state to search for.")};
+        return CheckFailure{Field::FindBold, trc("FontAdjustChoices",
+                                                 "You must select a bold state to search for.")};
     if (stateMissing(c.change.bold))
         return CheckFailure{Field::ChangeBold,
-                            QStringLiteral("You must select a bold state to change to.")};
+                            trc("FontAdjustChoices", "You must select a bold state to change to.")};
     if (stateMissing(c.change.italic))
-        return CheckFailure{Field::ChangeItalic,
-                            QStringLiteral("You must select an italic state to change to.")};
+        return CheckFailure{
+            Field::ChangeItalic,
+            trc("FontAdjustChoices", "You must select an italic state to change to.")};
     if (stateMissing(c.find.italic))
-        return CheckFailure{Field::FindItalic,
-                            QStringLiteral("You must select an italic state to search for.")};
+        return CheckFailure{
+            Field::FindItalic,
+            trc("FontAdjustChoices", "You must select an italic state to search for.")};
     if (stateMissing(c.change.underline))
-        return CheckFailure{Field::ChangeUnderline,
-                            QStringLiteral("You must select an underline state to change to.")};
+        return CheckFailure{
+            Field::ChangeUnderline,
+            trc("FontAdjustChoices", "You must select an underline state to change to.")};
     if (stateMissing(c.find.underline))
-        return CheckFailure{Field::FindUnderline,
-                            QStringLiteral("You must select an underline state to search for.")};
+        return CheckFailure{
+            Field::FindUnderline,
+            trc("FontAdjustChoices", "You must select an underline state to search for.")};
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "ImportText.h"
 
+#include "base/Translate.h"
 #include "chords/MarkerChars.h"
 #include "model/BgrColor.h"
 #include "model/SbProject.h"
@@ -61,7 +62,7 @@ QTextCharFormat songFontFormat(const SbFont& font)
 
 QString conversionErrorMessage()
 {
-    return QStringLiteral("An unexpected error occurred while converting the text file.");
+    return trc("ImportText", "An unexpected error occurred while converting the text file.");
 }
 
 QString decodeSource(const QByteArray& bytes)
@@ -156,9 +157,9 @@ Conversion convert(const QString& source)
     for (const QChar c : source)
         if (c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1) {
             result.ok = false;
-            result.error =
-                QStringLiteral("The text holds the character U+%1, which cannot stand in a song.")
-                    .arg(QString::number(c.unicode(), 16).toUpper());
+            result.error = trc("ImportText",
+                               "The text holds the character U+%1, which cannot stand in a song.")
+                               .arg(QString::number(c.unicode(), 16).toUpper());
             return result;
         }
     result.text.reserve(source.size() + source.size() / 8);

@@ -1,5 +1,6 @@
 #include "SongSource.h"
 
+#include "base/Translate.h"
 #include "base/Units.h"
 #include "chords/Markup.h"
 #include "model/SbFont.h"
@@ -39,7 +40,7 @@ struct Parser
     bool fail(const QString& message)
     {
         result.ok = false;
-        result.error = QStringLiteral("line %1: %2").arg(lineNo).arg(message);
+        result.error = trc("SongSource", "line %1: %2").arg(lineNo).arg(message);
         return false;
     }
 
@@ -68,20 +69,20 @@ struct Parser
             bool ok = false;
             indent = arg.toInt(&ok);
             if (!ok || indent < 0 || indent > 14400)
-                return fail(QStringLiteral("@indent takes a number of twips from 0 to 14400"));
+                return fail(trc("SongSource", "@indent takes a number of twips from 0 to 14400"));
         } else if (name == QLatin1String("key")) {
             const qsizetype split = arg.indexOf(QLatin1Char(' '));
             const QString key = arg.left(split);
             const QString layout = split < 0 ? QString() : arg.mid(split + 1).trimmed();
             if (!kKeys.contains(key) || layout.isEmpty())
                 return fail(
-                    QStringLiteral("@key takes a key (C, Db, D, ... B) and a layout title"));
+                    trc("SongSource", "@key takes a key (C, Db, D, ... B) and a layout title"));
             if (!layoutExists(layout))
-                return fail(QStringLiteral("the songbook has no layout '%1'").arg(layout));
+                return fail(trc("SongSource", "the songbook has no layout '%1'").arg(layout));
             pendingMarker += QChar(markup::LayoutOpen) + key.leftJustified(2, QLatin1Char(' ')) +
                              QLatin1Char(' ') + layout + QChar(markup::LayoutClose);
         } else
-            return fail(QStringLiteral("unknown directive @%1").arg(name));
+            return fail(trc("SongSource", "unknown directive @%1").arg(name));
         return true;
     }
 };
@@ -139,7 +140,7 @@ ParseResult parse(const QString& source, const std::function<bool(const QString&
         p.addParagraph(QString());
     if (p.result.song.title.isEmpty()) {
         p.lineNo = int(lines.size());
-        p.fail(QStringLiteral("the song has no @title"));
+        p.fail(trc("SongSource", "the song has no @title"));
     }
     return p.result;
 }

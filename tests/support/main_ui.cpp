@@ -12,6 +12,10 @@ int main(int argc, char** argv)
     // The program's data folder in the build tree, for code that looks up AppFolder().
     if (qEnvironmentVariableIsEmpty("CANTORELLE_DATA_DIR"))
         qputenv("CANTORELLE_DATA_DIR", testsupport::appDataPath().toUtf8());
+    // English texts whatever the machine's language: tests compare the program's
+    // messages, and a batch tool started by a test loads the user's translation.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     // The user's data and state folders are a fresh one for the run, so no test
     // (nor a batch tool it starts) reads or writes the real ones: the copy of the
     // layout template, the autosave copies.

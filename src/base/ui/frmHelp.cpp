@@ -14,7 +14,7 @@
 frmHelp::frmHelp(QWidget* owner) : QWidget(owner, Qt::Window), m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(AppInfo::Title() + QLatin1String(" Help"));
+    setWindowTitle(tr("%1 Help").arg(AppInfo::Title()));
     setAttribute(Qt::WA_DeleteOnClose);
     m_browser->setObjectName(QStringLiteral("txtHelp"));
     m_browser->setOpenExternalLinks(true);

@@ -5,6 +5,7 @@
 #include "editor/ui/frmColor.h"
 #include "model/BgrColor.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -77,7 +78,9 @@ void FontChooser::setColor(uint32_t bgr)
 void FontChooser::setDescription(const QString& text)
 {
     m_font.Description = text;
-    lblFontDescription->setText(text);
+    // The descriptions a new book gets are English in its file; the label shows
+    // them in the user's language (any other text as it stands).
+    lblFontDescription->setText(QCoreApplication::translate("SbFont", text.toUtf8().constData()));
 }
 
 void FontChooser::SetFont(const SbFont& font)

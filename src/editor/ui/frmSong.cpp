@@ -268,8 +268,8 @@ void frmSong::closeEvent(QCloseEvent* event)
 {
     if (fChanged) {
         const auto answer = m_host.ui().message(
-            QStringLiteral("'") + Song->Title() +
-                tr("' has changed.  Do you want to update these changes in your project?"),
+            tr("'%1' has changed.  Do you want to update these changes in your project?")
+                .arg(Song->Title()),
             UserInteraction::Icon::Information, UserInteraction::Buttons::YesNoCancel);
         if (answer == UserInteraction::Answer::Cancel) {
             event->ignore();

@@ -1,5 +1,6 @@
 #include "LockWaitDialog.h"
 
+#include "base/Translate.h"
 #include "model/Paths.h"
 
 #include <QEventLoop>
@@ -26,8 +27,9 @@ bool LockWaitDialog::keepWaiting(const QString& path, int waitedMs)
     if (!m_dialog && waitedMs >= kShowAfterMs) {
         m_dialog = std::make_unique<QProgressDialog>(m_parent);
         m_dialog->setWindowTitle(QStringLiteral("Cantorelle"));
-        m_dialog->setLabelText(QStringLiteral("Another program is saving '%1' at this moment.\n"
-                                              "Cantorelle goes on as soon as it has finished.")
+        m_dialog->setLabelText(trc("LockWaitDialog",
+                                   "Another program is saving '%1' at this moment.\n"
+                                   "Cantorelle goes on as soon as it has finished.")
                                    .arg(FileNameOfPath(path)));
         m_dialog->setRange(0, 0); // busy: there is nothing to count
         m_dialog->setWindowModality(Qt::ApplicationModal);
@@ -62,6 +64,6 @@ QString LockWaitDialog::gaveUpMessage(const QString& path) const
 {
     if (!m_cancelled)
         return LockWait::gaveUpMessage(path);
-    return QStringLiteral("The save was cancelled while another program was saving '%1'.")
+    return trc("LockWaitDialog", "The save was cancelled while another program was saving '%1'.")
         .arg(path);
 }

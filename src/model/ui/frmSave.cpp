@@ -22,7 +22,7 @@ frmSave::frmSave(SbProject& project, std::vector<SongPtr> editedSongs, SavePromp
     lstFiles = new QListWidget(this);
     lstFiles->setObjectName(QStringLiteral("lstFiles"));
     lstFiles->setSelectionMode(QAbstractItemView::MultiSelection);
-    lstFiles->addItem(QStringLiteral("Songbook '") + m_project.Title() + QLatin1Char('\''));
+    lstFiles->addItem(tr("Songbook '%1'").arg(m_project.Title()));
     for (const SongPtr& s : m_songs)
         lstFiles->addItem(QStringLiteral("     ") + s->Title());
     lstFiles->selectAll();

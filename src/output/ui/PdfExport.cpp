@@ -77,8 +77,8 @@ bool exportPdfWithProgress(QWidget* parent, const SbProject& project, const QStr
         return false;
     }
     if (!result.ok) {
-        ui.message(QObject::tr("Cantorelle could not export the PDF document.") +
-                       QStringLiteral("\r\n\r\n") + result.error,
+        ui.message(QObject::tr("Cantorelle could not export the PDF document.\r\n\r\n%1")
+                       .arg(result.error),
                    UserInteraction::Icon::Warning);
         return false;
     }

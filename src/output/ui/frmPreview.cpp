@@ -164,7 +164,7 @@ void frmPreview::FillPreviewList()
     cmbSong->addItems(sortedSongTitles(*p));
     if (Song) {
         cmbSong->setCurrentIndex(cmbSong->findText(Song->Title()));
-        setWindowTitle(Song->Title() + tr(" - Cantorelle Preview"));
+        setWindowTitle(tr("%1 - Cantorelle Preview").arg(Song->Title()));
     }
 }
 
@@ -234,7 +234,7 @@ void frmPreview::songChosen(int index)
         return;
     if (SongPtr s = p->Song(cmbSong->itemText(index)))
         Song = s;
-    setWindowTitle(cmbSong->itemText(index) + tr(" - Cantorelle Preview"));
+    setWindowTitle(tr("%1 - Cantorelle Preview").arg(cmbSong->itemText(index)));
     if (m_ready) {
         cmbSong->repaint();
         QCoreApplication::processEvents();

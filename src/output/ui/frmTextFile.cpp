@@ -36,7 +36,7 @@ frmTextFile::frmTextFile(const SbProject& project, UserInteraction& ui, QWidget*
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(iconSize));
-    lblSong = new QLabel(tr("Processing text in "), this);
+    lblSong = new QLabel(tr("Processing text in %1").arg(QString()), this);
     lblSong->setObjectName(QStringLiteral("lblSong"));
     lblSong->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     pbSong = new QProgressBar(this);
@@ -119,7 +119,7 @@ bool frmTextFile::progress(int songIndex, int position, int size)
         pbProject->setValue(songIndex);
         pbSong->setMaximum(qMax(size, 1));
         const SongPtr song = m_project.Song(songIndex);
-        lblSong->setText(tr("Processing text in ") + (song ? song->Title() : QString()));
+        lblSong->setText(tr("Processing text in %1").arg(song ? song->Title() : QString()));
     }
     if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= EventIntervalMs) {
         pbSong->setValue(position);
@@ -178,17 +178,16 @@ frmTextFile::Outcome frmTextFile::convert()
     if (result.status == textexport::Result::Status::Cancelled || m_cancel)
         return m_outcome = Outcome::Cancelled;
     if (result.status == textexport::Result::Status::Failed) {
-        m_ui.message(tr("An unexpected error occurred while processing the file.") +
-                         QLatin1Char('\n') + result.error,
-                     UserInteraction::Icon::Warning);
+        m_ui.message(
+            tr("An unexpected error occurred while processing the file.\n%1").arg(result.error),
+            UserInteraction::Icon::Warning);
         return m_outcome = Outcome::Failed;
     }
     pbProject->setValue(pbProject->maximum());
     if (const ::Result<void> written =
             textexport::writeDocument(TextFile, textexport::encode(result.text, chosen));
         !written) {
-        m_ui.message(tr("The text file could not be saved.") + QStringLiteral("\n\n") +
-                         written.error(),
+        m_ui.message(tr("The text file could not be saved.\n\n%1").arg(written.error()),
                      UserInteraction::Icon::Warning);
         return m_outcome = Outcome::Failed;
     }

@@ -24,7 +24,9 @@ struct CommandContext
 
 using CommandHandler = void (*)(CommandContext&);
 
-// One command of the main window: a separator when name is null. Menus, the
+// One command of the main window: a separator when name is null. Captions and
+// tips are English, marked QT_TRANSLATE_NOOP("CommandTable", ...) for lupdate and
+// shown through trc("CommandTable", ...). Menus, the
 // context menu and both toolbars are built from these rows; a triggered row runs
 // its handler through mdiMain::runCommand, which turns any failure into a message.
 struct CommandRow

@@ -81,7 +81,7 @@ void frmSplash::buildHeader()
     title->setGraphicsEffect(shadow);
     layout->addWidget(title, 0, Qt::AlignHCenter);
 
-    auto* version = new QLabel(QLatin1String("version ") + AppInfo::VersionText(), this);
+    auto* version = new QLabel(tr("version %1").arg(AppInfo::VersionText()), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     layout->addWidget(version, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
@@ -90,9 +90,9 @@ void frmSplash::buildHeader()
         return QIcon(AppFile(QLatin1String("icons/") + QLatin1String(name)));
     };
     auto* links = new QHBoxLayout;
-    QToolButton* visit = makeLinkButton("cmdVisit", QStringLiteral("Visit us"), icon("web.svg"));
-    QToolButton* email = makeLinkButton("cmdEmail", QStringLiteral("Email us"), icon("mail.svg"));
-    QToolButton* ok = makeLinkButton("cmdOk", QStringLiteral("Ok"), icon("ok.svg"));
+    QToolButton* visit = makeLinkButton("cmdVisit", tr("Visit us"), icon("web.svg"));
+    QToolButton* email = makeLinkButton("cmdEmail", tr("Email us"), icon("mail.svg"));
+    QToolButton* ok = makeLinkButton("cmdOk", tr("Ok"), icon("ok.svg"));
     connect(visit, &QToolButton::clicked, this,
             [this] { VisitWebSite(m_main.ui(), DesktopUrlOpener()); });
     connect(email, &QToolButton::clicked, this,
@@ -115,14 +115,14 @@ void frmSplash::buildChoices()
     layout->addWidget(line);
 
     auto* grid = new QGridLayout;
-    optRecent = new QRadioButton(QStringLiteral("Load a recent project"), this);
+    optRecent = new QRadioButton(tr("Load a recent project"), this);
     optRecent->setObjectName(QStringLiteral("optRecent"));
     cmbRecent = new QComboBox(this);
     cmbRecent->setObjectName(QStringLiteral("cmbRecent"));
     cmbRecent->setMinimumWidth(200);
-    optExisting = new QRadioButton(QStringLiteral("Load an existing project"), this);
+    optExisting = new QRadioButton(tr("Load an existing project"), this);
     optExisting->setObjectName(QStringLiteral("optExisting"));
-    optNew = new QRadioButton(QStringLiteral("Start a new project"), this);
+    optNew = new QRadioButton(tr("Start a new project"), this);
     optNew->setObjectName(QStringLiteral("optNew"));
     grid->addWidget(optRecent, 0, 0);
     grid->addWidget(cmbRecent, 0, 1);

@@ -3,6 +3,7 @@
 #include "base/AppFolder.h"
 #include "base/FileName.h"
 #include "base/Settings.h"
+#include "base/Translate.h"
 #include "base/ui/HelpKey.h"
 #include "base/ui/QtInteraction.h"
 #include "frmSplash.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(CANTORELLE_VERSION));
     QApplication::setWindowIcon(QIcon(AppFile(QStringLiteral("icons/cantorelle.svg"))));
     QGuiApplication::setDesktopFileName(QStringLiteral("cantorelle"));
+    // Menus, dialogs and messages in the user's language where a translation exists.
+    installTranslations();
 
     // F1 in a dialog or the preview shows that window's help topic.
     HelpKeyFilter helpKey;

@@ -4,6 +4,7 @@
 #include "CommandTable.h"
 #include "MenuAccessKeys.h"
 #include "ProjectPane.h"
+#include "base/Translate.h"
 #include "base/UserInteraction.h"
 #include "mdiMain.h"
 
@@ -37,16 +38,16 @@ void mdiMain::runGuarded(const QString& command, const std::function<void()>& wo
     QString what = command;
     what.remove(QLatin1Char('&'));
     what.remove(QStringLiteral("..."));
-    m_ui.message(tr("An unexpected error occurred while running the command \"%1\".").arg(what) +
-                     QLatin1Char('\n') + reason,
-                 UserInteraction::Icon::Critical);
+    m_ui.message(
+        tr("An unexpected error occurred while running the command \"%1\".\n%2").arg(what, reason),
+        UserInteraction::Icon::Critical);
 }
 
 void mdiMain::runCommand(const CommandRow& row)
 {
     if (!row.handler)
         return;
-    runGuarded(QString::fromUtf8(row.caption), [this, &row] {
+    runGuarded(trc("CommandTable", row.caption), [this, &row] {
         CommandContext context{*this, openProject(), m_ui, runDialog, *m_pane, row};
         row.handler(context);
     });
@@ -61,13 +62,13 @@ QAction* mdiMain::makeAction(const QString& name, const QString& caption)
 
 QAction* mdiMain::commandAction(const CommandRow& row, std::vector<RuleOf>& rules)
 {
-    QAction* a = makeAction(QLatin1String(row.name), tr(row.caption));
+    QAction* a = makeAction(QLatin1String(row.name), trc("CommandTable", row.caption));
     a->setShortcut(row.shortcut);
     a->setCheckable(row.checkable);
     if (row.iconFile)
         a->setIcon(appIcon(QLatin1String(row.iconTheme), QLatin1String(row.iconFile)));
     if (row.iconFile || row.tip)
-        a->setToolTip(tr(row.tip ? row.tip : row.caption));
+        a->setToolTip(trc("CommandTable", row.tip ? row.tip : row.caption));
     connect(a, &QAction::triggered, this, [this, &row] { runCommand(row); });
     if (row.enabled != EnabledWhen::Always)
         rules.push_back({a, row.enabled});
@@ -100,7 +101,7 @@ void mdiMain::createActions()
 void mdiMain::createMenus()
 {
     for (const CommandMenu& menuRows : commandtable::menus()) {
-        QMenu* m = menuBar()->addMenu(tr(menuRows.caption));
+        QMenu* m = menuBar()->addMenu(trc("CommandTable", menuRows.caption));
         m->setObjectName(QLatin1String(menuRows.name));
         m_menus.insert(m->objectName(), m);
         for (const CommandRow& row : menuRows.rows) {

@@ -31,9 +31,9 @@ bool mdiMain::ReloadProject()
     auto project = std::make_unique<SbProject>();
     project->Path = CurrentProject->Path;
     if (!project->Load()) {
-        m_ui.message(tr("Cantorelle could not open the project file.") + QStringLiteral("\n\n") +
-                         project->FileError,
-                     UserInteraction::Icon::Warning);
+        m_ui.message(
+            tr("Cantorelle could not open the project file.\n\n%1").arg(project->FileError),
+            UserInteraction::Icon::Warning);
         return false;
     }
     for (frmSong* w : ChildWindows.windows())

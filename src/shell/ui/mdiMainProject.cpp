@@ -15,7 +15,11 @@
 
 namespace {
 
-const QLatin1String kProjectFilter("Cantorelle Projects (*.sgb)");
+// Made when a dialog opens, so that it is in the user's language.
+QString projectFilter()
+{
+    return mdiMain::tr("Cantorelle Projects (*.sgb)");
+}
 const QLatin1String kExtension(".sgb");
 
 } // namespace
@@ -35,7 +39,7 @@ void mdiMain::OpenProject(const QString& path)
 {
     QString file = path;
     if (file.isEmpty()) {
-        file = m_ui.openFileName(tr("Open project"), kProjectFilter, RecentFiles.FileName(0));
+        file = m_ui.openFileName(tr("Open project"), projectFilter(), RecentFiles.FileName(0));
         if (file.isEmpty())
             return;
     }
@@ -44,9 +48,9 @@ void mdiMain::OpenProject(const QString& path)
     auto project = std::make_unique<SbProject>();
     project->Path = file;
     if (!project->Load()) {
-        m_ui.message(tr("Cantorelle could not open the project file.") + QStringLiteral("\n\n") +
-                         project->FileError,
-                     UserInteraction::Icon::Warning);
+        m_ui.message(
+            tr("Cantorelle could not open the project file.\n\n%1").arg(project->FileError),
+            UserInteraction::Icon::Warning);
         return;
     }
     RecentFiles.AddRecent(project->Path);
@@ -78,7 +82,7 @@ bool mdiMain::SetProjectPath()
     QString suggested = CurrentProject->Path;
     if (suggested.isEmpty())
         suggested = suggestedNewProjectPath();
-    QString file = m_ui.saveFileName(tr("Save project"), kProjectFilter, suggested);
+    QString file = m_ui.saveFileName(tr("Save project"), projectFilter(), suggested);
     if (file.isEmpty())
         return false;
     // The dialog's default extension: a name typed without one gets ".sgb".
