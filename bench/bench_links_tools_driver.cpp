@@ -74,7 +74,7 @@ int adjust(const QString& corpus, int n, int runs)
     // Each run turns the sizes around, so every run has the same work to do.
     const double ms = medianMs(runs, [&] {
         for (const SongPtr& song : book.Songs())
-            changed += fontadjust::adjustSongText(*song, forth ? request : back).changed();
+            changed += fontadjust::adjustSongText(*song, forth ? request : back)->changed();
         forth = !forth;
     });
     std::printf(

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < rounds; ++i) {
             QElapsedTimer t;
             t.start();
-            const textexport::Result r = textexport::exportProject(project, m.mode);
+            const textexport::Outcome r = textexport::exportProject(project, m.mode);
             const double s = double(t.nsecsElapsed()) / 1e9;
             if (!r.ok()) {
                 std::fprintf(stderr, "%s\n", qPrintable(r.error));

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     doc.setPlainText(text);
     const int length = doc.characterCount() - 1;
     markup::colorMarkers(&doc);
-    const transpose::Result r = transpose::transposeSelection(&doc, 0, length, amount);
+    const transpose::Outcome r = transpose::transposeSelection(&doc, 0, length, amount);
     if (r.error.isEmpty() && r.end != doc.characterCount() - 1)
         std::abort();
     return 0;

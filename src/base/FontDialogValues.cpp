@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-QFont fontForDialog(const FontChoice& preset, const QFont& base)
+QFont fontForDialog(const FontPatch& preset, const QFont& base)
 {
     QFont font = base;
     if (preset.name && !preset.name->isEmpty()) {
@@ -29,9 +29,9 @@ std::optional<T> keepUnlessChanged(const std::optional<T>& preset, const T& show
 }
 } // namespace
 
-FontChoice fontDialogAnswer(const FontChoice& preset, const QFont& shown, const QFont& chosen)
+FontPatch fontDialogAnswer(const FontPatch& preset, const QFont& shown, const QFont& chosen)
 {
-    FontChoice answer;
+    FontPatch answer;
     answer.name = keepUnlessChanged(preset.name, shown.family(), chosen.family());
     answer.size = keepUnlessChanged(preset.size, shown.pointSizeF(), chosen.pointSizeF());
     answer.bold = keepUnlessChanged(preset.bold, shown.bold(), chosen.bold());

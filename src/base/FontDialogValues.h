@@ -11,11 +11,11 @@
 // not installed is shown as the family drawn in its place (Times New Roman as its
 // metric-compatible substitute, say), so the dialog opens on the right face and
 // style rather than on its own first family.
-QFont fontForDialog(const FontChoice& preset, const QFont& base);
+QFont fontForDialog(const FontPatch& preset, const QFont& base);
 
 // What the dialog chose, given the font it opened on: a value the user left as
 // shown keeps the preset, so a substitute family is not written over the font the
 // song names, and a value that was mixed stays mixed (nullopt) instead of being
 // forced onto the whole selection. The colour, which the dialog cannot choose,
 // is the preset's.
-FontChoice fontDialogAnswer(const FontChoice& preset, const QFont& shown, const QFont& chosen);
+FontPatch fontDialogAnswer(const FontPatch& preset, const QFont& shown, const QFont& chosen);

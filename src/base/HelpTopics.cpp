@@ -18,23 +18,17 @@ QString HelpFolder()
     return AppFile(QStringLiteral("help"));
 }
 
-HelpTopicLookup FindHelpTopic(int context, const QString& helpFolder)
+Result<QString> FindHelpTopic(int context, const QString& helpFolder)
 {
-    HelpTopicLookup result;
-    if (!QFileInfo(helpFolder).isDir()) {
-        result.error = trc("HelpTopics", "The help files could not be found in %1.")
-                           .arg(QDir::toNativeSeparators(helpFolder));
-        return result;
-    }
+    if (!QFileInfo(helpFolder).isDir())
+        return Failure{trc("HelpTopics", "The help files could not be found in %1.")
+                           .arg(QDir::toNativeSeparators(helpFolder))};
     const QString path =
         QDir(helpFolder).filePath(QString::number(context) + QLatin1String(".html"));
     const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) {
-        result.error = trc("HelpTopics", "The help topic %1 could not be found (%2).")
+    if (!info.isFile() || !info.isReadable())
+        return Failure{trc("HelpTopics", "The help topic %1 could not be found (%2).")
                            .arg(context)
-                           .arg(QDir::toNativeSeparators(path));
-        return result;
-    }
-    result.path = path;
-    return result;
+                           .arg(QDir::toNativeSeparators(path))};
+    return path;
 }

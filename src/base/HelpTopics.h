@@ -1,4 +1,6 @@
 #pragma once
+#include "Result.h"
+
 #include <QString>
 #include <vector>
 
@@ -28,10 +30,5 @@ const std::vector<int>& HelpContextNumbers();
 // The help folder, set from the application folder.
 QString HelpFolder();
 
-struct HelpTopicLookup
-{
-    QString path;  // the topic file, when found
-    QString error; // otherwise what went wrong, for the user
-    bool ok() const { return error.isEmpty(); }
-};
-HelpTopicLookup FindHelpTopic(int context, const QString& helpFolder = HelpFolder());
+// The topic file of a context, or a failure saying what went wrong, for the user.
+Result<QString> FindHelpTopic(int context, const QString& helpFolder = HelpFolder());

@@ -1,24 +1,12 @@
 #pragma once
+#include "FontPatch.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
-
-// What a font dialog shows and gives back. Presets left empty (a mixed selection)
-// are not preset; an answer has every value but those the dialog cannot choose,
-// which keep their presets.
-struct FontChoice
-{
-    std::optional<QString> name;
-    std::optional<double> size; // points
-    std::optional<bool> bold;
-    std::optional<bool> italic;
-    std::optional<bool> underline;
-    std::optional<bool> strikeOut;
-    std::optional<uint32_t> color; // 0x00BBGGRR
-};
 
 // A list too long for a message box: its rows, each a row of cells, under column
 // headers (none: one column without a header).
@@ -93,8 +81,10 @@ public:
     }
     // A refused keystroke.
     virtual void beep() {}
-    // The font dialog; nullopt when cancelled.
-    virtual std::optional<FontChoice> chooseFont(const FontChoice& preset)
+    // The font dialog, preset with the values the preset has (a mixed selection
+    // leaves some out); the answer is the font chosen (fontDialogAnswer says which
+    // values it keeps from the preset). nullopt when cancelled.
+    virtual std::optional<FontPatch> chooseFont(const FontPatch& preset)
     {
         (void)preset;
         return std::nullopt;
@@ -122,16 +112,16 @@ public:
         Icon icon;
         Buttons buttons;
     };
-    std::vector<ShownReport> reports;            // answered from answers, like messages
-    std::deque<Answer> answers;                  // default: Ok / Yes
-    std::deque<int> choices;                     // choose(); default: the last choice
-    std::vector<QStringList> choicesShown;       // the buttons of each choose()
-    std::deque<std::optional<QString>> inputs;   // default: cancelled
-    std::deque<QString> fileNames;               // default: cancelled
-    std::deque<QStringList> fileLists;           // openFileNames; default: cancelled
-    std::deque<std::optional<FontChoice>> fonts; // default: cancelled
-    std::vector<FontChoice> fontPresets;         // what each font dialog was preset with
-    std::vector<QString> fileDialogStarts;       // each file dialog's folder or suggested file
+    std::vector<ShownReport> reports;           // answered from answers, like messages
+    std::deque<Answer> answers;                 // default: Ok / Yes
+    std::deque<int> choices;                    // choose(); default: the last choice
+    std::vector<QStringList> choicesShown;      // the buttons of each choose()
+    std::deque<std::optional<QString>> inputs;  // default: cancelled
+    std::deque<QString> fileNames;              // default: cancelled
+    std::deque<QStringList> fileLists;          // openFileNames; default: cancelled
+    std::deque<std::optional<FontPatch>> fonts; // default: cancelled
+    std::vector<FontPatch> fontPresets;         // what each font dialog was preset with
+    std::vector<QString> fileDialogStarts;      // each file dialog's folder or suggested file
     int beeps = 0;
 
     Answer message(const QString& text, Icon icon, Buttons buttons) override
@@ -187,12 +177,12 @@ public:
         return c;
     }
     void beep() override { ++beeps; }
-    std::optional<FontChoice> chooseFont(const FontChoice& preset) override
+    std::optional<FontPatch> chooseFont(const FontPatch& preset) override
     {
         fontPresets.push_back(preset);
         if (fonts.empty())
             return std::nullopt;
-        std::optional<FontChoice> f = fonts.front();
+        std::optional<FontPatch> f = fonts.front();
         fonts.pop_front();
         return f;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Units.h"
+
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -12,7 +14,7 @@ class SbLayout;
 // gives the same rounding as the rules.
 namespace chordgrid {
 
-constexpr int TwipsPerPixel = 15;
+using units::TwipsPerPixel;
 constexpr int NarrowButtons = 35;
 // Buttons 0..46 are drawn and can be clicked. A layout stores 51 chords, but slots
 // 47..50 would sit in a fifth wide row that is never drawn, so they are not

@@ -2,6 +2,7 @@
 
 #include "base/Translate.h"
 #include "chords/Keys.h"
+#include "model/BgrColor.h"
 #include "model/Win1252.h"
 
 #include <QColor>
@@ -166,8 +167,8 @@ int colorMarkers(QTextDocument* doc, int from, int to)
     if (isInKey(text, pos))
         pos = text.lastIndexOf(QChar(LayoutOpen), pos - 1);
 
-    static const QColor red(255, 0, 0);
-    static const QColor blue(0, 0, 255);
+    static const QColor red = colorFromBgr(ChordMarkerColor);
+    static const QColor blue = colorFromBgr(LayoutMarkerColor);
     std::vector<Span> spans;
     while (pos < length) {
         const qsizetype open = spanTo(text, pos, ChordOpen, LayoutOpen);

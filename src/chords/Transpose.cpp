@@ -87,14 +87,14 @@ public:
 
     using Edit = TextEdit;
 
-    Result plan(int start, int end)
+    Outcome plan(int start, int end)
     {
         if (const auto marker = markup::layoutMarkerAt(m_text, start))
             setSourceKey(marker->keyField.trimmed());
         else
             setSourceKey(QString());
 
-        Result result;
+        Outcome result;
         qsizetype p = std::max(start, 0);
         qsizetype delta = 0;
         while (p < end && p < m_text.size()) {
@@ -135,7 +135,7 @@ private:
     // of it after p); the other characters are left alone, so they keep their
     // format. A chord whose closing marker is missing is lyrics gone astray and is
     // not touched. Returns the change in length.
-    qsizetype transposeChord(qsizetype p, qsizetype end, Result& result)
+    qsizetype transposeChord(qsizetype p, qsizetype end, Outcome& result)
     {
         if (end >= m_text.size() || m_text.at(end) != QChar(markup::ChordClose))
             return 0;
@@ -165,7 +165,7 @@ private:
 
     // Moves the key field of the layout marker around p and makes its key the
     // source key from here on. Returns where the forward span continues.
-    qsizetype transposeKeyField(qsizetype p, Result& result)
+    qsizetype transposeKeyField(qsizetype p, Outcome& result)
     {
         const qsizetype open = m_text.lastIndexOf(QChar(markup::LayoutOpen), p - 1);
         const qsizetype close = m_text.indexOf(QChar(markup::LayoutClose), open + 1);
@@ -206,10 +206,10 @@ private:
 
 } // namespace
 
-Result transposeRange(QTextDocument* doc, int start, int end, int semitones)
+Outcome transposeRange(QTextDocument* doc, int start, int end, int semitones)
 {
     RangeTransposer transposer(markup::plainText(doc), semitones % 12);
-    const Result result = transposer.plan(start, end);
+    const Outcome result = transposer.plan(start, end);
     const auto& edits = transposer.edits();
     if (edits.empty())
         return result;
@@ -226,17 +226,17 @@ Result transposeRange(QTextDocument* doc, int start, int end, int semitones)
     return result;
 }
 
-Result planEdits(const QString& text, int start, int end, int semitones,
-                 const std::function<void(TextEdit&&)>& sink)
+Outcome planEdits(const QString& text, int start, int end, int semitones,
+                  const std::function<void(TextEdit&&)>& sink)
 {
     RangeTransposer transposer(text, semitones % 12);
     transposer.setSink(sink);
     return transposer.plan(start, end);
 }
 
-Result transposeSelection(QTextDocument* doc, int start, int length, int semitones)
+Outcome transposeSelection(QTextDocument* doc, int start, int length, int semitones)
 {
-    Result result;
+    Outcome result;
     result.error = selectionError(doc, length);
     if (!result.error.isEmpty()) {
         result.end = start + std::max(length, 0);

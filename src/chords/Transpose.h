@@ -28,7 +28,7 @@ Amount parseAmount(const QString& typed);
 // selection of that length can be transposed.
 QString selectionError(const QTextDocument* doc, int length);
 
-struct Result
+struct Outcome
 {
     QString error; // a message from above; nothing was changed
     int end = 0;   // the end of the range after the change
@@ -46,15 +46,15 @@ struct TextEdit
 // The edits transposeRange would make to a document whose plain text (as
 // markup::plainText gives it) is text, given to sink one at a time in the order of
 // the text, without a document: for those who apply them to the song's stored form.
-Result planEdits(const QString& text, int start, int end, int semitones,
-                 const std::function<void(TextEdit&&)>& sink);
+Outcome planEdits(const QString& text, int start, int end, int semitones,
+                  const std::function<void(TextEdit&&)>& sink);
 
 // Transposes the chords and layout markers of [start, end) in place, keeping each
 // character's format; one edit block. The source key is the layout marker in force
 // at start. No checks are made: see selectionError.
-Result transposeRange(QTextDocument* doc, int start, int end, int semitones);
+Outcome transposeRange(QTextDocument* doc, int start, int end, int semitones);
 
 // The checks, then transposeRange.
-Result transposeSelection(QTextDocument* doc, int start, int length, int semitones);
+Outcome transposeSelection(QTextDocument* doc, int start, int length, int semitones);
 
 } // namespace transpose

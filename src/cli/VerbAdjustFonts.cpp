@@ -39,13 +39,13 @@ int runAdjustFonts(const QCommandLineParser& args)
     const fontadjust::Request request = fontadjust::toRequest(a.choices);
     int changed = 0, failed = 0;
     for (const SongPtr& song : songs) {
-        QString why;
-        if (fontadjust::adjustSongText(*song, request, {}, &why).changed()) {
-            ++changed;
-        } else if (!why.isEmpty()) {
+        const Result<fontadjust::Outcome> adjusted = fontadjust::adjustSongText(*song, request);
+        if (!adjusted) {
             ++failed;
-            cliErr(
-                trc("cli", "cantorelle-cli: \"%1\" was left alone: %2\n").arg(song->Title(), why));
+            cliErr(trc("cli", "cantorelle-cli: \"%1\" was left alone: %2\n")
+                       .arg(song->Title(), adjusted.error()));
+        } else if (adjusted->changed()) {
+            ++changed;
         }
     }
     if (changed > 0 && !cliproject::save(project, a.file))

@@ -33,19 +33,19 @@ bool addSong(SbProject& project, const QString& path)
         cliErr(QStringLiteral("make-book: %1\n").arg(file.error()));
         return false;
     }
-    const songsource::ParseResult parsed = songsource::parse(
+    const Result<songsource::Song> parsed = songsource::parse(
         importtext::decodeSource(*file), [&](const QString& t) { return project.LayoutExists(t); });
-    if (!parsed.ok) {
-        cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, parsed.error));
+    if (!parsed) {
+        cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, parsed.error()));
         return false;
     }
-    if (const QString refusal = checkNewSongTitle(project, parsed.song.title); !refusal.isEmpty()) {
+    if (const QString refusal = checkNewSongTitle(project, parsed->title); !refusal.isEmpty()) {
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, refusal));
         return false;
     }
     QTextDocument doc;
-    songsource::fillDocument(&doc, parsed.song, project.DefaultSongFont);
-    cliproject::appendSong(project, parsed.song.title, &doc, parsed.song.copyright);
+    songsource::fillDocument(&doc, *parsed, project.DefaultSongFont);
+    cliproject::appendSong(project, parsed->title, &doc, parsed->copyright);
     return true;
 }
 
@@ -61,9 +61,9 @@ bool readLayouts(SbProject& project, const QString& path)
     }
     while (project.LayoutCount() > 0)
         project.RemoveLayout(project.LayoutTitle(0));
-    QString error;
-    if (!ReadLayoutTemplateSource(QString::fromUtf8(*file), project, &error)) {
-        cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, error));
+    if (const Result<void> read = ReadLayoutTemplateSource(QString::fromUtf8(*file), project);
+        !read) {
+        cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, read.error()));
         return false;
     }
     return true;

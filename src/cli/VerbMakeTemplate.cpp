@@ -16,9 +16,9 @@ static int runMakeTemplate(const QCommandLineParser& parsed)
     }
     SbProject project;
     project.setTitle(QStringLiteral("Layout template"));
-    QString error;
-    if (!ReadLayoutTemplateSource(QString::fromUtf8(*in), project, &error)) {
-        cliErr(QStringLiteral("cantorelle-cli: %1: %2\n").arg(args[0], error));
+    if (const Result<void> read = ReadLayoutTemplateSource(QString::fromUtf8(*in), project);
+        !read) {
+        cliErr(QStringLiteral("cantorelle-cli: %1: %2\n").arg(args[0], read.error()));
         return 1;
     }
     return cliproject::save(project, args[1]) ? 0 : 1;

@@ -40,7 +40,7 @@ int runTranspose(const QCommandLineParser& args)
                    .arg(a.file, a.title));
         return 1;
     }
-    const transpose::Result result = transpose::transposeSong(*song, a.semitones);
+    const transpose::Outcome result = transpose::transposeSong(*song, a.semitones);
     if (!result.error.isEmpty()) {
         QString message = result.error;
         message.replace(QLatin1String("\r\n"), QLatin1String("\n"));

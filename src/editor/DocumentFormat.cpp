@@ -67,24 +67,6 @@ template <typename F> void forEachCharFormat(const QTextDocument& doc, int start
     }
 }
 
-// The value every character of the range has, or nothing when they differ.
-template <typename T, typename Get>
-std::optional<T> uniform(const QTextDocument& doc, int start, int end, Get get)
-{
-    std::optional<T> value;
-    bool mixed = false;
-    forEachCharFormat(doc, start, end, [&](const QTextCharFormat& f) {
-        const T v = get(f);
-        if (value && !(*value == v)) {
-            mixed = true;
-            return false;
-        }
-        value = v;
-        return true;
-    });
-    return mixed ? std::nullopt : value;
-}
-
 template <typename T, typename Get>
 std::optional<T> uniformBlocks(const QTextDocument& doc, int start, int end, Get get)
 {
@@ -130,6 +112,45 @@ bool inStops(QChar c, const QString& stops)
 
 } // namespace
 
+QTextCharFormat charFormatOf(const FontPatch& p)
+{
+    QTextCharFormat f;
+    if (p.name && !p.name->isEmpty())
+        f.setFontFamilies(QStringList(*p.name));
+    if (p.size && *p.size > 0)
+        f.setFontPointSize(*p.size);
+    if (p.bold)
+        f.setFontWeight(*p.bold ? QFont::Bold : QFont::Normal);
+    if (p.italic)
+        f.setFontItalic(*p.italic);
+    if (p.underline)
+        f.setFontUnderline(*p.underline);
+    if (p.strikeOut)
+        f.setFontStrikeOut(*p.strikeOut);
+    if (p.color)
+        f.setForeground(colorFromBgr(*p.color));
+    return f;
+}
+
+FontPatch fontPatchOf(const QTextCharFormat& f, const QTextDocument& doc)
+{
+    FontPatch p;
+    p.name = familyOf(f, doc);
+    p.size = pointsOf(f, doc);
+    p.bold = isBold(f);
+    p.italic = f.fontItalic();
+    p.underline = f.fontUnderline();
+    if (f.hasProperty(QTextFormat::FontStrikeOut))
+        p.strikeOut = f.fontStrikeOut();
+    p.color = colorOf(f);
+    return p;
+}
+
+bool isBold(const QTextCharFormat& f)
+{
+    return f.fontWeight() >= QFont::DemiBold;
+}
+
 QString familyOf(const QTextCharFormat& f, const QTextDocument& doc)
 {
     const QStringList families = f.fontFamilies().toStringList();
@@ -143,73 +164,6 @@ double pointsOf(const QTextCharFormat& f, const QTextDocument& doc)
     return pt > 0 ? pt : doc.defaultFont().pointSizeF();
 }
 
-std::optional<QString> fontName(const QTextDocument& doc, int start, int end)
-{
-    return uniform<QString>(doc, start, end,
-                            [&](const QTextCharFormat& f) { return familyOf(f, doc); });
-}
-
-void setFontName(QTextDocument* doc, int start, int end, const QString& family)
-{
-    QTextCharFormat f;
-    f.setFontFamilies(QStringList(family));
-    mergeChars(doc, start, end, f);
-}
-
-std::optional<double> fontSize(const QTextDocument& doc, int start, int end)
-{
-    return uniform<double>(doc, start, end,
-                           [&](const QTextCharFormat& f) { return pointsOf(f, doc); });
-}
-
-void setFontSize(QTextDocument* doc, int start, int end, double points)
-{
-    if (!(points > 0))
-        return;
-    QTextCharFormat f;
-    f.setFontPointSize(points);
-    mergeChars(doc, start, end, f);
-}
-
-std::optional<bool> bold(const QTextDocument& doc, int start, int end)
-{
-    return uniform<bool>(doc, start, end, [](const QTextCharFormat& f) {
-        return f.fontWeight() >= QFont::DemiBold;
-    });
-}
-
-void setBold(QTextDocument* doc, int start, int end, bool on)
-{
-    QTextCharFormat f;
-    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
-    mergeChars(doc, start, end, f);
-}
-
-std::optional<bool> italic(const QTextDocument& doc, int start, int end)
-{
-    return uniform<bool>(doc, start, end, [](const QTextCharFormat& f) { return f.fontItalic(); });
-}
-
-void setItalic(QTextDocument* doc, int start, int end, bool on)
-{
-    QTextCharFormat f;
-    f.setFontItalic(on);
-    mergeChars(doc, start, end, f);
-}
-
-std::optional<bool> underline(const QTextDocument& doc, int start, int end)
-{
-    return uniform<bool>(doc, start, end,
-                         [](const QTextCharFormat& f) { return f.fontUnderline(); });
-}
-
-void setUnderline(QTextDocument* doc, int start, int end, bool on)
-{
-    QTextCharFormat f;
-    f.setFontUnderline(on);
-    mergeChars(doc, start, end, f);
-}
-
 uint32_t colorOf(const QTextCharFormat& f)
 {
     if (!f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush)
@@ -217,16 +171,85 @@ uint32_t colorOf(const QTextCharFormat& f)
     return bgrFromColor(f.foreground().color());
 }
 
+FontPatch selectionFont(const QTextDocument& doc, int start, int end)
+{
+    std::optional<FontPatch> shared;
+    forEachCharFormat(doc, start, end, [&](const QTextCharFormat& f) {
+        const FontPatch p = fontPatchOf(f, doc);
+        if (!shared)
+            shared = p;
+        else
+            shared->keepShared(p);
+        return shared->any();
+    });
+    return shared.value_or(FontPatch());
+}
+
+void setSelectionFont(QTextDocument* doc, int start, int end, const FontPatch& patch)
+{
+    mergeChars(doc, start, end, charFormatOf(patch));
+}
+
+std::optional<QString> fontName(const QTextDocument& doc, int start, int end)
+{
+    return selectionFont(doc, start, end).name;
+}
+
+void setFontName(QTextDocument* doc, int start, int end, const QString& family)
+{
+    setSelectionFont(doc, start, end, FontPatch::of(&FontPatch::name, family));
+}
+
+std::optional<double> fontSize(const QTextDocument& doc, int start, int end)
+{
+    return selectionFont(doc, start, end).size;
+}
+
+void setFontSize(QTextDocument* doc, int start, int end, double points)
+{
+    if (!(points > 0))
+        return;
+    setSelectionFont(doc, start, end, FontPatch::of(&FontPatch::size, points));
+}
+
+std::optional<bool> bold(const QTextDocument& doc, int start, int end)
+{
+    return selectionFont(doc, start, end).bold;
+}
+
+void setBold(QTextDocument* doc, int start, int end, bool on)
+{
+    setSelectionFont(doc, start, end, FontPatch::of(&FontPatch::bold, on));
+}
+
+std::optional<bool> italic(const QTextDocument& doc, int start, int end)
+{
+    return selectionFont(doc, start, end).italic;
+}
+
+void setItalic(QTextDocument* doc, int start, int end, bool on)
+{
+    setSelectionFont(doc, start, end, FontPatch::of(&FontPatch::italic, on));
+}
+
+std::optional<bool> underline(const QTextDocument& doc, int start, int end)
+{
+    return selectionFont(doc, start, end).underline;
+}
+
+void setUnderline(QTextDocument* doc, int start, int end, bool on)
+{
+    setSelectionFont(doc, start, end, FontPatch::of(&FontPatch::underline, on));
+}
+
 std::optional<uint32_t> color(const QTextDocument& doc, int start, int end)
 {
-    return uniform<uint32_t>(doc, start, end, colorOf);
+    return selectionFont(doc, start, end).color;
 }
 
 void setColor(QTextDocument* doc, int start, int end, uint32_t bgr)
 {
-    QTextCharFormat f;
-    f.setForeground(colorFromBgr(bgr));
-    mergeChars(doc, start, end, f);
+    setSelectionFont(doc, start, end, FontPatch::of(&FontPatch::color, bgr));
 }
 
 std::optional<int> alignment(const QTextDocument& doc, int start, int end)

@@ -1,11 +1,12 @@
 #pragma once
+#include "base/FontPatch.h"
 #include "base/Units.h"
 #include <QString>
+#include <QTextCharFormat>
 
 #include <cstdint>
 #include <optional>
 
-class QTextCharFormat;
 class QTextDocument;
 
 // Format queries and changes over a range [start, end) of a rich-text document, as a
@@ -15,6 +16,26 @@ class QTextDocument;
 // Paragraph properties apply to every paragraph the range touches.
 namespace docformat {
 
+// The one converter between a font patch and a character format. charFormatOf sets
+// exactly the attributes the patch has (an empty name or a size not above 0 is not
+// set), ready to be merged into text. fontPatchOf reads every attribute of a format:
+// an unset family or size is the document's default, the colour is 0x00BBGGRR with
+// the automatic colour reading as black (0), and strike-out only when the format sets
+// it, since song files do not keep it.
+QTextCharFormat charFormatOf(const FontPatch& patch);
+FontPatch fontPatchOf(const QTextCharFormat& format, const QTextDocument& doc);
+// Bold is a weight of DemiBold or more.
+bool isBold(const QTextCharFormat& format);
+QString familyOf(const QTextCharFormat& format, const QTextDocument& doc);
+double pointsOf(const QTextCharFormat& format, const QTextDocument& doc);
+uint32_t colorOf(const QTextCharFormat& format);
+
+// The attributes every character of the range shares; the mixed ones are empty.
+FontPatch selectionFont(const QTextDocument& doc, int start, int end);
+// Merges the patch into every character of the range.
+void setSelectionFont(QTextDocument* doc, int start, int end, const FontPatch& patch);
+
+// One attribute of selectionFont() and setSelectionFont().
 std::optional<QString> fontName(const QTextDocument& doc, int start, int end);
 void setFontName(QTextDocument* doc, int start, int end, const QString& family);
 
@@ -27,13 +48,6 @@ std::optional<bool> italic(const QTextDocument& doc, int start, int end);
 void setItalic(QTextDocument* doc, int start, int end, bool on);
 std::optional<bool> underline(const QTextDocument& doc, int start, int end);
 void setUnderline(QTextDocument* doc, int start, int end, bool on);
-
-// The attributes of one character format as the reads here take them: an unset
-// family or size is the document's default; colours as 0x00BBGGRR, the automatic
-// colour reading as black (0).
-QString familyOf(const QTextCharFormat& format, const QTextDocument& doc);
-double pointsOf(const QTextCharFormat& format, const QTextDocument& doc);
-uint32_t colorOf(const QTextCharFormat& format);
 
 std::optional<uint32_t> color(const QTextDocument& doc, int start, int end);
 void setColor(QTextDocument* doc, int start, int end, uint32_t bgr);

@@ -2,6 +2,7 @@
 
 #include "base/Units.h"
 #include "chords/MarkerChars.h"
+#include "editor/DocumentFormat.h"
 #include "model/Win1252.h"
 
 #include <QTextBlock>
@@ -132,7 +133,7 @@ RtfWriter::RunAttrs RtfWriter::makeRunAttrs(const QTextCharFormat& f)
     a.font = fontIndex(family);
     const double pt = f.fontPointSize();
     a.halfPoints = pt > 0 ? int(std::lround(pt * 2)) : m_defaultHalfPoints;
-    a.bold = f.fontWeight() >= QFont::DemiBold;
+    a.bold = docformat::isBold(f);
     a.italic = f.fontItalic();
     a.underline = f.fontUnderline();
     if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)

@@ -7,12 +7,7 @@
 SelectionFormat readSelectionFormat(const QTextDocument& doc, int start, int end)
 {
     SelectionFormat f;
-    f.color = docformat::color(doc, start, end);
-    f.bold = docformat::bold(doc, start, end);
-    f.italic = docformat::italic(doc, start, end);
-    f.underline = docformat::underline(doc, start, end);
-    f.size = docformat::fontSize(doc, start, end);
-    f.fontName = docformat::fontName(doc, start, end);
+    static_cast<FontPatch&>(f) = docformat::selectionFont(doc, start, end);
     f.alignment = docformat::alignment(doc, start, end);
     return f;
 }

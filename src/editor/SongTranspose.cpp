@@ -16,7 +16,7 @@ namespace {
 // and key where they stand in the RTF as plain characters (as this program writes
 // them): a long song then takes a few times its size, where a document takes tens
 // of times. False when the song is not such RTF; the document route is taken then.
-bool transposeStoredText(SbSong& song, int semitones, Result* result)
+bool transposeStoredText(SbSong& song, int semitones, Outcome* result)
 {
     QByteArray rtf;
     if (!song.TextStore().toBytes(rtf) || !rtf.startsWith("{\\rtf") ||
@@ -94,22 +94,22 @@ bool transposeStoredText(SbSong& song, int semitones, Result* result)
 
 } // namespace
 
-Result transposeSong(SbSong& song, int semitones)
+Outcome transposeSong(SbSong& song, int semitones)
 {
-    Result stored;
+    Outcome stored;
     if (transposeStoredText(song, semitones, &stored))
         return stored;
     QTextDocument doc;
     QString readError;
     const QString text = song.Text();
     if (!text.isEmpty() && !rtf::readSongText(text, &doc, &readError)) {
-        Result result;
+        Outcome result;
         result.error =
             trc("SongTranspose", "The song's text could not be read.\r\n\r\n%1").arg(readError);
         return result;
     }
     const int length = doc.characterCount() - 1;
-    Result result = transposeSelection(&doc, 0, length, semitones);
+    Outcome result = transposeSelection(&doc, 0, length, semitones);
     if (result.error.isEmpty() && result.chordsChanged + result.keysChanged > 0)
         song.setText(rtf::songTextFromDocument(&doc));
     return result;

@@ -8,6 +8,6 @@ namespace transpose {
 // Transposes every chord and layout marker of a song's committed text. The song
 // must begin with a layout marker (else noLayoutMarkerMessage() and no change);
 // its text is rewritten only when something moved.
-Result transposeSong(SbSong& song, int semitones);
+Outcome transposeSong(SbSong& song, int semitones);
 
 } // namespace transpose

@@ -15,12 +15,10 @@ int WideButtonIndex(int n)
     return kFirstWide + 3 * row + (column + 1) % 3;
 }
 
-bool ReadLayoutTemplateSource(const QString& source, SbProject& project, QString* error)
+Result<void> ReadLayoutTemplateSource(const QString& source, SbProject& project)
 {
-    auto fail = [error](int line, const QString& message) {
-        if (error)
-            *error = trc("LayoutTemplate", "line %1: %2").arg(line).arg(message);
-        return false;
+    auto fail = [](int line, const QString& message) {
+        return Failure{trc("LayoutTemplate", "line %1: %2").arg(line).arg(message)};
     };
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
     LayoutPtr layout;
@@ -66,5 +64,5 @@ bool ReadLayoutTemplateSource(const QString& source, SbProject& project, QString
             return fail(lineNo, trc("LayoutTemplate", "unknown keyword '%1'").arg(keyword));
         }
     }
-    return true;
+    return {};
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Result.h"
+
 #include <QString>
 
 class SbProject;
@@ -12,8 +14,8 @@ class SbProject;
 //   wide Am7/G G7sus4  wide buttons, the same way (12 are drawn)
 //   # comment          "-" leaves a button empty
 //
-// Returns false with a message naming the line on a mistake.
-bool ReadLayoutTemplateSource(const QString& source, SbProject& project, QString* error);
+// On a mistake, a failure whose message names the line.
+Result<void> ReadLayoutTemplateSource(const QString& source, SbProject& project);
 
 // The chord index of the n-th wide button in reading order. Wide buttons sit in
 // rows of three whose columns follow the index modulo 3, so the first row reads

@@ -323,7 +323,7 @@ bool SaveFile::commit()
     return true;
 }
 
-bool SaveFile::write(const QString& path, const QByteArray& bytes, QString* error, int lockWaitMs)
+Result<void> SaveFile::write(const QString& path, const QByteArray& bytes, int lockWaitMs)
 {
     SaveFile file(path, lockWaitMs);
     bool ok = file.open();
@@ -332,8 +332,7 @@ bool SaveFile::write(const QString& path, const QByteArray& bytes, QString* erro
                       .arg(file.targetPath(), file.device().errorString()));
         ok = false;
     }
-    ok = ok && file.commit();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
+    if (!ok || !file.commit())
+        return Failure{file.errorString()};
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "FileStamp.h"
+#include "base/Result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,10 +59,10 @@ public:
     // the lock was held (a later save by another program gives another stamp).
     const FileStamp& committedStamp() const { return m_committedStamp; }
 
-    // The whole save in one call: true when bytes are in place at path, else false
-    // with the reason in error.
-    static bool write(const QString& path, const QByteArray& bytes, QString* error,
-                      int lockWaitMs = kDefaultLockWaitMs);
+    // The whole save in one call: success when bytes are in place at path, else a
+    // failure saying why.
+    static Result<void> write(const QString& path, const QByteArray& bytes,
+                              int lockWaitMs = kDefaultLockWaitMs);
 
 private:
     class Device;

@@ -1,5 +1,8 @@
 #pragma once
+#include "base/FontPatch.h"
+
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 // A stored font description. The project holds five of them (song, title, chord,
@@ -16,6 +19,36 @@ public:
     int16_t Size = 10;
     uint32_t Color = 0; // 0x00BBGGRR
     QString FileError;
+
+    // Every attribute but the description, as a patch.
+    FontPatch patch() const
+    {
+        FontPatch p;
+        p.name = FontName;
+        p.size = Size;
+        p.bold = Bold;
+        p.italic = Italic;
+        p.underline = Underline;
+        p.color = Color;
+        return p;
+    }
+    // Takes the attributes the patch has, but an empty name and a size that is not
+    // a whole number of points from 1 to 32767 once rounded (halves up), which a
+    // stored font cannot hold.
+    void apply(const FontPatch& p)
+    {
+        if (p.name && !p.name->isEmpty())
+            FontName = *p.name;
+        if (p.size && std::isfinite(*p.size)) {
+            const double rounded = std::floor(*p.size + 0.5);
+            if (rounded >= 1 && rounded <= 32767)
+                Size = int16_t(rounded);
+        }
+        Bold = p.bold.value_or(Bold);
+        Italic = p.italic.value_or(Italic);
+        Underline = p.underline.value_or(Underline);
+        Color = p.color.value_or(Color);
+    }
 
     bool operator==(const SbFont& o) const
     {

@@ -36,9 +36,8 @@ Result<QString> userCopy()
         return Failure{trc("UserTemplate", "Cannot read '%1': %2.")
                            .arg(shipped.fileName(), shipped.errorString())};
     // Through SaveFile: two programs starting at once never leave half a template.
-    QString error;
-    if (!SaveFile::write(copy, shipped.readAll(), &error))
-        return Failure{error};
+    if (const Result<void> written = SaveFile::write(copy, shipped.readAll()); !written)
+        return Failure{written.error()};
     return copy;
 }
 

@@ -4,6 +4,7 @@
 #include "SongLayout.h"
 
 #include "DrawingSurface.h"
+#include "RenderSong.h"
 #include "SongText.h"
 #include "base/Translate.h"
 #include "base/Units.h"
@@ -463,7 +464,7 @@ void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song
     out.pageHeight = sheet.pageHeight();
     out.keepStanzas = pagination.keepStanzas;
     out.printableWidth = out.pageWidth - out.leftMargin - out.rightMargin;
-    surface.setFont(QStringLiteral("Times New Roman"), 10);
+    setFooterFont(surface);
     out.pageNumbers = pagination.pageNumbers;
     const int footerLines = (project.fCantorelleText ? 3 : 0) + (pagination.pageNumbers ? 1 : 0) +
                             (song.EditCopyright().isEmpty() ? 0 : 1) +

@@ -97,10 +97,15 @@ bool reportSurfaceFailure(const DrawingSurface& surface, UserInteraction* ui, QS
     return false;
 }
 
+void setFooterFont(DrawingSurface& surface, float scale, bool underline)
+{
+    surface.setFont(QStringLiteral("Times New Roman"), 10 * scale, false, false, underline);
+}
+
 void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
                 float horizontalOffset, float verticalOffset, int alignment, float scale)
 {
-    surface.setFont(QStringLiteral("Times New Roman"), 10 * scale);
+    setFooterFont(surface, scale);
     surface.setForeColor(Black);
     surface.setCurrentY((layout.pageHeight - layout.bottomMargin - layout.footerReserve) * scale +
                         verticalOffset);
@@ -117,9 +122,9 @@ void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurfa
         line(QString());
         line(creditLine());
         surface.setForeColor(Blue);
-        surface.setFont(QStringLiteral("Times New Roman"), 10 * scale, false, false, true);
+        setFooterFont(surface, scale, true);
         line(makerWebAddress());
-        surface.setFont(QStringLiteral("Times New Roman"), 10 * scale);
+        setFooterFont(surface, scale);
         surface.setForeColor(Black);
     }
 }
@@ -127,7 +132,7 @@ void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurfa
 void DrawPageNumber(DrawingSurface& surface, int number, const PageFrame& frame,
                     float horizontalOffset, float verticalOffset, float scale)
 {
-    surface.setFont(QStringLiteral("Times New Roman"), 10 * scale);
+    setFooterFont(surface, scale);
     surface.setForeColor(Black);
     const QString text = QString::number(number);
     const float lineHeight = surface.textHeight(QString());

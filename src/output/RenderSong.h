@@ -37,7 +37,7 @@ struct PageFrame
 };
 
 // The page number on the last line above the bottom margin, on the outer side of the
-// page as a book opens: right on odd pages, left on even ones. Times New Roman 10.
+// page as a book opens: right on odd pages, left on even ones, in the footer font.
 void DrawPageNumber(DrawingSurface& surface, int number, const PageFrame& frame,
                     float horizontalOffset, float verticalOffset, float scale);
 
@@ -49,6 +49,10 @@ void DrawPageNumber(DrawingSurface& surface, int number, const PageFrame& frame,
 bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
                 RenderPlacement& placement, UserInteraction* ui = nullptr,
                 QString* error = nullptr);
+
+// The footer's font, which the layout reserves room in and DrawFooter writes in:
+// Times New Roman at 10 points times scale (the web address underlined).
+void setFooterFont(DrawingSurface& surface, float scale = 1, bool underline = false);
 
 // The footer of one page: the book's footer text, the song's copyright and the
 // credit lines, aligned as a song line (0 left, 1 right, 2 centred).

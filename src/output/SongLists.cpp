@@ -56,7 +56,7 @@ public:
         if (numbered) {
             // The page number takes the last line above the bottom margin; an entry
             // begun at the column bottom ends one line lower, still above it.
-            surface.setFont(QStringLiteral("Times New Roman"), 10);
+            setFooterFont(surface);
             m_columnBottom -= surface.textHeight(QString());
             SetFont(project.ContentsFont, surface);
             m_columnBottom -= surface.textHeight(QString());

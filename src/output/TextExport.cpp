@@ -89,10 +89,10 @@ QString replacedWarning(const QString& what, const QString& description)
         .arg(what, description);
 }
 
-Result failed(const QString& error)
+Outcome failed(const QString& error)
 {
-    Result r;
-    r.status = Result::Status::Failed;
+    Outcome r;
+    r.status = Outcome::Status::Failed;
     r.error = error;
     return r;
 }
@@ -216,7 +216,7 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
         QString readError;
         if (!source(song, &plain, &readError)) {
             Text failed;
-            failed.status = Result::Status::Failed;
+            failed.status = Outcome::Status::Failed;
             failed.error = trc("TextExport", "The song '%1' could not be read: %2")
                                .arg(song.Title(), readError);
             return failed;
@@ -235,7 +235,7 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
             part += QStringLiteral("Capo %1").arg(songDisplay.capoFret()) + kCrLf;
         part += convertBody(plain, mode, songDisplay, step);
         if (cancelled)
-            return Text{Result::Status::Cancelled, {}, {}, {}};
+            return Text{Outcome::Status::Cancelled, {}, {}, {}};
         part += kCrLf + kCrLf + song.Copyright() + kCrLf;
         noteLacking(part, trc("TextExport", "The song '%1'").arg(song.Title()),
                     trc("TextExport", "Song '%1'").arg(song.Title()));
@@ -255,14 +255,14 @@ QByteArray encode(const QString& text, Encoding encoding)
     return win1252::fromUnicode(replaceUnencodable(text, &found));
 }
 
-Result exportProject(const SbProject& project, Mode mode, const SongTextSource& source,
-                     const ProgressCallback& progress, Encoding encoding,
-                     const ChordDisplay& display)
+Outcome exportProject(const SbProject& project, Mode mode, const SongTextSource& source,
+                      const ProgressCallback& progress, Encoding encoding,
+                      const ChordDisplay& display)
 {
     Text text = exportProjectText(project, mode, source, progress, display);
-    if (text.status == Result::Status::Failed)
+    if (text.status == Outcome::Status::Failed)
         return failed(text.error);
-    Result r;
+    Outcome r;
     r.status = text.status;
     if (!text.ok())
         return r;
@@ -272,12 +272,9 @@ Result exportProject(const SbProject& project, Mode mode, const SongTextSource& 
     return r;
 }
 
-::Result<void> writeDocument(const QString& path, const QByteArray& bytes)
+Result<void> writeDocument(const QString& path, const QByteArray& bytes)
 {
-    QString error;
-    if (!SaveFile::write(path, bytes, &error))
-        return Failure{error};
-    return {};
+    return SaveFile::write(path, bytes);
 }
 
 } // namespace textexport

@@ -45,7 +45,7 @@ using ProgressCallback = std::function<bool(int songIndex, int position, int siz
 QString convertSongBody(const QString& plainText, Mode mode,
                         const ChordDisplay& display = ChordDisplay{});
 
-struct Result
+struct Outcome
 {
     enum class Status { Ok, Cancelled, Failed };
     Status status = Status::Ok;
@@ -59,7 +59,7 @@ struct Result
 // chosen after seeing what Windows-1252 would lack.
 struct Text
 {
-    Result::Status status = Result::Status::Ok;
+    Outcome::Status status = Outcome::Status::Ok;
     QString text;        // the whole document, when Ok
     QString error;       // when Failed
     QStringList lacking; // each character Windows-1252 lacks, by song, when Ok
@@ -69,7 +69,7 @@ struct Text
         QString character; // "the character 'ř' (U+0159)"
     };
     std::vector<Lacking> lackingCharacters; // the same, a row for a list
-    bool ok() const { return status == Result::Status::Ok; }
+    bool ok() const { return status == Outcome::Status::Ok; }
 };
 // In chord mode the chords are written as display shows them; a song under a capo
 // starts with the line "Capo N" below its title.
@@ -85,14 +85,14 @@ QByteArray encode(const QString& text, Encoding encoding);
 // Builds the whole document in memory: exportProjectText, then encode. In Windows-1252
 // a character the code page lacks is written as "?" and named, with its song, once per
 // song in the warnings; the export still completes. In UTF-8 nothing is replaced.
-Result exportProject(const SbProject& project, Mode mode,
-                     const SongTextSource& source = committedSongText,
-                     const ProgressCallback& progress = {},
-                     Encoding encoding = Encoding::Windows1252,
-                     const ChordDisplay& display = ChordDisplay{});
+Outcome exportProject(const SbProject& project, Mode mode,
+                      const SongTextSource& source = committedSongText,
+                      const ProgressCallback& progress = {},
+                      Encoding encoding = Encoding::Windows1252,
+                      const ChordDisplay& display = ChordDisplay{});
 
 // Writes bytes to path through a temporary file, so that a failed write leaves an
 // existing file untouched. A failure carries the system's description.
-::Result<void> writeDocument(const QString& path, const QByteArray& bytes);
+Result<void> writeDocument(const QString& path, const QByteArray& bytes);
 
 } // namespace textexport

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-Autosave::Result Autosave::tick(SbProject* project, const Settings& settings)
+Autosave::Report Autosave::tick(SbProject* project, const Settings& settings)
 {
     if (!project || !settings.Autosave)
         return {};
@@ -19,7 +19,7 @@ Autosave::Result Autosave::tick(SbProject* project, const Settings& settings)
         return {Outcome::Counted, {}, {}};
     AutosaveMinutes = 0;
 
-    Result result;
+    Report result;
     result.path = copyPath(settings.AutosaveDir, project->Path);
     if (writeCopy(*project, result.path)) {
         result.outcome = Outcome::Saved;
@@ -92,14 +92,14 @@ AutosaveTimer::AutosaveTimer(ProjectSource project, SettingsSource settings, QOb
     m_timer.start();
 }
 
-Autosave::Result AutosaveTimer::tick()
+Autosave::Report AutosaveTimer::tick()
 {
     // A save of the window waiting for another program's lock runs the event loop;
     // a copy then would save in the middle of that save.
     if (m_busy || FileLock::waitingOnThisThread())
         return {};
     m_busy = true;
-    const Autosave::Result result = m_autosave.tick(m_project(), m_settings());
+    const Autosave::Report result = m_autosave.tick(m_project(), m_settings());
     if (result.outcome == Autosave::Outcome::Saved)
         Q_EMIT saved(result.path);
     else if (result.outcome == Autosave::Outcome::Failed)

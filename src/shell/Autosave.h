@@ -21,7 +21,7 @@ public:
         Saved,   // a copy was written
         Failed,  // a copy was due and could not be written; message says why
     };
-    struct Result
+    struct Report
     {
         Outcome outcome = Outcome::Idle;
         QString path;    // the copy's path when one was attempted
@@ -32,7 +32,7 @@ public:
     int16_t AutosaveMinutes = 0;
 
     // One minute's tick. project is null when none is open.
-    Result tick(SbProject* project, const Settings& settings);
+    Report tick(SbProject* project, const Settings& settings);
 
     // The copy of projectPath in folder: "Autosave copy of " + its file name, in a
     // folder of the book's own (bookFolderName), so two books with the same file
@@ -67,7 +67,7 @@ public:
     Autosave& state() { return m_autosave; }
     QTimer& timer() { return m_timer; }
     // What the timer does every minute; public so that tests need not wait.
-    Autosave::Result tick();
+    Autosave::Report tick();
 
 Q_SIGNALS:
     void failed(const QString& message);

@@ -1,9 +1,11 @@
 #include "ChordPro.h"
 
 #include "ImportText.h"
+#include "base/Units.h"
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
 #include "editor/RtfWriter.h"
+#include "model/BgrColor.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -14,7 +16,7 @@ namespace chordpro {
 namespace {
 
 // Documents hold indents in pixels at 96 per inch: 15 twips each.
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = units::TwipsPerPixel;
 
 struct Formats
 {
@@ -26,8 +28,8 @@ struct Formats
 Formats formatsFor(const QTextCharFormat& base)
 {
     Formats f{base, base, base};
-    f.chord.setForeground(QColor(255, 0, 0));
-    f.layout.setForeground(QColor(0, 0, 255));
+    f.chord.setForeground(colorFromBgr(markup::ChordMarkerColor));
+    f.layout.setForeground(colorFromBgr(markup::LayoutMarkerColor));
     return f;
 }
 

@@ -96,7 +96,10 @@ QString fallbackTitle(const QString& file)
 // ChordPro files are UTF-8; SaveFile keeps an existing file whole if the write fails.
 bool writeText(const QString& path, const QString& text, QString* error)
 {
-    return SaveFile::write(path, text.toUtf8(), error);
+    const Result<void> written = SaveFile::write(path, text.toUtf8());
+    if (!written && error)
+        *error = written.error();
+    return written.ok();
 }
 
 } // namespace

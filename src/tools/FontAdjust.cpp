@@ -3,7 +3,6 @@
 #include "chords/Markup.h"
 #include "editor/DocumentFormat.h"
 #include "editor/Rtf.h"
-#include "model/BgrColor.h"
 #include "model/SbSong.h"
 
 #include <QTextBlock>
@@ -16,43 +15,19 @@
 namespace fontadjust {
 namespace {
 
-using docformat::colorOf;
-using docformat::familyOf;
-using docformat::pointsOf;
-
-bool matches(const QTextCharFormat& f, const QTextDocument& doc, const FontSpec& find)
+template <class T> bool meets(const std::optional<T>& wanted, const std::optional<T>& value)
 {
-    if (find.name && familyOf(f, doc) != *find.name)
-        return false;
-    if (find.size && double(roundedPoints(pointsOf(f, doc))) != *find.size)
-        return false;
-    if (find.bold && (f.fontWeight() >= QFont::DemiBold) != *find.bold)
-        return false;
-    if (find.italic && f.fontItalic() != *find.italic)
-        return false;
-    if (find.underline && f.fontUnderline() != *find.underline)
-        return false;
-    if (find.color && colorOf(f) != *find.color)
-        return false;
-    return true;
+    return !wanted || wanted == value;
 }
 
-QTextCharFormat changeFormat(const FontSpec& change)
+bool matches(const QTextCharFormat& f, const QTextDocument& doc, const FontPatch& find)
 {
-    QTextCharFormat f;
-    if (change.name)
-        f.setFontFamilies(QStringList(*change.name));
-    if (change.size && *change.size > 0)
-        f.setFontPointSize(*change.size);
-    if (change.bold)
-        f.setFontWeight(*change.bold ? QFont::Bold : QFont::Normal);
-    if (change.italic)
-        f.setFontItalic(*change.italic);
-    if (change.underline)
-        f.setFontUnderline(*change.underline);
-    if (change.color)
-        f.setForeground(colorFromBgr(*change.color));
-    return f;
+    const FontPatch has = docformat::fontPatchOf(f, doc);
+    if (find.size && double(roundedPoints(*has.size)) != *find.size)
+        return false;
+    return meets(find.name, has.name) && meets(find.bold, has.bold) &&
+           meets(find.italic, has.italic) && meets(find.underline, has.underline) &&
+           meets(find.color, has.color);
 }
 
 // A stretch of matching text inside one paragraph, or (length 0) the paragraph mark
@@ -110,7 +85,7 @@ Outcome adjustDocument(QTextDocument* doc, const Request& request, const Progres
         }
     }
 
-    const QTextCharFormat format = changeFormat(request.change);
+    const QTextCharFormat format = docformat::charFormatOf(request.change);
     if (!runs.empty() && !format.properties().isEmpty()) {
         QTextCursor cursor(doc);
         cursor.beginEditBlock();
@@ -131,17 +106,13 @@ Outcome adjustDocument(QTextDocument* doc, const Request& request, const Progres
     return outcome;
 }
 
-Outcome adjustSongText(SbSong& song, const Request& request, const Progress& progress,
-                       QString* error)
+Result<Outcome> adjustSongText(SbSong& song, const Request& request, const Progress& progress)
 {
     QTextDocument doc;
     doc.setUndoRedoEnabled(false);
     QString why;
-    if (!rtf::readSongText(song.Text(), &doc, &why)) {
-        if (error)
-            *error = why;
-        return {};
-    }
+    if (!rtf::readSongText(song.Text(), &doc, &why))
+        return Failure{why};
     const Outcome outcome = adjustDocument(&doc, request, progress);
     if (outcome.changed())
         song.setText(rtf::songTextFromDocument(&doc));

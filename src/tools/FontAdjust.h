@@ -1,4 +1,7 @@
 #pragma once
+#include "base/FontPatch.h"
+#include "base/Result.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,23 +17,12 @@ class SbSong;
 // character at a time: a character changes exactly when it matches.
 namespace fontadjust {
 
-// An attribute left empty is not part of the description.
-struct FontSpec
-{
-    std::optional<QString> name;
-    std::optional<double> size; // points; a search compares the size rounded half up
-    std::optional<bool> bold;
-    std::optional<bool> italic;
-    std::optional<bool> underline;
-    std::optional<uint32_t> color; // 0x00BBGGRR
-
-    bool any() const { return name || size || bold || italic || underline || color; }
-};
-
+// An attribute left empty is not part of the description: the search does not look
+// at it, the change leaves it as it is. A search compares the size rounded half up.
 struct Request
 {
-    FontSpec find;
-    FontSpec change;
+    FontPatch find;
+    FontPatch change;
 };
 
 // Called before each run is inspected with the run's position and the text's length;
@@ -53,9 +45,8 @@ int roundedPoints(double points);
 Outcome adjustDocument(QTextDocument* doc, const Request& request, const Progress& progress = {});
 
 // Adjusts a song's committed text. The text is rewritten only when something
-// changed, so an untouched song keeps its stored bytes. error is set when the
-// text cannot be read as rich text (the song is then left alone).
-Outcome adjustSongText(SbSong& song, const Request& request, const Progress& progress = {},
-                       QString* error = nullptr);
+// changed, so an untouched song keeps its stored bytes. A failure when the text
+// cannot be read as rich text (the song is then left alone).
+Result<Outcome> adjustSongText(SbSong& song, const Request& request, const Progress& progress = {});
 
 } // namespace fontadjust

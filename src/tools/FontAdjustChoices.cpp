@@ -14,9 +14,9 @@ bool stateMissing(const StateChoice& s)
     return s.on && s.index != 0 && s.index != 1;
 }
 
-FontSpec specOf(const Column& c)
+FontPatch specOf(const Column& c)
 {
-    FontSpec spec;
+    FontPatch spec;
     if (c.name.on)
         spec.name = c.name.text;
     if (c.size.on)

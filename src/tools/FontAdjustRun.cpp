@@ -18,10 +18,11 @@ RunResult adjustSongs(SbProject& project, const std::vector<SongPtr>& songs, con
             // which commits or drops it like any other.
             outcome = adjustDocument(doc, request, progress.within);
         } else {
-            QString error;
-            outcome = adjustSongText(song, request, progress.within, &error);
-            if (!error.isEmpty())
+            const Result<Outcome> adjusted = adjustSongText(song, request, progress.within);
+            if (!adjusted)
                 result.failed.push_back(song.Title());
+            else
+                outcome = *adjusted;
             if (outcome.changed())
                 project.Changed = true;
         }

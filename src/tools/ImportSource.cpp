@@ -2,6 +2,7 @@
 
 #include "chords/Markup.h"
 #include "editor/Rtf.h"
+#include "model/BgrColor.h"
 #include "model/SbProject.h"
 
 #include <QMimeData>
@@ -72,8 +73,9 @@ void setWholeFont(QTextDocument* doc, const QString& family)
 void colorLinePairs(QTextDocument* doc)
 {
     const QString text = markup::plainText(doc);
+    // Chord lines in the chord markers' colour, lyric lines black.
     QTextCharFormat red, black;
-    red.setForeground(QColor(255, 0, 0));
+    red.setForeground(colorFromBgr(markup::ChordMarkerColor));
     black.setForeground(QColor(0, 0, 0));
     QTextCursor batch(doc);
     batch.beginEditBlock();

@@ -2,6 +2,7 @@
 
 #include "base/Translate.h"
 #include "chords/MarkerChars.h"
+#include "editor/DocumentFormat.h"
 #include "model/BgrColor.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
@@ -50,14 +51,10 @@ QStringView lyricSpan(QStringView line, qsizetype from, qsizetype to)
 
 QTextCharFormat songFontFormat(const SbFont& font)
 {
-    QTextCharFormat f;
-    f.setFontFamilies({font.FontName});
-    f.setFontPointSize(font.Size > 0 ? font.Size : 10);
-    f.setFontWeight(font.Bold ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(font.Italic);
-    f.setFontUnderline(font.Underline);
-    f.setForeground(colorFromBgr(font.Color));
-    return f;
+    FontPatch patch = font.patch();
+    if (font.Size <= 0)
+        patch.size = 10;
+    return docformat::charFormatOf(patch);
 }
 
 QString conversionErrorMessage()
@@ -208,7 +205,7 @@ void fillDocument(QTextDocument* doc, const QString& converted, const SbFont& fo
     doc->clear();
     const QTextCharFormat lyricFormat = songFontFormat(font);
     QTextCharFormat chordFormat = lyricFormat;
-    chordFormat.setForeground(QColor(255, 0, 0));
+    chordFormat.setForeground(colorFromBgr(markup::ChordMarkerColor));
 
     // Runs go in with their colours, so no second pass over the document is needed:
     // lyrics in the song font, each chord marker red from its opening character

@@ -31,7 +31,8 @@ bool isChordName(QStringView word)
 struct Parser
 {
     const std::function<bool(const QString&)>& layoutExists;
-    ParseResult result;
+    Song song;
+    QString error; // "line N: ..." after a mistake
     Qt::Alignment alignment = Qt::AlignLeft;
     int indent = 0;
     QString pendingMarker; // a layout marker waiting for the next line
@@ -39,14 +40,13 @@ struct Parser
 
     bool fail(const QString& message)
     {
-        result.ok = false;
-        result.error = trc("SongSource", "line %1: %2").arg(lineNo).arg(message);
+        error = trc("SongSource", "line %1: %2").arg(lineNo).arg(message);
         return false;
     }
 
     void addParagraph(const QString& text)
     {
-        result.song.paragraphs.push_back({pendingMarker + text, alignment, indent});
+        song.paragraphs.push_back({pendingMarker + text, alignment, indent});
         pendingMarker.clear();
     }
 
@@ -56,9 +56,9 @@ struct Parser
         const QString name = line.mid(1, space < 0 ? -1 : space - 1);
         const QString arg = space < 0 ? QString() : line.mid(space + 1).trimmed();
         if (name == QLatin1String("title"))
-            result.song.title = arg;
+            song.title = arg;
         else if (name == QLatin1String("copyright"))
-            result.song.copyright = arg;
+            song.copyright = arg;
         else if (name == QLatin1String("center"))
             alignment = Qt::AlignHCenter;
         else if (name == QLatin1String("left"))
@@ -105,9 +105,9 @@ bool isChordLine(QStringView line)
     return any;
 }
 
-ParseResult parse(const QString& source, const std::function<bool(const QString&)>& layoutExists)
+Result<Song> parse(const QString& source, const std::function<bool(const QString&)>& layoutExists)
 {
-    Parser p{layoutExists, {}, Qt::AlignLeft, 0, {}, 0};
+    Parser p{layoutExists, {}, {}, Qt::AlignLeft, 0, {}, 0};
     QString normalized = source;
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -121,7 +121,7 @@ ParseResult parse(const QString& source, const std::function<bool(const QString&
             continue;
         if (isDirective(line)) {
             if (!p.directive(line))
-                return p.result;
+                return Failure{p.error};
             continue;
         }
         if (isChordLine(line)) {
@@ -138,11 +138,12 @@ ParseResult parse(const QString& source, const std::function<bool(const QString&
     }
     if (!p.pendingMarker.isEmpty())
         p.addParagraph(QString());
-    if (p.result.song.title.isEmpty()) {
+    if (p.song.title.isEmpty()) {
         p.lineNo = int(lines.size());
         p.fail(trc("SongSource", "the song has no @title"));
+        return Failure{p.error};
     }
-    return p.result;
+    return std::move(p.song);
 }
 
 void fillDocument(QTextDocument* doc, const Song& song, const SbFont& font)

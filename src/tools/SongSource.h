@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Result.h"
 #include <QString>
 #include <Qt>
 
@@ -37,19 +38,13 @@ struct Song
     std::vector<Paragraph> paragraphs;
 };
 
-struct ParseResult
-{
-    bool ok = true;
-    QString error; // "line N: ..." when not ok
-    Song song;
-};
-
 // True when every blank-separated word of line is a chord name (Am7, G/B, F#m7b5, ...)
 // and there is at least one.
 bool isChordLine(QStringView line);
 
-// layoutExists answers whether the songbook has a layout of that title.
-ParseResult parse(const QString& source, const std::function<bool(const QString&)>& layoutExists);
+// layoutExists answers whether the songbook has a layout of that title. A mistake
+// gives a failure whose message names the line ("line N: ...").
+Result<Song> parse(const QString& source, const std::function<bool(const QString&)>& layoutExists);
 
 // Replaces doc's content with the song's paragraphs in font, chord markers red and
 // layout markers blue.

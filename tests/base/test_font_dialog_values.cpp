@@ -8,9 +8,9 @@
 
 namespace {
 
-FontChoice boldHeading(const QString& family)
+FontPatch boldHeading(const QString& family)
 {
-    FontChoice preset;
+    FontPatch preset;
     preset.name = family;
     preset.size = 24;
     preset.bold = true;
@@ -24,7 +24,7 @@ TEST(FontDialogValues, AFamilyThatIsNotInstalledOpensOnItsSubstituteAndIsKept)
 {
     const QString missing = QStringLiteral("Zelvo Hymnal Serif");
     ASSERT_FALSE(QFontDatabase::hasFamily(missing));
-    const FontChoice preset = boldHeading(missing);
+    const FontPatch preset = boldHeading(missing);
     const QFont shown = fontForDialog(preset, QGuiApplication::font());
     EXPECT_TRUE(QFontDatabase::hasFamily(shown.family())) << shown.family().toStdString();
     EXPECT_TRUE(shown.bold());
@@ -32,7 +32,7 @@ TEST(FontDialogValues, AFamilyThatIsNotInstalledOpensOnItsSubstituteAndIsKept)
     EXPECT_DOUBLE_EQ(shown.pointSizeF(), 24);
 
     // Ok with nothing changed: the song's own family, style and colour.
-    const FontChoice same = fontDialogAnswer(preset, shown, shown);
+    const FontPatch same = fontDialogAnswer(preset, shown, shown);
     EXPECT_EQ(same.name, missing);
     EXPECT_EQ(same.size, 24);
     EXPECT_EQ(same.bold, true);
@@ -42,7 +42,7 @@ TEST(FontDialogValues, AFamilyThatIsNotInstalledOpensOnItsSubstituteAndIsKept)
     // A new size only: the family is still the song's.
     QFont bigger = shown;
     bigger.setPointSizeF(30);
-    const FontChoice resized = fontDialogAnswer(preset, shown, bigger);
+    const FontPatch resized = fontDialogAnswer(preset, shown, bigger);
     EXPECT_EQ(resized.name, missing);
     EXPECT_EQ(resized.size, 30);
 }
@@ -51,7 +51,7 @@ TEST(FontDialogValues, AnInstalledFamilyIsShownAsItIsAndAnotherChosenFamilyIsTak
 {
     const QStringList families = QFontDatabase::families();
     ASSERT_GE(families.size(), 2);
-    const FontChoice preset = boldHeading(families.at(0));
+    const FontPatch preset = boldHeading(families.at(0));
     const QFont shown = fontForDialog(preset, QGuiApplication::font());
     EXPECT_EQ(shown.family(), families.at(0));
     QFont other = shown;
@@ -61,10 +61,10 @@ TEST(FontDialogValues, AnInstalledFamilyIsShownAsItIsAndAnotherChosenFamilyIsTak
 
 TEST(FontDialogValues, AMixedValueStaysMixedUnlessTheUserSetsIt)
 {
-    FontChoice mixed; // a selection over two fonts and sizes, partly bold
+    FontPatch mixed; // a selection over two fonts and sizes, partly bold
     mixed.italic = false;
     const QFont shown = fontForDialog(mixed, QGuiApplication::font());
-    const FontChoice untouched = fontDialogAnswer(mixed, shown, shown);
+    const FontPatch untouched = fontDialogAnswer(mixed, shown, shown);
     EXPECT_FALSE(untouched.name);
     EXPECT_FALSE(untouched.size);
     EXPECT_FALSE(untouched.bold);
@@ -72,7 +72,7 @@ TEST(FontDialogValues, AMixedValueStaysMixedUnlessTheUserSetsIt)
 
     QFont bold = shown;
     bold.setBold(true);
-    const FontChoice madeBold = fontDialogAnswer(mixed, shown, bold);
+    const FontPatch madeBold = fontDialogAnswer(mixed, shown, bold);
     EXPECT_EQ(madeBold.bold, true);
     EXPECT_FALSE(madeBold.name);
     EXPECT_FALSE(madeBold.size);

@@ -35,7 +35,7 @@ QString plainTextOf(const SbSong& song)
 TEST(SongTranspose, WholeSongThroughItsText)
 {
     SbSong song = songWith("«C  Layout1» ‹Am7/G›la\nla «F  Layout1» ‹Bb›");
-    const transpose::Result r = transpose::transposeSong(song, 2);
+    const transpose::Outcome r = transpose::transposeSong(song, 2);
     EXPECT_TRUE(r.error.isEmpty());
     EXPECT_EQ(plainTextOf(song), s("«D  Layout1» ‹Bm7/A›la\nla «G  Layout1» ‹C›"));
     EXPECT_EQ(song.EditText(), song.Text());
@@ -48,7 +48,7 @@ TEST(SongTranspose, RefusedOrUnchangedSongsKeepTheirText)
     for (const auto& [plain, by] : cases) {
         SbSong song = songWith(plain);
         const QString before = song.Text();
-        const transpose::Result r = transpose::transposeSong(song, by);
+        const transpose::Outcome r = transpose::transposeSong(song, by);
         EXPECT_EQ(song.Text(), before) << plain;
         EXPECT_EQ(r.chordsChanged, 0);
     }
@@ -77,9 +77,9 @@ TEST(SongTranspose, TheStoredRtfIsEditedInPlaceOrTheDocumentTakesOver)
         song.setTextStore(StoredText::fromBytes(rtf));
         QTextDocument expected;
         rtf::read(rtf, &expected);
-        const transpose::Result want =
+        const transpose::Outcome want =
             transpose::transposeSelection(&expected, 0, expected.characterCount() - 1, 3);
-        const transpose::Result got = transpose::transposeSong(song, 3);
+        const transpose::Outcome got = transpose::transposeSong(song, 3);
         EXPECT_EQ(got.chordsChanged, want.chordsChanged) << body.constData();
         EXPECT_EQ(got.keysChanged, want.keysChanged) << body.constData();
         EXPECT_EQ(plainTextOf(song), markup::plainText(&expected)) << body.constData();

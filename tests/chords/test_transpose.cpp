@@ -17,7 +17,7 @@ std::string transposed(const char* song, int by, int start = 0, int end = -1)
     doc.setPlainText(s(song));
     if (end < 0)
         end = doc.characterCount() - 1;
-    const transpose::Result r = transpose::transposeRange(&doc, start, end, by);
+    const transpose::Outcome r = transpose::transposeRange(&doc, start, end, by);
     EXPECT_TRUE(r.error.isEmpty());
     return doc.toPlainText().toStdString();
 }
@@ -83,7 +83,7 @@ TEST(Transpose, KeepsFormatsAndUndoesInOneStep)
     cursor.setPosition(12, QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(italic);
 
-    const transpose::Result r = transpose::transposeRange(&doc, 0, 12, 2);
+    const transpose::Outcome r = transpose::transposeRange(&doc, 0, 12, 2);
     EXPECT_EQ(doc.toPlainText(), s("«D  L» ‹C7›"));
     EXPECT_EQ(r.end, 11);
     EXPECT_EQ(r.chordsChanged, 1);
@@ -106,7 +106,7 @@ TEST(Transpose, RefusesWithTheCommandsMessages)
 {
     QTextDocument doc;
     doc.setPlainText(s("x «C  L» ‹C›"));
-    transpose::Result r = transpose::transposeSelection(&doc, 0, 11, 2);
+    transpose::Outcome r = transpose::transposeSelection(&doc, 0, 11, 2);
     EXPECT_EQ(r.error, transpose::noLayoutMarkerMessage());
     EXPECT_TRUE(r.error.contains(QLatin1String("song.\r\nUse the 'Layout marker'")));
     EXPECT_EQ(doc.toPlainText(), s("x «C  L» ‹C›"));

@@ -1,4 +1,5 @@
 #include "editor/DocumentFormat.h"
+#include "support/Fonts.h"
 #include "support/TestSupport.h"
 
 #include <QTextCursor>
@@ -132,4 +133,38 @@ TEST_F(DocumentFormatTest, SpanStopsBeforeTheFirstStopCharacter)
     // Out-of-range positions are clamped, never read past the text.
     EXPECT_EQ(df::spanForward(doc, 1000, markers), third + 7);
     EXPECT_EQ(df::spanBackward(doc, -5, markers), 0);
+}
+
+TEST_F(DocumentFormatTest, AFontPatchConvertsToAndFromACharacterFormat)
+{
+    // A patch sets only the attributes it has; an empty name or a size of 0 is none.
+    FontPatch boldOnly;
+    boldOnly.bold = true;
+    boldOnly.name = QString();
+    boldOnly.size = 0;
+    const QTextCharFormat format = df::charFormatOf(boldOnly);
+    EXPECT_EQ(format.properties().size(), 1);
+    EXPECT_TRUE(df::isBold(format));
+
+    FontPatch full =
+        testsupport::dialogFont(QStringLiteral("Courier New"), 13.5, false, true, true, 0x00FF00);
+    full.strikeOut = true;
+    const FontPatch back = df::fontPatchOf(df::charFormatOf(full), doc);
+    EXPECT_TRUE(back.name == full.name && back.size == full.size && back.bold == full.bold &&
+                back.italic == full.italic && back.underline == full.underline &&
+                back.strikeOut == full.strikeOut && back.color == full.color);
+    // Strike-out is read only where a format sets it; the rest is always read.
+    const FontPatch plain = df::fontPatchOf(QTextCharFormat(), doc);
+    EXPECT_FALSE(plain.strikeOut);
+    EXPECT_EQ(plain.name, doc.defaultFont().family());
+    EXPECT_EQ(plain.bold, false);
+
+    // A selection's font keeps what its characters share: "Hello world" shares no
+    // name, size, bold, italic, underline or colour.
+    EXPECT_FALSE(df::selectionFont(doc, 0, 11).any());
+    df::setSelectionFont(&doc, 0, 11, full);
+    const FontPatch shared = df::selectionFont(doc, 0, 11);
+    EXPECT_EQ(shared.name, full.name);
+    EXPECT_EQ(shared.color, full.color);
+    EXPECT_EQ(shared.strikeOut, true);
 }

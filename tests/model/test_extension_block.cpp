@@ -8,7 +8,6 @@
 #include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,18 +39,6 @@ QByteArray songRecord(int position, const QByteArray& fields)
 QByteArray sampleFile()
 {
     return readFile(testDataPath(QStringLiteral("model/sample.sgb")));
-}
-
-bool loadBytes(const QByteArray& bytes, SbProject& project, QString* error = nullptr)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    ProjectReader reader(buffer);
-    const bool ok = reader.read(project);
-    if (error)
-        *error = reader.error();
-    return ok;
 }
 
 class ExtensionBlock : public ::testing::Test

@@ -203,8 +203,9 @@ TEST_F(FileLockTest, ALinkAtTheOutputIsFollowedOnlyWhereTheSystemWouldFollowIt)
         ASSERT_EQ(::chmod(sharedBytes.constData(), c.folderMode), 0);
         ASSERT_EQ(::lchown(linkBytes.constData(), c.linkOwner, c.linkOwner), 0);
         writeFile(target, "old");
-        QString error;
-        EXPECT_EQ(SaveFile::write(link, "new", &error), c.follows) << c.name;
+        const Result<void> written = SaveFile::write(link, "new");
+        const QString error = written.error();
+        EXPECT_EQ(written.ok(), c.follows) << c.name;
         EXPECT_EQ(readFile(target), c.follows ? QByteArray("new") : QByteArray("old")) << c.name;
         if (!c.follows)
             EXPECT_EQ(error,

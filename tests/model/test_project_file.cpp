@@ -6,7 +6,6 @@
 #include "support/FileBytes.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,18 +16,6 @@ namespace {
 QString samplePath()
 {
     return testDataPath(QStringLiteral("model/sample.sgb"));
-}
-
-bool loadBytes(const QByteArray& bytes, SbProject& project, QString* error = nullptr)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    ProjectReader reader(buffer);
-    const bool ok = reader.read(project);
-    if (error)
-        *error = reader.error();
-    return ok;
 }
 
 class ProjectFile : public ::testing::Test

@@ -184,9 +184,9 @@ TEST_F(SafeSave, ASecondSaveOfTheSameFileWaitsForTheFirst)
 
     // While the first save holds the file, a second one that will not wait gives up
     // with a message and leaves everything as it was.
-    QString error;
-    EXPECT_FALSE(SaveFile::write(target, "second", &error, 50));
-    EXPECT_EQ(error,
+    const Result<void> refused = SaveFile::write(target, "second", 50);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error(),
               QStringLiteral("Another program is saving '%1' at this moment; try again when it has "
                              "finished.")
                   .arg(target));
@@ -195,7 +195,8 @@ TEST_F(SafeSave, ASecondSaveOfTheSameFileWaitsForTheFirst)
     ASSERT_TRUE(first.commit()) << first.errorString().toStdString();
     EXPECT_EQ(readFile(target), QByteArray("first"));
     // The last completed save wins, and nothing is left beside the file.
-    ASSERT_TRUE(SaveFile::write(target, "second", &error)) << error.toStdString();
+    const Result<void> written = SaveFile::write(target, "second");
+    ASSERT_TRUE(written) << written.error().toStdString();
     EXPECT_EQ(readFile(target), QByteArray("second"));
     EXPECT_EQ(othersThan({QStringLiteral("book.sgb")}), QStringList());
 }
@@ -250,9 +251,10 @@ TEST_F(SafeSave, AFullDiskNamesTheCauseAndKeepsTheOldFile)
     EXPECT_EQ(readFile(small.Path), before);
     EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("book.sgb")});
 
-    QString error;
-    EXPECT_FALSE(
-        SaveFile::write(disk.filePath(QStringLiteral("out.txt")), QByteArray(200000, 'x'), &error));
+    const Result<void> full =
+        SaveFile::write(disk.filePath(QStringLiteral("out.txt")), QByteArray(200000, 'x'));
+    EXPECT_FALSE(full);
+    const QString error = full.error();
     EXPECT_EQ(error.left(7), QStringLiteral("Cannot "));
     EXPECT_TRUE(error.contains(QLatin1String("No space left on device"))) << error.toStdString();
     EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("book.sgb")});

@@ -2,10 +2,9 @@
 // pdftotext -bbox and from the text export.
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
+#include "support/PdfWords.h"
 #include "support/TestSupport.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -14,28 +13,8 @@ using testsupport::runCli;
 
 namespace {
 
-struct Word
-{
-    double xMin, yMin, yMax;
-    QString text;
-};
-
-std::vector<Word> readWords(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    std::vector<Word> words;
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
-                         m.captured(3).toDouble(), m.captured(4)});
-    }
-    return words;
-}
+using Word = testsupport::PdfWord;
+using testsupport::readPdfWords;
 
 // The word standing in the chord row right above a lyric word, starting where it starts.
 const Word* chordAbove(const std::vector<Word>& words, const Word& lyric)
@@ -77,7 +56,7 @@ protected:
                                QStringLiteral("--no-index")} +
                    options);
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        return readWords(out);
+        return readPdfWords(out);
     }
 };
 

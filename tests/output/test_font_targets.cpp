@@ -1,6 +1,5 @@
 // A stored font put onto and read back from a document selection and a drawing surface.
 #include "editor/DocumentFormat.h"
-#include "editor/SelectionFont.h"
 #include "model/SbFont.h"
 #include "output/FixedMetricsSurface.h"
 
@@ -26,11 +25,11 @@ TEST(SelectionFont, SetThenReadGivesTheFontBackAndTouchesOnlyTheSelection)
 {
     QTextDocument doc;
     QTextCursor(&doc).insertText(QStringLiteral("one two three"));
-    docformat::setSelectionFont(&doc, 4, 7, chordFont());
+    docformat::setSelectionFont(&doc, 4, 7, chordFont().patch());
 
     SbFont read;
     read.Description = QStringLiteral("kept");
-    docformat::readSelectionFont(doc, 4, 7, read);
+    read.apply(docformat::selectionFont(doc, 4, 7));
     SbFont expected = chordFont();
     expected.Description = QStringLiteral("kept");
     EXPECT_EQ(read, expected);
@@ -43,7 +42,7 @@ TEST(SelectionFont, MixedValuesLeaveTheirFieldsAsTheyWere)
     QTextDocument doc;
     QTextCursor(&doc).insertText(QStringLiteral("bold plain"));
     SbFont base = chordFont();
-    docformat::setSelectionFont(&doc, 0, 10, base);
+    docformat::setSelectionFont(&doc, 0, 10, base.patch());
     docformat::setBold(&doc, 5, 10, false);
     docformat::setFontSize(&doc, 5, 10, 9);
 
@@ -51,7 +50,7 @@ TEST(SelectionFont, MixedValuesLeaveTheirFieldsAsTheyWere)
         SbFont read;
         read.Bold = before;
         read.Size = 33;
-        docformat::readSelectionFont(doc, 0, 10, read);
+        read.apply(docformat::selectionFont(doc, 0, 10));
         EXPECT_EQ(read.Bold, before);
         EXPECT_EQ(read.Size, 33);
         // The uniform values are still read.
@@ -59,6 +58,24 @@ TEST(SelectionFont, MixedValuesLeaveTheirFieldsAsTheyWere)
         EXPECT_TRUE(read.Underline);
         EXPECT_FALSE(read.Italic);
         EXPECT_EQ(read.Color, base.Color);
+    }
+}
+
+TEST(SelectionFont, AStoredFontTakesOnlyWhatItCanHold)
+{
+    const struct
+    {
+        double size;
+        int16_t stored;
+    } sizes[] = {{11.6, 12}, {10.5, 11}, {0.4, 10}, {40000, 10}, {1, 1}};
+    for (const auto& c : sizes) {
+        SbFont font; // 10 pt. Arial
+        FontPatch patch;
+        patch.size = c.size;
+        patch.name = QString();
+        font.apply(patch);
+        EXPECT_EQ(font.Size, c.stored) << c.size;
+        EXPECT_EQ(font.FontName, QStringLiteral("Arial"));
     }
 }
 

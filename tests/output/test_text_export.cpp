@@ -88,7 +88,7 @@ struct ExportFixture : ::testing::Test
             return true;
         };
     }
-    textexport::Result run(Mode mode, const textexport::ProgressCallback& progress = {})
+    textexport::Outcome run(Mode mode, const textexport::ProgressCallback& progress = {})
     {
         return textexport::exportProject(project, mode, source(), progress);
     }
@@ -101,7 +101,7 @@ TEST_F(ExportFixture, WholeDocumentInWindows1252WithCrLf)
     addSong(QStringLiteral("Café"), QStringLiteral("He‹C›llo\n¶"), QStringLiteral("© Trad."));
     addSong(QStringLiteral("Two"), QStringLiteral("x"));
 
-    const textexport::Result lyrics = run(Mode::Lyrics);
+    const textexport::Outcome lyrics = run(Mode::Lyrics);
     ASSERT_TRUE(lyrics.ok()) << lyrics.error.toStdString();
     const QByteArray expected =
         "Document exported from the Cantorelle songbook 'Hymns'.\r\n"
@@ -111,7 +111,7 @@ TEST_F(ExportFixture, WholeDocumentInWindows1252WithCrLf)
         "\r\n";
     EXPECT_EQ(lyrics.bytes, expected);
 
-    const textexport::Result chords = run(Mode::ChordsOverLyrics);
+    const textexport::Outcome chords = run(Mode::ChordsOverLyrics);
     ASSERT_TRUE(chords.ok());
     EXPECT_TRUE(
         chords.bytes.contains("1.  Caf\xE9\r\n  C \r\nHello\r\n\r\n\r\n\r\n\r\n\xA9 Trad.\r\n"));
@@ -125,7 +125,7 @@ TEST_F(ExportFixture, CharacterOutsideWindows1252IsWrittenAsQuestionMarkWithAWar
     addSong(QStringLiteral("Riga"),
             QStringLiteral("R\u012Bga \u2192\u2192 \u2039C\u266F\u203A\U0001F600"));
 
-    const textexport::Result r = run(Mode::ChordsOverLyrics);
+    const textexport::Outcome r = run(Mode::ChordsOverLyrics);
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_TRUE(r.bytes.contains("2.  Riga\r\n        C? \r\nR?ga ?? ?\r\n"))
         << r.bytes.constData();
@@ -151,7 +151,7 @@ TEST_F(ExportFixture, Utf8ReplacesNothing)
     project.tFooterText = QStringLiteral("\u263A");
     addSong(QStringLiteral("Riga \u2192"),
             QStringLiteral("R\u012Bga \U0001F600\n\u2039C\u266F\u203Aa"));
-    const textexport::Result r = textexport::exportProject(
+    const textexport::Outcome r = textexport::exportProject(
         project, Mode::ChordsOverLyrics, source(), {}, textexport::Encoding::Utf8);
     ASSERT_TRUE(r.ok());
     EXPECT_TRUE(r.warnings.isEmpty());
@@ -170,7 +170,7 @@ TEST_F(ExportFixture, TextIsMadeOnceAndEncodedAsChosen)
         textexport::exportProjectText(project, Mode::ChordsOverLyrics, source());
     ASSERT_TRUE(text.ok());
     for (const auto encoding : {textexport::Encoding::Windows1252, textexport::Encoding::Utf8}) {
-        const textexport::Result whole =
+        const textexport::Outcome whole =
             textexport::exportProject(project, Mode::ChordsOverLyrics, source(), {}, encoding);
         EXPECT_EQ(textexport::encode(text.text, encoding), whole.bytes);
     }
@@ -188,8 +188,8 @@ TEST_F(ExportFixture, UnreadableSongFailsWithItsTitle)
         *error = QStringLiteral("bad RTF");
         return false;
     };
-    const textexport::Result r = textexport::exportProject(project, Mode::Lyrics, failing);
-    EXPECT_EQ(r.status, textexport::Result::Status::Failed);
+    const textexport::Outcome r = textexport::exportProject(project, Mode::Lyrics, failing);
+    EXPECT_EQ(r.status, textexport::Outcome::Status::Failed);
     EXPECT_EQ(r.error, QStringLiteral("The song 'Broken' could not be read: bad RTF"));
 }
 
@@ -198,12 +198,12 @@ TEST_F(ExportFixture, CancelProducesNothing)
     addSong(QStringLiteral("One"), QStringLiteral("abc"));
     addSong(QStringLiteral("Two"), QStringLiteral("def"));
     int calls = 0;
-    const textexport::Result r = run(Mode::Lyrics, [&](int song, int position, int size) {
+    const textexport::Outcome r = run(Mode::Lyrics, [&](int song, int position, int size) {
         ++calls;
         EXPECT_EQ(size, 3);
         return !(song == 1 && position == 1);
     });
-    EXPECT_EQ(r.status, textexport::Result::Status::Cancelled);
+    EXPECT_EQ(r.status, textexport::Outcome::Status::Cancelled);
     EXPECT_TRUE(r.bytes.isEmpty());
     EXPECT_EQ(calls, 5);
 }
@@ -229,7 +229,7 @@ TEST(TextExport, WriteReplacesOrLeavesTheFileWhole)
     const QString path = dir.filePath(QStringLiteral("out.txt"));
     ASSERT_TRUE(textexport::writeDocument(path, "new\r\n"));
     EXPECT_EQ(testsupport::readFile(path), QByteArray("new\r\n"));
-    const ::Result<void> failed =
+    const Result<void> failed =
         textexport::writeDocument(dir.filePath(QStringLiteral("missing/out.txt")), "x");
     EXPECT_FALSE(failed);
     EXPECT_FALSE(failed.error().isEmpty());

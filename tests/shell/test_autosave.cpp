@@ -55,7 +55,7 @@ TEST_F(AutosaveTest, CopyIsWrittenEveryFreqMinutesWithTheWorkingCopies)
     EXPECT_EQ(autosave.tick(&project, settings).outcome, Autosave::Outcome::Counted);
     EXPECT_FALSE(QFile::exists(copy()));
 
-    const Autosave::Result result = autosave.tick(&project, settings);
+    const Autosave::Report result = autosave.tick(&project, settings);
     EXPECT_EQ(result.outcome, Autosave::Outcome::Saved);
     EXPECT_EQ(result.path, copy());
     EXPECT_EQ(autosave.AutosaveMinutes, 0);
@@ -81,8 +81,8 @@ TEST_F(AutosaveTest, AMissingFolderIsMadeAndBooksOfOneNameAreKeptApart)
     other.Path = dir.filePath(QStringLiteral("elsewhere/Book.sgb"));
     other.AddNewSong(makeSong(QStringLiteral("Two")));
 
-    const Autosave::Result first = autosave.tick(&project, settings);
-    const Autosave::Result second = autosave.tick(&other, settings);
+    const Autosave::Report first = autosave.tick(&project, settings);
+    const Autosave::Report second = autosave.tick(&other, settings);
     ASSERT_EQ(first.outcome, Autosave::Outcome::Saved) << first.message.toStdString();
     ASSERT_EQ(second.outcome, Autosave::Outcome::Saved) << second.message.toStdString();
     EXPECT_NE(first.path, second.path);
@@ -101,7 +101,7 @@ TEST_F(AutosaveTest, TheProgramsFolderIsNeverWritten)
     settings.AutosaveFreq = 1;
     settings.AutosaveDir = AppFolder();
     const QStringList before = QDir(AppFolder()).entryList();
-    const Autosave::Result result = autosave.tick(&project, settings);
+    const Autosave::Report result = autosave.tick(&project, settings);
     EXPECT_EQ(result.outcome, Autosave::Outcome::Failed);
     EXPECT_TRUE(result.message.contains(QStringLiteral("belongs to the program")))
         << result.message.toStdString();
@@ -156,7 +156,7 @@ TEST_F(AutosaveTest, FailureIsReportedAndLeavesTheProjectAlone)
 {
     settings.AutosaveFreq = 1;
     settings.AutosaveDir = unmakeable();
-    const Autosave::Result result = autosave.tick(&project, settings);
+    const Autosave::Report result = autosave.tick(&project, settings);
     EXPECT_EQ(result.outcome, Autosave::Outcome::Failed);
     EXPECT_TRUE(result.message.startsWith(
         QStringLiteral("Cantorelle could not create an Autosave copy of 'Book.sgb'.\n\n")));
@@ -167,7 +167,7 @@ TEST_F(AutosaveTest, FailureIsReportedAndLeavesTheProjectAlone)
 
     // No folder at all fails too, rather than writing wherever the program runs.
     settings.AutosaveDir.clear();
-    const Autosave::Result noFolder = autosave.tick(&project, settings);
+    const Autosave::Report noFolder = autosave.tick(&project, settings);
     EXPECT_EQ(noFolder.outcome, Autosave::Outcome::Failed);
     EXPECT_TRUE(noFolder.message.endsWith(QStringLiteral("No autosave folder is set.")));
 }

@@ -1,22 +1,14 @@
 // Which menus and toolbars the main window shows, for each state it can be in (which
 // commands it enables: tests/shell/ui/test_command_rows.cpp, over the command rows).
 #include "shell/MenuState.h"
+#include "support/MenuInputs.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-MenuInputs state(bool project, bool songs, bool windows, NodeKind selected)
-{
-    MenuInputs in;
-    in.projectOpen = project;
-    in.paneVisible = project;
-    in.songsExist = songs;
-    in.windowsOpen = windows;
-    in.selected = selected;
-    return in;
-}
+const auto state = testsupport::menuInputs;
 
 TEST(MenuState, MenusAndToolbarsFollowTheProject)
 {

@@ -111,9 +111,9 @@ TEST(HelpTopics, EveryContextNumberHasATopic)
 {
     ASSERT_EQ(HelpContextNumbers().size(), 13u);
     for (int context : HelpContextNumbers()) {
-        const HelpTopicLookup topic = FindHelpTopic(context);
-        ASSERT_TRUE(topic.ok()) << topic.error.toStdString();
-        const QByteArray html = testsupport::readFile(topic.path);
+        const Result<QString> topic = FindHelpTopic(context);
+        ASSERT_TRUE(topic.ok()) << topic.error().toStdString();
+        const QByteArray html = testsupport::readFile(*topic);
         EXPECT_TRUE(html.contains("<h1>")) << context;
         EXPECT_GT(html.size(), 600) << "topic " << context << " has little to say";
     }
@@ -121,12 +121,12 @@ TEST(HelpTopics, EveryContextNumberHasATopic)
 
 TEST(HelpTopics, FailuresDescribeTheProblem)
 {
-    const HelpTopicLookup unknown = FindHelpTopic(4242);
+    const Result<QString> unknown = FindHelpTopic(4242);
     EXPECT_FALSE(unknown.ok());
-    EXPECT_TRUE(unknown.error.contains(QStringLiteral("4242")));
+    EXPECT_TRUE(unknown.error().contains(QStringLiteral("4242")));
 
     QTemporaryDir empty;
-    const HelpTopicLookup noFolder = FindHelpTopic(1000, empty.filePath(QStringLiteral("missing")));
+    const Result<QString> noFolder = FindHelpTopic(1000, empty.filePath(QStringLiteral("missing")));
     EXPECT_FALSE(noFolder.ok());
-    EXPECT_TRUE(noFolder.error.contains(QStringLiteral("missing")));
+    EXPECT_TRUE(noFolder.error().contains(QStringLiteral("missing")));
 }

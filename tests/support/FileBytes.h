@@ -1,4 +1,8 @@
 #pragma once
+#include "model/ProjectReader.h"
+#include "model/SbProject.h"
+
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 
@@ -55,5 +59,19 @@ struct Bytes
     }
     Bytes& utf8(const QString& s) { return text32(s.toUtf8()); }
 };
+
+// Reads a project file's bytes into project as opening the file would; error gets
+// the reader's message.
+inline bool loadBytes(const QByteArray& bytes, SbProject& project, QString* error = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ProjectReader reader(buffer);
+    const bool ok = reader.read(project);
+    if (error)
+        *error = reader.error();
+    return ok;
+}
 
 } // namespace testsupport

@@ -77,7 +77,7 @@ QString describe(const QTextDocument& doc)
 
 // The walk as a person would do it with the editor: select one character, test it,
 // grow the selection while no searched attribute is mixed, change the run, go on.
-bool uniformIn(const QTextDocument& d, int a, int b, const FontSpec& find)
+bool uniformIn(const QTextDocument& d, int a, int b, const FontPatch& find)
 {
     return (!find.name || docformat::fontName(d, a, b)) &&
            (!find.size || docformat::fontSize(d, a, b)) &&
@@ -87,7 +87,7 @@ bool uniformIn(const QTextDocument& d, int a, int b, const FontSpec& find)
            (!find.color || docformat::color(d, a, b));
 }
 
-bool charMatches(const QTextDocument& d, int p, const FontSpec& find)
+bool charMatches(const QTextDocument& d, int p, const FontPatch& find)
 {
     const int q = p + 1;
     return (!find.name || docformat::fontName(d, p, q) == find.name) &&
@@ -113,7 +113,7 @@ void referenceWalk(QTextDocument* d, const Request& r)
         while (end < length && d->characterAt(end) != QChar::ParagraphSeparator &&
                uniformIn(*d, p, end + 1, r.find))
             ++end;
-        const FontSpec& c = r.change;
+        const FontPatch& c = r.change;
         if (c.name)
             docformat::setFontName(d, p, end, *c.name);
         if (c.size)
@@ -167,22 +167,22 @@ void PrintTo(const WalkCase& c, std::ostream* os)
     *os << c.name;
 }
 
-FontSpec nameAndSize(const char* name, double size)
+FontPatch nameAndSize(const char* name, double size)
 {
-    FontSpec s;
+    FontPatch s;
     s.name = QString::fromLatin1(name);
     s.size = size;
     return s;
 }
 
-WalkCase walkCase(const char* name, FontSpec find, FontSpec change)
+WalkCase walkCase(const char* name, FontPatch find, FontPatch change)
 {
     return {name, {std::move(find), std::move(change)}};
 }
 
 std::vector<WalkCase> walkCases()
 {
-    FontSpec size14, size12, underline, bold, italicOn, red, nothing, green, boldOff;
+    FontPatch size14, size12, underline, bold, italicOn, red, nothing, green, boldOff;
     size14.size = 14;
     size12.size = 12;
     underline.underline = true;
@@ -191,7 +191,7 @@ std::vector<WalkCase> walkCases()
     italicOn.italic = true;
     red.color = kRed;
     green.color = kGreen;
-    FontSpec many = nameAndSize("Courier New", 9);
+    FontPatch many = nameAndSize("Courier New", 9);
     many.bold = true;
     many.italic = true;
     many.underline = false;
@@ -231,7 +231,7 @@ TEST(FontAdjust, ChangesExactlyTheMatchingText)
 {
     QTextDocument doc;
     fillMixed(&doc);
-    FontSpec to14;
+    FontPatch to14;
     to14.size = 14;
     const Outcome o = adjustDocument(&doc, {nameAndSize("Times New Roman", 18), to14});
     EXPECT_EQ(o.runsChanged, 2); // "Amazing " and "grace", not the chord between
@@ -253,7 +253,7 @@ TEST(FontAdjust, SearchSizeIsRoundedHalfUp)
         QTextDocument doc;
         QTextCursor c(&doc);
         add(c, QStringLiteral("x"), sized(row.size));
-        FontSpec find, change;
+        FontPatch find, change;
         find.size = 12;
         change.bold = true;
         adjustDocument(&doc, {find, change});
@@ -269,9 +269,9 @@ TEST(FontAdjust, ColourChangeGivesMarkersTheirColoursBack)
     QTextDocument doc;
     QTextCursor c(&doc);
     add(c, QStringLiteral("\u00abC  Guitar\u00bbSing \u2039Am\u203a loud"), Look());
-    FontSpec green;
+    FontPatch green;
     green.color = kGreen;
-    const Outcome o = adjustDocument(&doc, {FontSpec(), green});
+    const Outcome o = adjustDocument(&doc, {FontPatch(), green});
     EXPECT_TRUE(o.changed());
     EXPECT_EQ(docformat::color(doc, 0, 11), kBlue);   // «C  Guitar»
     EXPECT_EQ(docformat::color(doc, 11, 16), kGreen); // "Sing "
@@ -288,7 +288,7 @@ TEST(FontAdjust, EmptyLinesCountAsOneCharacter)
     c.insertBlock();
     c.insertBlock();
     add(c, QStringLiteral("three"), sized(10));
-    FontSpec find, change;
+    FontPatch find, change;
     find.size = 18;
     change.size = 9;
     adjustDocument(&doc, {find, change});
@@ -304,10 +304,10 @@ TEST(FontAdjust, StopKeepsWhatWasChangedBefore)
     Look a = sized(10), b = sized(11);
     for (int i = 0; i < 4; ++i)
         add(c, QStringLiteral("ab"), i % 2 ? b : a); // four runs
-    FontSpec change;
+    FontPatch change;
     change.italic = true;
     int asked = 0;
-    const Outcome o = adjustDocument(&doc, {FontSpec(), change}, [&](int position, int length) {
+    const Outcome o = adjustDocument(&doc, {FontPatch(), change}, [&](int position, int length) {
         EXPECT_EQ(length, 8);
         return ++asked <= 1 || position < 4;
     });
@@ -325,14 +325,14 @@ TEST(FontAdjust, SongTextIsRewrittenOnlyWhenSomethingChanged)
     song.setText(rtf::songTextFromDocument(&doc));
     const QString before = song.Text();
 
-    FontSpec find, change;
+    FontPatch find, change;
     find.size = 30;
     change.size = 8;
-    EXPECT_FALSE(adjustSongText(song, {find, change}).changed());
+    EXPECT_FALSE(adjustSongText(song, {find, change})->changed());
     EXPECT_EQ(song.Text(), before);
 
     find.size = 12;
-    EXPECT_TRUE(adjustSongText(song, {find, change}).changed());
+    EXPECT_TRUE(adjustSongText(song, {find, change})->changed());
     QTextDocument after;
     ASSERT_TRUE(rtf::readSongText(song.Text(), &after));
     EXPECT_EQ(docformat::fontSize(after, 0, 5), 8.0);
@@ -353,13 +353,13 @@ TEST(FontAdjustRun, CancelInTheThirdOfFiveSongs)
         song->setText(rtf::songTextFromDocument(&doc));
         project.AddNewSong(song);
     }
-    FontSpec change;
+    FontPatch change;
     change.italic = true;
     int current = -1;
     RunProgress progress;
     progress.song = [&](int index, const QString&) { current = index; };
     progress.within = [&](int position, int) { return current != 2 || position < 4; };
-    const RunResult r = adjustSongs(project, project.Songs(), {FontSpec(), change}, {}, progress);
+    const RunResult r = adjustSongs(project, project.Songs(), {FontPatch(), change}, {}, progress);
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(r.songsChanged, 3);
     EXPECT_TRUE(project.Changed);
@@ -388,7 +388,7 @@ TEST(FontAdjustRun, AnOpenWindowsTextIsAdjustedThereNotCommitted)
     QTextDocument window; // the window's editor, with an edit not yet committed
     QTextCursor w(&window);
     add(w, QStringLiteral("edited"), sized(12));
-    FontSpec find, change;
+    FontPatch find, change;
     find.size = 12;
     change.size = 16;
     const RunResult r =

@@ -40,11 +40,11 @@ TEST(SongSource, DirectivesAndPairs)
         "# comment\r\n@title Hymn\r\n@copyright Public domain\r\n@key Bb Layout1\r\n"
         "G     C\r\nHello world\r\n\r\n@center\r\n@indent 720\r\nNo chords here\r\nD\r\n"
         "@left\r\n@indent 0\r\n@pagebreak\r\n@key E Layout1\r\n");
-    const songsource::ParseResult r = songsource::parse(source, onlyLayout1);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(r.song.title, QStringLiteral("Hymn"));
-    EXPECT_EQ(r.song.copyright, QStringLiteral("Public domain"));
-    const std::vector<songsource::Paragraph>& p = r.song.paragraphs;
+    const Result<songsource::Song> r = songsource::parse(source, onlyLayout1);
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(r->title, QStringLiteral("Hymn"));
+    EXPECT_EQ(r->copyright, QStringLiteral("Public domain"));
+    const std::vector<songsource::Paragraph>& p = r->paragraphs;
     ASSERT_EQ(p.size(), 6u);
     EXPECT_EQ(p[0].text, QStringLiteral("«Bb Layout1»‹G›Hello ‹C›world"));
     EXPECT_EQ(p[1].text, QString());
@@ -73,10 +73,10 @@ TEST(SongSource, ErrorsNameTheLine)
         {"Words\nmore words\n", "line 2: the song has no @title"},
     };
     for (const auto& row : rows) {
-        const songsource::ParseResult r =
+        const Result<songsource::Song> r =
             songsource::parse(QString::fromLatin1(row.source), onlyLayout1);
-        EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.error, QString::fromLatin1(row.error));
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.error(), QString::fromLatin1(row.error));
     }
 }
 

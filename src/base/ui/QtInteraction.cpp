@@ -148,7 +148,7 @@ void QtInteraction::beep()
     QApplication::beep();
 }
 
-std::optional<FontChoice> QtInteraction::chooseFont(const FontChoice& preset)
+std::optional<FontPatch> QtInteraction::chooseFont(const FontPatch& preset)
 {
     const QFont shown = fontForDialog(preset, QApplication::font());
     bool ok = false;

@@ -22,7 +22,7 @@ public:
                   Buttons buttons) override;
     int choose(const QString& text, const QStringList& choices, Icon icon) override;
     void beep() override;
-    std::optional<FontChoice> chooseFont(const FontChoice& preset) override;
+    std::optional<FontPatch> chooseFont(const FontPatch& preset) override;
 
 private:
     static QWidget* owner();

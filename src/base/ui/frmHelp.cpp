@@ -58,9 +58,9 @@ void frmHelp::closeEvent(QCloseEvent* event)
 
 bool ShowHelpTopic(QWidget* owner, int context, UserInteraction& ui)
 {
-    const HelpTopicLookup topic = FindHelpTopic(context);
-    if (!topic.ok()) {
-        ui.message(topic.error, UserInteraction::Icon::Warning);
+    const Result<QString> topic = FindHelpTopic(context);
+    if (!topic) {
+        ui.message(topic.error(), UserInteraction::Icon::Warning);
         return false;
     }
     QWidget* top = owner ? owner->window() : nullptr;
@@ -69,7 +69,7 @@ bool ShowHelpTopic(QWidget* owner, int context, UserInteraction& ui)
             : nullptr;
     if (!help)
         help = new frmHelp(top); // deletes itself on close, or goes with its owner
-    help->showTopicFile(topic.path);
+    help->showTopicFile(*topic);
     help->show();
     help->raise();
     help->activateWindow();

@@ -1,5 +1,8 @@
 #include "ChordCursor.h"
 
+#include "chords/MarkerChars.h"
+#include "model/BgrColor.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,7 +43,7 @@ QCursor chordCursor(qreal devicePixelRatio)
     font.setPixelSize(10);
     font.setBold(true);
     p.setFont(font);
-    p.setPen(QColor(255, 0, 0));
+    p.setPen(colorFromBgr(markup::ChordMarkerColor));
     p.drawText(tag, Qt::AlignCenter, QStringLiteral("\u2039C\u203A"));
     p.end();
 

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 FontChooser::FontChooser(QWidget* parent) : QWidget(parent)
 {
     lblFontDescription = new QLabel(this);
@@ -125,27 +123,11 @@ void FontChooser::chooseFont()
 {
     static QtInteraction platform;
     UserInteraction& ui = m_ui ? *m_ui : platform;
-    FontChoice preset;
-    preset.name = m_font.FontName;
-    preset.size = m_font.Size;
-    preset.bold = m_font.Bold;
-    preset.italic = m_font.Italic;
-    preset.underline = m_font.Underline;
-    preset.color = m_font.Color;
-    const std::optional<FontChoice> chosen = ui.chooseFont(preset);
+    const std::optional<FontPatch> chosen = ui.chooseFont(m_font.patch());
     // A cancelled dialog leaves the font as it was and raises nothing.
     if (!chosen)
         return;
-    m_font.FontName = chosen->name.value_or(m_font.FontName);
-    if (chosen->size) {
-        const double rounded = std::nearbyint(*chosen->size);
-        if (rounded >= 1 && rounded <= 32767)
-            m_font.Size = int16_t(rounded);
-    }
-    m_font.Bold = chosen->bold.value_or(m_font.Bold);
-    m_font.Italic = chosen->italic.value_or(m_font.Italic);
-    m_font.Underline = chosen->underline.value_or(m_font.Underline);
-    m_font.Color = chosen->color.value_or(m_font.Color);
+    m_font.apply(*chosen);
     redraw();
     Q_EMIT FontChanged();
 }

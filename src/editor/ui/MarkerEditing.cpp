@@ -27,9 +27,6 @@ using markerrules::KeyKind;
 
 namespace {
 
-constexpr uint32_t kRed = 0x0000FF;
-constexpr uint32_t kBlue = 0xFF0000;
-
 KeyKind classify(const QKeyEvent* e)
 {
     switch (e->key()) {
@@ -89,7 +86,7 @@ bool takesRichText(const QTextEdit* edit, const QMimeData* source)
 
 bool isMarkerColor(uint32_t bgr)
 {
-    return bgr == kRed || bgr == kBlue;
+    return bgr == markup::ChordMarkerColor || bgr == markup::LayoutMarkerColor;
 }
 
 bool isWordDeletion(const QKeyEvent* e)
@@ -503,7 +500,8 @@ void MarkerEditing::insertChord()
     storeChange(UndoKind::Always);
     {
         Guard guard(*this);
-        replaceSelection(QChar(markup::ChordOpen) + *m_chord + QChar(markup::ChordClose), kRed);
+        replaceSelection(QChar(markup::ChordOpen) + *m_chord + QChar(markup::ChordClose),
+                         markup::ChordMarkerColor);
         if (m_chord->isEmpty()) {
             // Between the brackets, where the user types the name in red.
             m_edit->moveCursor(QTextCursor::PreviousCharacter);
@@ -521,7 +519,8 @@ void MarkerEditing::insertEmptyChord()
         return;
     {
         Guard guard(*this);
-        replaceSelection(QString(QChar(markup::ChordOpen)) + QChar(markup::ChordClose), kRed);
+        replaceSelection(QString(QChar(markup::ChordOpen)) + QChar(markup::ChordClose),
+                         markup::ChordMarkerColor);
         m_edit->moveCursor(QTextCursor::PreviousCharacter);
     }
     runSelectionRules();
@@ -543,7 +542,7 @@ void MarkerEditing::insertLayoutMarker(const QString& markerText)
     storeCurrentFont();
     {
         Guard guard(*this);
-        replaceSelection(markerText, kBlue);
+        replaceSelection(markerText, markup::LayoutMarkerColor);
         restoreCurrentFont();
         m_edit->setTextColor(colorFromBgr(m_defaultColor));
     }
@@ -595,43 +594,17 @@ void MarkerEditing::applyColor(uint32_t bgr)
 void MarkerEditing::storeCurrentFont()
 {
     const QTextCursor c = m_edit->textCursor();
-    StoredFont& f = m_storedFont;
-    if (!c.hasSelection()) {
-        const QTextCharFormat format = c.charFormat();
-        const QStringList families = format.fontFamilies().toStringList();
-        f.name = families.isEmpty() ? m_edit->document()->defaultFont().family() : families.first();
-        f.size = format.fontPointSize() > 0 ? format.fontPointSize()
-                                            : m_edit->document()->defaultFont().pointSizeF();
-        f.bold = format.fontWeight() >= QFont::DemiBold;
-        f.italic = format.fontItalic();
-        f.underline = format.fontUnderline();
-        return;
-    }
     const QTextDocument& doc = *m_edit->document();
-    const int start = c.selectionStart();
-    const int end = c.selectionEnd();
-    f.name = docformat::fontName(doc, start, end);
-    f.size = docformat::fontSize(doc, start, end);
-    f.bold = docformat::bold(doc, start, end);
-    f.italic = docformat::italic(doc, start, end);
-    f.underline = docformat::underline(doc, start, end);
+    m_storedFont = c.hasSelection()
+                       ? docformat::selectionFont(doc, c.selectionStart(), c.selectionEnd())
+                       : docformat::fontPatchOf(c.charFormat(), doc);
+    // Markers bring their own colour.
+    m_storedFont.color.reset();
 }
 
 void MarkerEditing::restoreCurrentFont()
 {
-    const StoredFont& f = m_storedFont;
-    QTextCharFormat format;
-    if (f.name)
-        format.setFontFamilies(QStringList(*f.name));
-    if (f.size && *f.size > 0)
-        format.setFontPointSize(*f.size);
-    if (f.bold)
-        format.setFontWeight(*f.bold ? QFont::Bold : QFont::Normal);
-    if (f.italic)
-        format.setFontItalic(*f.italic);
-    if (f.underline)
-        format.setFontUnderline(*f.underline);
-    m_edit->mergeCurrentCharFormat(format);
+    m_edit->mergeCurrentCharFormat(docformat::charFormatOf(m_storedFont));
 }
 
 void MarkerEditing::setLocked(bool on)
@@ -675,11 +648,11 @@ void MarkerEditing::selectionChanged()
     if (start == end) {
         // The caret reports the format typing would take, which may have been set
         // since (the typing colour).
-        const QTextCharFormat f = c.charFormat();
-        format.color = colorOf(f);
-        format.bold = f.fontWeight() >= QFont::DemiBold;
-        format.italic = f.fontItalic();
-        format.underline = f.fontUnderline();
+        const FontPatch caret = docformat::fontPatchOf(c.charFormat(), *m_edit->document());
+        format.color = caret.color;
+        format.bold = caret.bold;
+        format.italic = caret.italic;
+        format.underline = caret.underline;
     }
     Q_EMIT selectionFormatChanged(format);
 }

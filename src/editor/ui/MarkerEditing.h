@@ -143,7 +143,7 @@ private:
     bool m_forwarding = false;
     bool m_doubleClicked = false;
     QPoint m_pressPos;
-    StoredFont m_storedFont;
+    FontPatch m_storedFont; // the font before a marker went in, put back after it
     mutable QString m_text;
     mutable bool m_textValid = false;
     // Where the rules last ran, so that the two notifications a move raises run them once.

@@ -4,7 +4,6 @@
 #include "base/UserInteraction.h"
 #include "chords/Markup.h"
 #include "editor/DocumentFormat.h"
-#include "model/BgrColor.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -25,11 +24,11 @@ Range selection(const MarkerEditing& m)
     return {c.selectionStart(), c.selectionEnd()};
 }
 
-// Char formats go through the editor, so that an empty selection sets the format
+// A font change goes through the editor, so that an empty selection sets the format
 // typing takes and a selection its characters.
-void mergeChars(MarkerEditing& m, const QTextCharFormat& f)
+void mergeFont(MarkerEditing& m, const FontPatch& patch)
 {
-    m.editor()->mergeCurrentCharFormat(f);
+    m.editor()->mergeCurrentCharFormat(docformat::charFormatOf(patch));
 }
 
 } // namespace
@@ -40,9 +39,7 @@ void setFontName(MarkerEditing& m, const QString& name)
     const auto current = docformat::fontName(*m.editor()->document(), r.start, r.end);
     if (current && *current == name && r.start != r.end)
         return;
-    QTextCharFormat f;
-    f.setFontFamilies(QStringList(name));
-    mergeChars(m, f);
+    mergeFont(m, FontPatch::of(&FontPatch::name, name));
 }
 
 void setFontSize(MarkerEditing& m, double points)
@@ -53,33 +50,25 @@ void setFontSize(MarkerEditing& m, double points)
     const auto current = docformat::fontSize(*m.editor()->document(), r.start, r.end);
     if (current && *current == points && r.start != r.end)
         return;
-    QTextCharFormat f;
-    f.setFontPointSize(points);
-    mergeChars(m, f);
+    mergeFont(m, FontPatch::of(&FontPatch::size, points));
 }
 
 void setBold(MarkerEditing& m, bool on)
 {
     m.storeChange(UndoKind::Always);
-    QTextCharFormat f;
-    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
-    mergeChars(m, f);
+    mergeFont(m, FontPatch::of(&FontPatch::bold, on));
 }
 
 void setItalic(MarkerEditing& m, bool on)
 {
     m.storeChange(UndoKind::Always);
-    QTextCharFormat f;
-    f.setFontItalic(on);
-    mergeChars(m, f);
+    mergeFont(m, FontPatch::of(&FontPatch::italic, on));
 }
 
 void setUnderline(MarkerEditing& m, bool on)
 {
     m.storeChange(UndoKind::Always);
-    QTextCharFormat f;
-    f.setFontUnderline(on);
-    mergeChars(m, f);
+    mergeFont(m, FontPatch::of(&FontPatch::underline, on));
 }
 
 void setAlignment(MarkerEditing& m, int alignment)
@@ -118,36 +107,15 @@ bool formatFont(MarkerEditing& m, UserInteraction& ui, const std::function<void(
     m.storeChange(UndoKind::Always);
     const Range r = selection(m);
     const QTextDocument& doc = *m.editor()->document();
-    FontChoice preset;
-    preset.bold = docformat::bold(doc, r.start, r.end);
-    preset.italic = docformat::italic(doc, r.start, r.end);
-    preset.underline = docformat::underline(doc, r.start, r.end);
-    preset.size = docformat::fontSize(doc, r.start, r.end);
-    preset.name = docformat::fontName(doc, r.start, r.end);
-    preset.color = docformat::color(doc, r.start, r.end);
-    const std::optional<FontChoice> chosen = ui.chooseFont(preset);
+    const FontPatch preset = docformat::selectionFont(doc, r.start, r.end);
+    const std::optional<FontPatch> chosen = ui.chooseFont(preset);
     if (!chosen)
         return false;
     if (cover)
         cover(true);
     {
         MarkerEditing::Guard guard(m);
-        QTextCharFormat f;
-        if (chosen->bold)
-            f.setFontWeight(*chosen->bold ? QFont::Bold : QFont::Normal);
-        if (chosen->italic)
-            f.setFontItalic(*chosen->italic);
-        if (chosen->underline)
-            f.setFontUnderline(*chosen->underline);
-        if (chosen->strikeOut)
-            f.setFontStrikeOut(*chosen->strikeOut);
-        if (chosen->size && *chosen->size > 0)
-            f.setFontPointSize(*chosen->size);
-        if (chosen->name && !chosen->name->isEmpty())
-            f.setFontFamilies(QStringList(*chosen->name));
-        if (chosen->color)
-            f.setForeground(colorFromBgr(*chosen->color));
-        mergeChars(m, f);
+        mergeFont(m, *chosen);
         // A colour from the dialog must not take the markers' colours away.
         if (r.start != r.end)
             markup::colorMarkers(m.editor()->document(), r.start, r.end);

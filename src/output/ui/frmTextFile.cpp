@@ -175,16 +175,16 @@ frmTextFile::Outcome frmTextFile::convert()
             chosen = textexport::Encoding::Utf8;
     }
 
-    if (result.status == textexport::Result::Status::Cancelled || m_cancel)
+    if (result.status == textexport::Outcome::Status::Cancelled || m_cancel)
         return m_outcome = Outcome::Cancelled;
-    if (result.status == textexport::Result::Status::Failed) {
+    if (result.status == textexport::Outcome::Status::Failed) {
         m_ui.message(
             tr("An unexpected error occurred while processing the file.\n%1").arg(result.error),
             UserInteraction::Icon::Warning);
         return m_outcome = Outcome::Failed;
     }
     pbProject->setValue(pbProject->maximum());
-    if (const ::Result<void> written =
+    if (const Result<void> written =
             textexport::writeDocument(TextFile, textexport::encode(result.text, chosen));
         !written) {
         m_ui.message(tr("The text file could not be saved.\n\n%1").arg(written.error()),

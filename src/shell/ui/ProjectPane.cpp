@@ -347,7 +347,6 @@ void ProjectPane::ShowLayout(const LayoutPtr& layout)
         return;
     CLayout->setLayout(layout);
     CLayout->Refresh();
-    lblLayout->setText(CLayout->caption());
 }
 
 LayoutPtr ProjectPane::shownLayout() const

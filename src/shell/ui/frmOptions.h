@@ -37,7 +37,7 @@ private:
     QPushButton* cmdApply;
 };
 
-// After a failed autosave: warns with the message (Autosave::Result::message), then
+// After a failed autosave: warns with the message (Autosave::Report::message), then
 // opens the Options dialog so that the user can pick another folder or turn autosave
 // off. The main window connects AutosaveTimer::failed to this.
 void ReportAutosaveFailure(QWidget* parent, const QString& message, Settings& settings,

@@ -106,17 +106,17 @@ void mdiMain::selectionFormatChanged(frmSong* window, const SelectionFormat& f)
         if (i >= 0)
             cmbSize->setCurrentIndex(i);
     }
-    if (f.fontName) {
-        int i = cmbFontName->findText(*f.fontName);
-        if (i < 0 && !f.fontName->isEmpty()) {
+    if (f.name) {
+        int i = cmbFontName->findText(*f.name);
+        if (i < 0 && !f.name->isEmpty()) {
             // A font the song names but this system has only under a substitute
             // (Times New Roman drawn with a metric-compatible family, say) is still
             // the song's font: list it in its sorted place rather than show another.
             i = 0;
             while (i < cmbFontName->count() &&
-                   cmbFontName->itemText(i).compare(*f.fontName, Qt::CaseInsensitive) < 0)
+                   cmbFontName->itemText(i).compare(*f.name, Qt::CaseInsensitive) < 0)
                 ++i;
-            cmbFontName->insertItem(i, *f.fontName);
+            cmbFontName->insertItem(i, *f.name);
         }
         if (i >= 0)
             cmbFontName->setCurrentIndex(i);

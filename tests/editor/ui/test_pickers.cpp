@@ -3,6 +3,7 @@
 #include "editor/ui/FontChooser.h"
 #include "editor/ui/frmColor.h"
 #include "model/BgrColor.h"
+#include "support/Fonts.h"
 #include "support/WaitFor.h"
 
 #include <QLabel>
@@ -111,14 +112,8 @@ TEST(FontChooser, ShowsTheFontAndTakesTheDialogsAnswer)
     ASSERT_EQ(ui.fontPresets.size(), 1u);
     EXPECT_EQ(ui.fontPresets[0].size, 18.0);
 
-    FontChoice answer;
-    answer.name = QStringLiteral("Arial");
-    answer.size = 11.6;
-    answer.bold = false;
-    answer.italic = true;
-    answer.underline = false;
-    answer.color = 0x0000FF;
-    ui.fonts.push_back(answer);
+    ui.fonts.push_back(
+        testsupport::dialogFont(QStringLiteral("Arial"), 11.6, false, true, false, 0x0000FF));
     button->click();
     EXPECT_EQ(changed.count(), 1);
     SbFont out;

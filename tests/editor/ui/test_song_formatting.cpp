@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "support/Fonts.h"
 
 #include "editor/DocumentFormat.h"
 #include "editor/ui/SongFormatting.h"
@@ -19,14 +20,8 @@ TEST_F(SongFormatting, FontDialogPresetsOnlyUniformValuesAndKeepsMarkerColours)
     load("a[Am]b\ncd");
     docformat::setFontSize(edit.document(), 0, 2, 14);
     placeCaret(9, 0);
-    FontChoice answer;
-    answer.name = QStringLiteral("Liberation Serif");
-    answer.size = 20;
-    answer.bold = true;
-    answer.italic = false;
-    answer.underline = false;
-    answer.color = 0x00FF00;
-    ui.fonts.push_back(answer);
+    ui.fonts.push_back(testsupport::dialogFont(QStringLiteral("Liberation Serif"), 20, true, false,
+                                               false, 0x00FF00));
     int covered = 0;
     ASSERT_TRUE(songformat::formatFont(rules, ui, [&](bool on) { covered += on ? 1 : -1; }));
     ASSERT_EQ(ui.fontPresets.size(), 1u);

@@ -7,6 +7,7 @@
 #include "model/SbProject.h"
 #include "output/ui/UpDown.h"
 #include "output/ui/frmBookSetup.h"
+#include "support/Fonts.h"
 #include "support/WaitFor.h"
 #include "support/Widgets.h"
 
@@ -216,13 +217,8 @@ TEST_F(BookSetupDialog, AFontPickedInAChooserIsWrittenByOk)
     open();
     auto* chord = child<FontChooser>(*dialog, "FCChord");
     EXPECT_EQ(chord->FontName(), project.ChordFont.FontName);
-    FontChoice picked;
-    picked.name = QStringLiteral("Courier New");
-    picked.size = 16;
-    picked.bold = true;
-    picked.italic = false;
-    picked.underline = false;
-    ui.fonts.push_back(picked);
+    ui.fonts.push_back(
+        testsupport::dialogFont(QStringLiteral("Courier New"), 16, true, false, false));
     chord->chooseFont();
     EXPECT_TRUE(child<QPushButton>(*dialog, "cmdApply")->isEnabled());
     click("cmdOk");

@@ -8,6 +8,7 @@
 #include "output/RenderSong.h"
 #include "output/ui/frmPrint.h"
 #include "output/ui/frmPrintProgress.h"
+#include "support/PdfWords.h"
 #include "support/TestSupport.h"
 #include "support/WaitFor.h"
 
@@ -28,28 +29,8 @@ using namespace outputuitest;
 
 namespace {
 
-struct Word
-{
-    double xMin, yMin, xMax, yMax;
-    QString text;
-};
-
-std::vector<Word> readWords(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    std::vector<Word> words;
-    static const QRegularExpression re(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
-                         m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5)});
-    }
-    return words;
-}
+using Word = testsupport::PdfWord;
+using testsupport::readPdfWords;
 
 const Word* find(const std::vector<Word>& words, const QString& text)
 {
@@ -268,20 +249,20 @@ TEST_F(CupsPrint, NoPrinterThenThreeSongsWithOverheadsOnTheCupsPdfPrinter)
     }
 
     // The song sheets: numbered title, chords over their syllables, the footers.
-    const std::vector<Word> amazing = readWords(files[1]);
+    const std::vector<Word> amazing = readPdfWords(files[1]);
     EXPECT_TRUE(find(amazing, QStringLiteral("2.")));
     EXPECT_TRUE(find(amazing, token));
     expectChordAbove(amazing, QStringLiteral("G"), QStringLiteral("Amazing"));
     expectChordAbove(amazing, QStringLiteral("C"), QStringLiteral("grace"));
     EXPECT_TRUE(find(amazing, QStringLiteral("Anne")));
     EXPECT_TRUE(find(amazing, QStringLiteral("Zelvo")));
-    const std::vector<Word> zion = readWords(files[2]);
+    const std::vector<Word> zion = readPdfWords(files[2]);
     expectChordAbove(zion, QStringLiteral("D"), QStringLiteral("of"));
-    const std::vector<Word> abide = readWords(files[0]);
+    const std::vector<Word> abide = readPdfWords(files[0]);
     expectChordAbove(abide, QStringLiteral("A"), QStringLiteral("me"));
 
     // The overheads: the same words without a chord.
-    const std::vector<Word> overhead = readWords(files[4]);
+    const std::vector<Word> overhead = readPdfWords(files[4]);
     EXPECT_TRUE(find(overhead, QStringLiteral("Amazing")));
     EXPECT_TRUE(find(overhead, QStringLiteral("grace")));
     EXPECT_FALSE(find(overhead, QStringLiteral("G")));
@@ -319,7 +300,7 @@ TEST_F(CupsPrint, SongSheetsPrintWhereTheExportedPdfPutsThem)
     options.index = false;
     ScriptedInteraction ui;
     ASSERT_TRUE(writeBookPdf(*project, exported, options, &ui).ok);
-    const std::vector<Word> expected = readWords(exported);
+    const std::vector<Word> expected = readPdfWords(exported);
     const QStringList probes = {token, QStringLiteral("G"), QStringLiteral("grace,"),
                                 QStringLiteral("sweet"), QStringLiteral("Anne")};
 
@@ -333,7 +314,7 @@ TEST_F(CupsPrint, SongSheetsPrintWhereTheExportedPdfPutsThem)
         WAIT_TRUE_MS(!progress.isVisible(), 60000);
         const std::vector<QString> files = waitForOutputs(printer, 1, token);
         ASSERT_FALSE(files[0].isEmpty()) << "no PDF from " << printer.toStdString();
-        const std::vector<Word> printed = readWords(files[0]);
+        const std::vector<Word> printed = readPdfWords(files[0]);
         for (const QString& probe : probes) {
             const Word* want = find(expected, probe);
             const Word* got = find(printed, probe);

@@ -1,12 +1,13 @@
 #pragma once
 // A main window with scripted answers, shown and past its first activation, for
 // scenario tests. Dialogs run through mdiMain::runDialog are answered by
-// dialogAnswer instead of a modal loop.
+// dialogAnswer (testsupport::ScriptedDialogs) instead of a modal loop.
 #include "base/Settings.h"
 #include "base/UserInteraction.h"
 #include "editor/ui/frmSong.h"
 #include "shell/ui/ProjectPane.h"
 #include "shell/ui/mdiMain.h"
+#include "support/ScriptedDialogs.h"
 #include "support/SettingsSandbox.h"
 #include "support/TestSupport.h"
 
@@ -20,7 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-class MainWindowFixture : public ::testing::Test
+class MainWindowFixture : public ::testing::Test, protected testsupport::ScriptedDialogs
 {
 protected:
     static Settings quietSettings()
@@ -30,18 +31,7 @@ protected:
         return s;
     }
 
-    void SetUp() override
-    {
-        main.runDialog = [this](QDialog& d) {
-            ++dialogsRun;
-            if (!dialogAnswer) {
-                ADD_FAILURE() << "unexpected dialog " << d.objectName().toStdString();
-                return int(QDialog::Rejected);
-            }
-            dialogAnswer(d);
-            return d.result();
-        };
-    }
+    void SetUp() override { main.runDialog = dialogRunner(); }
 
     // Shows the window with "open a file" as the start request and the open dialog
     // cancelled, so it waits without a project.
@@ -107,6 +97,4 @@ protected:
     QTemporaryDir dir;
     ScriptedInteraction ui;
     mdiMain main{quietSettings(), ui};
-    std::function<void(QDialog&)> dialogAnswer;
-    int dialogsRun = 0;
 };

@@ -7,6 +7,7 @@
 #include "shell/Autosave.h"
 #include "shell/MenuState.h"
 #include "shell/ui/CommandTable.h"
+#include "support/MenuInputs.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -30,16 +31,7 @@ void PrintTo(const StateCase& c, std::ostream* os)
     *os << c.name;
 }
 
-MenuInputs state(bool project, bool songs, bool windows, NodeKind selected)
-{
-    MenuInputs in;
-    in.projectOpen = project;
-    in.paneVisible = project;
-    in.songsExist = songs;
-    in.windowsOpen = windows;
-    in.selected = selected;
-    return in;
-}
+const auto state = testsupport::menuInputs;
 
 // Whether the command row of that name is enabled in that state.
 bool enabledIn(const char* name, const MenuInputs& in)

@@ -442,7 +442,7 @@ TEST_F(Scenario, AutosaveWritesACopyWithTheWindowsEditsThatLoads)
     const QByteArray real = testsupport::readFile(path("real.sgb"));
 
     EXPECT_EQ(main.autosaveTimer()->tick().outcome, Autosave::Outcome::Counted);
-    const Autosave::Result r = main.autosaveTimer()->tick();
+    const Autosave::Report r = main.autosaveTimer()->tick();
     ASSERT_EQ(r.outcome, Autosave::Outcome::Saved) << r.message.toStdString();
     EXPECT_EQ(r.path, dir.filePath(Autosave::bookFolderName(path("real.sgb")) +
                                    QStringLiteral("/Autosave copy of real.sgb")));

@@ -69,7 +69,7 @@ TEST(OptionsFolder, ShowsTheFolderTheCopiesGoTo)
     SbProject book;
     book.Path = dir.filePath(QStringLiteral("Book.sgb"));
     Autosave autosave;
-    const Autosave::Result copy = autosave.tick(&book, settings);
+    const Autosave::Report copy = autosave.tick(&book, settings);
     ASSERT_EQ(copy.outcome, Autosave::Outcome::Saved) << copy.message.toStdString();
     EXPECT_TRUE(copy.path.startsWith(shown + QLatin1Char('/')));
 }
