@@ -460,6 +460,10 @@ Ja schreibt eine Datei je Lied in einen Ordner; Nein schreibt das ganze Liederbu
         <translation>Vor&amp;schau</translation>
     </message>
     <message>
+        <source>&amp;Book view</source>
+        <translation>&amp;Buchansicht</translation>
+    </message>
+    <message>
         <source>&amp;Layouts</source>
         <translation>La&amp;youts</translation>
     </message>
@@ -2970,6 +2974,37 @@ Es wurde kein Lied hinzugefügt.
     <message>
         <source>Cantorelle could not save the project file.</source>
         <translation>Cantorelle konnte die Projektdatei nicht speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>frmBookView</name>
+    <message>
+        <source>Book View</source>
+        <translation>Buchansicht</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Lay the whole book out again</source>
+        <translation>Das ganze Buch neu setzen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
     </message>
 </context>
 </TS>

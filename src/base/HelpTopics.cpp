@@ -8,7 +8,7 @@
 
 const std::vector<int>& HelpContextNumbers()
 {
-    static const std::vector<int> numbers = {1000, 1020, 2000, 2020, 1080, 1090,
+    static const std::vector<int> numbers = {1000, 1020, 2000, 2020, 1080, 1085, 1090,
                                              1100, 1110, 3020, 3030, 3040, 3070};
     return numbers;
 }

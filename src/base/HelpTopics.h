@@ -13,6 +13,7 @@ enum : int {
     LinkInformation = 2000,
     LoadFromFile = 2020,
     Preview = 1080,
+    BookView = 1085,
     BookSetup = 1090,
     Print = 1100,
     SaveChanges = 1110,

@@ -109,7 +109,7 @@ TEST(AppInfo, VersionIsThreePartNumber)
 
 TEST(HelpTopics, EveryContextNumberHasATopic)
 {
-    ASSERT_EQ(HelpContextNumbers().size(), 12u);
+    ASSERT_EQ(HelpContextNumbers().size(), 13u);
     for (int context : HelpContextNumbers()) {
         const Result<QString> topic = FindHelpTopic(context);
         ASSERT_TRUE(topic.ok()) << topic.error().toStdString();

@@ -42,6 +42,7 @@ const Hint kHints[] = {
     {"mnuSongRename", QT_TRANSLATE_NOOP("CommandHints", "Rename the song.")},
     {"mnuSongDelete", QT_TRANSLATE_NOOP("CommandHints", "Delete the song from the songbook.")},
     {"mnuSongPreview", QT_TRANSLATE_NOOP("CommandHints", "Show the song's pages as they will print.")},
+    {"mnuSongBookView", QT_TRANSLATE_NOOP("CommandHints", "Show every page of the book as it will print.")},
     {"mnuSongsSetLists", QT_TRANSLATE_NOOP("CommandHints", "Make and change the book's set lists.")},
     {"mnuSetListEdit", QT_TRANSLATE_NOOP("CommandHints", "Make and change the book's set lists.")},
     {"mnuSetListPreview", QT_TRANSLATE_NOOP("CommandHints", "Show the set list's pages as they will print.")},

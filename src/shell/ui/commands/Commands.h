@@ -39,6 +39,7 @@ void songsCapo(CommandContext& c);
 void songRename(CommandContext& c);
 void songDelete(CommandContext& c);
 void songPreview(CommandContext& c);
+void songBookView(CommandContext& c);
 
 // Set lists (SetListCommands.cpp)
 void songsSetLists(CommandContext& c);

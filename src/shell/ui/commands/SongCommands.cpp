@@ -7,6 +7,7 @@
 #include "model/ui/LinkCommands.h"
 #include "output/ui/PreviewCommand.h"
 #include "output/ui/SongCapoCommand.h"
+#include "output/ui/frmBookView.h"
 #include "shell/ProjectTree.h"
 #include "shell/ui/ProjectPane.h"
 #include "shell/ui/commands/Commands.h"
@@ -158,6 +159,16 @@ void songPreview(CommandContext& c)
         main.mdiArea(), [&main] { return main.openProject(); }, song, c.ui,
         [&main](const SongPtr& shown) { main.OpenSongWindow(shown->Title()); },
         [&main](QDialog& dialog) { return main.runDialog(dialog); });
+}
+
+// Songs > Book view: the whole book, page after page, following the edits.
+void songBookView(CommandContext& c)
+{
+    if (!c.project)
+        return;
+    mdiMain& main = c.main;
+    showBookViewCommand(
+        main.mdiArea(), [&main] { return main.openProject(); }, c.ui);
 }
 
 } // namespace commands
