@@ -227,6 +227,29 @@
         <source>Capo</source>
         <translation>Kapodaster</translation>
     </message>
+    <message>
+        <source>Chord notation</source>
+        <translation>Akkordschreibweise</translation>
+    </message>
+    <message>
+        <source>Chord diagrams</source>
+        <translation>Griffbilder</translation>
+    </message>
+</context>
+<context>
+    <name>ChordLayout</name>
+    <message>
+        <source>No chord</source>
+        <translation>Kein Akkord</translation>
+    </message>
+    <message>
+        <source>Chord grid</source>
+        <translation>Akkordraster</translation>
+    </message>
+    <message>
+        <source>Chord of the button</source>
+        <translation>Akkord der Schaltfläche</translation>
+    </message>
 </context>
 <context>
     <name>ChordProCommands</name>
@@ -347,6 +370,273 @@ Ja schreibt eine Datei je Lied in einen Ordner; Nein schreibt das ganze Liederbu
     <message>
         <source>copyright</source>
         <translation>das Copyright</translation>
+    </message>
+</context>
+<context>
+    <name>CommandHints</name>
+    <message>
+        <source>Create a new songbook.</source>
+        <translation>Ein neues Liederbuch anlegen.</translation>
+    </message>
+    <message>
+        <source>Open a songbook file.</source>
+        <translation>Eine Liederbuchdatei öffnen.</translation>
+    </message>
+    <message>
+        <source>Save the songbook.</source>
+        <translation>Das Liederbuch speichern.</translation>
+    </message>
+    <message>
+        <source>Save the songbook under a new name.</source>
+        <translation>Das Liederbuch unter einem neuen Namen speichern.</translation>
+    </message>
+    <message>
+        <source>Set the songbook&apos;s margins, fonts, footer and contents.</source>
+        <translation>Ränder, Schriften, Fußzeile und Inhaltsverzeichnis des Liederbuchs festlegen.</translation>
+    </message>
+    <message>
+        <source>Print song sheets, overheads, the contents and the index.</source>
+        <translation>Liedblätter, Folien, Inhaltsverzeichnis und Register drucken.</translation>
+    </message>
+    <message>
+        <source>Save the songbook&apos;s pages as a PDF file.</source>
+        <translation>Die Seiten des Liederbuchs als PDF-Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Close the song window.</source>
+        <translation>Das Liedfenster schließen.</translation>
+    </message>
+    <message>
+        <source>Close the songbook.</source>
+        <translation>Das Liederbuch schließen.</translation>
+    </message>
+    <message>
+        <source>Close the songbook and quit Cantorelle.</source>
+        <translation>Das Liederbuch schließen und Cantorelle beenden.</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the song.</source>
+        <translation>Die letzte Änderung am Lied rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Redo the change last undone.</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Move the selection to the clipboard.</source>
+        <translation>Die Auswahl in die Zwischenablage verschieben.</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard.</source>
+        <translation>Die Auswahl in die Zwischenablage kopieren.</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s text at the caret.</source>
+        <translation>Den Text der Zwischenablage an der Schreibmarke einfügen.</translation>
+    </message>
+    <message>
+        <source>Select the whole song.</source>
+        <translation>Das ganze Lied markieren.</translation>
+    </message>
+    <message>
+        <source>Add a new song to the songbook.</source>
+        <translation>Dem Liederbuch ein neues Lied hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Copy or link songs from another songbook.</source>
+        <translation>Lieder aus einem anderen Liederbuch kopieren oder verknüpfen.</translation>
+    </message>
+    <message>
+        <source>Add the songs of ChordPro files to the songbook.</source>
+        <translation>Die Lieder aus ChordPro-Dateien dem Liederbuch hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Show or change the song&apos;s link to another songbook.</source>
+        <translation>Die Verknüpfung des Liedes mit einem anderen Liederbuch anzeigen oder ändern.</translation>
+    </message>
+    <message>
+        <source>Set the fret of the song&apos;s capo.</source>
+        <translation>Den Bund des Kapodasters für das Lied festlegen.</translation>
+    </message>
+    <message>
+        <source>Rename the song.</source>
+        <translation>Das Lied umbenennen.</translation>
+    </message>
+    <message>
+        <source>Delete the song from the songbook.</source>
+        <translation>Das Lied aus dem Liederbuch löschen.</translation>
+    </message>
+    <message>
+        <source>Show the song&apos;s pages as they will print.</source>
+        <translation>Die Seiten des Liedes so zeigen, wie sie gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Show every page of the book as it will print.</source>
+        <translation>Jede Seite des Buches so zeigen, wie sie gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>Make and change the book&apos;s set lists.</source>
+        <translation>Die Setlisten des Buches anlegen und ändern.</translation>
+    </message>
+    <message>
+        <source>Show the set list&apos;s pages as they will print.</source>
+        <translation>Die Seiten der Setlist so zeigen, wie sie gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Print the set list as one document.</source>
+        <translation>Die Setlist als ein Dokument drucken.</translation>
+    </message>
+    <message>
+        <source>Save the set list as one PDF file.</source>
+        <translation>Die Setlist als eine PDF-Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Rename the selected set list.</source>
+        <translation>Die ausgewählte Setlist umbenennen.</translation>
+    </message>
+    <message>
+        <source>Delete the selected set list.</source>
+        <translation>Die ausgewählte Setlist löschen.</translation>
+    </message>
+    <message>
+        <source>Add a new chord layout to the songbook.</source>
+        <translation>Dem Liederbuch ein neues Akkordlayout hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Copy or link chord layouts from another songbook.</source>
+        <translation>Akkordlayouts aus einem anderen Liederbuch kopieren oder verknüpfen.</translation>
+    </message>
+    <message>
+        <source>Show or change the layout&apos;s link to another songbook.</source>
+        <translation>Die Verknüpfung des Layouts mit einem anderen Liederbuch anzeigen oder ändern.</translation>
+    </message>
+    <message>
+        <source>Rename the chord layout.</source>
+        <translation>Das Akkordlayout umbenennen.</translation>
+    </message>
+    <message>
+        <source>Delete the chord layout from the songbook.</source>
+        <translation>Das Akkordlayout aus dem Liederbuch löschen.</translation>
+    </message>
+    <message>
+        <source>Clear the chord grid&apos;s selection.</source>
+        <translation>Die Auswahl im Akkordraster aufheben.</translation>
+    </message>
+    <message>
+        <source>Choose the font of the selection.</source>
+        <translation>Die Schrift der Auswahl wählen.</translation>
+    </message>
+    <message>
+        <source>Align the paragraph to the left.</source>
+        <translation>Den Absatz linksbündig ausrichten.</translation>
+    </message>
+    <message>
+        <source>Align the paragraph to the right.</source>
+        <translation>Den Absatz rechtsbündig ausrichten.</translation>
+    </message>
+    <message>
+        <source>Center the paragraph.</source>
+        <translation>Den Absatz zentrieren.</translation>
+    </message>
+    <message>
+        <source>Indent the paragraph further.</source>
+        <translation>Den Absatz weiter einrücken.</translation>
+    </message>
+    <message>
+        <source>Indent the paragraph less.</source>
+        <translation>Den Absatz weniger weit einrücken.</translation>
+    </message>
+    <message>
+        <source>Insert the chord selected in the grid at the caret.</source>
+        <translation>Den im Raster ausgewählten Akkord an der Schreibmarke einfügen.</translation>
+    </message>
+    <message>
+        <source>Insert an empty chord at the caret.</source>
+        <translation>Einen leeren Akkord an der Schreibmarke einfügen.</translation>
+    </message>
+    <message>
+        <source>Insert a marker that changes the chord layout and key.</source>
+        <translation>Eine Marke einfügen, die Akkordlayout und Tonart wechselt.</translation>
+    </message>
+    <message>
+        <source>Start a new page at the caret.</source>
+        <translation>An der Schreibmarke eine neue Seite beginnen.</translation>
+    </message>
+    <message>
+        <source>Move the chords of the selection up or down.</source>
+        <translation>Die Akkorde der Auswahl nach oben oder unten transponieren.</translation>
+    </message>
+    <message>
+        <source>Change fonts across all songs at once.</source>
+        <translation>Die Schriften aller Lieder auf einmal ändern.</translation>
+    </message>
+    <message>
+        <source>Set the order of the songs in the songbook.</source>
+        <translation>Die Reihenfolge der Lieder im Liederbuch festlegen.</translation>
+    </message>
+    <message>
+        <source>Make a song of chord lines over lyric lines from a word processor.</source>
+        <translation>Aus Akkordzeilen über Textzeilen aus einer Textverarbeitung ein Lied machen.</translation>
+    </message>
+    <message>
+        <source>Save the songs&apos; lyrics as a text document.</source>
+        <translation>Die Liedtexte als Textdokument speichern.</translation>
+    </message>
+    <message>
+        <source>Save the songs with their chords as a text document.</source>
+        <translation>Die Lieder mit ihren Akkorden als Textdokument speichern.</translation>
+    </message>
+    <message>
+        <source>Save the songs as ChordPro files.</source>
+        <translation>Die Lieder als ChordPro-Dateien speichern.</translation>
+    </message>
+    <message>
+        <source>Make linked songs and layouts the songbook&apos;s own.</source>
+        <translation>Verknüpfte Lieder und Layouts fest in das Liederbuch übernehmen.</translation>
+    </message>
+    <message>
+        <source>Set autosave and start-up options.</source>
+        <translation>Optionen für automatisches Speichern und den Programmstart festlegen.</translation>
+    </message>
+    <message>
+        <source>Arrange the windows one above another.</source>
+        <translation>Die Fenster untereinander anordnen.</translation>
+    </message>
+    <message>
+        <source>Arrange the windows side by side.</source>
+        <translation>Die Fenster nebeneinander anordnen.</translation>
+    </message>
+    <message>
+        <source>Arrange the windows overlapping.</source>
+        <translation>Die Fenster überlappend anordnen.</translation>
+    </message>
+    <message>
+        <source>Line up the minimized windows.</source>
+        <translation>Die minimierten Fenster aufreihen.</translation>
+    </message>
+    <message>
+        <source>Show the help.</source>
+        <translation>Die Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show a tip on using Cantorelle.</source>
+        <translation>Einen Tipp zur Arbeit mit Cantorelle anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show Cantorelle&apos;s version and its maker.</source>
+        <translation>Version und Hersteller von Cantorelle anzeigen.</translation>
+    </message>
+    <message>
+        <source>Make the selection bold.</source>
+        <translation>Die Auswahl fett formatieren.</translation>
+    </message>
+    <message>
+        <source>Make the selection italic.</source>
+        <translation>Die Auswahl kursiv formatieren.</translation>
+    </message>
+    <message>
+        <source>Underline the selection.</source>
+        <translation>Die Auswahl unterstreichen.</translation>
     </message>
 </context>
 <context>
@@ -695,6 +985,26 @@ Ja schreibt eine Datei je Lied in einen Ordner; Nein schreibt das ganze Liederbu
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>S&amp;et lists...</source>
+        <translation>Se&amp;tlisten...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit set lists...</source>
+        <translation>Setlisten &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport to PDF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
+    </message>
 </context>
 <context>
     <name>ContactLinks</name>
@@ -780,6 +1090,18 @@ In „%1“ wurde keine Datei geschrieben.</translation>
     <message>
         <source>has a song field at byte %1 that runs past its record</source>
         <translation>hat bei Byte %1 ein Liedfeld, das über seinen Datensatz hinausreicht</translation>
+    </message>
+    <message>
+        <source>has a set list at byte %1 without a readable name</source>
+        <translation>hat bei Byte %1 eine Setlist ohne lesbaren Namen</translation>
+    </message>
+    <message>
+        <source>has a set list field at byte %1 that runs past its record</source>
+        <translation>hat bei Byte %1 ein Setlist-Feld, das über seinen Datensatz hinausreicht</translation>
+    </message>
+    <message>
+        <source>has a set list entry at byte %1 of %2 bytes instead of 8</source>
+        <translation>hat bei Byte %1 einen Setlist-Eintrag mit %2 statt 8 Bytes</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1664,18 @@ Cantorelle macht weiter, sobald es fertig ist.</translation>
         <source>Layouts</source>
         <translation>Layouts</translation>
     </message>
+    <message>
+        <source>Songbook contents</source>
+        <translation>Inhalt des Liederbuchs</translation>
+    </message>
+    <message>
+        <source>Chord notation of the grid</source>
+        <translation>Akkordschreibweise des Rasters</translation>
+    </message>
+    <message>
+        <source>Set lists</source>
+        <translation>Setlisten</translation>
+    </message>
 </context>
 <context>
     <name>ProjectReader</name>
@@ -1457,6 +1791,10 @@ Weiter bearbeiten: Mit dieser Fassung weiterarbeiten; beim Speichern wird erneut
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
+    <message>
+        <source>Set list</source>
+        <translation>Setlist</translation>
+    </message>
 </context>
 <context>
     <name>ProjectWriter</name>
@@ -1568,6 +1906,26 @@ Do you want to save your project before continuing?</source>
         <translation>Achtung: Änderungen mit diesem Werkzeug lassen sich nicht rückgängig machen.
 Möchten Sie Ihr Projekt vorher speichern?</translation>
     </message>
+    <message>
+        <source>The set list &apos;%1&apos; has no songs.</source>
+        <translation>Die Setlist „%1“ enthält keine Lieder.</translation>
+    </message>
+    <message>
+        <source>Printer properties</source>
+        <translation>Druckereigenschaften</translation>
+    </message>
+    <message>
+        <source>Song&apos;s own</source>
+        <translation>Wie im Lied</translation>
+    </message>
+    <message>
+        <source>No capo</source>
+        <translation>Kein Kapodaster</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the set list &apos;%1&apos;?</source>
+        <translation>Möchten Sie die Setlist „%1“ wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>RenderSong</name>
@@ -1663,6 +2021,29 @@ Möchten Sie Ihr Projekt vorher speichern?</translation>
     <message>
         <source>Song title font</source>
         <translation>Schrift der Liedtitel</translation>
+    </message>
+</context>
+<context>
+    <name>SetList</name>
+    <message>
+        <source>Set list %1</source>
+        <translation>Setlist %1</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the set list.</source>
+        <translation>Bitte geben Sie einen Namen für die Setlist ein.</translation>
+    </message>
+    <message>
+        <source>There is already a set list named &apos;%1&apos;.</source>
+        <translation>Es gibt bereits eine Setlist namens „%1“.</translation>
+    </message>
+    <message>
+        <source>no capo</source>
+        <translation>kein Kapodaster</translation>
+    </message>
+    <message>
+        <source>capo %1</source>
+        <translation>Kapodaster %1</translation>
     </message>
 </context>
 <context>
@@ -2053,10 +2434,6 @@ Es wurde kein Lied hinzugefügt.
         <translation>eine Quelle für die Layoutvorlage</translation>
     </message>
     <message>
-        <source>give --songs or --songs-file once</source>
-        <translation>--songs oder --songs-file nur einmal angeben</translation>
-    </message>
-    <message>
         <source>a list of songs</source>
         <translation>eine Liederliste</translation>
     </message>
@@ -2115,6 +2492,16 @@ Es wurde kein Lied hinzugefügt.
     <message>
         <source>--paper takes a4, letter, a5, legal or WxH with in or mm (such as 6x9in or 148x210mm), each side between %1 and %2 inches; not &apos;%3&apos;</source>
         <translation>--paper erwartet a4, letter, a5, legal oder BxH mit in oder mm (etwa 6x9in oder 148x210mm), jede Seite zwischen %1 und %2 Zoll; nicht „%3“</translation>
+    </message>
+    <message>
+        <source>give one of --songs, --songs-file or --set, once</source>
+        <translation>genau eines von --songs, --songs-file oder --set einmal angeben</translation>
+    </message>
+    <message>
+        <source>cantorelle-cli %1: cannot finish with %2: %3.
+</source>
+        <translation>cantorelle-cli %1: %2 kann nicht fertig bearbeitet werden: %3.
+</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2732,49 @@ Es wurde kein Lied hinzugefügt.
         <source>Every page shows its number, and the contents and index give page numbers.</source>
         <translation>Jede Seite zeigt ihre Nummer, und Inhaltsverzeichnis und Register nennen Seitenzahlen.</translation>
     </message>
+    <message>
+        <source>Paper width</source>
+        <translation>Papierbreite</translation>
+    </message>
+    <message>
+        <source>Paper height</source>
+        <translation>Papierhöhe</translation>
+    </message>
+    <message>
+        <source>Unit of the paper&apos;s sides</source>
+        <translation>Maßeinheit der Papierseiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmBookView</name>
+    <message>
+        <source>Book View</source>
+        <translation>Buchansicht</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Lay the whole book out again</source>
+        <translation>Das ganze Buch neu setzen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
 </context>
 <context>
     <name>frmContents</name>
@@ -2388,6 +2818,10 @@ Es wurde kein Lied hinzugefügt.
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Songs in book order</source>
+        <translation>Lieder in der Reihenfolge des Buches</translation>
+    </message>
 </context>
 <context>
     <name>frmExportProgress</name>
@@ -2409,6 +2843,10 @@ Es wurde kein Lied hinzugefügt.
     <message>
         <source>%1 Help</source>
         <translation>%1-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Hilfethema</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +3082,26 @@ Es wurde kein Lied hinzugefügt.
         <source>%1 - Cantorelle Preview</source>
         <translation>%1 - Cantorelle-Vorschau</translation>
     </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Song shown</source>
+        <translation>Angezeigtes Lied</translation>
+    </message>
+    <message>
+        <source> - Cantorelle Preview</source>
+        <translation> - Cantorelle-Vorschau</translation>
+    </message>
+    <message>
+        <source>Show the songs without chords</source>
+        <translation>Die Lieder ohne Akkorde zeigen</translation>
+    </message>
+    <message>
+        <source>Save this set list as a PDF document</source>
+        <translation>Diese Setlist als PDF-Dokument speichern</translation>
+    </message>
 </context>
 <context>
     <name>frmPrint</name>
@@ -2695,6 +3153,26 @@ Es wurde kein Lied hinzugefügt.
         <source>No printers are installed.</source>
         <translation>Es sind keine Drucker eingerichtet.</translation>
     </message>
+    <message>
+        <source>Each song a separate print job</source>
+        <translation>Jedes Lied als eigener Druckauftrag</translation>
+    </message>
+    <message>
+        <source>Print every song as a document of its own; the copies of each song then come out together</source>
+        <translation>Jedes Lied als eigenes Dokument drucken; die Exemplare eines Liedes kommen dann zusammen aus dem Drucker</translation>
+    </message>
+    <message>
+        <source>Printer properties...</source>
+        <translation>Druckereigenschaften...</translation>
+    </message>
+    <message>
+        <source>Songs to print</source>
+        <translation>Zu druckende Lieder</translation>
+    </message>
+    <message>
+        <source>Print set list &apos;%1&apos;</source>
+        <translation>Setlist „%1“ drucken</translation>
+    </message>
 </context>
 <context>
     <name>frmPrintProgress</name>
@@ -2705,6 +3183,13 @@ Es wurde kein Lied hinzugefügt.
     <message>
         <source>Cantorelle is printing</source>
         <translation>Cantorelle druckt</translation>
+    </message>
+</context>
+<context>
+    <name>frmReport</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -2774,6 +3259,101 @@ Es wurde kein Lied hinzugefügt.
     </message>
 </context>
 <context>
+    <name>frmSetLists</name>
+    <message>
+        <source>Set lists</source>
+        <translation>Setlisten</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Songs in order</source>
+        <translation>Lieder der Reihe nach</translation>
+    </message>
+    <message>
+        <source>The song Add puts below the selected entry</source>
+        <translation>Das Lied, das „Hinzufügen“ unter dem ausgewählten Eintrag einfügt</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Nach un&amp;ten</translation>
+    </message>
+    <message>
+        <source> semitones</source>
+        <translation> Halbtöne</translation>
+    </message>
+    <message>
+        <source>&amp;Transpose:</source>
+        <translation>T&amp;ransponieren:</translation>
+    </message>
+    <message>
+        <source>&amp;Capo:</source>
+        <translation>&amp;Kapodaster:</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export to PDF...</source>
+        <translation>Als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter the set list&apos;s name.</source>
+        <translation>Geben Sie den Namen der Setlist ein.</translation>
+    </message>
+    <message>
+        <source>New set list</source>
+        <translation>Neue Setlist</translation>
+    </message>
+    <message>
+        <source>Enter the set list&apos;s new name.</source>
+        <translation>Geben Sie den neuen Namen der Setlist ein.</translation>
+    </message>
+    <message>
+        <source>Rename set list</source>
+        <translation>Setlist umbenennen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the set list &apos;%1&apos;?</source>
+        <translation>Möchten Sie die Setlist „%1“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
     <name>frmSong</name>
     <message>
         <source>Copyright:</source>
@@ -2782,6 +3362,10 @@ Es wurde kein Lied hinzugefügt.
     <message>
         <source>&apos;%1&apos; has changed.  Do you want to update these changes in your project?</source>
         <translation>„%1“ wurde geändert. Möchten Sie die Änderungen in Ihr Projekt übernehmen?</translation>
+    </message>
+    <message>
+        <source>Song text</source>
+        <translation>Liedtext</translation>
     </message>
 </context>
 <context>
@@ -2924,10 +3508,6 @@ Es wurde kein Lied hinzugefügt.
         <translation>Öffnen</translation>
     </message>
     <message>
-        <source>PopupEdit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -2975,36 +3555,29 @@ Es wurde kein Lied hinzugefügt.
         <source>Cantorelle could not save the project file.</source>
         <translation>Cantorelle konnte die Projektdatei nicht speichern.</translation>
     </message>
-</context>
-<context>
-    <name>frmBookView</name>
     <message>
-        <source>Book View</source>
-        <translation>Buchansicht</translation>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <source>In the key of %1.</source>
+        <translation>In der Tonart %1.</translation>
     </message>
     <message>
-        <source>Lay the whole book out again</source>
-        <translation>Das ganze Buch neu setzen</translation>
+        <source>%1 is %2 (%3) in the key of %4.</source>
+        <translation>%1 ist %2 (%3) in der Tonart %4.</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
+        <source>Import</source>
+        <translation>Importieren</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 Seite</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 Seiten</translation>
+        <source>Cantorelle could not import the dropped files; no song was added.
+
+%1</source>
+        <translation>Cantorelle konnte die abgelegten Dateien nicht importieren; es wurde kein Lied hinzugefügt.
+
+%1</translation>
     </message>
 </context>
 </TS>
