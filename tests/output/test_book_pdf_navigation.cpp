@@ -205,6 +205,27 @@ TEST_F(BookPdfNavigationTest, OutlineAndListLinksLeadToTheSongsPages)
     EXPECT_EQ(covered, 2);
 }
 
+// A set list holding a song twice: its contents list both entries, each linking to
+// its own place, as the outline does.
+TEST_F(BookPdfNavigationTest, SetListContentsLinkEachEntryToItsOwnPlace)
+{
+    const QString pdf = dir.filePath(QStringLiteral("set.pdf"));
+    BookPdfOptions o;
+    o.entries = bookEntries({proj.Songs()[1], proj.Songs()[0], proj.Songs()[1]});
+    o.index = false;
+    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const Navigation nav = readNavigation(pdf);
+    const QString abide = QString::fromUtf8("2. Abide \xc3\xa0 moi");
+    EXPECT_EQ(nav.outline, (QStringList{QStringLiteral("Contents -> 1"), abide + " -> 2",
+                                        QStringLiteral("1. Amazing Grace -> 3"), abide + " -> 6"}));
+    ASSERT_EQ(nav.links.size(), 1u);
+    std::vector<int> targets;
+    for (const Navigation::Link& l : nav.links.at(1))
+        targets.push_back(l.target);
+    EXPECT_EQ(targets, (std::vector<int>{2, 3, 6}));
+}
+
 TEST_F(BookPdfNavigationTest, MetadataEmbeddedSubsetFontsAndTheSameBytesEveryRun)
 {
     // A saved book: the PDF's creation date is the file's, so two runs agree.
