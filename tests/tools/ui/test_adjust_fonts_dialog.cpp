@@ -1,8 +1,8 @@
 // The Adjust fonts dialog and its progress window, driven through their controls.
 #include "base/UserInteraction.h"
+#include "editor/ColorPalette.h"
 #include "editor/DocumentFormat.h"
 #include "editor/Rtf.h"
-#include "editor/ColorPalette.h"
 #include "editor/ui/frmColor.h"
 #include "model/SbProject.h"
 #include "support/TestSupport.h"
