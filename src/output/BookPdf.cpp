@@ -223,8 +223,8 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                    ? destination(*it, !options.songSheets)
                    : QString();
     };
-    auto startPart = [&](const QString& title, int level, const QString& name) {
-        surface.addDestination(name);
+    auto startPart = [&](const QString& title, int level, const QString& name, float top = 0) {
+        surface.addDestination(name, top);
         surface.addOutlineEntry(title, level, name);
     };
     bool overheadsInOutline = false;
@@ -289,8 +289,10 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                                         destination(part.entry, true));
                 overheadsInOutline = true;
             }
+            // A song below another is found at its title.
             startPart(QStringLiteral("%1. %2").arg(song->SongIndex()).arg(song->Title()),
-                      overhead ? 1 : 0, destination(part.entry, overhead));
+                      overhead ? 1 : 0, destination(part.entry, overhead),
+                      part.top > 0 ? float(project.sTopMargin) * 1440 + part.top : 0);
             RenderPlacement placement;
             placement.firstPageNumber = numbered ? firstPage + 1 : 0;
             placement.top = part.top;
