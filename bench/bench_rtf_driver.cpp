@@ -2,13 +2,18 @@
 // unrtf converting the same songs to text in one process.
 //
 // usage: bench_rtf_driver CORPUS_DIR [ROUNDS]
+//        bench_rtf_driver --dump OUT_DIR FILE...
 //   CORPUS_DIR is the output of gen_corpus.py (rtf/NNNN.rtf and rtf_merged.rtf).
+//   --dump reads each FILE into a document and writes it back as OUT_DIR/I-NAME.rtf and
+//   OUT_DIR/I-NAME.txt (the document's RTF and plain text), so two builds of the reader
+//   can be compared byte for byte.
 #include "BenchFiles.h"
 #include "editor/Rtf.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -41,6 +46,25 @@ double timeUnrtf(const QString& unrtf, const QString& merged)
     return t.nsecsElapsed() / 1e9;
 }
 
+// Writes each file's document back as RTF and plain text; returns the exit status.
+int dump(const QString& outDir, const QStringList& files)
+{
+    QDir().mkpath(outDir);
+    for (int i = 0; i < files.size(); ++i) {
+        QTextDocument doc;
+        rtf::read(readAll(files[i]), &doc);
+        // Numbered, since files of different folders may share a name.
+        const QString base =
+            outDir + '/' + QString::number(i) + '-' + QFileInfo(files[i]).fileName();
+        QFile rtfOut(base + ".rtf"), txtOut(base + ".txt");
+        if (!rtfOut.open(QIODevice::WriteOnly) || !txtOut.open(QIODevice::WriteOnly))
+            return 1;
+        rtfOut.write(rtf::write(&doc));
+        txtOut.write(doc.toPlainText().toUtf8());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,6 +75,12 @@ int main(int argc, char** argv)
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s CORPUS_DIR [ROUNDS]\n", argv[0]);
         return 2;
+    }
+    if (QByteArray(argv[1]) == "--dump") {
+        QStringList files;
+        for (int i = 3; i < argc; ++i)
+            files << QString::fromLocal8Bit(argv[i]);
+        return argc > 3 ? dump(QString::fromLocal8Bit(argv[2]), files) : 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
