@@ -4,12 +4,14 @@
 // usage: bench_rtf_driver CORPUS_DIR [ROUNDS]
 //        bench_rtf_driver --dump OUT_DIR FILE...
 //   CORPUS_DIR is the output of gen_corpus.py (rtf/NNNN.rtf and rtf_merged.rtf).
-//   --dump reads each FILE into a document and writes it back as OUT_DIR/I-NAME.rtf and
-//   OUT_DIR/I-NAME.txt (the document's RTF and plain text), so two builds of the reader
-//   can be compared byte for byte.
+//   --dump reads each FILE into a document and writes it back as OUT_DIR/I-NAME.rtf,
+//   OUT_DIR/I-NAME.txt and OUT_DIR/I-NAME.doc (the document's RTF, plain text and
+//   blocks, fragments and formats), so two builds of the reader can be compared byte
+//   for byte.
 #include "BenchFiles.h"
 #include "editor/Rtf.h"
 
+#include <QBrush>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -46,6 +49,34 @@ double timeUnrtf(const QString& unrtf, const QString& merged)
     return t.nsecsElapsed() / 1e9;
 }
 
+// One line per format property, brushes and colours by name, others as text.
+QString describe(const QTextFormat& f)
+{
+    QString out;
+    const auto props = f.properties();
+    for (auto it = props.begin(); it != props.end(); ++it) {
+        QString v = it.value().toString();
+        if (it.value().canConvert<QBrush>() && v.isEmpty())
+            v = it.value().value<QBrush>().color().name(QColor::HexArgb) + ' ' +
+                QString::number(int(it.value().value<QBrush>().style()));
+        out += QStringLiteral(" %1=%2").arg(it.key(), 0, 16).arg(v);
+    }
+    return out;
+}
+
+// The document's structure: each block's formats and each fragment's text and format,
+// which shows a difference the RTF written back might not.
+QString structure(const QTextDocument& doc)
+{
+    QString out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        out += "block" + describe(b.blockFormat()) + "\n mark" + describe(b.charFormat()) + '\n';
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            out += "  [" + it.fragment().text() + "]" + describe(it.fragment().charFormat()) + '\n';
+    }
+    return out;
+}
+
 // Writes each file's document back as RTF and plain text; returns the exit status.
 int dump(const QString& outDir, const QStringList& files)
 {
@@ -56,9 +87,11 @@ int dump(const QString& outDir, const QStringList& files)
         // Numbered, since files of different folders may share a name.
         const QString base =
             outDir + '/' + QString::number(i) + '-' + QFileInfo(files[i]).fileName();
-        QFile rtfOut(base + ".rtf"), txtOut(base + ".txt");
-        if (!rtfOut.open(QIODevice::WriteOnly) || !txtOut.open(QIODevice::WriteOnly))
+        QFile rtfOut(base + ".rtf"), txtOut(base + ".txt"), docOut(base + ".doc");
+        if (!rtfOut.open(QIODevice::WriteOnly) || !txtOut.open(QIODevice::WriteOnly) ||
+            !docOut.open(QIODevice::WriteOnly))
             return 1;
+        docOut.write(structure(doc).toUtf8());
         rtfOut.write(rtf::write(&doc));
         txtOut.write(doc.toPlainText().toUtf8());
     }

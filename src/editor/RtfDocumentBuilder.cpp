@@ -108,7 +108,7 @@ void RtfDocumentBuilder::endParagraph(const ParaKey& para)
     if (m_breakPending)
         insertBreak();
     closeRun();
-    m_paragraphs.push_back({para, keyIndex(m_key)});
+    m_paragraphs.push_back({para, keyIndex(m_key), m_runs.size()});
     m_breakPending = true;
 }
 
@@ -119,7 +119,7 @@ void RtfDocumentBuilder::finish(const ParaKey& para)
     m_finished = true;
     if (!m_breakPending) {
         closeRun();
-        m_paragraphs.push_back({para, keyIndex(m_key)});
+        m_paragraphs.push_back({para, keyIndex(m_key), m_runs.size()});
     }
     build();
 }
@@ -134,44 +134,41 @@ void RtfDocumentBuilder::build()
     QTextCursor c(m_doc);
     c.beginEditBlock();
 
-    // The format most of the text has goes in with the text.
-    std::vector<int> weight(m_keys.size(), 0);
-    for (const Run& r : m_runs)
-        weight[std::size_t(r.key)] += r.length;
-    int base = m_paragraphs.front().markKey;
-    for (std::size_t i = 0; i < weight.size(); ++i)
-        if (weight[i] > weight[std::size_t(base)])
-            base = int(i);
-    const QTextCharFormat baseFormat = m_formats->charFormat(m_keys[std::size_t(base)]);
-    const ParaKey firstPara = m_paragraphs.front().para;
-    c.setBlockFormat(blockFormat(firstPara));
-    c.setBlockCharFormat(baseFormat);
-    if (!m_text.empty())
-        c.insertText(
-            QString(reinterpret_cast<const QChar*>(m_text.data()), qsizetype(m_text.size())),
-            baseFormat);
-
-    for (const Run& r : m_runs) {
-        if (r.key == base)
-            continue;
-        c.setPosition(r.start);
-        c.setPosition(r.start + r.length, QTextCursor::KeepAnchor);
-        c.setCharFormat(m_formats->charFormat(m_keys[std::size_t(r.key)]));
-    }
-    std::size_t i = 0;
-    for (QTextBlock b = m_doc->begin(); b.isValid() && i < m_paragraphs.size(); b = b.next(), ++i) {
+    // Each key's format and each distinct paragraph's block format is made once; the
+    // document then grows at its end only: one insertBlock per paragraph (with its
+    // block and mark formats) and one insertText per run in its own format, so no
+    // range is formatted again after it went in.
+    std::vector<const QTextCharFormat*> formats(m_keys.size(), nullptr);
+    const auto format = [&](int key) -> const QTextCharFormat& {
+        const QTextCharFormat*& f = formats[std::size_t(key)];
+        if (!f)
+            f = &m_formats->charFormat(m_keys[std::size_t(key)]);
+        return *f;
+    };
+    ParaKey lastPara = m_paragraphs.front().para;
+    QTextBlockFormat lastBlockFormat = blockFormat(lastPara);
+    std::size_t run = 0;
+    QString runText;
+    for (std::size_t i = 0; i < m_paragraphs.size(); ++i) {
         const Paragraph& p = m_paragraphs[i];
-        const bool otherPara = !(p.para == firstPara);
+        if (!(p.para == lastPara)) {
+            lastPara = p.para;
+            lastBlockFormat = blockFormat(lastPara);
+        }
         // Every paragraph keeps its mark's format: it is the whole line of an empty
         // paragraph, and the song sheet counts its height in every line.
-        const bool otherMark = p.markKey != base;
-        if (!otherPara && !otherMark)
-            continue;
-        c.setPosition(b.position());
-        if (otherPara)
-            c.setBlockFormat(blockFormat(p.para));
-        if (otherMark)
-            c.setBlockCharFormat(m_formats->charFormat(m_keys[std::size_t(p.markKey)]));
+        if (i == 0) {
+            c.setBlockFormat(lastBlockFormat);
+            c.setBlockCharFormat(format(p.markKey));
+        } else {
+            c.insertBlock(lastBlockFormat, format(p.markKey));
+        }
+        for (; run < p.runEnd; ++run) {
+            const Run& r = m_runs[run];
+            runText.setRawData(reinterpret_cast<const QChar*>(m_text.data() + r.start),
+                               qsizetype(r.length));
+            c.insertText(runText, format(r.key));
+        }
     }
     c.endEditBlock();
     m_doc->setUndoRedoEnabled(undo);

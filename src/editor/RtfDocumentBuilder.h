@@ -91,11 +91,11 @@ private:
 };
 
 // Fills a QTextDocument from the reader's stream of characters and paragraph marks.
-// The whole text is gathered first and inserted in one call in the most used format;
-// then only the runs in other formats and the paragraphs whose properties differ from
-// the first are touched, which keeps the number of document edits small. A paragraph
-// mark is held back until more content follows, so the final \par of a document adds
-// no empty paragraph.
+// The whole text, its runs of one format and its paragraphs are gathered first; then
+// the document is built at its end only, each paragraph as one block insertion with
+// its properties and each run as one text insertion in its format, so nothing is
+// formatted twice. A paragraph mark is held back until more content follows, so the
+// final \par of a document adds no empty paragraph.
 class RtfDocumentBuilder
 {
 public:
@@ -161,7 +161,8 @@ private:
     struct Paragraph
     {
         ParaKey para;
-        int markKey; // format of the paragraph mark (the block's character format)
+        int markKey;        // format of the paragraph mark (the block's character format)
+        std::size_t runEnd; // one past its last run in m_runs
     };
 
     void closeRun();
