@@ -108,7 +108,7 @@ void RtfDocumentBuilder::endParagraph(const ParaKey& para)
     if (m_breakPending)
         insertBreak();
     closeRun();
-    m_paragraphs.push_back({para, keyIndex(m_key), m_runs.size()});
+    m_paragraphs.push_back({para, keyIndex(m_key), m_text.size()});
     m_breakPending = true;
 }
 
@@ -119,7 +119,7 @@ void RtfDocumentBuilder::finish(const ParaKey& para)
     m_finished = true;
     if (!m_breakPending) {
         closeRun();
-        m_paragraphs.push_back({para, keyIndex(m_key), m_runs.size()});
+        m_paragraphs.push_back({para, keyIndex(m_key), m_text.size()});
     }
     build();
 }
@@ -134,41 +134,62 @@ void RtfDocumentBuilder::build()
     QTextCursor c(m_doc);
     c.beginEditBlock();
 
-    // Each key's format and each distinct paragraph's block format is made once; the
-    // document then grows at its end only: one insertBlock per paragraph (with its
-    // block and mark formats) and one insertText per run in its own format, so no
-    // range is formatted again after it went in.
-    std::vector<const QTextCharFormat*> formats(m_keys.size(), nullptr);
-    const auto format = [&](int key) -> const QTextCharFormat& {
-        const QTextCharFormat*& f = formats[std::size_t(key)];
-        if (!f)
-            f = &m_formats->charFormat(m_keys[std::size_t(key)]);
-        return *f;
+    // Every edit of a QTextDocument has a fixed cost of thousands of instructions,
+    // whatever its size, so the document is built in as few edits as there can be.
+    // The format most of the text has goes in with the text: one insertText for
+    // each stretch of paragraphs that takes the block format of the first and has
+    // its mark in that format. A paragraph that differs goes in as insertBlock with
+    // its own block and mark formats. Then each run in another format is formatted
+    // over its range, which costs less than inserting the text run by run (every
+    // insertion would split the text around it into two).
+    std::vector<int> weight(m_keys.size(), 0);
+    for (const Run& r : m_runs)
+        weight[std::size_t(r.key)] += r.length;
+    int base = m_paragraphs.front().markKey;
+    for (std::size_t i = 0; i < weight.size(); ++i)
+        if (weight[i] > weight[std::size_t(base)])
+            base = int(i);
+    const QTextCharFormat baseFormat = m_formats->charFormat(m_keys[std::size_t(base)]);
+    const auto markFormat = [&](const Paragraph& p) {
+        return p.markKey == base ? baseFormat
+                                 : m_formats->charFormat(m_keys[std::size_t(p.markKey)]);
     };
-    ParaKey lastPara = m_paragraphs.front().para;
-    QTextBlockFormat lastBlockFormat = blockFormat(lastPara);
-    std::size_t run = 0;
-    QString runText;
+    const auto insert = [&](std::size_t from, std::size_t to) {
+        if (to > from)
+            c.insertText(
+                QString(reinterpret_cast<const QChar*>(m_text.data() + from), qsizetype(to - from)),
+                baseFormat);
+    };
+
+    // Every paragraph keeps its mark's format: it is the whole line of an empty
+    // paragraph, and the song sheet counts its height in every line.
+    ParaKey batchPara = m_paragraphs.front().para;
+    QTextBlockFormat batchBlockFormat = blockFormat(batchPara);
+    c.setBlockFormat(batchBlockFormat);
+    c.setBlockCharFormat(markFormat(m_paragraphs.front()));
+    std::size_t batchStart = 0; // text not inserted yet
+    std::size_t paraStart = 0;  // where the paragraph being looked at begins in m_text
     for (std::size_t i = 0; i < m_paragraphs.size(); ++i) {
         const Paragraph& p = m_paragraphs[i];
-        if (!(p.para == lastPara)) {
-            lastPara = p.para;
-            lastBlockFormat = blockFormat(lastPara);
+        if (i > 0 && (p.markKey != base || !(p.para == batchPara))) {
+            insert(batchStart, paraStart - 1); // up to its separator
+            if (!(p.para == batchPara)) {
+                batchPara = p.para;
+                batchBlockFormat = blockFormat(p.para);
+            }
+            c.insertBlock(batchBlockFormat, markFormat(p));
+            batchStart = paraStart;
         }
-        // Every paragraph keeps its mark's format: it is the whole line of an empty
-        // paragraph, and the song sheet counts its height in every line.
-        if (i == 0) {
-            c.setBlockFormat(lastBlockFormat);
-            c.setBlockCharFormat(format(p.markKey));
-        } else {
-            c.insertBlock(lastBlockFormat, format(p.markKey));
-        }
-        for (; run < p.runEnd; ++run) {
-            const Run& r = m_runs[run];
-            runText.setRawData(reinterpret_cast<const QChar*>(m_text.data() + r.start),
-                               qsizetype(r.length));
-            c.insertText(runText, format(r.key));
-        }
+        paraStart = p.textEnd + 1;
+    }
+    insert(batchStart, m_text.size());
+
+    for (const Run& r : m_runs) {
+        if (r.key == base)
+            continue;
+        c.setPosition(r.start);
+        c.setPosition(r.start + r.length, QTextCursor::KeepAnchor);
+        c.setCharFormat(m_formats->charFormat(m_keys[std::size_t(r.key)]));
     }
     c.endEditBlock();
     m_doc->setUndoRedoEnabled(undo);

@@ -91,11 +91,10 @@ private:
 };
 
 // Fills a QTextDocument from the reader's stream of characters and paragraph marks.
-// The whole text, its runs of one format and its paragraphs are gathered first; then
-// the document is built at its end only, each paragraph as one block insertion with
-// its properties and each run as one text insertion in its format, so nothing is
-// formatted twice. A paragraph mark is held back until more content follows, so the
-// final \par of a document adds no empty paragraph.
+// The whole text, its runs of one format and its paragraphs are gathered first, then
+// put in the document in as few edits as there can be (see build()). A paragraph
+// mark is held back until more content follows, so the final \par of a document adds
+// no empty paragraph.
 class RtfDocumentBuilder
 {
 public:
@@ -161,8 +160,8 @@ private:
     struct Paragraph
     {
         ParaKey para;
-        int markKey;        // format of the paragraph mark (the block's character format)
-        std::size_t runEnd; // one past its last run in m_runs
+        int markKey;         // format of the paragraph mark (the block's character format)
+        std::size_t textEnd; // where its text ends in m_text (its separator, if any)
     };
 
     void closeRun();
