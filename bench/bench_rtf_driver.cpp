@@ -2,8 +2,11 @@
 // unrtf converting the same songs to text in one process.
 //
 // usage: bench_rtf_driver CORPUS_DIR [ROUNDS]
+//        bench_rtf_driver --read CORPUS_DIR
 //        bench_rtf_driver --dump OUT_DIR FILE...
 //   CORPUS_DIR is the output of gen_corpus.py (rtf/NNNN.rtf and rtf_merged.rtf).
+//   --read reads each song into a fresh document once and does nothing else: the
+//   whole process, to time beside unrtf --text over rtf_merged.rtf.
 //   --dump reads each FILE into a document and writes it back as OUT_DIR/I-NAME.rtf,
 //   OUT_DIR/I-NAME.txt and OUT_DIR/I-NAME.doc (the document's RTF, plain text and
 //   blocks, fragments and formats), so two builds of the reader can be compared byte
@@ -108,6 +111,17 @@ int main(int argc, char** argv)
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s CORPUS_DIR [ROUNDS]\n", argv[0]);
         return 2;
+    }
+    if (QByteArray(argv[1]) == "--read" && argc > 2) {
+        const QString corpus = QString::fromLocal8Bit(argv[2]) + "/rtf/";
+        long chars = 0;
+        for (const QString& n : QDir(corpus).entryList({"*.rtf"}, QDir::Files, QDir::Name)) {
+            QTextDocument doc;
+            rtf::read(readAll(corpus + n), &doc);
+            chars += doc.characterCount();
+        }
+        std::printf("%ld characters\n", chars);
+        return 0;
     }
     if (QByteArray(argv[1]) == "--dump") {
         QStringList files;
