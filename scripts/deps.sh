@@ -43,7 +43,9 @@ case "$kind" in
                cups cups-bsd printer-driver-cups-pdf qpdf
                desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev man-db
                libbenchmark-dev clang libclang-rt-14-dev imagemagick xdotool clang-format openbox
-               dbus at-spi2-core python3-pyatspi) ;;
+               dbus at-spi2-core python3-pyatspi)
+        # unrtf: the peer the RTF reading benchmark is timed beside (bench/run_rtf_bench.sh).
+        pkgs+=(unrtf) ;;
     *)
         echo "usage: $0 [run|package|test|dev]" >&2
         exit 2 ;;
