@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Paper.h"
 #include "base/ui/DialogRunner.h"
+#include "output/Imposition.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,9 +62,11 @@ private:
 
 // The print choices of this run of the program, kept between the print dialog and
 // the progress window and from one job to the next: the printer in use (the
-// system's default until the user picks another) and its copies count.
+// system's default until the user picks another), its copies count and how many
+// pages go on a sheet side.
 struct PrintSession
 {
     QString printer;
     std::optional<int> copies; // nullopt: the printer's own setting
+    imposition::Layout layout = imposition::Layout::OnePerSheet; // pages per sheet side
 };

@@ -52,6 +52,18 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     lblCopies = named(new QLabel(tr("Number of copies"), this), "lblCopies");
     txtCopies = named(new QLineEdit(QStringLiteral("1"), this), "txtCopies");
     txtCopies->installEventFilter(new SelectAllOnFocus(txtCopies));
+    lblLayout = named(new QLabel(tr("Pages per sheet"), this), "lblLayout");
+    cmbLayout = named(new QComboBox(this), "cmbLayout");
+    // In the order of imposition::Layout.
+    cmbLayout->addItem(tr("One page"), int(imposition::Layout::OnePerSheet));
+    cmbLayout->addItem(tr("Two pages side by side (2-up)"), int(imposition::Layout::TwoUp));
+    cmbLayout->addItem(tr("Booklet (print both sides, fold in the middle)"),
+                       int(imposition::Layout::Booklet));
+    cmbLayout->setToolTip(tr("2-up and booklets print two pages on each side of a sheet twice "
+                             "the page (A5 pages on A4, Letter on Tabloid), or on the book's "
+                             "paper turned, with the pages made smaller"));
+    cmbLayout->setCurrentIndex(cmbLayout->findData(int(session.layout)));
+    lblLayout->setBuddy(cmbLayout);
     chkSongs = named(new QCheckBox(tr("Print song sheets"), this), "chkSongs");
     chkSongs->setChecked(true);
     chkOverhead = named(new QCheckBox(tr("Print overheads"), this), "chkOverhead");
@@ -84,6 +96,8 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     grid->addWidget(cmdProperties, 0, 2);
     grid->addWidget(lblCopies, 1, 0);
     grid->addWidget(txtCopies, 1, 1);
+    grid->addWidget(lblLayout, 2, 0);
+    grid->addWidget(cmbLayout, 2, 1, 1, 2);
     auto* checks = new QVBoxLayout;
     for (QCheckBox* c : {chkSongs, chkOverhead, chkNumeric, chkAlphabetical})
         checks->addWidget(c);
@@ -207,6 +221,7 @@ PrintDialogValues frmPrint::values() const
     v.contents = chkNumeric->isChecked();
     v.index = chkAlphabetical->isChecked();
     v.separateDocuments = chkSeparate->isChecked();
+    v.layout = imposition::Layout(cmbLayout->currentData().toInt());
     for (int i = 0; i < lstSongs->count(); ++i)
         if (lstSongs->item(i)->isSelected())
             v.selectedTitles.append(lstSongs->item(i)->text());
@@ -221,6 +236,7 @@ void frmPrint::setValues(const PrintDialogValues& v)
     chkNumeric->setChecked(v.contents);
     chkAlphabetical->setChecked(v.index);
     chkSeparate->setChecked(v.separateDocuments);
+    cmbLayout->setCurrentIndex(std::max(0, cmbLayout->findData(int(v.layout))));
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < lstSongs->count(); ++i) {
         QListWidgetItem* item = lstSongs->item(i);
@@ -245,12 +261,14 @@ void frmPrint::ok()
     if (cmbPrinters->currentIndex() >= 0)
         m_session.printer = cmbPrinters->currentText();
     m_session.copies = v.copiesShown ? parseCopies(v.copies) : std::nullopt;
+    m_session.layout = v.layout;
     if (m_setList) {
         m_choices = setListPrintChoices(*m_setList, v.songSheets, v.overheads, ctlChords->value());
     } else {
         m_choices = printChoices(m_project, v);
         m_choices.display = ctlChords->value();
     }
+    m_choices.layout = v.layout;
     saveOutputChordDisplay(m_choices.display);
     accept();
 }

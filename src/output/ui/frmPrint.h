@@ -67,6 +67,8 @@ private:
     QCheckBox* chkAlphabetical;
     QCheckBox* chkSeparate; // each song a print document of its own
     QPushButton* cmdProperties;
+    QLabel* lblLayout;
+    QComboBox* cmbLayout; // pages per sheet side: one, 2-up or booklet
     QListWidget* lstSongs;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;

@@ -68,9 +68,12 @@ bool frmPrintProgress::runJob()
     const bool finished = runPrintJob(
         m_project, items,
         [this](const QString& job) {
-            return m_printers.newDocument(m_session.printer, m_session.copies, job,
-                                          bookpage::paperOf(m_project),
-                                          !m_choices.documentName.isEmpty());
+            const bool wholeJob = !m_choices.documentName.isEmpty();
+            return printDocument(m_choices.layout, bookpage::paperOf(m_project), wholeJob,
+                                 [&](const paper::Paper& sheet) {
+                                     return m_printers.newDocument(
+                                         m_session.printer, m_session.copies, job, sheet, wholeJob);
+                                 });
         },
         [this](const PrintProgress& p) { return showProgress(p); }, &m_ui, m_choices.documentName);
     m_running = false;
