@@ -42,11 +42,12 @@ struct BookPdfOptions
 
 struct BookPdfResult
 {
-    bool ok = false;             // the PDF was written
-    bool cancelled = false;      // progress stopped it; nothing was written
-    QString error;               // why it was not, or the first failure inside it
-    int pages = 0;               // of the book, before imposing
-    int sheetSides = 0;          // of the PDF: its pages
+    bool ok = false;        // the PDF was written
+    bool cancelled = false; // progress stopped it; nothing was written
+    QString error;          // why it was not, or the first failure inside it
+    int pages = 0;
+    // The PDF's pages: the book's pages, or imposed, the sheet sides.
+    int sheetSides = 0;
     QStringList songsWithErrors; // songs that could not be laid out in full
     // Where each song part begins (page index from 0), in document order: what an
     // outline of the PDF and links to the songs are made from.

@@ -6,8 +6,10 @@
 #include "base/UserInteraction.h"
 #include "base/ui/Named.h"
 #include "base/ui/frmHelp.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "output/OutputChordDisplay.h"
+#include "output/PaperPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +66,7 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
                              "paper turned, with the pages made smaller"));
     cmbLayout->setCurrentIndex(cmbLayout->findData(int(session.layout)));
     lblLayout->setBuddy(cmbLayout);
+    lblSheet = named(new QLabel(this), "lblSheet");
     chkSongs = named(new QCheckBox(tr("Print song sheets"), this), "chkSongs");
     chkSongs->setChecked(true);
     chkOverhead = named(new QCheckBox(tr("Print overheads"), this), "chkOverhead");
@@ -98,6 +101,7 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     grid->addWidget(txtCopies, 1, 1);
     grid->addWidget(lblLayout, 2, 0);
     grid->addWidget(cmbLayout, 2, 1, 1, 2);
+    grid->addWidget(lblSheet, 3, 1, 1, 2);
     auto* checks = new QVBoxLayout;
     for (QCheckBox* c : {chkSongs, chkOverhead, chkNumeric, chkAlphabetical})
         checks->addWidget(c);
@@ -120,6 +124,9 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
 
     connect(cmbPrinters, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &frmPrint::printerChanged);
+    connect(cmbLayout, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &frmPrint::updateSheetNote);
+    updateSheetNote();
     connect(chkSongs, &QCheckBox::toggled, this, &frmPrint::updateSongList);
     connect(chkOverhead, &QCheckBox::toggled, this, &frmPrint::updateSongList);
     connect(cmdOk, &QPushButton::clicked, this, &frmPrint::ok);
@@ -180,6 +187,36 @@ void frmPrint::editPrinterProperties()
         cmbPrinters->setCurrentIndex(at);
     else
         printerChanged(cmbPrinters->currentIndex());
+}
+
+namespace {
+// A sheet's name as the user knows it: "A4", "Tabloid", else its sides.
+QString paperName(const paper::Paper& p)
+{
+    if (p.size != paper::Size::Custom)
+        return paper::sizeName(p.size);
+    const QPageSize size = pageSizeOf(p);
+    if (size.id() == QPageSize::Tabloid)
+        return QStringLiteral("Tabloid"); // Qt adds " / ANSI B"
+    return size.id() != QPageSize::Custom ? size.name() : paper::describe(p);
+}
+} // namespace
+
+void frmPrint::updateSheetNote()
+{
+    const auto layout = imposition::Layout(cmbLayout->currentData().toInt());
+    // The line stays (empty) for one page a side, so the dialog keeps its size.
+    if (layout == imposition::Layout::OnePerSheet) {
+        lblSheet->clear();
+        return;
+    }
+    const paper::Paper page = bookpage::paperOf(m_project);
+    const imposition::Sheet sheet = imposition::sheetFor(page, layout);
+    lblSheet->setText(sheet.doubleSize ? tr("Two %1 pages on each side of %2 paper")
+                                             .arg(paperName(page), paperName(sheet.paper))
+                                       : tr("Two %1 pages at %2% on each side of %1 paper turned")
+                                             .arg(paperName(page))
+                                             .arg(qRound(sheet.scale * 100)));
 }
 
 void frmPrint::updateSongList()

@@ -246,7 +246,11 @@ TEST_F(PrintDialogs, ABookletPrintsTwoPagesASideInBookletOrderAndIsRemembered)
     auto d = openDialog();
     auto* layout = child<QComboBox>(d.get(), "cmbLayout");
     EXPECT_EQ(layout->currentIndex(), 0);
+    EXPECT_TRUE(child<QLabel>(d.get(), "lblSheet")->text().isEmpty());
     layout->setCurrentIndex(layout->findData(int(imposition::Layout::Booklet)));
+    EXPECT_EQ(child<QLabel>(d.get(), "lblSheet")->text(),
+              QStringLiteral("Two Letter pages on each side of Tabloid paper"))
+        << child<QLabel>(d.get(), "lblSheet")->text().toStdString();
     selectSongs(d.get(), {QStringLiteral("Zion"), QStringLiteral("Amazing Grace"),
                           QStringLiteral("Abide With Me")});
     click(d.get(), "cmdOk");
