@@ -22,7 +22,7 @@ ImposingSurface::~ImposingSurface()
 void ImposingSurface::begin()
 {
     if (m_pages.size() == size_t(m_firstPageOfDocument))
-        m_pages.emplace_back();
+        startPage();
 }
 
 void ImposingSurface::finish()
@@ -50,17 +50,40 @@ void ImposingSurface::imposeReadySides()
     }
 }
 
+void ImposingSurface::Page::squeeze()
+{
+    commands.shrink_to_fit();
+    text.squeeze();
+    lines.shrink_to_fit();
+}
+
+std::pair<int, int> ImposingSurface::Page::store(QStringView s)
+{
+    const int start = int(text.size());
+    text += s;
+    return {start, int(s.size())};
+}
+
+void ImposingSurface::startPage()
+{
+    if (!m_pages.empty())
+        m_pages.back().squeeze();
+    m_pages.emplace_back();
+    imposeReadySides();
+}
+
 ImposingSurface::Page& ImposingSurface::pageForDrawing()
 {
     begin();
     if (m_pageWanted) {
         m_pageWanted = false;
-        m_pages.emplace_back();
-        imposeReadySides();
+        startPage();
     }
     Page& page = m_pages.back();
-    for (const QString& name : std::as_const(m_destinationsWanted))
-        page.push_back(Destination{name});
+    for (const QString& name : std::as_const(m_destinationsWanted)) {
+        const auto [start, length] = page.store(name);
+        page.commands.push_back(Destination{start, length});
+    }
     m_destinationsWanted.clear();
     return page;
 }
@@ -69,8 +92,7 @@ void ImposingSurface::newPage()
 {
     begin();
     m_pageWanted = false;
-    m_pages.emplace_back();
-    imposeReadySides();
+    startPage();
 }
 
 void ImposingSurface::endDocument()
@@ -96,11 +118,12 @@ void ImposingSurface::drawSide(const imposition::SheetSide& side)
         if (p < 0)
             continue;
         Page& page = m_pages[size_t(m_firstPageOfDocument + p)];
-        drawn = drawn || std::any_of(page.begin(), page.end(), [](const Command& c) {
-                    return !std::holds_alternative<Destination>(c);
-                });
+        drawn =
+            drawn || std::any_of(page.commands.begin(), page.commands.end(), [](const Command& c) {
+                return !std::holds_alternative<Destination>(c);
+            });
         drawPage(page, slot);
-        Page().swap(page); // its drawing is on the target now
+        page = Page(); // its drawing is on the target now
     }
     // A side with nothing on it is still a side: a dot of white begins it (and takes
     // the destinations of an empty page).
@@ -114,16 +137,20 @@ void ImposingSurface::drawPage(const Page& page, int slot)
     const float ox = m_sheet.x[slot], oy = m_sheet.y[slot];
     const auto X = [&](float x) { return ox + x * s; };
     const auto Y = [&](float y) { return oy + y * s; };
-    for (const Command& command : page) {
+    const auto text = [&page](int start, int length) {
+        return QStringView(page.text).mid(start, length);
+    };
+    for (const Command& command : page.commands) {
         if (const auto* t = std::get_if<Text>(&command)) {
             Font f = m_fonts[size_t(t->font)];
             f.size *= s;
             m_target.setFont(f);
             m_target.setForeColor(t->color);
             m_target.setPosition(X(t->x), Y(t->y));
-            m_target.print(t->text, false);
+            m_target.print(text(t->start, t->length), false);
         } else if (const auto* l = std::get_if<Lines>(&command)) {
-            std::vector<Line> moved = l->lines;
+            std::vector<Line> moved(page.lines.begin() + l->start,
+                                    page.lines.begin() + l->start + l->count);
             for (Line& line : moved)
                 line = {X(line.x1), Y(line.y1), X(line.x2), Y(line.y2)};
             if (moved.size() == 1)
@@ -135,9 +162,10 @@ void ImposingSurface::drawPage(const Page& page, int slot)
         } else if (const auto* c = std::get_if<Circle>(&command)) {
             m_target.fillCircle(X(c->cx), Y(c->cy), c->radius * s, c->color);
         } else if (const auto* d = std::get_if<Destination>(&command)) {
-            m_target.addDestination(d->name);
+            m_target.addDestination(text(d->start, d->length).toString());
         } else if (const auto* k = std::get_if<Link>(&command)) {
-            m_target.addLink(X(k->x), Y(k->y), k->width * s, k->height * s, k->destination);
+            m_target.addLink(X(k->x), Y(k->y), k->width * s, k->height * s,
+                             text(k->start, k->length).toString());
         }
     }
 }
@@ -188,27 +216,32 @@ int ImposingSurface::fontIndex()
 void ImposingSurface::drawText(float x, float y, QStringView text)
 {
     const int font = fontIndex();
-    pageForDrawing().push_back(Text{font, foreColor(), x, y, text.toString()});
+    Page& page = pageForDrawing();
+    const auto [start, length] = page.store(text);
+    page.commands.push_back(Text{font, foreColor(), x, y, start, length});
 }
 
 void ImposingSurface::drawLine(float x1, float y1, float x2, float y2, uint32_t color)
 {
-    pageForDrawing().push_back(Lines{{Line{x1, y1, x2, y2}}, color});
+    drawLines({Line{x1, y1, x2, y2}}, color);
 }
 
 void ImposingSurface::drawLines(const std::vector<Line>& lines, uint32_t color)
 {
-    pageForDrawing().push_back(Lines{lines, color});
+    Page& page = pageForDrawing();
+    const int start = int(page.lines.size());
+    page.lines.insert(page.lines.end(), lines.begin(), lines.end());
+    page.commands.push_back(Lines{start, int(lines.size()), color});
 }
 
 void ImposingSurface::fillRect(float x, float y, float width, float height, uint32_t color)
 {
-    pageForDrawing().push_back(Rect{x, y, width, height, color});
+    pageForDrawing().commands.push_back(Rect{x, y, width, height, color});
 }
 
 void ImposingSurface::fillCircle(float cx, float cy, float radius, uint32_t color)
 {
-    pageForDrawing().push_back(Circle{cx, cy, radius, color});
+    pageForDrawing().commands.push_back(Circle{cx, cy, radius, color});
 }
 
 void ImposingSurface::setDocumentInfo(const QString& title, const QString& author)
@@ -229,5 +262,7 @@ void ImposingSurface::addOutlineEntry(const QString& title, int level, const QSt
 void ImposingSurface::addLink(float x, float y, float width, float height,
                               const QString& destination)
 {
-    pageForDrawing().push_back(Link{x, y, width, height, destination});
+    Page& page = pageForDrawing();
+    const auto [start, length] = page.store(destination);
+    page.commands.push_back(Link{x, y, width, height, start, length});
 }

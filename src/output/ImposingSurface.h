@@ -68,16 +68,18 @@ protected:
     void drawText(float x, float y, QStringView text) override;
 
 private:
+    // A page's drawing, kept small while a booklet waits for its last page: texts
+    // and names in one string per page, the lines of a diagram in one list.
     struct Text
     {
         int font; // in m_fonts
         uint32_t color;
         float x, y;
-        QString text;
+        int start, length; // in the page's text
     };
     struct Lines
     {
-        std::vector<Line> lines;
+        int start, count; // in the page's lines
         uint32_t color;
     };
     struct Rect
@@ -92,16 +94,26 @@ private:
     };
     struct Destination
     {
-        QString name;
+        int start, length; // the name, in the page's text
     };
     struct Link
     {
         float x, y, width, height;
-        QString destination;
+        int start, length; // the destination, in the page's text
     };
     using Command = std::variant<Text, Lines, Rect, Circle, Destination, Link>;
-    using Page = std::vector<Command>;
+    struct Page
+    {
+        std::vector<Command> commands;
+        QString text;
+        std::vector<Line> lines;
+        // Gives back the room kept for growth once the page is complete.
+        void squeeze();
+        // Puts text into the page's text: where it starts and its length.
+        std::pair<int, int> store(QStringView s);
+    };
 
+    void startPage();
     Page& pageForDrawing();
     int fontIndex();
     void imposeReadySides();

@@ -67,32 +67,40 @@ SongPtr makeSong(int number, const QString& title)
     return s;
 }
 
-// Five songs of a page each on A5, every page numbered: a booklet takes two A4
-// sheets printed both sides, 2-up three sides of A4; no half holds a page that
-// belongs elsewhere and the blank halves stay blank.
-TEST(ImposedPdf, BookletAndTwoUpPutTheA5PagesOnA4Sheets)
+// Five songs of a page each, every page numbered: on A5 a booklet takes two A4
+// sheets printed both sides and 2-up three sides of A4; on Legal, which has no sheet
+// twice its size, 2-up turns the Legal paper and makes the pages smaller. No half
+// holds a page that belongs elsewhere and the blank halves stay blank.
+TEST(ImposedPdf, BookletAndTwoUpPutThePagesOnTheirSheets)
 {
     QTemporaryDir dir;
     SbProject proj;
     proj.fCantorelleText = false; // no credit line under the page numbers
     for (int i = 1; i <= 5; ++i)
         proj.AddNewSong(makeSong(i, QStringLiteral("Song %1").arg(i)));
-    bookpage::setPaper(proj, paper::named(paper::Size::A5));
     bookpage::setPagination(proj, {false, true});
     ScriptedInteraction ui;
+    const QStringList twoUp{QStringLiteral("1|2"), QStringLiteral("3|4"), QStringLiteral("5|_")};
     const struct
     {
+        paper::Size paper;
         imposition::Layout layout;
+        const char* sheet;
+        double sheetWidth;
         QStringList sides;
     } rows[] = {
-        {imposition::Layout::Booklet,
+        {paper::Size::A5,
+         imposition::Layout::Booklet,
+         "842 x 595 pts (A4)",
+         842,
          {QStringLiteral("_|1"), QStringLiteral("2|_"), QStringLiteral("_|3"),
           QStringLiteral("4|5")}},
-        {imposition::Layout::TwoUp,
-         {QStringLiteral("1|2"), QStringLiteral("3|4"), QStringLiteral("5|_")}},
+        {paper::Size::A5, imposition::Layout::TwoUp, "842 x 595 pts (A4)", 842, twoUp},
+        {paper::Size::Legal, imposition::Layout::TwoUp, "1008 x 612 pts", 1008, twoUp},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(int(row.layout));
+        SCOPED_TRACE(row.sheet);
+        bookpage::setPaper(proj, paper::named(row.paper));
         BookPdfOptions o;
         o.contents = false;
         o.index = false;
@@ -103,11 +111,11 @@ TEST(ImposedPdf, BookletAndTwoUpPutTheA5PagesOnA4Sheets)
         EXPECT_EQ(r.pages, 5);
         EXPECT_EQ(r.sheetSides, row.sides.size());
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts (A4)"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QLatin1String(row.sheet))) << info.toStdString();
         EXPECT_TRUE(
             info.contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(row.sides.size()))))
             << info.toStdString();
-        EXPECT_EQ(sidesOf(pdf, 842), row.sides);
+        EXPECT_EQ(sidesOf(pdf, row.sheetWidth), row.sides);
     }
 }
 
