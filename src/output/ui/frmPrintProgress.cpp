@@ -69,10 +69,12 @@ bool frmPrintProgress::runJob()
         m_project, items,
         [this](const QString& job) {
             const bool wholeJob = !m_choices.documentName.isEmpty();
+            const bool booklet = m_choices.layout == imposition::Layout::Booklet;
             return printDocument(m_choices.layout, bookpage::paperOf(m_project), wholeJob,
                                  [&](const paper::Paper& sheet) {
-                                     return m_printers.newDocument(
-                                         m_session.printer, m_session.copies, job, sheet, wholeJob);
+                                     return m_printers.newDocument(m_session.printer,
+                                                                   m_session.copies, job, sheet,
+                                                                   wholeJob, booklet);
                                  });
         },
         [this](const PrintProgress& p) { return showProgress(p); }, &m_ui, m_choices.documentName);

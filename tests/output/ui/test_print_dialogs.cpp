@@ -259,6 +259,7 @@ TEST_F(PrintDialogs, ABookletPrintsTwoPagesASideInBookletOrderAndIsRemembered)
     EXPECT_TRUE(progress.runJob());
     ASSERT_EQ(printers.documents.size(), 1u);
     ASSERT_EQ(printers.papers.size(), 1u);
+    EXPECT_TRUE(printers.documents[0].booklet);
     EXPECT_TRUE(printers.papers[0].landscape);
     EXPECT_EQ(printers.papers[0].width, 11 * 1440);
     EXPECT_EQ(printers.papers[0].height, 17 * 1440);
