@@ -80,9 +80,9 @@ ImposingSurface::Page& ImposingSurface::pageForDrawing()
         startPage();
     }
     Page& page = m_pages.back();
-    for (const QString& name : std::as_const(m_destinationsWanted)) {
+    for (const auto& [name, top] : std::as_const(m_destinationsWanted)) {
         const auto [start, length] = page.store(name);
-        page.commands.push_back(Destination{start, length});
+        page.commands.push_back(Destination{start, length, top});
     }
     m_destinationsWanted.clear();
     return page;
@@ -162,7 +162,8 @@ void ImposingSurface::drawPage(const Page& page, int slot)
         } else if (const auto* c = std::get_if<Circle>(&command)) {
             m_target.fillCircle(X(c->cx), Y(c->cy), c->radius * s, c->color);
         } else if (const auto* d = std::get_if<Destination>(&command)) {
-            m_target.addDestination(text(d->start, d->length).toString());
+            // The page's own top (or the place below it) where the page sits on the sheet.
+            m_target.addDestination(text(d->start, d->length).toString(), Y(d->top));
         } else if (const auto* k = std::get_if<Link>(&command)) {
             m_target.addLink(X(k->x), Y(k->y), k->width * s, k->height * s,
                              text(k->start, k->length).toString());
@@ -249,9 +250,9 @@ void ImposingSurface::setDocumentInfo(const QString& title, const QString& autho
     m_target.setDocumentInfo(title, author);
 }
 
-void ImposingSurface::addDestination(const QString& name)
+void ImposingSurface::addDestination(const QString& name, float top)
 {
-    m_destinationsWanted.append(name);
+    m_destinationsWanted.append({name, top});
 }
 
 void ImposingSurface::addOutlineEntry(const QString& title, int level, const QString& destination)

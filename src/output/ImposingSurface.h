@@ -58,7 +58,7 @@ public:
     QString error() const override { return m_target.error(); }
 
     void setDocumentInfo(const QString& title, const QString& author) override;
-    void addDestination(const QString& name) override;
+    void addDestination(const QString& name, float top = 0) override;
     void addOutlineEntry(const QString& title, int level, const QString& destination) override;
     void addLink(float x, float y, float width, float height, const QString& destination) override;
 
@@ -95,6 +95,7 @@ private:
     struct Destination
     {
         int start, length; // the name, in the page's text
+        float top;         // twips below the page's top edge
     };
     struct Link
     {
@@ -131,6 +132,6 @@ private:
     int m_firstPageOfDocument = 0; // where the current document's pages begin
     int m_pagesImposed = 0;        // pages before this are on the target
     int m_sidesDrawn = 0;
-    QStringList m_destinationsWanted; // for the next page drawn on
+    QList<QPair<QString, float>> m_destinationsWanted; // name and top, for the next page drawn on
     std::vector<Font> m_fonts;        // the fonts texts were drawn in
 };
