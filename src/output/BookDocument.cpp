@@ -136,8 +136,10 @@ BookDocument layoutBook(const SbProject& project, const std::vector<BookEntry>& 
         std::vector<int> pages(entries.size());
         SongLayoutQueue queue(project, songs, noChords, displays, threads, measure, factory);
         for (size_t i = 0; i < entries.size(); ++i) {
-            const SongLayout layout = queue.take(i);
-            pages[i] = printedPages(layout);
+            // Only the page of the last line counts: no song is held whole.
+            pages[i] = 1;
+            const SongLayout layout = queue.take(
+                i, [&](const SongLayout&, const LayoutLine& line) { pages[i] = line.page + 1; });
             if (!layout.ok() && !doc.songsWithErrors.contains(entries[i].song->Title()))
                 doc.songsWithErrors.append(entries[i].song->Title());
         }

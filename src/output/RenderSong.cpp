@@ -144,95 +144,131 @@ void DrawPageNumber(DrawingSurface& surface, int number, const PageFrame& frame,
     surface.print(text, false);
 }
 
+SongDrawing::SongDrawing(const SbProject& project, DrawingSurface& surface,
+                         RenderPlacement& placement)
+    : m_project(project), m_surface(surface), m_placement(placement),
+      m_scale(placement.printer || placement.scale == 0 ? 1 : placement.scale)
+{
+    surface.setForeColor(Black);
+}
+
+void SongDrawing::drawPageFrames(const SongLayout& layout)
+{
+    const float h = m_placement.horizontalOffset;
+    const float v = m_placement.verticalOffset;
+    const float pitch = layout.pageHeight + PageGap;
+    const float px = m_surface.twipsPerPixelX();
+    const float py = m_surface.twipsPerPixelY();
+    for (int c = 0; c <= layout.lastPage; ++c) {
+        const float top = float(c) * pitch * m_scale + v;
+        const float bottom = (float(c) * pitch + layout.pageHeight) * m_scale + v;
+        m_surface.drawPageFrame(int(std::lround(h / px)), int(std::lround(top / py)),
+                                int(std::lround((layout.pageWidth * m_scale + h) / px)),
+                                int(std::lround(bottom / py)));
+    }
+}
+
+void SongDrawing::begin(const SongLayout& layout, int titleAlignment)
+{
+    m_started = true;
+    m_lastAlignment = titleAlignment;
+    const float h = m_placement.horizontalOffset;
+    setScaledFont(m_surface, m_project.TitleFont, m_scale);
+    const QString title = m_project.fDisplaySongNumber ? QString::number(layout.songIndex) +
+                                                             QStringLiteral(". ") + layout.title
+                                                       : layout.title;
+    m_surface.setPosition(alignedX(layout, titleAlignment, m_surface.textWidth(title), m_scale, h),
+                          layout.topMargin * m_scale + m_placement.verticalOffset);
+    m_surface.print(title, true);
+    drawChordHeader(layout, m_project, m_surface, m_scale, h, m_placement.verticalOffset);
+}
+
+void SongDrawing::footer(const SongLayout& layout, int alignment, int page)
+{
+    const float h = m_placement.horizontalOffset;
+    const float v = m_placement.verticalOffset;
+    DrawFooter(layout, m_project, m_surface, h, v, alignment, m_scale);
+    if (m_placement.firstPageNumber > 0 && layout.pageNumbers)
+        DrawPageNumber(m_surface, m_placement.firstPageNumber + page,
+                       {layout.pageWidth, layout.pageHeight, layout.leftMargin, layout.rightMargin,
+                        layout.bottomMargin},
+                       h, v, m_scale);
+}
+
+void SongDrawing::line(const SongLayout& layout, const LayoutLine& line)
+{
+    if (!m_started)
+        begin(layout, line.alignment);
+    if (m_stopped)
+        return;
+    const bool printer = m_placement.printer;
+    const float scale = m_scale;
+    const float h = m_placement.horizontalOffset;
+    float& v = m_placement.verticalOffset;
+    const float pitch = layout.pageHeight + PageGap;
+    m_lastAlignment = line.alignment;
+    if (line.page != m_page) {
+        footer(layout, line.alignment, m_page);
+        // A page the song leaves empty (its page breaks in a row) still gets its
+        // footer and number.
+        for (++m_page; m_page < line.page; ++m_page) {
+            if (printer)
+                m_surface.newPage();
+            else
+                v += pitch * scale;
+            footer(layout, line.alignment, m_page);
+        }
+        if (printer)
+            m_surface.newPage();
+        else
+            v += pitch * scale;
+    }
+    const float y = (layout.topMargin + line.chordY) * scale + v;
+    if (y < 0)
+        return;
+    if (y > m_surface.drawableHeight()) {
+        m_stopped = true; // below the surface: so is every later line
+        return;
+    }
+    if (!layout.noChords) {
+        setScaledFont(m_surface, m_project.ChordFont, scale);
+        for (const ChordPlacement& chord : line.chords) {
+            m_surface.setPosition((layout.leftMargin + chord.x) * scale + h, y);
+            m_surface.print(chord.name, false);
+            if (!chord.sounding.isEmpty())
+                drawSoundingChord(layout, m_project, m_surface, chord, scale, h, y);
+        }
+    }
+    const float textTop = (layout.topMargin + line.textY) * scale + v;
+    for (const LyricRun& run : line.runs) {
+        if (isParagraphEnd(run.text()))
+            continue;
+        const float runY =
+            (line.maxHeight - run.height - line.maxDescent + run.descent) * scale + textTop;
+        m_surface.setPosition((layout.leftMargin + run.x) * scale + h, runY);
+        setScaledFont(m_surface, layout.fonts[size_t(run.font)], scale);
+        m_surface.print(run.text(), false);
+    }
+}
+
+bool SongDrawing::finish(const SongLayout& layout, UserInteraction* ui, QString* error)
+{
+    if (!m_started)
+        begin(layout, 0);
+    // Every sheet, an empty song's too, ends with its footer, copyright and credit lines.
+    footer(layout, m_lastAlignment, m_page);
+    if (m_placement.printer && m_placement.endDocument)
+        m_surface.endDocument();
+    return reportSurfaceFailure(m_surface, ui, error);
+}
+
 bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
                 RenderPlacement& placement, UserInteraction* ui, QString* error)
 {
-    const bool printer = placement.printer;
-    const float scale = printer || placement.scale == 0 ? 1 : placement.scale;
-    const float h = placement.horizontalOffset;
-    float& v = placement.verticalOffset;
-    const float pitch = layout.pageHeight + PageGap;
-    surface.setForeColor(Black);
-    auto footer = [&](int alignment, int page) {
-        DrawFooter(layout, project, surface, h, v, alignment, scale);
-        if (placement.firstPageNumber > 0 && layout.pageNumbers)
-            DrawPageNumber(surface, placement.firstPageNumber + page,
-                           {layout.pageWidth, layout.pageHeight, layout.leftMargin,
-                            layout.rightMargin, layout.bottomMargin},
-                           h, v, scale);
-    };
-
-    if (!printer) {
-        const float px = surface.twipsPerPixelX();
-        const float py = surface.twipsPerPixelY();
-        for (int c = 0; c <= layout.lastPage; ++c) {
-            const float top = float(c) * pitch * scale + v;
-            const float bottom = (float(c) * pitch + layout.pageHeight) * scale + v;
-            surface.drawPageFrame(int(std::lround(h / px)), int(std::lround(top / py)),
-                                  int(std::lround((layout.pageWidth * scale + h) / px)),
-                                  int(std::lround(bottom / py)));
-        }
-    }
-
-    setScaledFont(surface, project.TitleFont, scale);
-    const QString title = project.fDisplaySongNumber ? QString::number(layout.songIndex) +
-                                                           QStringLiteral(". ") + layout.title
-                                                     : layout.title;
-    const int titleAlignment = layout.lines.empty() ? 0 : layout.lines.front().alignment;
-    surface.setPosition(alignedX(layout, titleAlignment, surface.textWidth(title), scale, h),
-                        layout.topMargin * scale + v);
-    surface.print(title, true);
-    drawChordHeader(layout, project, surface, scale, h, v);
-
-    // Every sheet, an empty song's too, ends with its footer, copyright and credit lines.
-    int lastAlignment = titleAlignment;
-    int page = 0;
-    for (const LayoutLine& line : layout.lines) {
-        lastAlignment = line.alignment;
-        if (line.page != page) {
-            footer(line.alignment, page);
-            // A page the song leaves empty (its page breaks in a row) still gets its
-            // footer and number.
-            for (++page; page < line.page; ++page) {
-                if (printer)
-                    surface.newPage();
-                else
-                    v += pitch * scale;
-                footer(line.alignment, page);
-            }
-            if (printer)
-                surface.newPage();
-            else
-                v += pitch * scale;
-        }
-        const float y = (layout.topMargin + line.chordY) * scale + v;
-        if (y < 0)
-            continue;
-        if (y > surface.drawableHeight())
-            break;
-        if (!layout.noChords) {
-            setScaledFont(surface, project.ChordFont, scale);
-            for (const ChordPlacement& chord : line.chords) {
-                surface.setPosition((layout.leftMargin + chord.x) * scale + h, y);
-                surface.print(chord.name, false);
-                if (!chord.sounding.isEmpty())
-                    drawSoundingChord(layout, project, surface, chord, scale, h, y);
-            }
-        }
-        const float textTop = (layout.topMargin + line.textY) * scale + v;
-        for (const LyricRun& run : line.runs) {
-            if (isParagraphEnd(run.text()))
-                continue;
-            const float runY =
-                (line.maxHeight - run.height - line.maxDescent + run.descent) * scale + textTop;
-            surface.setPosition((layout.leftMargin + run.x) * scale + h, runY);
-            setScaledFont(surface, layout.fonts[size_t(run.font)], scale);
-            surface.print(run.text(), false);
-        }
-    }
-    footer(lastAlignment, page);
-    if (printer && placement.endDocument)
-        surface.endDocument();
-
-    return reportSurfaceFailure(surface, ui, error);
+    SongDrawing drawing(project, surface, placement);
+    if (!placement.printer)
+        drawing.drawPageFrames(layout);
+    for (const LayoutLine& line : layout.lines)
+        drawing.line(layout, line);
+    return drawing.finish(layout, ui, error);
 }

@@ -1,6 +1,7 @@
 #include "SongText.h"
 
 #include "base/Units.h"
+#include "editor/RtfReader.h"
 #include "model/BgrColor.h"
 
 #include <QTextBlock>
@@ -80,6 +81,74 @@ SongText::SongText(const QTextDocument& doc)
         m_spans.push_back({0, addFont(sbFontOf(QTextCharFormat(), base))});
     if (m_paragraphs.empty())
         m_paragraphs.push_back({});
+}
+
+SongText::SongText(rtf::RtfReader& reader, const QFont& base)
+{
+    const rtf::RtfDocumentBuilder& gathered = reader.gathered();
+    const std::u16string& text = gathered.text();
+    const std::vector<rtf::RtfDocumentBuilder::Run>& runs = gathered.runs();
+    const std::vector<rtf::RtfDocumentBuilder::Paragraph>& paragraphs = gathered.paragraphs();
+    const std::vector<rtf::CharKey>& keys = gathered.keys();
+    const int baseKey = gathered.mostUsedKey();
+    // Each key's font, made once: a long song has few formats and many runs.
+    std::vector<int> fontOfKey(keys.size(), -1);
+    auto fontOf = [&](int key) {
+        int& font = fontOfKey[size_t(key)];
+        if (font < 0)
+            font = addFont(sbFontOf(reader.formats().charFormat(keys[size_t(key)]), base));
+        return font;
+    };
+    auto addSpan = [&](int start, int font) {
+        if (m_spans.empty() || m_spans.back().font != font)
+            m_spans.push_back({start, font});
+    };
+    m_text.reserve(qsizetype(text.size()));
+    const int length = int(text.size());
+    size_t run = 0;
+    size_t block = 0;
+    const rtf::ParaKey firstPara = paragraphs.front().para;
+    rtf::ParaKey lastPara = firstPara;
+    QTextBlockFormat lastFormat = rtf::RtfDocumentBuilder::blockFormat(firstPara);
+    for (int pos = 0;; ++block) {
+        // One paragraph: the text up to the next separator.
+        int end = pos;
+        while (end < length && text[size_t(end)] != 0x2029)
+            ++end;
+        const bool listed = block < paragraphs.size();
+        const rtf::ParaKey para = listed ? paragraphs[block].para : firstPara;
+        if (!(para == lastPara)) {
+            lastPara = para;
+            lastFormat = rtf::RtfDocumentBuilder::blockFormat(para);
+        }
+        if (block > 0)
+            m_text += QLatin1Char('\n');
+        m_paragraphs.push_back(
+            {int(m_text.size()), alignmentOf(lastFormat), indentTwips(lastFormat)});
+        for (int k = pos; k < end;) {
+            while (run < runs.size() && runs[run].start + runs[run].length <= k)
+                ++run;
+            int key = baseKey;
+            int next = end;
+            if (run < runs.size() && runs[run].start <= k) {
+                key = runs[run].key;
+                next = std::min(end, runs[run].start + runs[run].length);
+            } else if (run < runs.size()) {
+                next = std::min(end, runs[run].start);
+            }
+            addSpan(int(m_text.size()), fontOf(key));
+            m_text.append(QStringView(text.data() + k, next - k));
+            k = next;
+        }
+        // The paragraph end carries the paragraph's own character format.
+        addSpan(int(m_text.size()), fontOf(listed ? paragraphs[block].markKey : baseKey));
+        if (end >= length)
+            break;
+        pos = end + 1;
+    }
+    for (QChar& c : m_text)
+        if (c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
 }
 
 int SongText::fontIndexAt(int pos) const

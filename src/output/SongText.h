@@ -4,8 +4,12 @@
 #include <QString>
 #include <vector>
 
+class QFont;
 class QTextDocument;
 class QTextBlockFormat;
+namespace rtf {
+class RtfReader;
+}
 
 // What the song sheet layout reads from a song's rich-text document, taken in one
 // pass: the plain text with one '\n' between paragraphs, the formatting of every
@@ -22,6 +26,10 @@ public:
     };
 
     explicit SongText(const QTextDocument& doc);
+    // The same read straight from RTF, with base as the document's default font:
+    // what a document filled by rtf::read would give, without the document (which
+    // takes several times the memory of the text).
+    SongText(rtf::RtfReader& reader, const QFont& base);
 
     const QString& text() const { return m_text; }
     int length() const { return int(m_text.size()); }
@@ -29,7 +37,6 @@ public:
     // end included). Fast when positions are asked in increasing order.
     int fontIndexAt(int pos) const;
     const std::vector<SbFont>& fonts() const { return m_fonts; }
-    std::vector<SbFont> takeFonts() { return std::move(m_fonts); }
     // The paragraph that starts at or contains pos.
     const Paragraph& paragraphAt(int pos) const;
 
