@@ -86,7 +86,10 @@ SongText::SongText(const QTextDocument& doc)
 SongText::SongText(rtf::RtfReader& reader, const QFont& base)
 {
     const rtf::RtfDocumentBuilder& gathered = reader.gathered();
-    const std::u16string& text = gathered.text();
+    // The reader's text becomes this text where it lies: a long song's text is
+    // never held twice.
+    m_storage = std::make_unique<std::u16string>(reader.takeText());
+    std::u16string& text = *m_storage;
     const std::vector<rtf::RtfDocumentBuilder::Run>& runs = gathered.runs();
     const std::vector<rtf::RtfDocumentBuilder::Paragraph>& paragraphs = gathered.paragraphs();
     const std::vector<rtf::CharKey>& keys = gathered.keys();
@@ -103,17 +106,16 @@ SongText::SongText(rtf::RtfReader& reader, const QFont& base)
         if (m_spans.empty() || m_spans.back().font != font)
             m_spans.push_back({start, font});
     };
-    m_text.reserve(qsizetype(text.size()));
+    // The paragraphs are the stretches between U+2029, each of which becomes the
+    // '\n' between them; positions are the same in both.
     const int length = int(text.size());
     size_t run = 0;
-    size_t block = 0;
     const rtf::ParaKey firstPara = paragraphs.front().para;
     rtf::ParaKey lastPara = firstPara;
     QTextBlockFormat lastFormat = rtf::RtfDocumentBuilder::blockFormat(firstPara);
-    for (int pos = 0;; ++block) {
-        // One paragraph: the text up to the next separator.
-        int end = pos;
-        while (end < length && text[size_t(end)] != 0x2029)
+    for (size_t block = 0, pos = 0;; ++block) {
+        size_t end = pos;
+        while (end < size_t(length) && text[end] != 0x2029)
             ++end;
         const bool listed = block < paragraphs.size();
         const rtf::ParaKey para = listed ? paragraphs[block].para : firstPara;
@@ -121,34 +123,32 @@ SongText::SongText(rtf::RtfReader& reader, const QFont& base)
             lastPara = para;
             lastFormat = rtf::RtfDocumentBuilder::blockFormat(para);
         }
-        if (block > 0)
-            m_text += QLatin1Char('\n');
-        m_paragraphs.push_back(
-            {int(m_text.size()), alignmentOf(lastFormat), indentTwips(lastFormat)});
-        for (int k = pos; k < end;) {
+        m_paragraphs.push_back({int(pos), alignmentOf(lastFormat), indentTwips(lastFormat)});
+        for (int k = int(pos); k < int(end);) {
             while (run < runs.size() && runs[run].start + runs[run].length <= k)
                 ++run;
             int key = baseKey;
-            int next = end;
+            int next = int(end);
             if (run < runs.size() && runs[run].start <= k) {
                 key = runs[run].key;
-                next = std::min(end, runs[run].start + runs[run].length);
+                next = std::min(next, runs[run].start + runs[run].length);
             } else if (run < runs.size()) {
-                next = std::min(end, runs[run].start);
+                next = std::min(next, runs[run].start);
             }
-            addSpan(int(m_text.size()), fontOf(key));
-            m_text.append(QStringView(text.data() + k, next - k));
+            addSpan(k, fontOf(key));
             k = next;
         }
         // The paragraph end carries the paragraph's own character format.
-        addSpan(int(m_text.size()), fontOf(listed ? paragraphs[block].markKey : baseKey));
-        if (end >= length)
+        addSpan(int(end), fontOf(listed ? paragraphs[block].markKey : baseKey));
+        if (end >= size_t(length))
             break;
         pos = end + 1;
     }
-    for (QChar& c : m_text)
-        if (c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
+    // A line break inside a paragraph ends a line of text just as a paragraph end does.
+    for (char16_t& c : text)
+        if (c == 0x2029 || c == 0x2028)
+            c = u'\n';
+    m_text = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), qsizetype(length));
 }
 
 int SongText::fontIndexAt(int pos) const

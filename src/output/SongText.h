@@ -2,6 +2,8 @@
 #include "model/SbFont.h"
 
 #include <QString>
+#include <memory>
+#include <string>
 #include <vector>
 
 class QFont;
@@ -52,6 +54,9 @@ private:
     };
     int addFont(const SbFont& font);
 
+    // Read from RTF, the text lies in m_storage (the reader's own) and m_text
+    // shows it without a copy.
+    std::unique_ptr<std::u16string> m_storage;
     QString m_text;
     std::vector<Span> m_spans;
     std::vector<SbFont> m_fonts;
