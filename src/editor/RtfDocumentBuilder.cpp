@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
+#include <exception>
 
 namespace rtf {
 namespace {
@@ -72,7 +73,10 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* forma
 
 RtfDocumentBuilder::~RtfDocumentBuilder()
 {
-    if (!m_finished)
+    // Not while an exception unwinds the reader (std::bad_alloc midway through a
+    // long text): finishing allocates, and an exception leaving a destructor ends
+    // the program. Nobody reads the text of a read that failed.
+    if (!m_finished && std::uncaught_exceptions() == 0)
         finish(ParaKey());
 }
 

@@ -109,6 +109,7 @@ SongText::SongText(rtf::RtfReader& reader, const QFont& base)
     // The paragraphs are the stretches between U+2029, each of which becomes the
     // '\n' between them; positions are the same in both.
     const int length = int(text.size());
+    m_paragraphs.reserve(paragraphs.size() + 1); // one more only when the text ends in U+2029
     size_t run = 0;
     const rtf::ParaKey firstPara = paragraphs.front().para;
     rtf::ParaKey lastPara = firstPara;
