@@ -292,13 +292,6 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                 overheads.emplace(project, songs, true, displays, threads, surface,
                                   measuringSurface);
             }
-            const SongLayout layout = (overhead ? *overheads : *sheets).take(size_t(part.entry));
-            if (!layout.ok()) {
-                if (ui)
-                    ui->message(layout.error, UserInteraction::Icon::Warning);
-                if (!result.songsWithErrors.contains(song->Title()))
-                    result.songsWithErrors.append(song->Title());
-            }
             if (overhead && !overheadsInOutline) {
                 surface.addOutlineEntry(QStringLiteral("Overheads"), 0,
                                         destination(part.entry, true));
@@ -313,7 +306,21 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
             placement.top = part.top;
             placement.pageGoesOn = part.pageGoesOn;
             placement.endDocument = !part.pageGoesOn; // the next song goes on this page
-            if (!RenderSong(layout, project, surface, placement, ui, &message))
+            // Each line is drawn as the queue hands it over: a long song is laid out
+            // meanwhile and never held whole.
+            SongDrawing drawing(project, surface, placement);
+            const SongLayout layout =
+                (overhead ? *overheads : *sheets)
+                    .take(size_t(part.entry), [&](const SongLayout& l, const LayoutLine& line) {
+                        drawing.line(l, line);
+                    });
+            if (!layout.ok()) {
+                if (ui)
+                    ui->message(layout.error, UserInteraction::Icon::Warning);
+                if (!result.songsWithErrors.contains(song->Title()))
+                    result.songsWithErrors.append(song->Title());
+            }
+            if (!drawing.finish(layout, ui, &message))
                 note(message);
             result.songs.push_back(
                 {song->Title(), song->SongIndex(), firstPage, overhead, part.top});
