@@ -32,5 +32,6 @@ static const CliVerb exportChordProVerb(
      2,
      "write the songs as ChordPro: OUT a folder (a NNNN-title.cho per song) or a .cho file "
      "(the whole book)",
-     {}},
+     {},
+     false},
     runExportChordPro);

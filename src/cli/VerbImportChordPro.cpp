@@ -35,5 +35,6 @@ static const CliVerb
                         2,
                         -1,
                         "add the songs of ChordPro files (the book is made when missing)",
-                        {}},
+                        {},
+                        false},
                        runImportChordPro);

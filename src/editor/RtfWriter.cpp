@@ -94,6 +94,7 @@ RtfWriter::RtfWriter(const QTextDocument* doc) : m_doc(doc)
 {
     const QFont f = m_doc->defaultFont();
     m_defaultFamily = f.family();
+    m_defaultFamilyKnown = true;
     const double pt = f.pointSizeF();
     m_defaultHalfPoints = pt > 0 ? int(std::lround(pt * 2)) : 24;
     const QList<QTextFormat> all = m_doc->allFormats();
@@ -128,8 +129,15 @@ RtfWriter::RunAttrs RtfWriter::makeRunAttrs(const QTextCharFormat& f)
     const QStringList families = f.fontFamilies().toStringList();
     // Names are stored trimmed, as the reader gives them back.
     QString family = families.isEmpty() ? QString() : families.first().trimmed();
-    if (family.isEmpty())
+    if (family.isEmpty()) {
+        // Asked only now: without a document it is the application's font, which
+        // costs a font lookup that formats naming their family never need.
+        if (!m_defaultFamilyKnown) {
+            m_defaultFamily = QFont().family();
+            m_defaultFamilyKnown = true;
+        }
         family = m_defaultFamily.trimmed();
+    }
     a.font = fontIndex(family);
     const double pt = f.fontPointSize();
     a.halfPoints = pt > 0 ? int(std::lround(pt * 2)) : m_defaultHalfPoints;
@@ -308,10 +316,7 @@ QByteArray RtfWriter::write()
     return result;
 }
 
-RtfWriter::RtfWriter() : m_doc(nullptr)
-{
-    m_defaultFamily = QFont().family();
-}
+RtfWriter::RtfWriter() : m_doc(nullptr) {}
 
 // Fonts and colours enter their tables at first use, as write() has them, so a
 // format's attributes are made when a run first needs them.

@@ -126,6 +126,7 @@ private:
 
     const QTextDocument* m_doc;
     QString m_defaultFamily;
+    bool m_defaultFamilyKnown = false;
     int m_defaultHalfPoints = 24;
     std::vector<QTextFormat> m_formats;
     std::vector<int> m_runIndexOfFormat; // -1 until made
