@@ -311,9 +311,7 @@ QByteArray RtfWriter::write()
         m_needSpace = false;
     }
     m_out += "}\r\n";
-    QByteArray result = header();
-    result.append(m_out.data(), qsizetype(m_out.size()));
-    return result;
+    return withHeader();
 }
 
 RtfWriter::RtfWriter() : m_doc(nullptr) {}
@@ -361,12 +359,22 @@ void RtfWriter::endParagraph(int markFormat)
 QByteArray RtfWriter::finish()
 {
     m_out += "}\r\n";
-    QByteArray result = header();
-    result.append(m_out.data(), qsizetype(m_out.size()));
+    return withHeader();
+}
+
+// The header and the body in one block of their exact size: a song keeps its RTF
+// for as long as the book is open.
+QByteArray RtfWriter::withHeader() const
+{
+    const std::string h = header();
+    QByteArray result(qsizetype(h.size() + m_out.size()), Qt::Uninitialized);
+    std::memcpy(result.data(), h.data(), h.size());
+    if (m_out.size())
+        std::memcpy(result.data() + h.size(), m_out.data(), m_out.size());
     return result;
 }
 
-QByteArray RtfWriter::header() const
+std::string RtfWriter::header() const
 {
     std::string h = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
     for (std::size_t i = 0; i < m_fonts.size(); ++i) {
@@ -389,7 +397,7 @@ QByteArray RtfWriter::header() const
         h += ';';
     }
     h += "}\r\n";
-    return QByteArray(h.data(), qsizetype(h.size()));
+    return h;
 }
 
 } // namespace rtf

@@ -122,7 +122,8 @@ private:
     void word(const char* w);
     void word(const char* w, int value);
     void text(const QChar* s, qsizetype n);
-    QByteArray header() const;
+    std::string header() const;
+    QByteArray withHeader() const;
 
     const QTextDocument* m_doc;
     QString m_defaultFamily;
