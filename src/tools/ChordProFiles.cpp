@@ -224,6 +224,9 @@ private:
     std::condition_variable m_freed;
 };
 
+// From how many files on an import keeps enough to gain from huge pages.
+constexpr qsizetype kManyFiles = 64;
+
 #if defined(__linux__)
 // The songs' RTF stays in memory until the book is saved, so an import touches new
 // memory all the time, a page at a time. Asked once per thread, transparent huge pages
@@ -268,7 +271,8 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
         const qsizetype i = qsizetype(n);
         if (i > firstFailed.load())
             return;
-        preferHugePages();
+        if (files.size() >= kManyFiles)
+            preferHugePages();
         const qint64 bytes = QFileInfo(files[i]).size();
         inHand.acquire(bytes);
         try {
