@@ -57,7 +57,7 @@ pair() {
         y=$(wall bash -c "$b")
         ta+=("$x")
         tb+=("$y")
-        ratios+=("$(awk -v x="$x" -v y="$y" 'BEGIN {printf "%.2f", x > 0 ? y / x : 0}')")
+        ratios+=("$(awk -v x="$x" -v y="$y" 'BEGIN {printf "%.2f", (x > 0 ? y / x : 0)}')")
     done
     printf '%-26s %s s   peer %s s   peer/us %sx\n' "$label" \
         "$(printf '%s\n' "${ta[@]}" | summary)" "$(printf '%s\n' "${tb[@]}" | summary)" \

@@ -4,8 +4,6 @@
 #include "model/SbProject.h"
 #include "tools/ChordProFiles.h"
 
-#include <malloc.h>
-
 namespace {
 
 int runImportChordPro(const QCommandLineParser& parsed)
@@ -18,13 +16,7 @@ int runImportChordPro(const QCommandLineParser& parsed)
     SbProject project;
     if (!cliproject::loadOrCreate(project, book))
         return 1;
-    // The songs are made on worker threads, each allocating from a heap of its own that
-    // the C library grows by what one request lacks: a system call for nearly every
-    // song, each stopping every thread to flush its mappings. Growing 16 MB at a time
-    // makes that rare (pages are still taken only when used), and blocks up to 32 MB
-    // from the heaps keep the huge-page advice the import gives them.
-    mallopt(M_TOP_PAD, 16 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    cliproject::growHeapsInLargeSteps();
     const chordpro::ImportReport report = chordpro::importFiles(project, args.mid(1));
     if (!report.ok) {
         cliErr(trc("cli", "import-chordpro: %1\nNo song was added.\n").arg(report.error));

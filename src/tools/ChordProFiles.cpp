@@ -224,7 +224,7 @@ private:
     std::condition_variable m_freed;
 };
 
-// From how many files on an import keeps enough to gain from huge pages.
+// From how many files (or songs exported) the work keeps enough to gain from huge pages.
 constexpr qsizetype kManyFiles = 64;
 
 #if defined(__linux__)
@@ -370,17 +370,39 @@ ExportResult exportBook(const SbProject& project, const QString& target,
     const WriteOptions layout = writeOptionsFor(project);
     if (!QFileInfo(target).isDir() && target.endsWith(QLatin1String(".cho"), Qt::CaseInsensitive)) {
         const std::vector<SongPtr>& all = project.Songs();
-        std::vector<PlainSong> songs(all.size());
+        // Each song's ChordPro is written as UTF-8 on its own and the bytes joined with
+        // {new_song} lines between: the same bytes as the whole book's text, without
+        // holding that text and its UTF-8 copy at once.
+        std::vector<QByteArray> songs(all.size());
         if (source) {
             // Another source may read windows, which only this thread may touch.
             for (size_t i = 0; i < all.size(); ++i)
-                songs[i] = source(*all[i]);
+                songs[i] = write(source(*all[i]), layout).toUtf8();
         } else {
             // Each song's stored text is read into a document of its own, on the cores.
-            parallelFor(all.size(), [&](std::size_t i) { songs[i] = committedPlainSong(*all[i]); });
+            parallelFor(all.size(), [&](std::size_t i) {
+                if (all.size() >= size_t(kManyFiles))
+                    preferHugePages();
+                songs[i] = write(committedPlainSong(*all[i]), layout).toUtf8();
+            });
         }
-        if (!writeText(target, write(songs, layout), &result.error)) {
+        static constexpr char kNewSong[] = "{new_song}\n";
+        constexpr qsizetype kNewSongSize = sizeof kNewSong - 1;
+        qsizetype size = 0;
+        for (const QByteArray& song : songs)
+            size += song.size() + kNewSongSize;
+        QByteArray book;
+        book.reserve(size);
+        for (size_t i = 0; i < songs.size(); ++i) {
+            if (i > 0)
+                book.append(kNewSong, kNewSongSize);
+            book.append(songs[i]);
+            songs[i] = QByteArray();
+        }
+        const Result<void> written = SaveFile::write(target, book);
+        if (!written) {
             result.ok = false;
+            result.error = written.error();
             return result;
         }
         result.files = 1;
