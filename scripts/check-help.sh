@@ -2,10 +2,14 @@
 # The help topics hang together: every English topic has a translation in each
 # language folder (help/de/...), every page is UTF-8 and declares it, and every
 # link and style sheet a page names (href/src, not a web address) is a file that
-# exists, relative to the page.
-# Usage: scripts/check-help.sh HELP_FOLDER
+# exists, relative to the page. A translated page names the program's commands,
+# buttons and labels as the user sees them: every bold text in it (each part of
+# a menu path "A &gt; B" on its own) is a translation in TRANSLATIONS_FOLDER/
+# cantorelle_<language>.ts, without its access key and trailing colon.
+# Usage: scripts/check-help.sh HELP_FOLDER TRANSLATIONS_FOLDER
 set -euo pipefail
-help="${1:?usage: check-help.sh HELP_FOLDER}"
+help="${1:?usage: check-help.sh HELP_FOLDER TRANSLATIONS_FOLDER}"
+translations="${2:?usage: check-help.sh HELP_FOLDER TRANSLATIONS_FOLDER}"
 status=0
 fail() {
     echo "$1" >&2
@@ -20,6 +24,32 @@ for folder in "${languages[@]}"; do
     for page in "${english[@]}"; do
         [ -f "$folder$(basename "$page")" ] || fail "$page has no translation in $folder"
     done
+done
+# The texts of a .ts file's translations as shown: entities decoded, access keys
+# ("&", not "&&") and a trailing colon dropped; one a line.
+shown_texts() {
+    grep -o '<translation>[^<]*</translation>' "$1" |
+        sed -E -e 's|</?translation>||g' -e "s/&apos;/'/g" -e 's/&quot;/"/g' \
+            -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&amp;&amp;/\x01/g' -e 's/&amp;//g' \
+            -e 's/\x01/\&/g' -e 's/:$//'
+}
+for folder in "${languages[@]}"; do
+    language=$(basename "$folder")
+    ts="$translations/cantorelle_$language.ts"
+    if [ ! -f "$ts" ]; then
+        fail "help in $folder has no translation file $ts"
+        continue
+    fi
+    known=$(mktemp)
+    shown_texts "$ts" | sort -u >"$known"
+    for page in "$folder"*.html; do
+        while IFS= read -r text; do
+            grep -qxF -- "$text" "$known" ||
+                fail "$page names \"$text\", which is no text of $(basename "$ts")"
+        done < <(tr '\n' ' ' <"$page" | grep -oE '<b>[^<]*</b>' |
+            sed -E -e 's|</?b>||g' -e 's/ &gt; /\n/g' -e 's/ +/ /g' -e 's/^ | $//g')
+    done
+    rm -f "$known"
 done
 for page in "$help"/*.html "$help"/*/*.html; do
     iconv -f UTF-8 -t UTF-8 "$page" >/dev/null 2>&1 || fail "$page is not UTF-8"
