@@ -22,7 +22,7 @@ languages=("$help"/*/)
 [ ${#languages[@]} -gt 0 ] || fail "no translated help in $help"
 for folder in "${languages[@]}"; do
     for page in "${english[@]}"; do
-        [ -f "$folder$(basename "$page")" ] || fail "$page has no translation in $folder"
+        [ -f "$folder${page##*/}" ] || fail "$page has no translation in $folder"
     done
 done
 # The texts of a .ts file's translations as shown: entities decoded, access keys
@@ -44,24 +44,30 @@ for folder in "${languages[@]}"; do
     shown_texts "$ts" | sort -u >"$known"
     for page in "$folder"*.html; do
         while IFS= read -r text; do
-            grep -qxF -- "$text" "$known" ||
-                fail "$page names \"$text\", which is no text of $(basename "$ts")"
+            fail "$page names \"$text\", which is no text of ${ts##*/}"
         done < <(tr '\n' ' ' <"$page" | grep -oE '<b>[^<]*</b>' |
-            sed -E -e 's|</?b>||g' -e 's/ &gt; /\n/g' -e 's/ +/ /g' -e 's/^ | $//g')
+            sed -E -e 's|</?b>||g' -e 's/ &gt; /\n/g' -e 's/ +/ /g' -e 's/^ | $//g' |
+            grep -vxF -f "$known" || true)
     done
     rm -f "$known"
 done
-for page in "$help"/*.html "$help"/*/*.html; do
-    iconv -f UTF-8 -t UTF-8 "$page" >/dev/null 2>&1 || fail "$page is not UTF-8"
-    grep -qi '<meta charset="utf-8">' "$page" || fail "$page does not declare UTF-8"
-    dir=$(dirname "$page")
-    while IFS= read -r target; do
-        case "$target" in
-        http:* | https:* | mailto:* | '#'*) continue ;;
-        esac
-        file="${target%%#*}"
-        [ -f "$dir/$file" ] || fail "$page links to $target, which does not exist"
-    done < <(grep -oE '(href|src)="[^"]*"' "$page" | sed -E 's/^[a-z]+="(.*)"$/\1/')
-done
+pages=("$help"/*.html "$help"/*/*.html)
+# One pass over all pages for each check (a process per page is slow on a busy machine).
+while IFS= read -r page; do
+    fail "$page is not UTF-8"
+done < <(LC_ALL=C.UTF-8 grep -laxv '.*' "${pages[@]}" || true)
+while IFS= read -r page; do
+    fail "$page does not declare UTF-8"
+done < <(grep -Li '<meta charset="utf-8">' "${pages[@]}" || true)
+while IFS= read -r hit; do
+    page="${hit%%:*}"
+    target="${hit#*:}"
+    target="${target#*=\"}"
+    target="${target%\"}"
+    case "$target" in
+    http:* | https:* | mailto:* | '#'*) continue ;;
+    esac
+    [ -f "${page%/*}/${target%%#*}" ] || fail "$page links to $target, which does not exist"
+done < <(grep -oHE '(href|src)="[^"]*"' "${pages[@]}")
 [ $status -eq 0 ] && echo "help topics: ${#english[@]} pages, each translated, every link resolves"
 exit $status
