@@ -4,7 +4,8 @@
 # Makes a 96 MB book of 4,000,000 empty songs and a book of one 8 MB song (a
 # corpus-like verse with two chords a line, repeated), then runs each verb under
 # /usr/bin/time -v and prints its maximum resident set size, the file's size and
-# their ratio. The 4,000,000-song book is also resaved and listed under a 1 GB
+# their ratio, after the same verbs on a book of no songs: the CLI's own start-up
+# (Qt, fonts), which counts in every figure. The 4,000,000-song book is also resaved and listed under a 1 GB
 # address-space limit (ulimit -v), where the verbs must still finish.
 # VERB_FILTER: only the rows whose label holds this text.
 set -eu
@@ -34,6 +35,7 @@ work = sys.argv[1]
 open(work + "/big.sgb", "wb").write(book(b"Big", song, 1))
 n = 4000000
 open(work + "/empty.sgb", "wb").write(book(b"Empty", b"\0" * (24 * n), n))
+open(work + "/none.sgb", "wb").write(book(b"None", b"", 0))
 PY
 
 printf '%-50s %10s %10s %7s %s\n' "verb" "file MB" "peak MB" "ratio" "exit"
@@ -51,12 +53,16 @@ peak() { # label, file the verb works on, [ulimit -v KB or -], command...
     kb=$(awk '/Maximum resident/ {print $NF}' "$work/time.log")
     bytes=$(stat -c %s "$file")
     awk -v l="$label" -v b="$bytes" -v k="${kb:-0}" -v s="$status" 'BEGIN {
-        printf "%-50s %10.1f %10.1f %6.1fx %s\n", l, b / 1048576, k / 1024, k * 1024 / b, s }'
+        if (b < 1048576) r = "      -"; else r = sprintf("%6.1fx", k * 1024 / b)
+        printf "%-50s %10.1f %10.1f %s %s\n", l, b / 1048576, k / 1024, r, s }'
     [ "$status" = 0 ] || grep -v -e '^\s' -e '^Command' "$work/time.log" | head -3 >&2
     return 0
 }
 big="$work/big.sgb"
 empty="$work/empty.sgb"
+none="$work/none.sgb"
+peak "pdf, no songs (start-up)" "$none" - "$cli" pdf "$none" "$work/none.pdf"
+peak "text, no songs (start-up)" "$none" - "$cli" text "$none" "$work/none.txt"
 peak "pdf, one 8 MB song" "$big" - "$cli" pdf "$big" "$work/big.pdf"
 peak "text, one 8 MB song" "$big" - "$cli" text "$big" "$work/big.txt"
 peak "transpose, one 8 MB song" "$big" - "$cli" transpose "$big" --song "Big song" --by 2

@@ -43,6 +43,7 @@ expected=(
     /usr/bin/cantorelle-cli
     /usr/share/cantorelle/layout.tpl
     /usr/share/cantorelle/help/1000.html
+    /usr/share/cantorelle/help/de/1000.html
     /usr/share/cantorelle/icons/cantorelle.svg
     /usr/share/cantorelle/samples/sample.sgb
     /usr/share/applications/cantorelle.desktop

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the program in German, to check the translation by eye: the
 # start-up dialog, the main window with the sample songbook, its File menu, a song
-# window, the preview and the Book setup dialog's tabs, under a virtual X display
+# window, the preview, the Book setup dialog's tabs and a help topic reached by a
+# link from the German help's contents, under a virtual X display
 # with a window manager. Writes PNG files into $1 (default /tmp/cantorelle-de).
 # Needs: bash scripts/deps.sh dev (Xvfb, openbox, ImageMagick, xdotool).
 set -euo pipefail
@@ -43,4 +44,10 @@ for tab in 07-book-setup-page 08-book-setup-footer 09-book-setup-defaults; do
     shot 1 "$tab"
 done
 xdotool key Escape
+sleep 1
+# F1: the help's contents in German; Tab and Return follow its first link.
+xdotool key F1
+shot 2 10-help
+xdotool key Tab Return
+shot 1 11-help-topic
 echo "screenshots in $out"

@@ -2503,6 +2503,10 @@ Es wurde kein Lied hinzugefügt.
         <translation>cantorelle-cli %1: %2 kann nicht fertig bearbeitet werden: %3.
 </translation>
     </message>
+    <message>
+        <source>give one of --booklet or --two-up: a sheet is either folded into a booklet or printed 2-up</source>
+        <translation>nur eines von --booklet oder --two-up angeben: ein Bogen wird entweder zur Broschüre gefaltet oder mit zwei Seiten nebeneinander bedruckt</translation>
+    </message>
 </context>
 <context>
     <name>frmAdjustFonts</name>
@@ -3172,6 +3176,34 @@ Es wurde kein Lied hinzugefügt.
     <message>
         <source>Print set list &apos;%1&apos;</source>
         <translation>Setlist „%1“ drucken</translation>
+    </message>
+    <message>
+        <source>Pages per sheet</source>
+        <translation>Seiten pro Blatt</translation>
+    </message>
+    <message>
+        <source>One page</source>
+        <translation>Eine Seite</translation>
+    </message>
+    <message>
+        <source>Two pages side by side (2-up)</source>
+        <translation>Zwei Seiten nebeneinander</translation>
+    </message>
+    <message>
+        <source>Booklet (print both sides, fold in the middle)</source>
+        <translation>Broschüre (beidseitig drucken, in der Mitte falten)</translation>
+    </message>
+    <message>
+        <source>2-up and booklets print two pages on each side of a sheet twice the page (A5 pages on A4, Letter on Tabloid), or on the book&apos;s paper turned, with the pages made smaller</source>
+        <translation>Zwei Seiten nebeneinander und Broschüren drucken zwei Seiten auf jede Seite eines Blatts von doppelter Seitengröße (A5-Seiten auf A4, Letter auf Tabloid) oder auf das gedrehte Papier des Buchs mit verkleinerten Seiten</translation>
+    </message>
+    <message>
+        <source>Two %1 pages on each side of %2 paper</source>
+        <translation>Zwei %1-Seiten auf jeder Seite eines %2-Blatts</translation>
+    </message>
+    <message>
+        <source>Two %1 pages at %2% on each side of %1 paper turned</source>
+        <translation>Zwei %1-Seiten zu %2 % auf jeder Seite eines gedrehten %1-Blatts</translation>
     </message>
 </context>
 <context>

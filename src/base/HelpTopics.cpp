@@ -18,13 +18,18 @@ QString HelpFolder()
     return AppFile(QStringLiteral("help"));
 }
 
-Result<QString> FindHelpTopic(int context, const QString& helpFolder)
+Result<QString> FindHelpTopic(int context, const QString& helpFolder, const QString& language)
 {
     if (!QFileInfo(helpFolder).isDir())
         return Failure{trc("HelpTopics", "The help files could not be found in %1.")
                            .arg(QDir::toNativeSeparators(helpFolder))};
-    const QString path =
-        QDir(helpFolder).filePath(QString::number(context) + QLatin1String(".html"));
+    const QString name = QString::number(context) + QLatin1String(".html");
+    if (!language.isEmpty() && language != QLatin1String("en")) {
+        const QFileInfo translated(QDir(helpFolder).filePath(language + QLatin1Char('/') + name));
+        if (translated.isFile() && translated.isReadable())
+            return translated.filePath();
+    }
+    const QString path = QDir(helpFolder).filePath(name);
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         return Failure{trc("HelpTopics", "The help topic %1 could not be found (%2).")

@@ -1,11 +1,13 @@
 #pragma once
 #include "Result.h"
+#include "Translate.h"
 
 #include <QString>
 #include <vector>
 
 // Help topics are HTML files in the "help" folder of the application folder,
-// one per context number: help/<number>.html.
+// one per context number: help/<number>.html in English, and beside it a folder
+// per translated language with the same file names (help/de/<number>.html).
 namespace HelpContext {
 enum : int {
     Contents = 1000,
@@ -30,5 +32,8 @@ const std::vector<int>& HelpContextNumbers();
 // The help folder, set from the application folder.
 QString HelpFolder();
 
-// The topic file of a context, or a failure saying what went wrong, for the user.
-Result<QString> FindHelpTopic(int context, const QString& helpFolder = HelpFolder());
+// The topic file of a context in the given language (a language code, by default
+// the one the program's texts are shown in), the English one where that language
+// has none; or a failure saying what went wrong, for the user.
+Result<QString> FindHelpTopic(int context, const QString& helpFolder = HelpFolder(),
+                              const QString& language = uiLanguage());

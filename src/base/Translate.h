@@ -27,3 +27,10 @@ inline QString trc(const char* context, const char* text)
 // English needs neither; a language without a file stays English. Called once
 // by each program at start-up, after the application object exists.
 void installTranslations();
+
+// The language the program's own texts are shown in, as a lower-case language
+// code ("de"): the language of the translation installTranslations() loaded, or
+// "en" when none is loaded (an English or untranslated locale). Whatever else
+// follows the user's language (the help topics) asks this, so it always agrees
+// with the menus and dialogs.
+QString uiLanguage();

@@ -6,6 +6,7 @@
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 namespace cliproject {
@@ -60,6 +61,12 @@ bool save(SbProject& project, const QString& path)
     cliErr(
         trc("cli", "Cantorelle could not save the project file.\n\n%1\n").arg(project.FileError));
     return false;
+}
+
+void growHeapsInLargeSteps()
+{
+    mallopt(M_TOP_PAD, 16 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 } // namespace cliproject

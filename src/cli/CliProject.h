@@ -25,4 +25,12 @@ void appendSong(SbProject& project, const QString& title, const QTextDocument* d
 // Saves project to path without touching linked files; prints the reason on failure.
 bool save(SbProject& project, const QString& path);
 
+// For a verb that makes every song of a book on worker threads and keeps them (ChordPro
+// import and export): each thread allocates from a heap of its own, which the C library
+// grows by what one request lacks, a system call for nearly every song that stops every
+// thread to flush its mappings. Growing 16 MB at a time makes that rare (pages are still
+// taken only when used), and blocks up to 32 MB from the heaps keep the huge-page
+// advice the ChordPro code gives them.
+void growHeapsInLargeSteps();
+
 } // namespace cliproject

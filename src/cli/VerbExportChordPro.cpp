@@ -13,6 +13,7 @@ int runExportChordPro(const QCommandLineParser& parsed)
     SbProject project;
     if (!cliproject::load(project, args[0]))
         return 1;
+    cliproject::growHeapsInLargeSteps();
     const chordpro::ExportResult result = chordpro::exportBook(project, args[1]);
     if (!result.ok) {
         cliErr(QStringLiteral("export-chordpro: %1%2\n")
@@ -32,5 +33,6 @@ static const CliVerb exportChordProVerb(
      2,
      "write the songs as ChordPro: OUT a folder (a NNNN-title.cho per song) or a .cho file "
      "(the whole book)",
-     {}},
+     {},
+     false},
     runExportChordPro);

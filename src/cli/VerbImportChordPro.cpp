@@ -16,6 +16,7 @@ int runImportChordPro(const QCommandLineParser& parsed)
     SbProject project;
     if (!cliproject::loadOrCreate(project, book))
         return 1;
+    cliproject::growHeapsInLargeSteps();
     const chordpro::ImportReport report = chordpro::importFiles(project, args.mid(1));
     if (!report.ok) {
         cliErr(trc("cli", "import-chordpro: %1\nNo song was added.\n").arg(report.error));
@@ -35,5 +36,6 @@ static const CliVerb
                         2,
                         -1,
                         "add the songs of ChordPro files (the book is made when missing)",
-                        {}},
+                        {},
+                        false},
                        runImportChordPro);

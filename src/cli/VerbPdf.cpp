@@ -92,6 +92,15 @@ int runPdf(const QCommandLineParser& args)
         options.contents = false;
     if (args.isSet(QStringLiteral("no-index")))
         options.index = false;
+    const bool booklet = args.isSet(QStringLiteral("booklet"));
+    const bool twoUp = args.isSet(QStringLiteral("two-up"));
+    if (booklet && twoUp)
+        return fail(trc("cli", "give one of --booklet or --two-up: a sheet is either folded "
+                               "into a booklet or printed 2-up"));
+    if (booklet)
+        options.layout = imposition::Layout::Booklet;
+    else if (twoUp)
+        options.layout = imposition::Layout::TwoUp;
     const Result<ChordDisplay> display = readChordDisplay(args, true);
     if (!display)
         return fail(display.error());
@@ -170,6 +179,12 @@ std::vector<CliOption> pdfOptions()
          "else the book's own",
          "SIZE"},
         {"landscape", "turn the paper to landscape"},
+        {"booklet",
+         "a booklet: two pages a side in the order that reads once the sheets, printed on "
+         "both sides, are folded in the middle; on a sheet twice the page (A5 pages on A4, "
+         "Letter on Tabloid), else on the paper turned with the pages scaled"},
+        {"two-up", "two pages side by side on each sheet, in reading order, on the booklet's "
+                   "sheet"},
         {"page-numbers", "number every page; the contents and index give page numbers"},
         {"keep-stanzas",
          "never break a stanza across pages (unless longer than a page); two-page songs start "

@@ -6,4 +6,4 @@ static int runVersion(const QCommandLineParser&)
     return 0;
 }
 
-static const CliVerb versionVerb({"version", "", 0, 0, "print the version", {}}, runVersion);
+static const CliVerb versionVerb({"version", "", 0, 0, "print the version", {}, false}, runVersion);

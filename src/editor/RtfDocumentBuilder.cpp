@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
+#include <exception>
 
 namespace rtf {
 namespace {
@@ -12,7 +13,9 @@ namespace {
 // Indents are kept in twips in RTF and in document pixels (96 per inch) in Qt.
 constexpr double kTwipsPerPixel = units::TwipsPerPixel;
 
-QTextBlockFormat blockFormat(const ParaKey& para)
+} // namespace
+
+QTextBlockFormat RtfDocumentBuilder::blockFormat(const ParaKey& para)
 {
     QTextBlockFormat f;
     static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter,
@@ -22,8 +25,6 @@ QTextBlockFormat blockFormat(const ParaKey& para)
     f.setTextIndent(para.firstIndent / kTwipsPerPixel);
     return f;
 }
-
-} // namespace
 
 const FontEntry* RtfFormatTable::font(int number) const
 {
@@ -72,7 +73,10 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument* doc, RtfFormatTable* forma
 
 RtfDocumentBuilder::~RtfDocumentBuilder()
 {
-    if (!m_finished)
+    // Not while an exception unwinds the reader (std::bad_alloc midway through a
+    // long text): finishing allocates, and an exception leaving a destructor ends
+    // the program. Nobody reads the text of a read that failed.
+    if (!m_finished && std::uncaught_exceptions() == 0)
         finish(ParaKey());
 }
 
@@ -124,6 +128,18 @@ void RtfDocumentBuilder::finish(const ParaKey& para)
     build();
 }
 
+int RtfDocumentBuilder::mostUsedKey() const
+{
+    std::vector<int> weight(m_keys.size(), 0);
+    for (const Run& r : m_runs)
+        weight[std::size_t(r.key)] += r.length;
+    int base = m_paragraphs.front().markKey;
+    for (std::size_t i = 0; i < weight.size(); ++i)
+        if (weight[i] > weight[std::size_t(base)])
+            base = int(i);
+    return base;
+}
+
 void RtfDocumentBuilder::build()
 {
     if (!m_doc)
@@ -142,13 +158,7 @@ void RtfDocumentBuilder::build()
     // its own block and mark formats. Then each run in another format is formatted
     // over its range, which costs less than inserting the text run by run (every
     // insertion would split the text around it into two).
-    std::vector<int> weight(m_keys.size(), 0);
-    for (const Run& r : m_runs)
-        weight[std::size_t(r.key)] += r.length;
-    int base = m_paragraphs.front().markKey;
-    for (std::size_t i = 0; i < weight.size(); ++i)
-        if (weight[i] > weight[std::size_t(base)])
-            base = int(i);
+    const int base = mostUsedKey();
     const QTextCharFormat baseFormat = m_formats->charFormat(m_keys[std::size_t(base)]);
     const auto markFormat = [&](const Paragraph& p) {
         return p.markKey == base ? baseFormat

@@ -150,7 +150,14 @@ public:
         return c;
     }
 
-private:
+    // What the builder gathered, for a reader that wants the formatted text without
+    // a document: the text's runs (in order; text outside them takes mostUsedKey(),
+    // as do the paragraph separators), one entry a paragraph, and the keys the runs
+    // and paragraph marks index. A document built from them holds run i in the
+    // format of keys()[runs()[i].key] and paragraph j (the j-th stretch of text
+    // between U+2029) with blockFormat(paragraphs()[j].para), its mark in the format
+    // of keys()[paragraphs()[j].markKey]; paragraphs beyond the entries take the
+    // first entry's block format and the most used format.
     struct Run
     {
         int start;
@@ -163,7 +170,14 @@ private:
         int markKey;         // format of the paragraph mark (the block's character format)
         std::size_t textEnd; // where its text ends in m_text (its separator, if any)
     };
+    const std::vector<Run>& runs() const { return m_runs; }
+    const std::vector<Paragraph>& paragraphs() const { return m_paragraphs; }
+    const std::vector<CharKey>& keys() const { return m_keys; }
+    // The key most of the text has (the format the text goes into a document in).
+    int mostUsedKey() const;
+    static QTextBlockFormat blockFormat(const ParaKey& para);
 
+private:
     void closeRun();
     void insertBreak();
     int keyIndex(const CharKey& key);

@@ -38,6 +38,14 @@ public:
     void recordSources(std::vector<SourceRun>* sources) { m_sources = sources; }
     // The text gathered, taken out of the reader.
     std::u16string takeText() { return m_builder.takeText(); }
+    // Without a document, after run(): the text with its formatting as the document
+    // would take it, and the formats its keys stand for.
+    const RtfDocumentBuilder& gathered()
+    {
+        m_builder.finish(ParaKey()); // as the reader's end does, when the input had no group
+        return m_builder;
+    }
+    RtfFormatTable& formats() { return m_formats; }
 
 private:
     enum class Dest : uint8_t { Body, FontTable, ColorTable, Skip };

@@ -94,6 +94,7 @@ RtfWriter::RtfWriter(const QTextDocument* doc) : m_doc(doc)
 {
     const QFont f = m_doc->defaultFont();
     m_defaultFamily = f.family();
+    m_defaultFamilyKnown = true;
     const double pt = f.pointSizeF();
     m_defaultHalfPoints = pt > 0 ? int(std::lround(pt * 2)) : 24;
     const QList<QTextFormat> all = m_doc->allFormats();
@@ -128,8 +129,15 @@ RtfWriter::RunAttrs RtfWriter::makeRunAttrs(const QTextCharFormat& f)
     const QStringList families = f.fontFamilies().toStringList();
     // Names are stored trimmed, as the reader gives them back.
     QString family = families.isEmpty() ? QString() : families.first().trimmed();
-    if (family.isEmpty())
+    if (family.isEmpty()) {
+        // Asked only now: without a document it is the application's font, which
+        // costs a font lookup that formats naming their family never need.
+        if (!m_defaultFamilyKnown) {
+            m_defaultFamily = QFont().family();
+            m_defaultFamilyKnown = true;
+        }
         family = m_defaultFamily.trimmed();
+    }
     a.font = fontIndex(family);
     const double pt = f.fontPointSize();
     a.halfPoints = pt > 0 ? int(std::lround(pt * 2)) : m_defaultHalfPoints;
@@ -303,15 +311,10 @@ QByteArray RtfWriter::write()
         m_needSpace = false;
     }
     m_out += "}\r\n";
-    QByteArray result = header();
-    result.append(m_out.data(), qsizetype(m_out.size()));
-    return result;
+    return withHeader();
 }
 
-RtfWriter::RtfWriter() : m_doc(nullptr)
-{
-    m_defaultFamily = QFont().family();
-}
+RtfWriter::RtfWriter() : m_doc(nullptr) {}
 
 // Fonts and colours enter their tables at first use, as write() has them, so a
 // format's attributes are made when a run first needs them.
@@ -356,12 +359,22 @@ void RtfWriter::endParagraph(int markFormat)
 QByteArray RtfWriter::finish()
 {
     m_out += "}\r\n";
-    QByteArray result = header();
-    result.append(m_out.data(), qsizetype(m_out.size()));
+    return withHeader();
+}
+
+// The header and the body in one block of their exact size: a song keeps its RTF
+// for as long as the book is open.
+QByteArray RtfWriter::withHeader() const
+{
+    const std::string h = header();
+    QByteArray result(qsizetype(h.size() + m_out.size()), Qt::Uninitialized);
+    std::memcpy(result.data(), h.data(), h.size());
+    if (m_out.size())
+        std::memcpy(result.data() + h.size(), m_out.data(), m_out.size());
     return result;
 }
 
-QByteArray RtfWriter::header() const
+std::string RtfWriter::header() const
 {
     std::string h = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
     for (std::size_t i = 0; i < m_fonts.size(); ++i) {
@@ -384,7 +397,7 @@ QByteArray RtfWriter::header() const
         h += ';';
     }
     h += "}\r\n";
-    return QByteArray(h.data(), qsizetype(h.size()));
+    return h;
 }
 
 } // namespace rtf

@@ -122,10 +122,12 @@ private:
     void word(const char* w);
     void word(const char* w, int value);
     void text(const QChar* s, qsizetype n);
-    QByteArray header() const;
+    std::string header() const;
+    QByteArray withHeader() const;
 
     const QTextDocument* m_doc;
     QString m_defaultFamily;
+    bool m_defaultFamilyKnown = false;
     int m_defaultHalfPoints = 24;
     std::vector<QTextFormat> m_formats;
     std::vector<int> m_runIndexOfFormat; // -1 until made

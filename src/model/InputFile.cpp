@@ -88,8 +88,6 @@ static int openRegular(const QString& path, qint64 limit, const QString& what, q
         ::close(fd);
         return -1;
     }
-    // Reads of a regular file never block; clearing the flag keeps them ordinary.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     *size = st.st_size;
     return fd;
 }
@@ -101,6 +99,9 @@ Result<void> open(const QString& path, qint64 limit, const QString& what, QFile&
     const int fd = openRegular(path, limit, what, &size, &message);
     if (fd < 0)
         return Failure{message};
+    // Reads of a regular file never block, whatever the flag says; clearing it keeps
+    // the descriptor ordinary for the QFile that takes it.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return Failure{file.errorString()};

@@ -179,10 +179,22 @@ BookDocument layoutBook(const SbProject& project, const std::vector<BookEntry>& 
         std::vector<int> pages(entries.size());
         SongLayoutQueue queue(project, songs, noChords, displays, threads, measure, factory);
         for (size_t i = 0; i < entries.size(); ++i) {
-            const SongLayout layout = queue.take(i);
-            pages[i] = printedPages(layout);
-            if (fits)
+            // Only the page of the last line counts, and for sharing a page the lines
+            // of the last page: no song is held whole.
+            pages[i] = 1;
+            std::vector<LayoutLine> lastPageLines;
+            SongLayout layout = queue.take(i, [&](const SongLayout&, const LayoutLine& line) {
+                pages[i] = line.page + 1;
+                if (!fits)
+                    return;
+                if (!lastPageLines.empty() && lastPageLines.back().page != line.page)
+                    lastPageLines.clear();
+                lastPageLines.push_back(line);
+            });
+            if (fits) {
+                layout.lines = std::move(lastPageLines);
                 fits->push_back(sheetFit(layout, footerLine));
+            }
             if (!layout.ok() && !doc.songsWithErrors.contains(entries[i].song->Title()))
                 doc.songsWithErrors.append(entries[i].song->Title());
         }

@@ -1,6 +1,7 @@
 #include "BookPdf.h"
 
 #include "CairoPdfSurface.h"
+#include "ImposingSurface.h"
 #include "PainterSurface.h"
 #include "PaperPage.h"
 #include "RenderSong.h"
@@ -155,12 +156,26 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         result.error = file.errorString();
         return result;
     }
-    CairoPdfSurface surface(&file.device(), pageLayoutOf(bookpage::paperOf(project)));
+    const paper::Paper paper = bookpage::paperOf(project);
+    const bool imposing = options.layout != imposition::Layout::OnePerSheet;
+    const imposition::Sheet sheet = imposition::sheetFor(paper, options.layout);
+    CairoPdfSurface pdf(&file.device(), pageLayoutOf(imposing ? sheet.paper : paper));
     if (const QString date = creationDate(project); !date.isEmpty())
-        surface.setCreationDate(date);
+        pdf.setCreationDate(date);
+    pdf.setContinuous(true);
+    // Imposed, the book is drawn page by page onto a surface that puts the pages on
+    // the PDF's sheets.
+    std::optional<ImposingSurface> imposed;
+    if (imposing) {
+        imposed.emplace(pdf, options.layout, sheet);
+        imposed->setContinuous(true);
+        imposed->begin();
+    } else {
+        pdf.begin();
+    }
+    DrawingSurface& surface = imposed ? static_cast<DrawingSurface&>(*imposed) : pdf;
+    const auto pageCount = [&] { return imposed ? imposed->pageCount() : pdf.pageCount(); };
     surface.setDocumentInfo(project.Title(), QString());
-    surface.setContinuous(true);
-    surface.begin();
     auto note = [&](const QString& message) {
         if (result.error.isEmpty())
             result.error = message;
@@ -239,8 +254,8 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         // before it ends, so pageCount() is the index of the page a part starts on;
         // a song placed below another goes on that song's last page.
         const int firstPage = &part == &doc.parts.front() ? 0
-                              : part.top > 0              ? surface.pageCount() - 1
-                                                          : surface.pageCount();
+                              : part.top > 0              ? pageCount() - 1
+                                                          : pageCount();
         switch (part.kind) {
         case BookPartKind::Contents:
         case BookPartKind::Index: {
@@ -277,13 +292,6 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                 overheads.emplace(project, songs, true, displays, threads, surface,
                                   measuringSurface);
             }
-            const SongLayout layout = (overhead ? *overheads : *sheets).take(size_t(part.entry));
-            if (!layout.ok()) {
-                if (ui)
-                    ui->message(layout.error, UserInteraction::Icon::Warning);
-                if (!result.songsWithErrors.contains(song->Title()))
-                    result.songsWithErrors.append(song->Title());
-            }
             if (overhead && !overheadsInOutline) {
                 surface.addOutlineEntry(QStringLiteral("Overheads"), 0,
                                         destination(part.entry, true));
@@ -298,7 +306,21 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
             placement.top = part.top;
             placement.pageGoesOn = part.pageGoesOn;
             placement.endDocument = !part.pageGoesOn; // the next song goes on this page
-            if (!RenderSong(layout, project, surface, placement, ui, &message))
+            // Each line is drawn as the queue hands it over: a long song is laid out
+            // meanwhile and never held whole.
+            SongDrawing drawing(project, surface, placement);
+            const SongLayout layout =
+                (overhead ? *overheads : *sheets)
+                    .take(size_t(part.entry), [&](const SongLayout& l, const LayoutLine& line) {
+                        drawing.line(l, line);
+                    });
+            if (!layout.ok()) {
+                if (ui)
+                    ui->message(layout.error, UserInteraction::Icon::Warning);
+                if (!result.songsWithErrors.contains(song->Title()))
+                    result.songsWithErrors.append(song->Title());
+            }
+            if (!drawing.finish(layout, ui, &message))
                 note(message);
             result.songs.push_back(
                 {song->Title(), song->SongIndex(), firstPage, overhead, part.top});
@@ -306,8 +328,11 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         }
         }
     }
-    surface.finish();
-    result.pages = surface.pageCount();
+    if (imposed)
+        imposed->finish();
+    pdf.finish();
+    result.pages = pageCount();
+    result.sheetSides = pdf.pageCount();
     if (result.cancelled)
         return result; // the temporary file goes with the SaveFile; an older PDF stays
     if (!file.writeError().isEmpty()) {

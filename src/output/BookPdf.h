@@ -1,5 +1,6 @@
 #pragma once
 #include "BookDocument.h"
+#include "Imposition.h"
 #include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 #include "model/SetList.h"
@@ -34,6 +35,10 @@ struct BookPdfOptions
     // Threads that lay out songs ahead of the drawing; -1 takes the machine's cores,
     // 0 lays out each song on the drawing thread. The PDF is the same either way.
     int layoutThreads = -1;
+    // The pages one to a sheet side, or imposed two to a side (2-up or booklet) on
+    // the sheet imposition::sheetFor chooses; the outline and links then lead to the
+    // sheet holding the page.
+    imposition::Layout layout = imposition::Layout::OnePerSheet;
 };
 
 struct BookPdfResult
@@ -42,6 +47,8 @@ struct BookPdfResult
     bool cancelled = false; // progress stopped it; nothing was written
     QString error;          // why it was not, or the first failure inside it
     int pages = 0;
+    // The PDF's pages: the book's pages, or imposed, the sheet sides.
+    int sheetSides = 0;
     QStringList songsWithErrors; // songs that could not be laid out in full
     // Where each song part begins (page index from 0), in document order: what an
     // outline of the PDF and links to the songs are made from.

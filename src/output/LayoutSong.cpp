@@ -12,11 +12,13 @@
 #include "chords/ChordDisplay.h"
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
+#include "editor/RtfReader.h"
 #include "model/BookPage.h"
 #include "model/SbProject.h"
 
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 QString songErrorMessage()
@@ -41,17 +43,21 @@ bool isAsciiLetter(QStringView text)
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
+// Lays out a song's lines one after the other and hands each to done as soon as
+// nothing changes it any more: once the line after it has started and taken the
+// runs that wrap from it. Only the last two lines are held.
 class SongLayouter
 {
 public:
     SongLayouter(SongLayout& out, const SongText& text, DrawingSurface& surface,
-                 const SbFont& chordFont, float firstLineTop, int firstKey)
+                 const SbFont& chordFont, float firstLineTop, int firstKey,
+                 std::function<void(LayoutLine&&)> done)
         : m_out(out), m_text(text), m_surface(surface), m_chordFont(chordFont), m_y(firstLineTop),
-          m_firstLineTop(firstLineTop), m_key(firstKey)
+          m_key(firstKey), m_done(std::move(done))
     {
     }
 
-    // False when the song cannot be laid out; the lines so far stay in the layout.
+    // False when the song cannot be laid out; the lines so far are handed on.
     bool run()
     {
         while (m_pos < m_text.length()) {
@@ -59,20 +65,19 @@ public:
                 // The lines placed so far are kept and shown, so the pages they reached
                 // count: a preview frames every one of them.
                 m_out.lastPage = m_page;
+                handOver(0);
                 return false;
             }
         }
-        if (m_out.lines.empty())
+        if (m_lines.empty())
             return true; // an empty song: nothing below the title
-        LayoutLine& last = m_out.lines.back();
+        LayoutLine& last = m_lines.back();
         if (m_y + m_out.chordRowHeight + last.maxHeight + m_out.lineGap > m_out.availableHeight)
             moveToNextPage(last);
         // The song ends on the page of its last line: a page break that nothing
         // follows opens no page, in the preview as on paper.
         m_out.lastPage = last.page;
-        if (m_out.keepStanzas)
-            keepStanzasTogether();
-        alignLines();
+        handOver(0);
         return true;
     }
 
@@ -98,7 +103,7 @@ private:
         m_alignment = para.alignment;
         m_indent = para.indent;
         startLine();
-        m_out.lines.back().startsParagraph = true;
+        m_lines.back().startsParagraph = true;
         int end = int(t.indexOf(QLatin1Char('\n'), start));
         if (end < 0)
             end = m_text.length();
@@ -138,11 +143,11 @@ private:
     {
         if (text.size() == 1 && text.at(0) == QChar(markup::PageBreak)) {
             startLine();
-            m_out.lines.back().pageBreak = true;
+            m_lines.back().pageBreak = true;
             startPage();
             return true;
         }
-        LayoutLine& line = m_out.lines.back();
+        LayoutLine& line = m_lines.back();
         if (line.runs.size() >= MaxRunsPerLine)
             return false;
         if (!paragraphEnd)
@@ -171,7 +176,7 @@ private:
 
     bool placeChord(const QString& name)
     {
-        LayoutLine& line = m_out.lines.back();
+        LayoutLine& line = m_lines.back();
         if (line.chords.size() >= MaxChordsPerLine)
             return false;
         followPageBreak(line);
@@ -202,32 +207,32 @@ private:
 
     void wrapLine()
     {
-        const size_t li = m_out.lines.size() - 1;
         {
-            LayoutLine& line = m_out.lines[li];
+            LayoutLine& line = m_lines.back();
             const float w = m_out.printableWidth;
             if (textEnd(line) < w && chordEnd(line) < w) {
                 line.extent = textEnd(line);
                 return;
             }
         }
-        size_t b = m_out.lines[li].runs.size();
+        const std::vector<LyricRun>& runs = m_lines.back().runs;
+        size_t b = runs.size();
         for (size_t i = b; i-- > 0;) {
-            const LyricRun& r = m_out.lines[li].runs[i];
+            const LyricRun& r = runs[i];
             if (!isAsciiLetter(r.text()) && r.x + r.width <= m_out.printableWidth) {
                 b = i;
                 break;
             }
         }
-        if (b == m_out.lines[li].runs.size())
-            b = cutBeforeMargin(m_out.lines[li]);
-        if (b == m_out.lines[li].runs.size())
+        if (b == runs.size())
+            b = cutBeforeMargin(m_lines.back());
+        if (b == runs.size())
             return; // no break run: the line reaches past the margin for now
-        const float extent = m_out.lines[li].runs[b].x + m_out.lines[li].runs[b].width;
-        m_out.lines[li].extent = extent;
-        startLine();
-        LayoutLine& from = m_out.lines[li];
-        LayoutLine& to = m_out.lines.back();
+        const float extent = runs[b].x + runs[b].width;
+        m_lines.back().extent = extent;
+        startLine(); // the wrapped line is now the one before the last
+        LayoutLine& from = m_lines[m_lines.size() - 2];
+        LayoutLine& to = m_lines.back();
         for (size_t i = b + 1; i < from.runs.size(); ++i) {
             LyricRun r = std::move(from.runs[i]);
             r.x = r.x - extent + m_indent;
@@ -286,12 +291,11 @@ private:
 
     void startLine()
     {
-        // The line before the last is finished: a long song keeps millions of runs,
-        // so it gives back the room its vectors grew into.
-        if (m_out.lines.size() >= 2)
-            releaseSpareRoom(m_out.lines[m_out.lines.size() - 2]);
-        if (!m_out.lines.empty()) {
-            LayoutLine& prev = m_out.lines.back();
+        // Every line but the last is finished: a new line never changes the one
+        // before the last.
+        handOver(1);
+        if (!m_lines.empty()) {
+            LayoutLine& prev = m_lines.back();
             m_y += prev.runs.empty() ? m_out.chordRowHeight
                                      : m_out.chordRowHeight + prev.maxHeight + m_out.lineGap;
             if (m_y > m_out.availableHeight) {
@@ -304,13 +308,23 @@ private:
         line.chordY = m_y;
         line.textY = m_y + m_out.chordRowHeight;
         line.page = m_page;
-        m_out.lines.push_back(std::move(line));
+        m_lines.push_back(std::move(line));
     }
 
-    static void releaseSpareRoom(LayoutLine& line)
+    // Hands on the held lines but the last keep.
+    void handOver(size_t keep)
     {
-        line.runs.shrink_to_fit();
-        line.chords.shrink_to_fit();
+        if (m_lines.size() <= keep)
+            return;
+        const size_t count = m_lines.size() - keep;
+        for (size_t i = 0; i < count; ++i) {
+            // A long song has millions of runs: a line gives back the room its
+            // vectors grew into.
+            m_lines[i].runs.shrink_to_fit();
+            m_lines[i].chords.shrink_to_fit();
+            m_done(std::move(m_lines[i]));
+        }
+        m_lines.erase(m_lines.begin(), m_lines.begin() + std::ptrdiff_t(count));
     }
 
     void startPage()
@@ -319,6 +333,68 @@ private:
         m_y = 0;
     }
 
+    SongLayout& m_out;
+    const SongText& m_text;
+    DrawingSurface& m_surface;
+    const SbFont m_chordFont;
+    int m_fontOnSurface = -1; // index of the run font last set on the surface
+    float m_y;                // the first line begins below the title
+    int m_page = 0;
+    int m_alignment = 0;
+    float m_indent = 0;
+    int m_pos = 0;
+    int m_key = chorddisplay::DefaultKey; // the key in force, from the last layout marker
+    std::vector<LayoutLine> m_lines;      // the lines not yet handed on
+    const std::function<void(LayoutLine&&)> m_done;
+};
+
+// Puts the lines a SongLayouter hands over in their final place and hands each on
+// to done: with stanzas kept whole it places them again, holding a stanza (at most
+// a page of lines) until it knows where the stanza starts, and empty paragraphs
+// until it knows whether a stanza follows them; then it aligns each line.
+class LinePlacer
+{
+public:
+    // indent: the left indent of the song's last paragraph, which the alignment of a
+    // line without chords counts as the end of its chords.
+    LinePlacer(SongLayout& out, float firstLineTop, float indent,
+               std::function<void(LayoutLine&&)> done)
+        : m_out(out), m_y(firstLineTop), m_indent(indent), m_done(std::move(done))
+    {
+    }
+
+    void add(LayoutLine&& line)
+    {
+        if (!m_out.keepStanzas) {
+            handOn(std::move(line));
+            return;
+        }
+        // Empty paragraphs at the end never start a page of their own: they wait
+        // for a stanza after them, or for the end.
+        if (isBlank(line)) {
+            m_blanks.push_back(std::move(line));
+            return;
+        }
+        for (LayoutLine& blank : m_blanks)
+            take(std::move(blank), false);
+        m_blanks.clear();
+        take(std::move(line), false);
+    }
+
+    // After the last line. With stanzas kept whole, the page of the last line
+    // becomes the layout's last page.
+    void finish()
+    {
+        if (!m_out.keepStanzas)
+            return;
+        for (LayoutLine& blank : m_blanks)
+            take(std::move(blank), true);
+        m_blanks.clear();
+        closeStanza();
+        m_out.lastPage = m_page;
+    }
+
+private:
     float advance(const LayoutLine& l) const
     {
         return l.runs.empty() ? m_out.chordRowHeight
@@ -338,96 +414,124 @@ private:
     // never breaks across pages: a stanza that does not fit the rest of the page
     // starts the next one, unless it is longer than a whole page, which breaks
     // line by line as usual. An empty paragraph at the top of a page takes no room,
-    // and empty paragraphs after the last stanza never start a page of their own.
-    void keepStanzasTogether()
+    // and empty paragraphs after the last stanza (trailing) never start a page of
+    // their own.
+    void take(LayoutLine&& line, bool trailing)
     {
-        std::vector<LayoutLine>& lines = m_out.lines;
-        const float h = m_out.availableHeight;
-        float y = m_firstLineTop;
-        int page = 0;
-        bool pageHasLines = false;
-        auto newPage = [&] {
-            ++page;
-            y = 0;
-            pageHasLines = false;
-        };
-        auto place = [&](LayoutLine& l, bool takesRoom) {
-            l.page = page;
-            l.chordY = y;
-            l.textY = y + m_out.chordRowHeight;
-            if (takesRoom) {
-                y += advance(l);
-                pageHasLines = true;
+        if (m_stanzaOpen && !isBlank(line) && !line.pageBreak) {
+            if (m_stanzaFlows) {
+                placeInStanza(std::move(line));
+                return;
             }
-        };
-        size_t lastStanzaLine = lines.size();
-        for (size_t i = lines.size(); i-- > 0;)
-            if (!isBlank(lines[i])) {
-                lastStanzaLine = i;
-                break;
+            m_stanzaHeight += advance(line);
+            m_stanza.push_back(std::move(line));
+            if (m_stanzaHeight > m_out.availableHeight) {
+                // Longer than a page: it breaks line by line where it stands.
+                m_stanzaFlows = true;
+                flushStanza();
             }
-        for (size_t i = 0; i < lines.size();) {
-            LayoutLine& first = lines[i];
-            if (first.pageBreak && (pageHasLines || page == 0))
-                newPage();
-            if (isBlank(first) && !first.pageBreak) {
-                const bool trailing = lastStanzaLine == lines.size() || i > lastStanzaLine;
-                if (y + advance(first) <= h)
-                    place(first, true);
-                else if (trailing) {
-                    y = std::max(0.0f, h - advance(first));
-                    place(first, false);
-                } else {
-                    newPage();
-                    place(first, false);
-                }
-                ++i;
-                continue;
-            }
-            size_t end = i + 1;
-            float stanza = advance(first);
-            while (end < lines.size() && !isBlank(lines[end]) && !lines[end].pageBreak)
-                stanza += advance(lines[end++]);
-            if (y + stanza > h && pageHasLines && stanza <= h)
-                newPage();
-            for (; i < end; ++i) {
-                if (y + advance(lines[i]) > h && pageHasLines)
-                    newPage();
-                place(lines[i], true);
-            }
+            return;
         }
-        m_out.lastPage = page;
+        closeStanza();
+        if (line.pageBreak && (m_pageHasLines || m_page == 0))
+            newPage();
+        if (isBlank(line) && !line.pageBreak) {
+            const float h = m_out.availableHeight;
+            if (m_y + advance(line) <= h)
+                place(line, true);
+            else if (trailing) {
+                m_y = std::max(0.0f, h - advance(line));
+                place(line, false);
+            } else {
+                newPage();
+                place(line, false);
+            }
+            handOn(std::move(line));
+            return;
+        }
+        m_stanzaOpen = true;
+        m_stanzaFlows = false;
+        m_stanzaHeight = advance(line);
+        m_stanza.push_back(std::move(line));
     }
 
-    void alignLines()
+    void closeStanza()
     {
-        for (LayoutLine& line : m_out.lines) {
-            if (line.alignment != 1 && line.alignment != 2)
-                continue;
-            float width = line.extent;
-            if (!m_out.noChords && chordEnd(line) > width)
-                width = chordEnd(line);
-            const float shift = line.alignment == 2 ? (m_out.printableWidth - width) / 2
-                                                    : m_out.printableWidth - width;
-            for (ChordPlacement& c : line.chords)
-                c.x += shift;
-            for (LyricRun& r : line.runs)
-                r.x += shift;
+        if (!m_stanzaOpen)
+            return;
+        if (!m_stanzaFlows && m_y + m_stanzaHeight > m_out.availableHeight && m_pageHasLines)
+            newPage();
+        flushStanza();
+        m_stanzaOpen = false;
+    }
+
+    void flushStanza()
+    {
+        for (LayoutLine& l : m_stanza)
+            placeInStanza(std::move(l));
+        m_stanza.clear();
+    }
+
+    void placeInStanza(LayoutLine&& line)
+    {
+        if (m_y + advance(line) > m_out.availableHeight && m_pageHasLines)
+            newPage();
+        place(line, true);
+        handOn(std::move(line));
+    }
+
+    void newPage()
+    {
+        ++m_page;
+        m_y = 0;
+        m_pageHasLines = false;
+    }
+
+    void place(LayoutLine& l, bool takesRoom)
+    {
+        l.page = m_page;
+        l.chordY = m_y;
+        l.textY = m_y + m_out.chordRowHeight;
+        if (takesRoom) {
+            m_y += advance(l);
+            m_pageHasLines = true;
         }
+    }
+
+    void handOn(LayoutLine&& line)
+    {
+        align(line);
+        m_done(std::move(line));
+    }
+
+    void align(LayoutLine& line) const
+    {
+        if (line.alignment != 1 && line.alignment != 2)
+            return;
+        float width = line.extent;
+        const float chordEnd =
+            line.chords.empty() ? m_indent : line.chords.back().x + line.chords.back().width;
+        if (!m_out.noChords && chordEnd > width)
+            width = chordEnd;
+        const float shift =
+            line.alignment == 2 ? (m_out.printableWidth - width) / 2 : m_out.printableWidth - width;
+        for (ChordPlacement& c : line.chords)
+            c.x += shift;
+        for (LyricRun& r : line.runs)
+            r.x += shift;
     }
 
     SongLayout& m_out;
-    const SongText& m_text;
-    DrawingSurface& m_surface;
-    const SbFont m_chordFont;
-    int m_fontOnSurface = -1; // index of the run font last set on the surface
-    float m_y;                // the first line begins below the title
-    const float m_firstLineTop;
+    float m_y;
+    const float m_indent;
+    const std::function<void(LayoutLine&&)> m_done;
     int m_page = 0;
-    int m_alignment = 0;
-    float m_indent = 0;
-    int m_pos = 0;
-    int m_key = chorddisplay::DefaultKey; // the key in force, from the last layout marker
+    bool m_pageHasLines = false;
+    std::vector<LayoutLine> m_blanks; // empty paragraphs waiting for what follows
+    std::vector<LayoutLine> m_stanza; // the stanza being gathered
+    bool m_stanzaOpen = false;
+    bool m_stanzaFlows = false; // longer than a page: its lines are placed as they come
+    float m_stanzaHeight = 0;
 };
 
 // The key a song's chords are read in before its first layout marker: that marker's
@@ -531,9 +635,21 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextD
 
 namespace {
 
-SongLayout layoutText(const SbProject& project, const SbSong& song, SongText& text,
+// The left indent of the last paragraph the layout reaches (a '\n' ending the text
+// starts no paragraph of its own).
+float lastParagraphIndent(const SongText& text)
+{
+    if (text.length() < 2)
+        return text.paragraphAt(0).indent;
+    const int lastBreak = int(text.text().lastIndexOf(QLatin1Char('\n'), text.length() - 2));
+    return text.paragraphAt(lastBreak + 1).indent;
+}
+
+// Lays out the song's text; the lines go to lines as they are placed when given,
+// else into the layout.
+SongLayout layoutText(const SbProject& project, const SbSong& song, const SongText& text,
                       DrawingSurface& surface, bool noChords, const ChordDisplay& display,
-                      UserInteraction* ui)
+                      const LayoutLineSink* lines, UserInteraction* ui)
 {
     SongLayout out;
     fixQuantities(out, project, song, surface, noChords, display);
@@ -552,13 +668,77 @@ SongLayout layoutText(const SbProject& project, const SbSong& song, SongText& te
             firstLineTop += out.diagrams.height();
         }
     }
-    SongLayouter layouter(out, text, surface, project.ChordFont, firstLineTop,
-                          firstKeyOf(text.text()));
-    const bool ok = layouter.run();
-    out.fonts = text.takeFonts();
+    // The lines are drawn with the layout's fonts while it goes on.
+    out.fonts = text.fonts();
+    const int firstKey = firstKeyOf(text.text());
+    const float lastIndent = lastParagraphIndent(text);
+    bool ok = false;
+    if (lines) {
+        LinePlacer placer(out, firstLineTop, lastIndent,
+                          [&](LayoutLine&& line) { (*lines)(out, line); });
+        SongLayouter layouter(out, text, surface, project.ChordFont, firstLineTop, firstKey,
+                              [&](LayoutLine&& line) { placer.add(std::move(line)); });
+        ok = layouter.run();
+        placer.finish();
+    } else {
+        // The lines stay as laid out when the song fails: placed and aligned only
+        // once the whole song is.
+        std::vector<LayoutLine> laid;
+        SongLayouter layouter(out, text, surface, project.ChordFont, firstLineTop, firstKey,
+                              [&](LayoutLine&& line) { laid.push_back(std::move(line)); });
+        ok = layouter.run();
+        if (ok) {
+            LinePlacer placer(out, firstLineTop, lastIndent,
+                              [&](LayoutLine&& line) { out.lines.push_back(std::move(line)); });
+            out.lines.reserve(laid.size());
+            for (LayoutLine& line : laid)
+                placer.add(std::move(line));
+            placer.finish();
+        } else {
+            out.lines = std::move(laid);
+        }
+    }
     if (!ok)
         return failed(std::move(out), ui);
     return out;
+}
+
+// The text of a song as its stored RTF reads; nothing when the RTF cannot be read.
+std::optional<SongText> readSongText(const SbProject& project, const SbSong& song)
+{
+    QFont base(project.DefaultSongFont.FontName);
+    base.setPointSize(project.DefaultSongFont.Size > 0 ? project.DefaultSongFont.Size : 10);
+    const StoredText& rtf = song.EditTextStore();
+    // The stored bytes are the RTF as it reads: they are read straight into the
+    // song's text, with no document between (a long song's document takes several
+    // times the memory of its text), and refused as rtf::read refuses them.
+    QByteArray bytes;
+    if (!rtf.isEmpty() && rtf.toBytes(bytes)) {
+        if (bytes.size() > rtf::kMaxDocumentBytes || !rtf::looksLikeRtf(bytes))
+            return std::nullopt;
+        rtf::RtfReader reader(nullptr, bytes);
+        reader.run();
+        return std::optional<SongText>(std::in_place, reader, base);
+    }
+    // Only a text with characters outside the code page goes through a document.
+    QTextDocument doc;
+    doc.setDefaultFont(base);
+    if (!rtf.isEmpty() && !rtf::readSongText(rtf.toString(), &doc))
+        return std::nullopt;
+    return std::optional<SongText>(std::in_place, doc);
+}
+
+SongLayout layoutStored(const SbProject& project, const SbSong& song, DrawingSurface& surface,
+                        bool noChords, const ChordDisplay& display, const LayoutLineSink* lines,
+                        UserInteraction* ui)
+{
+    std::optional<SongText> text = readSongText(project, song);
+    if (!text) {
+        SongLayout out;
+        fixQuantities(out, project, song, surface, noChords, display);
+        return failed(std::move(out), ui);
+    }
+    return layoutText(project, song, *text, surface, noChords, display, lines, ui);
 }
 
 } // namespace
@@ -568,7 +748,7 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextD
                       UserInteraction* ui)
 {
     SongText text(doc);
-    return layoutText(project, song, text, surface, noChords, display, ui);
+    return layoutText(project, song, text, surface, noChords, display, nullptr, ui);
 }
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
@@ -580,27 +760,12 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurfa
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
                       bool noChords, const ChordDisplay& display, UserInteraction* ui)
 {
-    // The document is only read into the song's text, and gone before the layout:
-    // a long song's document takes several times the memory of its text.
-    std::optional<SongText> text;
-    {
-        QTextDocument doc;
-        QFont base(project.DefaultSongFont.FontName);
-        base.setPointSize(project.DefaultSongFont.Size > 0 ? project.DefaultSongFont.Size : 10);
-        doc.setDefaultFont(base);
-        const StoredText& rtf = song.EditTextStore();
-        // The stored bytes are the RTF as it reads; only a text with characters
-        // outside the code page is turned into bytes first.
-        QByteArray bytes;
-        const bool read =
-            rtf.isEmpty() ||
-            (rtf.toBytes(bytes) ? rtf::read(bytes, &doc) : rtf::readSongText(rtf.toString(), &doc));
-        if (!read) {
-            SongLayout out;
-            fixQuantities(out, project, song, surface, noChords, display);
-            return failed(std::move(out), ui);
-        }
-        text.emplace(doc);
-    }
-    return layoutText(project, song, *text, surface, noChords, display, ui);
+    return layoutStored(project, song, surface, noChords, display, nullptr, ui);
+}
+
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
+                      bool noChords, const ChordDisplay& display, const LayoutLineSink& lines,
+                      UserInteraction* ui)
+{
+    return layoutStored(project, song, surface, noChords, display, &lines, ui);
 }

@@ -19,6 +19,13 @@ QPageSize pageSizeOf(const paper::Paper& paper)
     case paper::Size::Custom:
         break;
     }
+    // Sides that are a standard sheet's to the whole point (A3, Tabloid) are that
+    // sheet, so that a printer is asked for paper it knows by name.
+    const QSize points(qRound(double(paper.width) * 72 / units::TwipsPerInch),
+                       qRound(double(paper.height) * 72 / units::TwipsPerInch));
+    if (const QPageSize::PageSizeId id = QPageSize::id(points, QPageSize::ExactMatch);
+        id != QPageSize::Custom)
+        return QPageSize(id);
     const QSizeF inches(double(paper.width) / units::TwipsPerInch,
                         double(paper.height) / units::TwipsPerInch);
     return QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch);

@@ -2,6 +2,7 @@
 
 #include "BookPdf.h"
 #include "DrawingSurface.h"
+#include "ImposingSurface.h"
 #include "RenderSong.h"
 #include "SongLayout.h"
 #include "SongLists.h"
@@ -60,6 +61,7 @@ PrintChoices printChoices(const SbProject& project, const PrintDialogValues& v)
                 c.songs.push_back(s);
     if (!v.separateDocuments)
         c.documentName = project.Title();
+    c.layout = v.layout;
     return c;
 }
 
@@ -215,4 +217,18 @@ PrintDialogValues presetPrintValues(PrintDialogValues values, const PrintPreset&
     values.overheads = preset.overheads;
     values.selectedTitles = QStringList{preset.songTitle};
     return values;
+}
+
+std::unique_ptr<DrawingSurface> printDocument(imposition::Layout layout, const paper::Paper& page,
+                                              bool wholeJob, const SheetFactory& newSheet)
+{
+    if (layout == imposition::Layout::OnePerSheet)
+        return newSheet(page);
+    const imposition::Sheet sheet = imposition::sheetFor(page, layout);
+    std::unique_ptr<DrawingSurface> printer = newSheet(sheet.paper);
+    if (!printer)
+        return nullptr;
+    auto imposed = std::make_unique<ImposingSurface>(std::move(printer), layout, sheet);
+    imposed->setContinuous(wholeJob);
+    return imposed;
 }

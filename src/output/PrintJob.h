@@ -1,4 +1,5 @@
 #pragma once
+#include "Imposition.h"
 #include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 #include "model/SetList.h"
@@ -29,6 +30,8 @@ struct PrintChoices
     // When not empty, the whole job is one print document of this name, so that
     // the printer's copies collate; else each item is a document of its own.
     QString documentName;
+    // Each document's pages one to a sheet side, 2-up or as a booklet.
+    imposition::Layout layout = imposition::Layout::OnePerSheet;
 };
 
 // A set list's job: its songs in its order as song sheets and/or overheads, each
@@ -50,6 +53,7 @@ struct PrintDialogValues
     // Each song its own print document, as before the whole job was one; the
     // printer's copies count then applies to each song separately.
     bool separateDocuments = false;
+    imposition::Layout layout = imposition::Layout::OnePerSheet; // pages per sheet side
 };
 
 // What the print dialog starts with when it is opened from a song's preview: that
@@ -131,6 +135,14 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
                  const SurfaceFactory& newDocument,
                  const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui,
                  const QString& documentName = QString());
+
+// The surface a print document is drawn on. One page a sheet side: the printer's
+// document on the book's paper, from newSheet. Imposed: a surface that puts the
+// pages two to a side of a printer document on imposition::sheetFor's sheet; with
+// wholeJob it takes several songs and imposes them all when it goes.
+using SheetFactory = std::function<std::unique_ptr<DrawingSurface>(const paper::Paper& sheet)>;
+std::unique_ptr<DrawingSurface> printDocument(imposition::Layout layout, const paper::Paper& page,
+                                              bool wholeJob, const SheetFactory& newSheet);
 
 // Said when the user stops a job between songs.
 QString printCancelledMessage();

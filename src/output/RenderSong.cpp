@@ -98,25 +98,36 @@ bool reportSurfaceFailure(const DrawingSurface& surface, UserInteraction* ui, QS
     return false;
 }
 
+namespace {
+
+// How far below the top margin the title and what stands under it reach.
+float headEnd(const SongLayout& layout)
+{
+    float end = layout.titleHeight;
+    if (!layout.capoNote.isEmpty())
+        end = std::max(end, layout.capoNoteTop + layout.chordRowHeight);
+    if (!layout.diagrams.diagrams.empty())
+        end = std::max(end, layout.diagramTop + layout.diagrams.height());
+    return end;
+}
+
+// The bottom of a line that shows anything (chords or words), else 0.
+float shownLineEnd(const SongLayout& layout, const LayoutLine& line)
+{
+    const bool shows = (!layout.noChords && !line.chords.empty()) ||
+                       std::any_of(line.runs.begin(), line.runs.end(),
+                                   [](const LyricRun& r) { return !isParagraphEnd(r.text()); });
+    return shows ? line.textY + line.maxHeight + layout.lineGap : 0;
+}
+
+} // namespace
+
 float songEnd(const SongLayout& layout)
 {
-    float end = 0;
-    if (layout.lastPage == 0) {
-        end = layout.titleHeight;
-        if (!layout.capoNote.isEmpty())
-            end = std::max(end, layout.capoNoteTop + layout.chordRowHeight);
-        if (!layout.diagrams.diagrams.empty())
-            end = std::max(end, layout.diagramTop + layout.diagrams.height());
-    }
-    for (const LayoutLine& line : layout.lines) {
-        if (line.page != layout.lastPage)
-            continue;
-        const bool shows = (!layout.noChords && !line.chords.empty()) ||
-                           std::any_of(line.runs.begin(), line.runs.end(),
-                                       [](const LyricRun& r) { return !isParagraphEnd(r.text()); });
-        if (shows)
-            end = std::max(end, line.textY + line.maxHeight + layout.lineGap);
-    }
+    float end = layout.lastPage == 0 ? headEnd(layout) : 0;
+    for (const LayoutLine& line : layout.lines)
+        if (line.page == layout.lastPage)
+            end = std::max(end, shownLineEnd(layout, line));
     return end;
 }
 
@@ -174,110 +185,154 @@ void DrawPageNumber(DrawingSurface& surface, int number, const PageFrame& frame,
     surface.print(text, false);
 }
 
+SongDrawing::SongDrawing(const SbProject& project, DrawingSurface& surface,
+                         RenderPlacement& placement)
+    : m_project(project), m_surface(surface), m_placement(placement),
+      m_scale(placement.printer || placement.scale == 0 ? 1 : placement.scale)
+{
+    surface.setForeColor(Black);
+}
+
+void SongDrawing::drawPageFrames(const SongLayout& layout)
+{
+    const float h = m_placement.horizontalOffset;
+    const float v = m_placement.verticalOffset;
+    const float pitch = layout.pageHeight + PageGap;
+    const float px = m_surface.twipsPerPixelX();
+    const float py = m_surface.twipsPerPixelY();
+    // A song below another shares the frame that song drew.
+    for (int c = m_placement.top > 0 ? 1 : 0; c <= layout.lastPage; ++c) {
+        const float top = float(c) * pitch * m_scale + v;
+        const float bottom = (float(c) * pitch + layout.pageHeight) * m_scale + v;
+        m_surface.drawPageFrame(int(std::lround(h / px)), int(std::lround(top / py)),
+                                int(std::lround((layout.pageWidth * m_scale + h) / px)),
+                                int(std::lround(bottom / py)));
+    }
+}
+
+void SongDrawing::begin(const SongLayout& layout, int titleAlignment)
+{
+    m_started = true;
+    m_lastAlignment = titleAlignment;
+    const float h = m_placement.horizontalOffset;
+    setScaledFont(m_surface, m_project.TitleFont, m_scale);
+    const QString title = m_project.fDisplaySongNumber ? QString::number(layout.songIndex) +
+                                                             QStringLiteral(". ") + layout.title
+                                                       : layout.title;
+    // The song's place on its first page, below a song it shares the page with.
+    const float songTop = m_placement.top;
+    m_surface.setPosition(alignedX(layout, titleAlignment, m_surface.textWidth(title), m_scale, h),
+                          (layout.topMargin + songTop) * m_scale + m_placement.verticalOffset);
+    m_surface.print(title, true);
+    drawChordHeader(layout, m_project, m_surface, m_scale, h,
+                    m_placement.verticalOffset + songTop * m_scale);
+    m_end = headEnd(layout);
+}
+
+void SongDrawing::footer(const SongLayout& layout, int alignment, int page, bool lastPage)
+{
+    const float h = m_placement.horizontalOffset;
+    const float v = m_placement.verticalOffset;
+    const bool shared = lastPage && sharesLastPage(m_placement);
+    if (shared && !layout.copyright.isEmpty()) {
+        // The copyright stays with the song, right under its last line.
+        const float end = page == layout.lastPage ? m_end : 0;
+        setFooterFont(m_surface, m_scale);
+        m_surface.setCurrentY(
+            (layout.topMargin + (page == 0 ? m_placement.top : 0) + end) * m_scale + v);
+        m_surface.setCurrentX(
+            alignedX(layout, alignment, m_surface.textWidth(layout.copyright), m_scale, h));
+        m_surface.print(layout.copyright, false);
+    }
+    if (shared && m_placement.pageGoesOn)
+        return; // the last song on the page draws its foot
+    DrawFooter(layout, m_project, m_surface, h, v, alignment, m_scale, !shared);
+    if (m_placement.firstPageNumber > 0 && layout.pageNumbers)
+        DrawPageNumber(m_surface, m_placement.firstPageNumber + page,
+                       {layout.pageWidth, layout.pageHeight, layout.leftMargin, layout.rightMargin,
+                        layout.bottomMargin},
+                       h, v, m_scale);
+}
+
+void SongDrawing::line(const SongLayout& layout, const LayoutLine& line)
+{
+    if (!m_started)
+        begin(layout, line.alignment);
+    if (m_stopped)
+        return;
+    const bool printer = m_placement.printer;
+    const float scale = m_scale;
+    const float h = m_placement.horizontalOffset;
+    float& v = m_placement.verticalOffset;
+    const float pitch = layout.pageHeight + PageGap;
+    m_lastAlignment = line.alignment;
+    if (line.page != m_page) {
+        footer(layout, line.alignment, m_page, false);
+        m_end = 0;
+        // A page the song leaves empty (its page breaks in a row) still gets its
+        // footer and number.
+        for (++m_page; m_page < line.page; ++m_page) {
+            if (printer)
+                m_surface.newPage();
+            else
+                v += pitch * scale;
+            footer(layout, line.alignment, m_page, false);
+        }
+        if (printer)
+            m_surface.newPage();
+        else
+            v += pitch * scale;
+    }
+    m_end = std::max(m_end, shownLineEnd(layout, line));
+    const float shift = m_page == 0 ? m_placement.top : 0;
+    const float y = (layout.topMargin + shift + line.chordY) * scale + v;
+    if (y < 0)
+        return;
+    if (y > m_surface.drawableHeight()) {
+        m_stopped = true; // below the surface: so is every later line
+        return;
+    }
+    if (!layout.noChords) {
+        setScaledFont(m_surface, m_project.ChordFont, scale);
+        for (const ChordPlacement& chord : line.chords) {
+            m_surface.setPosition((layout.leftMargin + chord.x) * scale + h, y);
+            m_surface.print(chord.name, false);
+            if (!chord.sounding.isEmpty())
+                drawSoundingChord(layout, m_project, m_surface, chord, scale, h, y);
+        }
+    }
+    const float textTop = (layout.topMargin + shift + line.textY) * scale + v;
+    for (const LyricRun& run : line.runs) {
+        if (isParagraphEnd(run.text()))
+            continue;
+        const float runY =
+            (line.maxHeight - run.height - line.maxDescent + run.descent) * scale + textTop;
+        m_surface.setPosition((layout.leftMargin + run.x) * scale + h, runY);
+        setScaledFont(m_surface, layout.fonts[size_t(run.font)], scale);
+        m_surface.print(run.text(), false);
+    }
+}
+
+bool SongDrawing::finish(const SongLayout& layout, UserInteraction* ui, QString* error)
+{
+    if (!m_started)
+        begin(layout, 0);
+    // Every sheet, an empty song's too, ends with its footer, copyright and credit lines.
+    if (m_page != layout.lastPage)
+        m_end = layout.lastPage == 0 ? headEnd(layout) : 0;
+    footer(layout, m_lastAlignment, m_page, true);
+    if (m_placement.printer && m_placement.endDocument)
+        m_surface.endDocument();
+    return reportSurfaceFailure(m_surface, ui, error);
+}
+
 bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
                 RenderPlacement& placement, UserInteraction* ui, QString* error)
 {
-    const bool printer = placement.printer;
-    const float scale = printer || placement.scale == 0 ? 1 : placement.scale;
-    const float h = placement.horizontalOffset;
-    float& v = placement.verticalOffset;
-    const float pitch = layout.pageHeight + PageGap;
-    // The song's place on its first page, below a song it shares the page with.
-    const float songTop = placement.top;
-    surface.setForeColor(Black);
-    auto footer = [&](int alignment, int page, bool lastPage) {
-        const bool shared = lastPage && sharesLastPage(placement);
-        if (shared && !layout.copyright.isEmpty()) {
-            setFooterFont(surface, scale);
-            surface.setCurrentY(
-                (layout.topMargin + (page == 0 ? songTop : 0) + songEnd(layout)) * scale + v);
-            surface.setCurrentX(
-                alignedX(layout, alignment, surface.textWidth(layout.copyright), scale, h));
-            surface.print(layout.copyright, false);
-        }
-        if (shared && placement.pageGoesOn)
-            return; // the last song on the page draws its foot
-        DrawFooter(layout, project, surface, h, v, alignment, scale, !shared);
-        if (placement.firstPageNumber > 0 && layout.pageNumbers)
-            DrawPageNumber(surface, placement.firstPageNumber + page,
-                           {layout.pageWidth, layout.pageHeight, layout.leftMargin,
-                            layout.rightMargin, layout.bottomMargin},
-                           h, v, scale);
-    };
-
-    if (!printer) {
-        const float px = surface.twipsPerPixelX();
-        const float py = surface.twipsPerPixelY();
-        // A song below another shares the frame that song drew.
-        for (int c = songTop > 0 ? 1 : 0; c <= layout.lastPage; ++c) {
-            const float top = float(c) * pitch * scale + v;
-            const float bottom = (float(c) * pitch + layout.pageHeight) * scale + v;
-            surface.drawPageFrame(int(std::lround(h / px)), int(std::lround(top / py)),
-                                  int(std::lround((layout.pageWidth * scale + h) / px)),
-                                  int(std::lround(bottom / py)));
-        }
-    }
-
-    setScaledFont(surface, project.TitleFont, scale);
-    const QString title = project.fDisplaySongNumber ? QString::number(layout.songIndex) +
-                                                           QStringLiteral(". ") + layout.title
-                                                     : layout.title;
-    const int titleAlignment = layout.lines.empty() ? 0 : layout.lines.front().alignment;
-    surface.setPosition(alignedX(layout, titleAlignment, surface.textWidth(title), scale, h),
-                        (layout.topMargin + songTop) * scale + v);
-    surface.print(title, true);
-    drawChordHeader(layout, project, surface, scale, h, v + songTop * scale);
-
-    // Every sheet, an empty song's too, ends with its footer, copyright and credit lines.
-    int lastAlignment = titleAlignment;
-    int page = 0;
-    for (const LayoutLine& line : layout.lines) {
-        lastAlignment = line.alignment;
-        if (line.page != page) {
-            footer(line.alignment, page, false);
-            // A page the song leaves empty (its page breaks in a row) still gets its
-            // footer and number.
-            for (++page; page < line.page; ++page) {
-                if (printer)
-                    surface.newPage();
-                else
-                    v += pitch * scale;
-                footer(line.alignment, page, false);
-            }
-            if (printer)
-                surface.newPage();
-            else
-                v += pitch * scale;
-        }
-        const float shift = page == 0 ? songTop : 0;
-        const float y = (layout.topMargin + shift + line.chordY) * scale + v;
-        if (y < 0)
-            continue;
-        if (y > surface.drawableHeight())
-            break;
-        if (!layout.noChords) {
-            setScaledFont(surface, project.ChordFont, scale);
-            for (const ChordPlacement& chord : line.chords) {
-                surface.setPosition((layout.leftMargin + chord.x) * scale + h, y);
-                surface.print(chord.name, false);
-                if (!chord.sounding.isEmpty())
-                    drawSoundingChord(layout, project, surface, chord, scale, h, y);
-            }
-        }
-        const float textTop = (layout.topMargin + shift + line.textY) * scale + v;
-        for (const LyricRun& run : line.runs) {
-            if (isParagraphEnd(run.text()))
-                continue;
-            const float runY =
-                (line.maxHeight - run.height - line.maxDescent + run.descent) * scale + textTop;
-            surface.setPosition((layout.leftMargin + run.x) * scale + h, runY);
-            setScaledFont(surface, layout.fonts[size_t(run.font)], scale);
-            surface.print(run.text(), false);
-        }
-    }
-    footer(lastAlignment, page, true);
-    if (printer && placement.endDocument)
-        surface.endDocument();
-
-    return reportSurfaceFailure(surface, ui, error);
+    SongDrawing drawing(project, surface, placement);
+    if (!placement.printer)
+        drawing.drawPageFrames(layout);
+    for (const LayoutLine& line : layout.lines)
+        drawing.line(layout, line);
+    return drawing.finish(layout, ui, error);
 }

@@ -4,6 +4,7 @@
 class DrawingSurface;
 class SbProject;
 class UserInteraction;
+struct LayoutLine;
 struct SongLayout;
 
 // The credit printed at the foot of song sheets when the book asks for it.
@@ -68,6 +69,38 @@ void DrawPageNumber(DrawingSurface& surface, int number, const PageFrame& frame,
 bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
                 RenderPlacement& placement, UserInteraction* ui = nullptr,
                 QString* error = nullptr);
+
+// Draws a song line by line as its layout hands the lines over (a LayoutLineSink),
+// so that a long song need never be held whole: the title and chord header come
+// with the first line, each page's footer as the lines leave it, and finish() ends
+// the sheet. Placed and reported as RenderSong does.
+class SongDrawing
+{
+public:
+    SongDrawing(const SbProject& project, DrawingSurface& surface, RenderPlacement& placement);
+    // The preview's white page frames, for every page up to layout.lastPage: before
+    // the first line, on a surface other than a printer.
+    void drawPageFrames(const SongLayout& layout);
+    void line(const SongLayout& layout, const LayoutLine& line);
+    // After the last line: the last footer; see RenderSong for what it returns.
+    bool finish(const SongLayout& layout, UserInteraction* ui = nullptr, QString* error = nullptr);
+
+private:
+    void begin(const SongLayout& layout, int titleAlignment);
+    // lastPage: the song's last page, whose foot a song sharing the page may leave
+    // to the song below it.
+    void footer(const SongLayout& layout, int alignment, int page, bool lastPage);
+
+    const SbProject& m_project;
+    DrawingSurface& m_surface;
+    RenderPlacement& m_placement;
+    const float m_scale;
+    bool m_started = false; // the title is drawn
+    bool m_stopped = false; // a line fell below the surface: nothing more is drawn
+    int m_lastAlignment = 0;
+    int m_page = 0;
+    float m_end = 0; // how far down the current page what the song shows reaches
+};
 
 // The footer's font, which the layout reserves room in and DrawFooter writes in:
 // Times New Roman at 10 points times scale (the web address underlined).

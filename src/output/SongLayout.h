@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class DrawingSurface;
@@ -125,6 +126,18 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurfa
                       bool noChords, const ChordDisplay& display, UserInteraction* ui = nullptr);
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
                       DrawingSurface& surface, bool noChords, const ChordDisplay& display,
+                      UserInteraction* ui = nullptr);
+
+// Receives the lines of a song in order as the layout finishes them, each in its
+// final place, with the layout as far as it goes (everything but its lines,
+// lastPage and error is set before the first line).
+using LayoutLineSink = std::function<void(const SongLayout& layout, const LayoutLine& line)>;
+
+// The same handing each line to lines as soon as it is placed, so that a long song
+// is never held whole: the layout returned holds no lines. A song that fails hands
+// on the lines laid out before the failure, placed as far as they go.
+SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
+                      bool noChords, const ChordDisplay& display, const LayoutLineSink& lines,
                       UserInteraction* ui = nullptr);
 
 // The "Capo 2" note printed under a song's title, empty for no capo.

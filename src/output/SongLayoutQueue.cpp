@@ -96,6 +96,8 @@ void SongLayoutQueue::work()
                 return;
             index = m_next++;
         }
+        if (streamed(index))
+            continue; // laid out as it is taken
         std::optional<SongLayout> layout;
         std::exception_ptr failure = noSurface;
         if (!failure) {
@@ -122,10 +124,31 @@ void SongLayoutQueue::work()
     }
 }
 
+bool SongLayoutQueue::streamed(size_t index) const
+{
+    return m_factory && m_songs[index].EditTextStore().size() > kStreamedSongSize;
+}
+
+void SongLayoutQueue::handedOver(size_t index)
+{
+    // One more song may be laid out ahead now: one idle worker is enough.
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_drawn = index + 1;
+        wake = m_idle > 0;
+    }
+    if (wake)
+        m_taken.notify_one();
+}
+
 SongLayout SongLayoutQueue::take(size_t index)
 {
-    if (m_workers.empty())
+    if (m_workers.empty() || streamed(index)) {
+        if (!m_workers.empty())
+            handedOver(index);
         return LayoutSong(m_project, m_songs[index], m_drawing, m_noChords, displayOf(index));
+    }
     std::unique_lock<std::mutex> lock(m_mutex);
     m_wanted = index;
     m_ready.wait(lock, [&] { return m_done[index].has_value() || m_failures.count(index) > 0; });
@@ -134,11 +157,25 @@ SongLayout SongLayoutQueue::take(size_t index)
         std::rethrow_exception(m_failures[index]);
     SongLayout layout = std::move(*m_done[index]);
     m_done[index].reset();
-    m_drawn = index + 1;
-    // One more song may be laid out ahead now: one idle worker is enough.
-    const bool wake = m_idle > 0;
     lock.unlock();
-    if (wake)
-        m_taken.notify_one();
+    handedOver(index);
     return layout;
+}
+
+SongLayout SongLayoutQueue::take(size_t index, const LayoutLineSink& lines)
+{
+    if (!streamed(index)) {
+        SongLayout layout = take(index);
+        for (const LayoutLine& line : layout.lines)
+            lines(layout, line);
+        layout.lines.clear();
+        return layout;
+    }
+    if (!m_workers.empty())
+        handedOver(index);
+    // Measured on a surface of its own: the drawing surface draws meanwhile.
+    if (!m_streamSurface)
+        m_streamSurface = m_factory();
+    return LayoutSong(m_project, m_songs[index], *m_streamSurface, m_noChords, displayOf(index),
+                      lines);
 }

@@ -24,8 +24,12 @@ class SbProject;
 // The songs are copied when the queue is made (on the thread that owns them), so a
 // window that edits a song meanwhile is never read from a worker. Workers keep at
 // most a few songs per thread ahead of the drawing, so memory stays bounded however
-// long the book. Layout failures are not shown from the workers: take() returns
-// the layout with its error set, for the drawing thread to report.
+// long the book. A long song (its stored text above kStreamedSongSize) is not laid
+// out ahead: its layout alone would take many times the memory of the song, so the
+// take() that hands over lines lays it out on the calling thread and passes each
+// line on as it is placed, holding none. Layout failures are not shown from the
+// workers: take() returns the layout with its error set, for the drawing thread to
+// report.
 class SongLayoutQueue
 {
 public:
@@ -50,6 +54,13 @@ public:
     // index once. An exception a worker met laying the song out (std::bad_alloc)
     // is thrown here.
     SongLayout take(size_t index);
+    // The same handing the song's lines to lines in order and returning the layout
+    // without them; a long song is laid out meanwhile, never held whole.
+    SongLayout take(size_t index, const LayoutLineSink& lines);
+
+    // Songs whose stored text is longer than this (in characters) are laid out
+    // while they are taken. Song sheets run to a few thousand characters.
+    static constexpr qsizetype kStreamedSongSize = 128 * 1024;
 
     // Threads worth using for layout beside the drawing thread on this machine.
     static int defaultThreads();
@@ -57,6 +68,9 @@ public:
 private:
     void work();
     void start(const std::vector<SongPtr>& songs, int threads);
+    bool streamed(size_t index) const;
+    // The drawing has taken songs[index]: a worker may lay out one more ahead.
+    void handedOver(size_t index);
     const ChordDisplay& displayOf(size_t index) const
     {
         return m_displays.empty() ? m_display : m_displays[index];
@@ -69,7 +83,8 @@ private:
     const std::vector<ChordDisplay> m_displays; // per song; empty: m_display for all
     const SurfaceFactory m_factory;
     DrawingSurface& m_drawing;
-    size_t m_ahead; // layouts kept ready at most
+    size_t m_ahead;                                  // layouts kept ready at most
+    std::unique_ptr<DrawingSurface> m_streamSurface; // measures the long songs
 
     std::mutex m_mutex;
     std::condition_variable m_ready; // a layout is done

@@ -2,10 +2,16 @@
 #include "model/SbFont.h"
 
 #include <QString>
+#include <memory>
+#include <string>
 #include <vector>
 
+class QFont;
 class QTextDocument;
 class QTextBlockFormat;
+namespace rtf {
+class RtfReader;
+}
 
 // What the song sheet layout reads from a song's rich-text document, taken in one
 // pass: the plain text with one '\n' between paragraphs, the formatting of every
@@ -22,6 +28,10 @@ public:
     };
 
     explicit SongText(const QTextDocument& doc);
+    // The same read straight from RTF, with base as the document's default font:
+    // what a document filled by rtf::read would give, without the document (which
+    // takes several times the memory of the text).
+    SongText(rtf::RtfReader& reader, const QFont& base);
 
     const QString& text() const { return m_text; }
     int length() const { return int(m_text.size()); }
@@ -29,7 +39,6 @@ public:
     // end included). Fast when positions are asked in increasing order.
     int fontIndexAt(int pos) const;
     const std::vector<SbFont>& fonts() const { return m_fonts; }
-    std::vector<SbFont> takeFonts() { return std::move(m_fonts); }
     // The paragraph that starts at or contains pos.
     const Paragraph& paragraphAt(int pos) const;
 
@@ -45,6 +54,9 @@ private:
     };
     int addFont(const SbFont& font);
 
+    // Read from RTF, the text lies in m_storage (the reader's own) and m_text
+    // shows it without a copy.
+    std::unique_ptr<std::u16string> m_storage;
     QString m_text;
     std::vector<Span> m_spans;
     std::vector<SbFont> m_fonts;

@@ -187,9 +187,15 @@ QByteArray songRtf(const Song& song, const SbFont& songFont)
         w.beginParagraph(QTextBlockFormat());
         w.endParagraph(handles[0][0]);
     }
+    // Lines come in runs of one indent: each run's format is made once.
+    QTextBlockFormat block;
+    int blockTwips = -1;
     for (const Line& line : song.lines) {
-        QTextBlockFormat block;
-        block.setLeftMargin(line.indentTwips / kTwipsPerPixel);
+        if (line.indentTwips != blockTwips) {
+            block = QTextBlockFormat();
+            block.setLeftMargin(line.indentTwips / kTwipsPerPixel);
+            blockTwips = line.indentTwips;
+        }
         const int(&h)[3] = handles[line.monospace ? 2 : line.italic ? 1 : 0];
         w.beginParagraph(block);
         writeLine(w, line.text, h);

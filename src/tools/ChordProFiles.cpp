@@ -16,6 +16,15 @@
 #include <QSet>
 #include <QTextDocument>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace chordpro {
 namespace {
@@ -171,10 +180,79 @@ ReadyFile prepareFile(const QString& path, const ParseOptions& options, const Sb
     return out;
 }
 
-// Files prepared together: enough to keep the cores busy, few enough bytes that the
-// memory held at once stays near what the songs themselves take.
-constexpr qsizetype kBatchFiles = 64;
-constexpr qint64 kBatchBytes = 16 << 20;
+// The bytes of the files being prepared at once. What a prepared file keeps is what
+// its songs will keep in the book; reading, decoding and parsing take a few times a
+// file's size on top, so files start only while those of the ones in hand stay within
+// a bound (a bigger file starts when no other is in hand). Files of the usual sizes
+// never wait, and take no lock.
+class BytesInHand
+{
+public:
+    void acquire(qint64 bytes)
+    {
+        qint64 held = m_held.load();
+        while (held == 0 || held + bytes <= kBound) {
+            if (m_held.compare_exchange_weak(held, held + bytes))
+                return;
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_waiting;
+        m_freed.wait(lock, [&] {
+            qint64 now = m_held.load();
+            while (now == 0 || now + bytes <= kBound)
+                if (m_held.compare_exchange_weak(now, now + bytes))
+                    return true;
+            return false;
+        });
+        --m_waiting;
+    }
+
+    void release(qint64 bytes)
+    {
+        m_held -= bytes;
+        if (m_waiting.load() > 0) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_freed.notify_all();
+        }
+    }
+
+private:
+    static constexpr qint64 kBound = 16 << 20;
+    std::atomic<qint64> m_held{0};
+    std::atomic<int> m_waiting{0};
+    std::mutex m_mutex;
+    std::condition_variable m_freed;
+};
+
+// From how many files (or songs exported) the work keeps enough to gain from huge pages.
+constexpr qsizetype kManyFiles = 64;
+
+#if defined(__linux__)
+// The songs' RTF stays in memory until the book is saved, so an import touches new
+// memory all the time, a page at a time. Asked once per thread, transparent huge pages
+// over the next part of the thread's heap take that memory 2 MB at a time: the block
+// is the allocator's again once freed, with the advice kept. Only advice: without
+// huge pages (or where the block comes from a mapping of its own) nothing changes.
+void preferHugePages()
+{
+    static thread_local bool asked = false;
+    if (asked)
+        return;
+    asked = true;
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+    constexpr std::size_t kBlock = std::size_t(15) << 20;
+    void* block = std::malloc(kBlock);
+    if (!block)
+        return;
+    const std::uintptr_t from = (std::uintptr_t(block) + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t to = (std::uintptr_t(block) + kBlock) & ~(kHuge - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    std::free(block);
+}
+#else
+void preferHugePages() {}
+#endif
 
 } // namespace
 
@@ -183,50 +261,61 @@ ImportReport importFiles(SbProject& project, const QStringList& files)
     ImportReport report;
     const ParseOptions options = parseOptionsFor(project);
 
+    // Every file is prepared on the cores, each thread taking the next file as it
+    // finishes one (threads are started once for the whole import). After a file that
+    // fails, later files are skipped: the first failure in file order is the one told.
+    std::vector<ReadyFile> ready(size_t(files.size()));
+    std::atomic<qsizetype> firstFailed{files.size()};
+    BytesInHand inHand;
+    parallelFor(ready.size(), [&](std::size_t n) {
+        const qsizetype i = qsizetype(n);
+        if (i > firstFailed.load())
+            return;
+        if (files.size() >= kManyFiles)
+            preferHugePages();
+        const qint64 bytes = QFileInfo(files[i]).size();
+        inHand.acquire(bytes);
+        try {
+            ready[n] = prepareFile(files[i], options, project.DefaultSongFont);
+        } catch (...) {
+            inHand.release(bytes);
+            throw;
+        }
+        inHand.release(bytes);
+        if (!ready[n].error.isEmpty()) {
+            qsizetype seen = firstFailed.load();
+            while (i < seen && !firstFailed.compare_exchange_weak(seen, i)) {
+            }
+        }
+    });
+
     UniqueTitles titles(project);
     std::vector<SongPtr> songs;
-    for (qsizetype first = 0; first < files.size();) {
-        // A file bigger than the batch's bytes is prepared on its own.
-        qsizetype last = first;
-        qint64 bytes = 0;
-        while (last < files.size() && last - first < kBatchFiles) {
-            const qint64 size = QFileInfo(files[last]).size();
-            if (last > first && bytes + size > kBatchBytes)
-                break;
-            bytes += size;
-            ++last;
-        }
-        std::vector<ReadyFile> ready(size_t(last - first));
-        parallelFor(ready.size(), [&](std::size_t i) {
-            ready[i] = prepareFile(files[first + qsizetype(i)], options, project.DefaultSongFont);
-        });
+    for (qsizetype i = 0; i < files.size(); ++i) {
         // Titles are taken in file order, so the result is the same however the
         // files were shared out.
-        for (ReadyFile& file : ready) {
-            if (!file.error.isEmpty()) {
-                report.ok = false;
-                report.error = file.error;
-                return report;
-            }
-            for (ReadySong& song : file.songs) {
-                const QString title = titles.take(song.wanted);
-                if (title != song.wanted)
-                    report.notes << trc("ChordProFiles", "'%1' was imported as '%2': the songbook "
-                                                         "already has a song of that title.")
-                                        .arg(song.wanted, title);
-                auto s = std::make_shared<SbSong>();
-                s->setTitle(title);
-                // The writer's RTF is plain ASCII: kept as its bytes, as a loaded song's is.
-                s->setTextStore(StoredText::fromBytes(std::move(song.rtf)));
-                s->setCopyright(song.copyright);
-                s->setCapo(song.capo);
-                s->setMetadata(std::move(song.metadata));
-                songs.push_back(std::move(s));
-            }
-            report.notes << file.notes;
-            file = ReadyFile();
+        ReadyFile file = std::move(ready[size_t(i)]);
+        if (!file.error.isEmpty()) {
+            report.ok = false;
+            report.error = file.error;
+            return report;
         }
-        first = last;
+        for (ReadySong& song : file.songs) {
+            const QString title = titles.take(song.wanted);
+            if (title != song.wanted)
+                report.notes << trc("ChordProFiles", "'%1' was imported as '%2': the songbook "
+                                                     "already has a song of that title.")
+                                    .arg(song.wanted, title);
+            auto s = std::make_shared<SbSong>();
+            s->setTitle(title);
+            // The writer's RTF is plain ASCII: kept as its bytes, as a loaded song's is.
+            s->setTextStore(StoredText::fromBytes(std::move(song.rtf)));
+            s->setCopyright(song.copyright);
+            s->setCapo(song.capo);
+            s->setMetadata(std::move(song.metadata));
+            songs.push_back(std::move(s));
+        }
+        report.notes << file.notes;
     }
     for (const SongPtr& s : songs)
         project.AddNewSong(s);
@@ -281,17 +370,39 @@ ExportResult exportBook(const SbProject& project, const QString& target,
     const WriteOptions layout = writeOptionsFor(project);
     if (!QFileInfo(target).isDir() && target.endsWith(QLatin1String(".cho"), Qt::CaseInsensitive)) {
         const std::vector<SongPtr>& all = project.Songs();
-        std::vector<PlainSong> songs(all.size());
+        // Each song's ChordPro is written as UTF-8 on its own and the bytes joined with
+        // {new_song} lines between: the same bytes as the whole book's text, without
+        // holding that text and its UTF-8 copy at once.
+        std::vector<QByteArray> songs(all.size());
         if (source) {
             // Another source may read windows, which only this thread may touch.
             for (size_t i = 0; i < all.size(); ++i)
-                songs[i] = source(*all[i]);
+                songs[i] = write(source(*all[i]), layout).toUtf8();
         } else {
             // Each song's stored text is read into a document of its own, on the cores.
-            parallelFor(all.size(), [&](std::size_t i) { songs[i] = committedPlainSong(*all[i]); });
+            parallelFor(all.size(), [&](std::size_t i) {
+                if (all.size() >= size_t(kManyFiles))
+                    preferHugePages();
+                songs[i] = write(committedPlainSong(*all[i]), layout).toUtf8();
+            });
         }
-        if (!writeText(target, write(songs, layout), &result.error)) {
+        static constexpr char kNewSong[] = "{new_song}\n";
+        constexpr qsizetype kNewSongSize = sizeof kNewSong - 1;
+        qsizetype size = 0;
+        for (const QByteArray& song : songs)
+            size += song.size() + kNewSongSize;
+        QByteArray book;
+        book.reserve(size);
+        for (size_t i = 0; i < songs.size(); ++i) {
+            if (i > 0)
+                book.append(kNewSong, kNewSongSize);
+            book.append(songs[i]);
+            songs[i] = QByteArray();
+        }
+        const Result<void> written = SaveFile::write(target, book);
+        if (!written) {
             result.ok = false;
+            result.error = written.error();
             return result;
         }
         result.files = 1;

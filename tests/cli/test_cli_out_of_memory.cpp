@@ -25,7 +25,7 @@ QString writeBigBook(const QString& folder, int megabytes)
         rtf += verse;
     rtf += QLatin1Char('}');
     SbProject p;
-    // A small song first, so that the PDF lays the big one out on a worker thread.
+    // A small song first, so that layout workers run beside the drawing of the big one.
     auto small = std::make_shared<SbSong>();
     small->setTitle(QStringLiteral("Small song"));
     small->setText(QStringLiteral("{\\rtf1\\ansi la la\\par}"));
@@ -41,9 +41,10 @@ QString writeBigBook(const QString& folder, int megabytes)
 
 } // namespace
 
-// Under a 200 MB address-space limit the 12 MB song's document does not fit: the
-// failure on the layout thread reaches the drawing, which unwinds through the PDF
-// writer (whose ending allocates too) to the message.
+// Under a 150 MB address-space limit the 12 MB song does not fit (its text and the
+// reader's runs; the song is laid out while it is drawn): the failure midway
+// through reading it unwinds through the reader and the PDF writer (whose ending
+// allocates too) to the message.
 TEST(CliOutOfMemory, APdfThatRunsOutOfMemorySaysSoNamingItsFiles)
 {
     QTemporaryDir dir;
@@ -52,7 +53,7 @@ TEST(CliOutOfMemory, APdfThatRunsOutOfMemorySaysSoNamingItsFiles)
     p.setWorkingDirectory(dir.path());
     p.start(QStringLiteral("/bin/sh"),
             {QStringLiteral("-c"),
-             QStringLiteral("ulimit -v 200000; exec \"$0\" pdf big.sgb out.pdf"), cliPath()});
+             QStringLiteral("ulimit -v 150000; exec \"$0\" pdf big.sgb out.pdf"), cliPath()});
     const CliRun r = finishCli(p);
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
     EXPECT_EQ(r.err, QStringLiteral("cantorelle-cli pdf: there is not enough memory to finish "

@@ -261,6 +261,42 @@ TEST_F(BookPdfNavigationTest, ASongBelowAnotherIsFoundAtItsTitle)
     }
 }
 
+// A booklet of the six pages (contents, three of Amazing Grace, Abide, index) on two
+// sheets: sides [_ | contents], [AG 1 | _], [index | AG 2], [AG 3 | Abide]. The
+// outline and the lists' links lead to the sheet side holding the page.
+TEST_F(BookPdfNavigationTest, ABookletsOutlineAndLinksLeadToTheSheetHoldingThePage)
+{
+    const QString pdf = dir.filePath(QStringLiteral("booklet.pdf"));
+    BookPdfOptions o;
+    o.songTitles =
+        QStringList{QStringLiteral("Amazing Grace"), QString::fromUtf8("Abide \xc3\xa0 moi")};
+    o.layout = imposition::Layout::Booklet;
+    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.pages, 6);
+    const Navigation nav = readNavigation(pdf);
+    ASSERT_EQ(nav.pages, 4);
+    EXPECT_EQ(nav.outline, (QStringList{
+                               QStringLiteral("Contents -> 1"),
+                               QStringLiteral("1. Amazing Grace -> 2"),
+                               QString::fromUtf8("2. Abide \xc3\xa0 moi -> 4"),
+                               QStringLiteral("Index -> 3"),
+                           }));
+    // Contents on the right half of side 1, the index on the left half of side 3
+    // (Letter pages on a Tabloid sheet, 1224 points wide).
+    ASSERT_EQ(nav.links.size(), 2u);
+    ASSERT_EQ(nav.links.at(1).size(), 2u);
+    ASSERT_EQ(nav.links.at(3).size(), 2u);
+    EXPECT_EQ(nav.links.at(1)[0].target, 2);
+    EXPECT_EQ(nav.links.at(1)[1].target, 4);
+    EXPECT_EQ(nav.links.at(3)[0].target, 4);
+    EXPECT_EQ(nav.links.at(3)[1].target, 2);
+    for (const auto& l : nav.links.at(1))
+        EXPECT_GE(l.left, 612);
+    for (const auto& l : nav.links.at(3))
+        EXPECT_LE(l.right, 612);
+}
+
 TEST_F(BookPdfNavigationTest, MetadataEmbeddedSubsetFontsAndTheSameBytesEveryRun)
 {
     // A saved book: the PDF's creation date is the file's, so two runs agree.

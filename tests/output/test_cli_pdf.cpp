@@ -1,6 +1,7 @@
 // cantorelle-cli pdf on a saved songbook.
 #include "support/TestSupport.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -91,6 +92,10 @@ TEST(CliPdf, PaperAndPageOptions)
         {{QStringLiteral("--paper=legal")}, "612 x 1008 pts"},
         {{QStringLiteral("--paper"), QStringLiteral("6x9in")}, "432 x 648 pts"},
         {{QStringLiteral("--paper"), QStringLiteral("148x210mm")}, "420 x 595 pts"},
+        // Imposed: A5 pages on A4 sheets, Letter pages on Tabloid, both landscape.
+        {{QStringLiteral("--paper=a5"), QStringLiteral("--booklet")}, "842 x 595 pts (A4)"},
+        {{QStringLiteral("--paper=a5"), QStringLiteral("--two-up")}, "842 x 595 pts (A4)"},
+        {{QStringLiteral("--booklet")}, "1224 x 792 pts"},
     };
     for (const auto& r : rows) {
         const CliRun run = runCli(QStringList{QStringLiteral("pdf"), book, out} + r.args);
@@ -113,6 +118,33 @@ TEST(CliPdf, PaperAndPageOptions)
         runCli({QStringLiteral("pdf"), book, out, QStringLiteral("--paper"), QStringLiteral("b5")});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("'b5'"))) << bad.err.toStdString();
+}
+
+// --booklet and --two-up impose the pages two to a sheet side; they exclude each other.
+TEST(CliPdf, BookletAndTwoUp)
+{
+    QTemporaryDir dir;
+    const QString book = testDataPath(QStringLiteral("model/sample.sgb"));
+    const QString out = dir.filePath(QStringLiteral("x.pdf"));
+    ASSERT_EQ(runCli({QStringLiteral("pdf"), book, out}).exitCode, 0);
+    const int pages = pageCount(pdfText(out));
+    ASSERT_EQ(runCli({QStringLiteral("pdf"), book, out, QStringLiteral("--two-up")}).exitCode, 0);
+    EXPECT_EQ(pageCount(pdfText(out)), (pages + 1) / 2);
+    ASSERT_EQ(runCli({QStringLiteral("pdf"), book, out, QStringLiteral("--booklet")}).exitCode, 0);
+    EXPECT_EQ(pageCount(pdfText(out)), (pages + 3) / 4 * 2);
+
+    const CliRun both = runCli({QStringLiteral("pdf"), book, dir.filePath(QStringLiteral("y.pdf")),
+                                QStringLiteral("--booklet"), QStringLiteral("--two-up")});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_TRUE(both.err.contains(QStringLiteral("--booklet")) &&
+                both.err.contains(QStringLiteral("--two-up")))
+        << both.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("y.pdf"))));
+
+    const CliRun help = runCli({QStringLiteral("pdf"), QStringLiteral("--help")});
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--booklet")) &&
+                help.out.contains(QStringLiteral("--two-up")))
+        << help.out.toStdString();
 }
 
 TEST(CliPdf, RefusesBadArguments)

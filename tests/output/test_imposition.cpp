@@ -1,6 +1,10 @@
 // Pages two to a sheet side: 2-up in reading order and booklets that read in order
 // once folded.
 #include "output/Imposition.h"
+#include "output/PaperPage.h"
+
+#include <QRect>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,68 @@ TEST(Imposition, EveryBookletPageOnce)
                     ++seen[size_t(p)];
         for (int c : seen)
             EXPECT_EQ(c, 1);
+    }
+}
+
+// The sheet two pages go on: a standard sheet twice the page where there is one,
+// else the book's paper turned with the pages scaled into its halves.
+TEST(Imposition, SheetTwiceThePageElseThePaperTurned)
+{
+    using paper::Size;
+    paper::Paper a5Landscape = paper::named(Size::A5);
+    a5Landscape.landscape = true;
+    const struct
+    {
+        const char* name;
+        paper::Paper page;
+        QSize sheetPoints; // as printed
+        bool doubleSize, stacked;
+        float scale;
+    } rows[] = {
+        {"A5 on A4", paper::named(Size::A5), {842, 595}, true, false, 1},
+        {"half-Letter on Letter",
+         paper::custom(5.5, 8.5, paper::Unit::Inches),
+         {792, 612},
+         true,
+         false,
+         1},
+        {"A4 on A3", paper::named(Size::A4), {1191, 842}, true, false, 1},
+        {"Letter on Tabloid", paper::named(Size::Letter), {1224, 792}, true, false, 1},
+        {"A5 landscape above each other on A4", a5Landscape, {595, 842}, true, true, 1},
+        // Legal has no sheet twice its size: Legal landscape, pages at 8.5/14.
+        {"Legal turned", paper::named(Size::Legal), {1008, 612}, false, false, 612.0f / 1008},
+        {"6x9 in turned",
+         paper::custom(6, 9, paper::Unit::Inches),
+         {648, 432},
+         false,
+         false,
+         432.0f / 648},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        for (auto layout : {imposition::Layout::Booklet, imposition::Layout::TwoUp}) {
+            const imposition::Sheet s = imposition::sheetFor(r.page, layout);
+            EXPECT_EQ(QSize(qRound(s.sheetWidth / 20), qRound(s.sheetHeight / 20)), r.sheetPoints);
+            EXPECT_EQ(pageLayoutOf(s.paper).fullRectPoints().size(), r.sheetPoints);
+            EXPECT_EQ(s.doubleSize, r.doubleSize);
+            EXPECT_EQ(s.stacked, r.stacked);
+            EXPECT_NEAR(s.scale, r.scale, 0.01);
+            // Both pages lie inside the sheet, one in each half.
+            const float w = s.pageWidth * s.scale, h = s.pageHeight * s.scale;
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_GE(s.x[i], -0.5f);
+                EXPECT_GE(s.y[i], -0.5f);
+                EXPECT_LE(s.x[i] + w, s.sheetWidth + 0.5f);
+                EXPECT_LE(s.y[i] + h, s.sheetHeight + 0.5f);
+            }
+            if (s.stacked)
+                EXPECT_GE(s.y[1], s.y[0] + h - 0.5f);
+            else
+                EXPECT_GE(s.x[1], s.x[0] + w - 0.5f);
+            // A booklet's pages meet at the fold.
+            if (layout == imposition::Layout::Booklet && !s.stacked)
+                EXPECT_NEAR(s.x[0] + w, s.x[1], 0.5f);
+        }
     }
 }
 

@@ -266,6 +266,29 @@ TEST(ChordProImport, ManyFilesComeInInTheirOrder)
     EXPECT_EQ(other.SongCount(), 1);
 }
 
+// Files are read only while those in hand stay within a bound of some megabytes; a
+// file over it waits for the others and then comes in alone, never for ever.
+TEST(ChordProImport, FilesOverTheMemoryBoundComeInOneAfterAnother)
+{
+    QTemporaryDir dir;
+    QByteArray filler;
+    for (int line = 0; line < 90000; ++line)
+        filler += "# a comment line that the import skips, " + QByteArray(60, 'x') + "\n";
+    QStringList files;
+    for (int i = 0; i < 4; ++i)
+        files << write(dir, QStringLiteral("big%1.cho").arg(i),
+                       "{title: Big " + QByteArray::number(i) + "}\n" + filler + "[C]end\n");
+    files.insert(2, write(dir, QStringLiteral("small.cho"), "{title: Small}\nx\n"));
+    SbProject book;
+    makeBook(book);
+    const ImportReport r = importFiles(book, files);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.added.size(), 5u);
+    EXPECT_EQ(r.added[2]->Title(), QStringLiteral("Small"));
+    EXPECT_EQ(r.added[4]->Title(), QStringLiteral("Big 3"));
+    EXPECT_TRUE(plainText(*r.added[4]).endsWith(QStringLiteral("‹C›end")));
+}
+
 TEST(ChordProExport, FolderGetsAFilePerSongAndACHOFileTheBook)
 {
     QTemporaryDir dir;

@@ -57,7 +57,7 @@ std::optional<int> QtPrinterSystem::copyCount(const QString& name) const
 
 std::unique_ptr<DrawingSurface>
 QtPrinterSystem::newDocument(const QString& name, std::optional<int> copies, const QString& jobName,
-                             const paper::Paper& paper, bool wholeJob)
+                             const paper::Paper& paper, bool wholeJob, bool booklet)
 {
     auto printer =
         std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
@@ -71,10 +71,11 @@ QtPrinterSystem::newDocument(const QString& name, std::optional<int> copies, con
     printer->setCreator(QStringLiteral("Cantorelle"));
     if (copies)
         printer->setCopyCount(*copies);
-    if (const auto it = m_configured.find(name); it != m_configured.end()) {
+    const auto configured = m_configured.find(name);
+    if (configured != m_configured.end()) {
         // The settings chosen in the system's dialog. The print system keeps some
         // of them (page ranges, finishing) as its own job options on the engine.
-        const QPrinter& chosen = *it->second;
+        const QPrinter& chosen = *configured->second;
         printer->setDuplex(chosen.duplex());
         printer->setPaperSource(chosen.paperSource());
         printer->setColorMode(chosen.colorMode());
@@ -87,6 +88,11 @@ QtPrinterSystem::newDocument(const QString& name, std::optional<int> copies, con
             printer->printEngine()->setProperty(jobOptions,
                                                 chosen.printEngine()->property(jobOptions));
     }
+    // A booklet's sheets are printed on both sides and folded: turned on the short
+    // edge, the back of each sheet stands the same way up as its front. A way of
+    // printing both sides chosen in the printer's properties stays.
+    if (booklet && (configured == m_configured.end() || printer->duplex() == QPrinter::DuplexNone))
+        printer->setDuplex(QPrinter::DuplexShortSide);
     auto surface = std::make_unique<PrinterSurface>(std::move(printer));
     surface->setContinuous(wholeJob);
     return surface;

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Paper.h"
 #include "base/ui/DialogRunner.h"
+#include "output/Imposition.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,9 +29,11 @@ public:
     // sends the job. copies is nullopt to leave the printer's own count; the pages
     // are of the book's paper. With wholeJob the document takes several songs:
     // ending one only starts a new page, and the job is sent when the surface goes.
+    // A booklet (booklet) prints on both sides of the paper, turned on its short
+    // edge, unless the printer's properties chose another way of printing both sides.
     virtual std::unique_ptr<DrawingSurface>
     newDocument(const QString& printer, std::optional<int> copies, const QString& jobName,
-                const paper::Paper& paper, bool wholeJob) = 0;
+                const paper::Paper& paper, bool wholeJob, bool booklet) = 0;
     // The system's own print dialog on the printer (another printer may be chosen
     // there), run through run: its settings (duplex, paper source, colour, page
     // range, copies) stay with that printer for the rest of the run and go with
@@ -50,7 +53,7 @@ public:
     std::optional<int> copyCount(const QString& printer) const override;
     std::unique_ptr<DrawingSurface> newDocument(const QString& printer, std::optional<int> copies,
                                                 const QString& jobName, const paper::Paper& paper,
-                                                bool wholeJob) override;
+                                                bool wholeJob, bool booklet) override;
     std::optional<QString> editProperties(QWidget* parent, const QString& printer,
                                           const DialogRunner& run) override;
 
@@ -61,9 +64,11 @@ private:
 
 // The print choices of this run of the program, kept between the print dialog and
 // the progress window and from one job to the next: the printer in use (the
-// system's default until the user picks another) and its copies count.
+// system's default until the user picks another), its copies count and how many
+// pages go on a sheet side.
 struct PrintSession
 {
     QString printer;
     std::optional<int> copies; // nullopt: the printer's own setting
+    imposition::Layout layout = imposition::Layout::OnePerSheet; // pages per sheet side
 };

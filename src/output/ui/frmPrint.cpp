@@ -6,8 +6,10 @@
 #include "base/UserInteraction.h"
 #include "base/ui/Named.h"
 #include "base/ui/frmHelp.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "output/OutputChordDisplay.h"
+#include "output/PaperPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +54,19 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     lblCopies = named(new QLabel(tr("Number of copies"), this), "lblCopies");
     txtCopies = named(new QLineEdit(QStringLiteral("1"), this), "txtCopies");
     txtCopies->installEventFilter(new SelectAllOnFocus(txtCopies));
+    lblLayout = named(new QLabel(tr("Pages per sheet"), this), "lblLayout");
+    cmbLayout = named(new QComboBox(this), "cmbLayout");
+    // In the order of imposition::Layout.
+    cmbLayout->addItem(tr("One page"), int(imposition::Layout::OnePerSheet));
+    cmbLayout->addItem(tr("Two pages side by side (2-up)"), int(imposition::Layout::TwoUp));
+    cmbLayout->addItem(tr("Booklet (print both sides, fold in the middle)"),
+                       int(imposition::Layout::Booklet));
+    cmbLayout->setToolTip(tr("2-up and booklets print two pages on each side of a sheet twice "
+                             "the page (A5 pages on A4, Letter on Tabloid), or on the book's "
+                             "paper turned, with the pages made smaller"));
+    cmbLayout->setCurrentIndex(cmbLayout->findData(int(session.layout)));
+    lblLayout->setBuddy(cmbLayout);
+    lblSheet = named(new QLabel(this), "lblSheet");
     chkSongs = named(new QCheckBox(tr("Print song sheets"), this), "chkSongs");
     chkSongs->setChecked(true);
     chkOverhead = named(new QCheckBox(tr("Print overheads"), this), "chkOverhead");
@@ -84,6 +99,9 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
     grid->addWidget(cmdProperties, 0, 2);
     grid->addWidget(lblCopies, 1, 0);
     grid->addWidget(txtCopies, 1, 1);
+    grid->addWidget(lblLayout, 2, 0);
+    grid->addWidget(cmbLayout, 2, 1, 1, 2);
+    grid->addWidget(lblSheet, 3, 1, 1, 2);
     auto* checks = new QVBoxLayout;
     for (QCheckBox* c : {chkSongs, chkOverhead, chkNumeric, chkAlphabetical})
         checks->addWidget(c);
@@ -106,6 +124,9 @@ frmPrint::frmPrint(const SbProject& project, PrinterSystem& printers, PrintSessi
 
     connect(cmbPrinters, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &frmPrint::printerChanged);
+    connect(cmbLayout, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &frmPrint::updateSheetNote);
+    updateSheetNote();
     connect(chkSongs, &QCheckBox::toggled, this, &frmPrint::updateSongList);
     connect(chkOverhead, &QCheckBox::toggled, this, &frmPrint::updateSongList);
     connect(cmdOk, &QPushButton::clicked, this, &frmPrint::ok);
@@ -168,6 +189,36 @@ void frmPrint::editPrinterProperties()
         printerChanged(cmbPrinters->currentIndex());
 }
 
+namespace {
+// A sheet's name as the user knows it: "A4", "Tabloid", else its sides.
+QString paperName(const paper::Paper& p)
+{
+    if (p.size != paper::Size::Custom)
+        return paper::sizeName(p.size);
+    const QPageSize size = pageSizeOf(p);
+    if (size.id() == QPageSize::Tabloid)
+        return QStringLiteral("Tabloid"); // Qt adds " / ANSI B"
+    return size.id() != QPageSize::Custom ? size.name() : paper::describe(p);
+}
+} // namespace
+
+void frmPrint::updateSheetNote()
+{
+    const auto layout = imposition::Layout(cmbLayout->currentData().toInt());
+    // The line stays (empty) for one page a side, so the dialog keeps its size.
+    if (layout == imposition::Layout::OnePerSheet) {
+        lblSheet->clear();
+        return;
+    }
+    const paper::Paper page = bookpage::paperOf(m_project);
+    const imposition::Sheet sheet = imposition::sheetFor(page, layout);
+    lblSheet->setText(sheet.doubleSize ? tr("Two %1 pages on each side of %2 paper")
+                                             .arg(paperName(page), paperName(sheet.paper))
+                                       : tr("Two %1 pages at %2% on each side of %1 paper turned")
+                                             .arg(paperName(page))
+                                             .arg(qRound(sheet.scale * 100)));
+}
+
 void frmPrint::updateSongList()
 {
     // A set list prints all its entries: the list only shows them.
@@ -207,6 +258,7 @@ PrintDialogValues frmPrint::values() const
     v.contents = chkNumeric->isChecked();
     v.index = chkAlphabetical->isChecked();
     v.separateDocuments = chkSeparate->isChecked();
+    v.layout = imposition::Layout(cmbLayout->currentData().toInt());
     for (int i = 0; i < lstSongs->count(); ++i)
         if (lstSongs->item(i)->isSelected())
             v.selectedTitles.append(lstSongs->item(i)->text());
@@ -221,6 +273,7 @@ void frmPrint::setValues(const PrintDialogValues& v)
     chkNumeric->setChecked(v.contents);
     chkAlphabetical->setChecked(v.index);
     chkSeparate->setChecked(v.separateDocuments);
+    cmbLayout->setCurrentIndex(std::max(0, cmbLayout->findData(int(v.layout))));
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < lstSongs->count(); ++i) {
         QListWidgetItem* item = lstSongs->item(i);
@@ -245,12 +298,14 @@ void frmPrint::ok()
     if (cmbPrinters->currentIndex() >= 0)
         m_session.printer = cmbPrinters->currentText();
     m_session.copies = v.copiesShown ? parseCopies(v.copies) : std::nullopt;
+    m_session.layout = v.layout;
     if (m_setList) {
         m_choices = setListPrintChoices(*m_setList, v.songSheets, v.overheads, ctlChords->value());
     } else {
         m_choices = printChoices(m_project, v);
         m_choices.display = ctlChords->value();
     }
+    m_choices.layout = v.layout;
     saveOutputChordDisplay(m_choices.display);
     accept();
 }

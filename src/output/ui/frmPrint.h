@@ -48,6 +48,7 @@ private:
     void updateSongList();
     void ok();
     void editPrinterProperties();
+    void updateSheetNote();
 
     const SbProject& m_project;
     PrinterSystem& m_printers;
@@ -67,6 +68,9 @@ private:
     QCheckBox* chkAlphabetical;
     QCheckBox* chkSeparate; // each song a print document of its own
     QPushButton* cmdProperties;
+    QLabel* lblLayout;
+    QComboBox* cmbLayout; // pages per sheet side: one, 2-up or booklet
+    QLabel* lblSheet;     // the sheet 2-up and booklets print on
     QListWidget* lstSongs;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;

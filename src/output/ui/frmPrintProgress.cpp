@@ -68,9 +68,14 @@ bool frmPrintProgress::runJob()
     const bool finished = runPrintJob(
         m_project, items,
         [this](const QString& job) {
-            return m_printers.newDocument(m_session.printer, m_session.copies, job,
-                                          bookpage::paperOf(m_project),
-                                          !m_choices.documentName.isEmpty());
+            const bool wholeJob = !m_choices.documentName.isEmpty();
+            const bool booklet = m_choices.layout == imposition::Layout::Booklet;
+            return printDocument(m_choices.layout, bookpage::paperOf(m_project), wholeJob,
+                                 [&](const paper::Paper& sheet) {
+                                     return m_printers.newDocument(m_session.printer,
+                                                                   m_session.copies, job, sheet,
+                                                                   wholeJob, booklet);
+                                 });
         },
         [this](const PrintProgress& p) { return showProgress(p); }, &m_ui, m_choices.documentName);
     m_running = false;

@@ -54,6 +54,7 @@ struct FakeDocument
     QString jobName;
     std::vector<FixedMetricsSurface::Drawn> drawn;
     bool wholeJob = false; // the document takes the whole job
+    bool booklet = false;  // printed on both sides for folding
 };
 
 class FakePrinters : public PrinterSystem
@@ -79,12 +80,12 @@ public:
     }
     std::unique_ptr<DrawingSurface> newDocument(const QString& printer, std::optional<int> copies,
                                                 const QString& jobName, const paper::Paper& paper,
-                                                bool wholeJob) override
+                                                bool wholeJob, bool booklet) override
     {
         papers.push_back(paper);
         if (onNewDocument)
             onNewDocument();
-        documents.push_back({printer, copies, jobName, {}, wholeJob});
+        documents.push_back({printer, copies, jobName, {}, wholeJob, booklet});
         return std::make_unique<Recorder>(documents.back());
     }
 

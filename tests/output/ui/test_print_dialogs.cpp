@@ -238,6 +238,49 @@ TEST_F(PrintDialogs, TheSelectionIsOneJobAndPrinterPropertiesChooseThePrinter)
     EXPECT_EQ(titles, (QStringList{"3. Abide With Me", "1. Zion", "3. Abide With Me", "1. Zion"}));
 }
 
+// Booklet chosen in the dialog: the job goes to the printer on the sheet twice the
+// page (Letter pages on Tabloid, landscape), the three songs on two sheet sides in
+// booklet order; the choice is the dialog's next time.
+TEST_F(PrintDialogs, ABookletPrintsTwoPagesASideInBookletOrderAndIsRemembered)
+{
+    auto d = openDialog();
+    auto* layout = child<QComboBox>(d.get(), "cmbLayout");
+    EXPECT_EQ(layout->currentIndex(), 0);
+    EXPECT_TRUE(child<QLabel>(d.get(), "lblSheet")->text().isEmpty());
+    layout->setCurrentIndex(layout->findData(int(imposition::Layout::Booklet)));
+    EXPECT_EQ(child<QLabel>(d.get(), "lblSheet")->text(),
+              QStringLiteral("Two Letter pages on each side of Tabloid paper"))
+        << child<QLabel>(d.get(), "lblSheet")->text().toStdString();
+    selectSongs(d.get(), {QStringLiteral("Zion"), QStringLiteral("Amazing Grace"),
+                          QStringLiteral("Abide With Me")});
+    click(d.get(), "cmdOk");
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    frmPrintProgress progress(*project, d->choices(), printers, session, ui);
+    EXPECT_TRUE(progress.runJob());
+    ASSERT_EQ(printers.documents.size(), 1u);
+    ASSERT_EQ(printers.papers.size(), 1u);
+    EXPECT_TRUE(printers.documents[0].booklet);
+    EXPECT_TRUE(printers.papers[0].landscape);
+    EXPECT_EQ(printers.papers[0].width, 11 * 1440);
+    EXPECT_EQ(printers.papers[0].height, 17 * 1440);
+    // Sides [_ | Abide], [Amazing | Zion]: each title with the half it stands in.
+    QStringList sides{QString()};
+    for (const auto& drawn : printers.documents[0].drawn) {
+        if (drawn.kind == FixedMetricsSurface::Drawn::NewPage)
+            sides.append(QString());
+        else if (drawn.kind == FixedMetricsSurface::Drawn::Text &&
+                 drawn.text.contains(QLatin1String(". ")))
+            sides.last() +=
+                (drawn.x < 17 * 1440 / 2 ? QStringLiteral("L:") : QStringLiteral("R:")) +
+                drawn.text + QLatin1Char(' ');
+    }
+    EXPECT_EQ(sides, (QStringList{"R:3. Abide With Me ", "L:2. Amazing Grace R:1. Zion "}));
+
+    auto again = openDialog();
+    EXPECT_EQ(child<QComboBox>(again.get(), "cmbLayout")->currentData().toInt(),
+              int(imposition::Layout::Booklet));
+}
+
 // A set list prints as one document in its order, each entry with its own chords;
 // the dialog lists the entries and offers no contents or index.
 TEST_F(PrintDialogs, ASetListPrintsAsOneDocumentInItsOrder)

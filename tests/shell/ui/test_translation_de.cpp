@@ -2,14 +2,18 @@
 // menus and core messages come out German, every entry keeps the placeholders and
 // the access key of its English text, and no two items of a German menu share a key.
 #include "MainWindowFixture.h"
+#include "base/HelpTopics.h"
 #include "base/Translate.h"
 #include "model/SbProject.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -74,6 +78,37 @@ TEST(Translation, AnEnglishOrUnknownLocaleKeepsTheEnglishTexts)
         const LocaleTranslations none(locale);
         EXPECT_EQ(trc("CommandTable", "&File"), q("&File")) << locale.name().toStdString();
         EXPECT_EQ(missingFileError(), q("File does not exist."));
+    }
+}
+
+// Help follows the language the menus are in: German topics under a German
+// locale, the English topic where German has none, English under any other locale.
+QString helpTopic(int context, const QString& folder = HelpFolder())
+{
+    const Result<QString> topic = FindHelpTopic(context, folder);
+    return topic ? QFileInfo(*topic).absoluteFilePath() : q("failure: ") + topic.error();
+}
+
+TEST(Translation, HelpTopicsFollowTheLanguageOfTheMenus)
+{
+    const QString german = HelpFolder() + q("/de/1100.html");
+    {
+        const LocaleTranslations de(kGerman);
+        EXPECT_EQ(uiLanguage(), q("de"));
+        EXPECT_EQ(helpTopic(HelpContext::Print), QFileInfo(german).absoluteFilePath());
+
+        QTemporaryDir folder; // an English topic with no German one beside it
+        ASSERT_TRUE(QDir(folder.path()).mkdir(q("de")));
+        testsupport::writeFile(folder.filePath(q("1100.html")), "<h1>Print</h1>");
+        EXPECT_EQ(helpTopic(HelpContext::Print, folder.path()),
+                  QFileInfo(folder.filePath(q("1100.html"))).absoluteFilePath());
+    }
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::Swahili, QLocale::Kenya)}) {
+        const LocaleTranslations none(locale);
+        EXPECT_EQ(uiLanguage(), q("en"));
+        EXPECT_EQ(helpTopic(HelpContext::Print),
+                  QFileInfo(HelpFolder() + q("/1100.html")).absoluteFilePath());
     }
 }
 
