@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     const QString dir = args[0];
     if (form.isEmpty()) {
         QTextDocument probe;
-        rtf::read(QByteArrayLiteral("{\\rtf1 x}"), &probe);
+        (void)rtf::read(QByteArrayLiteral("{\\rtf1 x}"), &probe);
         form = probe.toPlainText() == QLatin1String("x") ? QStringLiteral("rtf")
                                                          : QStringLiteral("cho");
     }

@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     const SongPtr song = project.Song(k);
     const QString original = song->Text();
     QTextDocument doc;
-    rtf::readSongText(original, &doc);
+    (void)rtf::readSongText(original, &doc);
     QTextCursor end(&doc);
     end.movePosition(QTextCursor::End);
     for (int i = 0; i < 20; ++i)

@@ -175,12 +175,12 @@ QString documentPlainText(const QTextDocument& doc)
 
 // The words are read straight from the RTF, without a document: a long song then
 // takes a few times its size, not the tens of times a document takes.
-bool committedSongText(const SbSong& song, QString* plainText, QString* error)
+Result<QString> committedSongText(const SbSong& song)
 {
     QByteArray bytes;
     if (!song.TextStore().toBytes(bytes))
         bytes = win1252::fromUnicode(song.Text());
-    return rtf::readPlainText(bytes, plainText, error);
+    return rtf::readCheckedPlainText(bytes);
 }
 
 QString convertSongBody(const QString& text, Mode mode, const ChordDisplay& display)
@@ -212,15 +212,15 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
     const auto& songs = project.Songs();
     for (size_t i = 0; i < songs.size(); ++i) {
         const SbSong& song = *songs[i];
-        QString plain;
-        QString readError;
-        if (!source(song, &plain, &readError)) {
+        Result<QString> read = source(song);
+        if (!read) {
             Text failed;
             failed.status = Outcome::Status::Failed;
             failed.error = trc("TextExport", "The song '%1' could not be read: %2")
-                               .arg(song.Title(), readError);
+                               .arg(song.Title(), read.error());
             return failed;
         }
+        const QString plain = std::move(read).value();
 
         bool cancelled = false;
         auto step = [&](qsizetype k) {

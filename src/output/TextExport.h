@@ -29,9 +29,9 @@ QString documentPlainText(const QTextDocument& doc);
 
 // Supplies the plain text of a song. The export window answers with the text of an
 // open song window when there is one; committedSongText reads the song's saved text.
-// On failure the source returns false and describes the problem in error.
-using SongTextSource = std::function<bool(const SbSong& song, QString* plainText, QString* error)>;
-bool committedSongText(const SbSong& song, QString* plainText, QString* error);
+// On failure the source gives the description of the problem.
+using SongTextSource = std::function<Result<QString>(const SbSong& song)>;
+Result<QString> committedSongText(const SbSong& song);
 
 // Called once per character of each song (songIndex from 0, position within its plain
 // text of length size); returning false cancels the export.

@@ -83,10 +83,7 @@ struct ExportFixture : ::testing::Test
     }
     textexport::SongTextSource source()
     {
-        return [this](const SbSong& song, QString* plain, QString*) {
-            *plain = texts[song.Title()];
-            return true;
-        };
+        return [this](const SbSong& song) -> Result<QString> { return texts[song.Title()]; };
     }
     textexport::Outcome run(Mode mode, const textexport::ProgressCallback& progress = {})
     {
@@ -184,9 +181,8 @@ TEST_F(ExportFixture, TextIsMadeOnceAndEncodedAsChosen)
 TEST_F(ExportFixture, UnreadableSongFailsWithItsTitle)
 {
     addSong(QStringLiteral("Broken"), {});
-    auto failing = [](const SbSong&, QString*, QString* error) {
-        *error = QStringLiteral("bad RTF");
-        return false;
+    auto failing = [](const SbSong&) -> Result<QString> {
+        return Failure{QStringLiteral("bad RTF")};
     };
     const textexport::Outcome r = textexport::exportProject(project, Mode::Lyrics, failing);
     EXPECT_EQ(r.status, textexport::Outcome::Status::Failed);
@@ -214,9 +210,9 @@ TEST(TextExport, CommittedTextIsReadThroughTheDocument)
     doc.setPlainText(QStringLiteral("«C  Layout1»‹C›Silent night\nHoly ‹G7›night"));
     SbSong song;
     song.setText(rtf::songTextFromDocument(&doc));
-    QString plain;
-    ASSERT_TRUE(textexport::committedSongText(song, &plain, nullptr));
-    EXPECT_EQ(plain, QStringLiteral("«C  Layout1»‹C›Silent night\nHoly ‹G7›night"));
+    const Result<QString> plain = textexport::committedSongText(song);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(*plain, QStringLiteral("«C  Layout1»‹C›Silent night\nHoly ‹G7›night"));
 
     // Non-breaking spaces have a byte of their own and are kept.
     doc.setPlainText(QStringLiteral("a\u00A0b\n"));

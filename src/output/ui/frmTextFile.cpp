@@ -98,18 +98,17 @@ void frmTextFile::reject()
     QDialog::reject();
 }
 
-bool frmTextFile::songText(const SbSong& song, QString* plain, QString* error) const
+Result<QString> frmTextFile::songText(const SbSong& song) const
 {
     // An open song window keeps the song's working copy current, so its unsaved edits
     // are read from there. Without a way to ask, the working copy is read for every
     // song: it equals the saved text unless a window holds edits.
     if (hasOpenWindow && !hasOpenWindow(song))
-        return textexport::committedSongText(song, plain, error);
+        return textexport::committedSongText(song);
     QTextDocument doc;
-    if (!rtf::readSongText(song.EditText(), &doc, error))
-        return false;
-    *plain = textexport::documentPlainText(doc);
-    return true;
+    if (const Result<void> read = rtf::readSongText(song.EditText(), &doc); !read)
+        return Failure{read.error()};
+    return textexport::documentPlainText(doc);
 }
 
 bool frmTextFile::progress(int songIndex, int position, int size)
@@ -138,9 +137,7 @@ textexport::Text frmTextFile::run()
     pbProject->setMaximum(qMax(m_project.SongCount(), 1));
     textexport::Text result = textexport::exportProjectText(
         m_project, UseChords ? textexport::Mode::ChordsOverLyrics : textexport::Mode::Lyrics,
-        [this](const SbSong& song, QString* plain, QString* error) {
-            return songText(song, plain, error);
-        },
+        [this](const SbSong& song) { return songText(song); },
         [this](int songIndex, int position, int size) {
             return progress(songIndex, position, size);
         },

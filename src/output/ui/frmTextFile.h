@@ -50,7 +50,7 @@ protected:
 private:
     textexport::Text run();
     bool progress(int songIndex, int position, int size);
-    bool songText(const SbSong& song, QString* plain, QString* error) const;
+    Result<QString> songText(const SbSong& song) const;
 
     const SbProject& m_project;
     UserInteraction& m_ui;
