@@ -165,7 +165,6 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
         if (result.error.isEmpty())
             result.error = message;
     };
-    QString message;
 
     const std::vector<BookEntry> entries =
         options.entries ? *options.entries : bookEntries(chooseSongs(project, options.songTitles));
@@ -248,11 +247,14 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                 startPart(QStringLiteral("Contents"), 0, QStringLiteral("contents"));
             else
                 startPart(QStringLiteral("Index"), 0, QStringLiteral("index"));
-            const bool ok = contents
-                                ? PrintContents(project, surface, ui, &message, numbers, linkTarget)
-                                : PrintIndex(project, surface, ui, &message, numbers, linkTarget);
-            if (!ok)
-                note(message);
+            const Result<void> drawn = contents
+                                           ? PrintContents(project, surface, numbers, linkTarget)
+                                           : PrintIndex(project, surface, numbers, linkTarget);
+            if (!drawn) {
+                if (ui)
+                    ui->message(drawn.error(), UserInteraction::Icon::Warning);
+                note(drawn.error());
+            }
             break;
         }
         case BookPartKind::Blank:
@@ -285,8 +287,12 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                       overhead ? 1 : 0, destination(part.entry, overhead));
             RenderPlacement placement;
             placement.firstPageNumber = numbered ? firstPage + 1 : 0;
-            if (!RenderSong(layout, project, surface, placement, ui, &message))
-                note(message);
+            if (const Result<void> drawn = RenderSong(layout, project, surface, placement);
+                !drawn) {
+                if (ui)
+                    ui->message(drawn.error(), UserInteraction::Icon::Warning);
+                note(drawn.error());
+            }
             result.songs.push_back({song->Title(), song->SongIndex(), firstPage, overhead});
             break;
         }

@@ -6,6 +6,7 @@
 #include "SongLayout.h"
 #include "SongLists.h"
 #include "base/Translate.h"
+#include "base/UserInteraction.h"
 #include "model/SbProject.h"
 
 #include <QLocale>
@@ -145,6 +146,10 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         ++stageCount[size_t(item.kind)];
     int ordinal = 0;
     PrintItem::Kind stage = PrintItem::SongSheet;
+    auto show = [ui](const Result<void>& drawn) {
+        if (!drawn && ui)
+            ui->message(drawn.error(), UserInteraction::Icon::Warning);
+    };
     for (const PrintItem& item : items) {
         if (item.kind != stage) {
             stage = item.kind;
@@ -167,11 +172,11 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
             const SongLayout layout = LayoutSong(
                 project, *item.song, *surface, item.kind == PrintItem::Overhead, item.display, ui);
             RenderPlacement placement; // printer, offsets 0, scale 1
-            RenderSong(layout, project, *surface, placement, ui);
+            show(RenderSong(layout, project, *surface, placement));
         } else if (item.kind == PrintItem::Index) {
-            PrintIndex(project, *surface, ui);
+            show(PrintIndex(project, *surface));
         } else {
-            PrintContents(project, *surface, ui);
+            show(PrintContents(project, *surface));
         }
     }
     return true;

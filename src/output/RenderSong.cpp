@@ -5,7 +5,6 @@
 #include "SongLayout.h"
 #include "base/AppInfo.h"
 #include "base/Translate.h"
-#include "base/UserInteraction.h"
 #include "model/SbProject.h"
 
 #include <cmath>
@@ -84,17 +83,12 @@ QString printErrorMessage(const QString& detail)
     return trc("RenderSong", "Cantorelle could not print the document.\r\n\r\n%1").arg(detail);
 }
 
-bool reportSurfaceFailure(const DrawingSurface& surface, UserInteraction* ui, QString* error)
+Result<void> surfaceResult(const DrawingSurface& surface)
 {
     const QString failure = surface.error();
     if (failure.isEmpty())
-        return true;
-    const QString message = printErrorMessage(failure);
-    if (ui)
-        ui->message(message, UserInteraction::Icon::Warning);
-    if (error)
-        *error = message;
-    return false;
+        return {};
+    return Failure{printErrorMessage(failure)};
 }
 
 void setFooterFont(DrawingSurface& surface, float scale, bool underline)
@@ -144,8 +138,8 @@ void DrawPageNumber(DrawingSurface& surface, int number, const PageFrame& frame,
     surface.print(text, false);
 }
 
-bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
-                RenderPlacement& placement, UserInteraction* ui, QString* error)
+Result<void> RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
+                        RenderPlacement& placement)
 {
     const bool printer = placement.printer;
     const float scale = printer || placement.scale == 0 ? 1 : placement.scale;
@@ -234,5 +228,5 @@ bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurfa
     if (printer && placement.endDocument)
         surface.endDocument();
 
-    return reportSurfaceFailure(surface, ui, error);
+    return surfaceResult(surface);
 }

@@ -3,7 +3,6 @@
 #include "DrawingSurface.h"
 #include "RenderSong.h"
 #include "base/Units.h"
-#include "base/UserInteraction.h"
 #include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
@@ -137,9 +136,9 @@ private:
     PageFrame m_frame;
 };
 
-bool printList(const SbProject& project, const std::vector<int>& allSongs, bool letterGroups,
-               DrawingSurface& surface, UserInteraction* ui, QString* error,
-               const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
+Result<void> printList(const SbProject& project, const std::vector<int>& allSongs,
+                       bool letterGroups, DrawingSurface& surface, const ListPageNumbers& numbers,
+                       const SongLinkTarget& linkTarget)
 {
     const std::vector<int> order = listed(allSongs, numbers);
     const bool numbered = numbers.firstPage > 0;
@@ -191,7 +190,7 @@ bool printList(const SbProject& project, const std::vector<int>& allSongs, bool 
     if (numbers.endDocument)
         surface.endDocument();
 
-    return reportSurfaceFailure(surface, ui, error);
+    return surfaceResult(surface);
 }
 
 int countPages(const SbProject& project, const std::vector<int>& allSongs, bool letterGroups,
@@ -218,16 +217,16 @@ std::vector<int> indexOrder(const SbProject& project)
     return order;
 }
 
-bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
-                   QString* error, const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
+Result<void> PrintContents(const SbProject& project, DrawingSurface& surface,
+                           const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
 {
-    return printList(project, bookOrder(project), false, surface, ui, error, numbers, linkTarget);
+    return printList(project, bookOrder(project), false, surface, numbers, linkTarget);
 }
 
-bool PrintIndex(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
-                QString* error, const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
+Result<void> PrintIndex(const SbProject& project, DrawingSurface& surface,
+                        const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
 {
-    return printList(project, indexOrder(project), true, surface, ui, error, numbers, linkTarget);
+    return printList(project, indexOrder(project), true, surface, numbers, linkTarget);
 }
 
 int contentsPageCount(const SbProject& project, DrawingSurface& surface,

@@ -80,7 +80,7 @@ TEST_F(SheetTest, TheSongsCapoIsShownUnlessTheOutputSaysOtherwise)
     // The sounding chord is drawn smaller right after the shape.
     surface.clear();
     RenderPlacement printer;
-    ASSERT_TRUE(RenderSong(l, proj, surface, printer, &ui));
+    ASSERT_TRUE(RenderSong(l, proj, surface, printer));
     const Drawn *shape = nullptr, *sounding = nullptr;
     for (const Drawn& d : surface.drawn) {
         if (d.kind == Drawn::Text && d.text == QLatin1String("F"))
@@ -112,7 +112,7 @@ TEST_F(SheetTest, DiagramsInOrderOfFirstUseAboveTheFirstLine)
     // Drawn on the first sheet below the capo note: the names and the finger dots.
     surface.clear();
     RenderPlacement printer;
-    ASSERT_TRUE(RenderSong(l, proj, surface, printer, &ui));
+    ASSERT_TRUE(RenderSong(l, proj, surface, printer));
     int names = 0, lines = 0;
     for (const Drawn& dr : surface.drawn) {
         if (dr.kind == Drawn::Text && (dr.text == "C" || dr.text == "G" || dr.text == "Am") &&

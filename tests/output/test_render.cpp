@@ -35,7 +35,7 @@ struct RenderTest : ::testing::Test
     std::vector<Drawn> render(const SongLayout& l, RenderPlacement& placement)
     {
         surface.clear();
-        EXPECT_TRUE(RenderSong(l, proj, surface, placement, &ui));
+        EXPECT_TRUE(RenderSong(l, proj, surface, placement));
         return surface.drawn;
     }
     static const Drawn* find(const std::vector<Drawn>& drawn, const QString& text, int nth = 0)
@@ -229,7 +229,7 @@ TEST_F(RenderTest, PreviewDrawsScaledPageFramesAndSkipsLinesOutOfView)
     }
 }
 
-TEST_F(RenderTest, SurfaceFailureShowsThePrintError)
+TEST_F(RenderTest, SurfaceFailureGivesThePrintError)
 {
     class FailingSurface : public FixedMetricsSurface
     {
@@ -238,13 +238,12 @@ TEST_F(RenderTest, SurfaceFailureShowsThePrintError)
     } failing;
     SongLayout l = LayoutSong(proj, songObj, *document({{"la"}}), failing, false, &ui);
     RenderPlacement placement;
-    QString error;
-    EXPECT_FALSE(RenderSong(l, proj, failing, placement, &ui, &error));
-    ASSERT_EQ(ui.messages.size(), 1u);
+    const Result<void> drawn = RenderSong(l, proj, failing, placement);
+    EXPECT_FALSE(drawn);
     EXPECT_EQ(
-        ui.messages[0].text,
+        drawn.error(),
         QStringLiteral("Cantorelle could not print the document.\r\n\r\nPrinter out of paper."));
-    EXPECT_EQ(error, ui.messages[0].text);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 } // namespace

@@ -80,9 +80,9 @@ void BookPageArea::drawListPage(PainterSurface& surface, const SbProject& projec
         PageWindowSurface window(surface, page.pageInPart, h, v, s);
         const ListPageNumbers numbers = pages.listNumbers(project, index - page.pageInPart);
         if (page.kind == BookPartKind::Contents)
-            PrintContents(project, window, nullptr, nullptr, numbers);
+            (void)PrintContents(project, window, numbers);
         else
-            PrintIndex(project, window, nullptr, nullptr, numbers);
+            (void)PrintIndex(project, window, numbers);
     } else if (page.number > 0) {
         DrawPageNumber(surface, page.number,
                        {pages.pageWidth(), pages.pageHeight(), project.sLeftMargin * inch,
@@ -126,7 +126,7 @@ void BookPageArea::paintEvent(QPaintEvent*)
             placement.verticalOffset = float(g.pageTop(songFirst) - y) * py;
             placement.firstPageNumber = page.number > 0 ? page.number - page.pageInPart : 0;
             // No message box from a paint event.
-            RenderSong(pages.layout(page.entry), *project, surface, placement, nullptr);
+            (void)RenderSong(pages.layout(page.entry), *project, surface, placement);
         } else {
             drawListPage(surface, *project, i, h, float(g.pageTop(i) - y) * py, s);
         }

@@ -440,7 +440,7 @@ void frmPreview::paintEvent(QPaintEvent*)
         placement.scale = scale();
         // No message box from a paint event; a screen that cannot be drawn on shows
         // nothing.
-        RenderSong(layout, *p, *m_surface, placement, nullptr);
+        (void)RenderSong(layout, *p, *m_surface, placement);
     };
     if (m_setList) {
         // Only the entries whose pages reach into the window.
