@@ -8,7 +8,6 @@
 #include "SongText.h"
 #include "base/Translate.h"
 #include "base/Units.h"
-#include "base/UserInteraction.h"
 #include "chords/ChordDisplay.h"
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
@@ -490,11 +489,9 @@ void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song
     out.lineGap = project.sLineBreak * units::TwipsPerInch;
 }
 
-SongLayout failed(SongLayout out, UserInteraction* ui)
+SongLayout failed(SongLayout out)
 {
     out.error = songErrorMessage();
-    if (ui)
-        ui->message(out.error, UserInteraction::Icon::Warning);
     return out;
 }
 
@@ -506,16 +503,15 @@ QString capoNoteText(int fret)
 }
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
-                      DrawingSurface& surface, bool noChords, UserInteraction* ui)
+                      DrawingSurface& surface, bool noChords)
 {
-    return LayoutSong(project, song, doc, surface, noChords, ChordDisplay{}, ui);
+    return LayoutSong(project, song, doc, surface, noChords, ChordDisplay{});
 }
 
 namespace {
 
 SongLayout layoutText(const SbProject& project, const SbSong& song, SongText& text,
-                      DrawingSurface& surface, bool noChords, const ChordDisplay& display,
-                      UserInteraction* ui)
+                      DrawingSurface& surface, bool noChords, const ChordDisplay& display)
 {
     SongLayout out;
     fixQuantities(out, project, song, surface, noChords, display);
@@ -539,28 +535,27 @@ SongLayout layoutText(const SbProject& project, const SbSong& song, SongText& te
     const bool ok = layouter.run();
     out.fonts = text.takeFonts();
     if (!ok)
-        return failed(std::move(out), ui);
+        return failed(std::move(out));
     return out;
 }
 
 } // namespace
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
-                      DrawingSurface& surface, bool noChords, const ChordDisplay& display,
-                      UserInteraction* ui)
+                      DrawingSurface& surface, bool noChords, const ChordDisplay& display)
 {
     SongText text(doc);
-    return layoutText(project, song, text, surface, noChords, display, ui);
+    return layoutText(project, song, text, surface, noChords, display);
 }
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
-                      bool noChords, UserInteraction* ui)
+                      bool noChords)
 {
-    return LayoutSong(project, song, surface, noChords, ChordDisplay{}, ui);
+    return LayoutSong(project, song, surface, noChords, ChordDisplay{});
 }
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
-                      bool noChords, const ChordDisplay& display, UserInteraction* ui)
+                      bool noChords, const ChordDisplay& display)
 {
     // The document is only read into the song's text, and gone before the layout:
     // a long song's document takes several times the memory of its text.
@@ -580,9 +575,9 @@ SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurfa
         if (!read) {
             SongLayout out;
             fixQuantities(out, project, song, surface, noChords, display);
-            return failed(std::move(out), ui);
+            return failed(std::move(out));
         }
         text.emplace(doc);
     }
-    return layoutText(project, song, *text, surface, noChords, display, ui);
+    return layoutText(project, song, *text, surface, noChords, display);
 }

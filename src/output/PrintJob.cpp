@@ -6,7 +6,6 @@
 #include "SongLayout.h"
 #include "SongLists.h"
 #include "base/Translate.h"
-#include "base/UserInteraction.h"
 #include "model/SbProject.h"
 
 #include <QLocale>
@@ -135,7 +134,8 @@ QString printCancelledMessage()
 
 bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
                  const SurfaceFactory& newDocument,
-                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui,
+                 const std::function<bool(const PrintProgress&)>& progress,
+                 const std::function<void(const QString& message)>& failed,
                  const QString& documentName)
 {
     // One document for the whole job: made before the first item, ended when it goes.
@@ -146,9 +146,9 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         ++stageCount[size_t(item.kind)];
     int ordinal = 0;
     PrintItem::Kind stage = PrintItem::SongSheet;
-    auto show = [ui](const Result<void>& drawn) {
-        if (!drawn && ui)
-            ui->message(drawn.error(), UserInteraction::Icon::Warning);
+    auto show = [&failed](const QString& message) {
+        if (!message.isEmpty() && failed)
+            failed(message);
     };
     for (const PrintItem& item : items) {
         if (item.kind != stage) {
@@ -169,14 +169,15 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         if (!surface)
             continue;
         if (isSong) {
-            const SongLayout layout = LayoutSong(
-                project, *item.song, *surface, item.kind == PrintItem::Overhead, item.display, ui);
+            const SongLayout layout = LayoutSong(project, *item.song, *surface,
+                                                 item.kind == PrintItem::Overhead, item.display);
+            show(layout.error);
             RenderPlacement placement; // printer, offsets 0, scale 1
-            show(RenderSong(layout, project, *surface, placement));
+            show(RenderSong(layout, project, *surface, placement).error());
         } else if (item.kind == PrintItem::Index) {
-            show(PrintIndex(project, *surface));
+            show(PrintIndex(project, *surface).error());
         } else {
-            show(PrintContents(project, *surface));
+            show(PrintContents(project, *surface).error());
         }
     }
     return true;

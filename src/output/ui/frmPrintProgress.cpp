@@ -72,7 +72,9 @@ bool frmPrintProgress::runJob()
                                           bookpage::paperOf(m_project),
                                           !m_choices.documentName.isEmpty());
         },
-        [this](const PrintProgress& p) { return showProgress(p); }, &m_ui, m_choices.documentName);
+        [this](const PrintProgress& p) { return showProgress(p); },
+        [this](const QString& message) { m_ui.message(message, UserInteraction::Icon::Warning); },
+        m_choices.documentName);
     m_running = false;
     if (!finished)
         m_ui.message(printCancelledMessage(), UserInteraction::Icon::Information);
