@@ -6,15 +6,14 @@
 //   bench_book_view_driver CORPUS_DIR [--runs N] [--song K]
 //
 // Measures on a 96 dpi image, as the view does on the screen. Prints one JSON line.
+#include "BenchCorpusBook.h"
 #include "BenchTiming.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
-#include "model/Win1252.h"
 #include "output/BookPages.h"
 #include "output/PainterSurface.h"
 #include "output/RenderSong.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextCursor>
@@ -22,12 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QImage screenImage(int w, int h)
 {
@@ -45,7 +38,7 @@ void drawSong(const BookPages& pages, int entry, const SbProject& project)
     RenderPlacement placement;
     placement.printer = false;
     placement.scale = 0.5f;
-    RenderSong(pages.layout(entry), project, surface, placement, nullptr);
+    (void)RenderSong(pages.layout(entry), project, surface, placement);
     surface.finish();
 }
 
@@ -74,24 +67,7 @@ int main(int argc, char** argv)
     }
     const QString dir = args[0];
     SbProject project;
-    project.TitleFont.Size = 16;
-    project.TitleFont.Bold = true;
-    project.ChordFont.Size = 11;
-    project.ChordFont.Bold = true;
-    project.DefaultSongFont.FontName = QStringLiteral("Times New Roman");
-    project.DefaultSongFont.Size = 18;
-    const QStringList rows =
-        QString::fromUtf8(readAll(dir + QStringLiteral("/songs.tsv"))).split(QLatin1Char('\n'));
-    for (int i = 1; i < rows.size(); ++i) {
-        const QStringList cols = rows[i].split(QLatin1Char('\t'));
-        if (cols.size() < 2)
-            continue;
-        auto song = std::make_shared<SbSong>();
-        song->setTitle(QStringLiteral("%1 (%2)").arg(cols[1]).arg(i));
-        song->setText(
-            win1252::toUnicode(readAll(dir + QStringLiteral("/rtf/%1.rtf").arg(cols[0]))));
-        project.AddNewSong(song);
-    }
+    addCorpusSongs(project, dir, CorpusForm::Rtf, CorpusTitles::Numbered);
     const int n = project.SongCount();
     if (n == 0) {
         std::fprintf(stderr, "no songs in %s\n", qPrintable(dir));
