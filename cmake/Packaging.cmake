@@ -54,6 +54,9 @@ endforeach()
 install(FILES ${CANTORELLE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${man_dir}/cantorelle-cli.1.gz ${man_dir}/cantorelle.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The package's copyright statement, where Debian keeps one for every package.
+install(FILES ${PROJECT_SOURCE_DIR}/data/doc/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/cantorelle)
 
 # The Debian package. Its Depends are the shared libraries the programs link
 # (found by dpkg-shlibdeps) plus what they load or use at run time: Qt's platform

@@ -51,6 +51,7 @@ expected=(
     /usr/share/icons/hicolor/scalable/apps/cantorelle.svg
     /usr/share/man/man1/cantorelle-cli.1.gz
     /usr/share/man/man1/cantorelle.1.gz
+    /usr/share/doc/cantorelle/copyright
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/cantorelle.png")
@@ -60,7 +61,7 @@ for path in "${expected[@]}"; do
 done
 # Files for building the data, not for using it, stay out.
 for path in /usr/share/cantorelle/layout-template.txt /usr/share/cantorelle/samples/src/ \
-    /usr/share/cantorelle/cantorelle.desktop /usr/share/cantorelle/mime/; do
+    /usr/share/cantorelle/cantorelle.desktop /usr/share/cantorelle/mime/ /usr/share/cantorelle/doc/; do
     if grep -qxF "$path" "$tmp/contents"; then fail "the package holds $path"; fi
 done
 

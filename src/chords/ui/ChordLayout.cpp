@@ -177,21 +177,50 @@ void ChordLayout::paintButton(QPainter& painter, int index) const
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 
-    const QString label = buttonLabel(index);
     QRect textRect = rect;
     if (selected)
         textRect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    style()->drawItemText(&painter, textRect, Qt::AlignCenter, option.palette, isEnabled(), label,
-                          QPalette::ButtonText);
+    // A long name in a narrow pane is drawn a little smaller before it is cut, so
+    // "Cmaj7" stays whole where it would otherwise show as "Cma".
+    const QFont shrunk = labelFont(index);
+    const QFont saved = painter.font();
+    painter.setFont(shrunk);
+    style()->drawItemText(&painter, textRect, Qt::AlignCenter, option.palette, isEnabled(),
+                          labelIn(index, shrunk), QPalette::ButtonText);
+    painter.setFont(saved);
 }
 
 QString ChordLayout::buttonLabel(int index) const
 {
-    const QFontMetricsF fm(font());
+    return labelIn(index, labelFont(index));
+}
+
+QString ChordLayout::labelIn(int index, const QFont& labelFont) const
+{
+    const QFontMetricsF fm(labelFont);
     const double room = buttonRect(index, metrics()).width / TwipsPerPixel - 4;
     return fitLabel(shownChord(index), room,
                     [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+}
+
+QFont ChordLayout::labelFont(int index) const
+{
+    // Down to three quarters of the grid's font, a point at a time, until the name
+    // fits; past that the name is cut as before (and given whole as a tip).
+    const QString chord = shownChord(index);
+    const double room = buttonRect(index, metrics()).width / TwipsPerPixel - 4;
+    QFont f = font();
+    const qreal full = f.pointSizeF();
+    if (chord.isEmpty() || full <= 0 || QFontMetricsF(f).horizontalAdvance(chord) <= room)
+        return f;
+    for (qreal size = full - 0.5; size >= full * 0.75; size -= 0.5) {
+        f.setPointSizeF(size);
+        if (QFontMetricsF(f).horizontalAdvance(chord) <= room)
+            return f;
+    }
+    f.setPointSizeF(full * 0.75);
+    return f;
 }
 
 QString ChordLayout::shownChord(int index) const

@@ -90,8 +90,12 @@ private:
     enum class CommitBy { Enter, FocusOrClick };
 
     chordgrid::Metrics metrics() const;
-    // The chord's name as its button shows it, cut to the button's width.
+    // The chord's name as its button shows it: in labelFont, cut to the button's
+    // width if it still does not fit.
     QString buttonLabel(int index) const;
+    QString labelIn(int index, const QFont& labelFont) const;
+    // The grid's font, or a smaller one that fits the chord's name in its button.
+    QFont labelFont(int index) const;
     QRect buttonPixels(int index) const;
     void paintButton(QPainter& painter, int index) const;
     void applyKey();

@@ -21,14 +21,17 @@ frmColor::frmColor(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
     connect(&tmrWatch, &QTimer::timeout, this, &frmColor::watchPointer);
 }
 
-void frmColor::popUp(QPoint topLeft)
+void frmColor::popUp(QPoint topLeft, bool byKeyboard)
 {
     move(topLeft);
+    if (byKeyboard)
+        m_hover = 0;
     show();
     raise();
     activateWindow();
     setFocus();
-    tmrWatch.start();
+    if (!byKeyboard)
+        tmrWatch.start();
 }
 
 void frmColor::setControlColor(QWidget* control, uint32_t bgr)
@@ -96,11 +99,47 @@ void frmColor::choose(int index)
 
 void frmColor::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    using colorpalette::Columns;
+    using colorpalette::Count;
+    const int at = m_hover < 0 ? 0 : m_hover;
+    int to = -1;
+    switch (event->key()) {
+    case Qt::Key_Escape:
         close();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        choose(m_hover);
+        return;
+    case Qt::Key_Left:
+        to = at % Columns > 0 ? at - 1 : at;
+        break;
+    case Qt::Key_Right:
+        to = at % Columns < Columns - 1 ? at + 1 : at;
+        break;
+    case Qt::Key_Up:
+        to = at >= Columns ? at - Columns : at;
+        break;
+    case Qt::Key_Down:
+        to = at + Columns < Count ? at + Columns : at;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = Count - 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
-    QWidget::keyPressEvent(event);
+    // The keyboard has taken over: the pointer no longer closes the palette.
+    tmrWatch.stop();
+    if (to != m_hover) {
+        m_hover = to;
+        update();
+    }
 }
 
 void frmColor::focusOutEvent(QFocusEvent* event)

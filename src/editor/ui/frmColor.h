@@ -9,6 +9,8 @@
 // The pop-up colour palette: 32 squares, shown just below the control whose
 // colour is being chosen. The square under the pointer loses its border; Escape,
 // losing the focus, or the pointer leaving the palette and the control closes it.
+// Opened from the keyboard, the arrow keys move the borderless square and Enter or
+// Space chooses it; the pointer then does not close it.
 //
 // Two modes. Normally a click gives the control (the toolbar swatch) the colour
 // and raises ColorChosen, on which the main window colours the song window's
@@ -24,7 +26,9 @@ public:
     bool UseControl = false;
 
     // Shows the palette with its top left at `topLeft` (screen coordinates).
-    void popUp(QPoint topLeft);
+    // byKeyboard: opened by a key, so the first square is marked and the pointer's
+    // place does not close the palette.
+    void popUp(QPoint topLeft, bool byKeyboard = false);
     // Where the pointer is; tests replace it.
     std::function<QPoint()> pointerPosition;
     int hoveredSquare() const { return m_hover; }

@@ -19,9 +19,11 @@
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolTip>
@@ -99,6 +101,36 @@ void CaptionBar::setActive(bool active)
                                  "padding: 2px 4px; }")
                       .arg(back.name(), text.name()));
     m_active = active;
+}
+
+QString CaptionBar::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void CaptionBar::paintEvent(QPaintEvent*)
+{
+    // The style sheet draws the background and padding; the text is drawn here so
+    // that a long layout title ends in an ellipsis instead of being cut mid-letter.
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, shownText());
+}
+
+bool CaptionBar::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (shownText() != text())
+            QToolTip::showText(help->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void CaptionBar::mousePressEvent(QMouseEvent* event)

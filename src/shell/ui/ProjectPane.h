@@ -17,7 +17,8 @@ class UserInteraction;
 struct Settings;
 
 // A caption bar over the tree or the grid: clicking gives its part the focus,
-// double-clicking gives its part the most room.
+// double-clicking gives its part the most room. A caption wider than the bar is
+// drawn cut with an ellipsis and given whole as a tip; text() stays whole.
 class CaptionBar : public QLabel
 {
     Q_OBJECT
@@ -34,8 +35,13 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The caption as drawn in the bar's width (cut with an ellipsis when too wide).
+    QString shownText() const;
+
     bool m_active = false;
 };
 

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,7 +92,7 @@ frmAdjustFonts::frmAdjustFonts(SbProject& project, AdjustFontsSetup setup, UserI
     top->addLayout(grid);
     top->addLayout(buttons);
     // Help stands first in the row of buttons.
-    QWidget::setTabOrder(m_rows[Change][Color].check, cmdHelp);
+    QWidget::setTabOrder(m_rows[Change][Color].value, cmdHelp);
     QWidget::setTabOrder(cmdHelp, cmdChangeAll);
 
     // Search criteria start ticked, changes unticked.
@@ -127,6 +128,9 @@ void frmAdjustFonts::buildColumn(int side, const char* prefix, const QStringList
             swatch->setFrameShape(QFrame::Box);
             swatch->setMinimumHeight(24);
             swatch->setAutoFillBackground(true);
+            // Reached by Tab; Space, Enter or Down opens the palette.
+            swatch->setFocusPolicy(Qt::StrongFocus);
+            swatch->setAccessibleName(captions[a]);
             swatch->installEventFilter(this);
             value = swatch;
         } else {
@@ -202,14 +206,14 @@ void frmAdjustFonts::setSwatch(QLabel* swatch, uint32_t color)
     swatch->setPalette(p);
 }
 
-void frmAdjustFonts::openPalette(QLabel* swatch)
+void frmAdjustFonts::openPalette(QLabel* swatch, bool byKeyboard)
 {
     // The palette's second mode: a click only colours the swatch, which tells this
     // dialog through its palette change.
     auto* palette = new frmColor(this);
     palette->UseControl = true;
     palette->ActiveColorControl = swatch;
-    palette->popUp(swatch->mapToGlobal(QPoint(0, swatch->height())));
+    palette->popUp(swatch->mapToGlobal(QPoint(0, swatch->height())), byKeyboard);
 }
 
 bool frmAdjustFonts::eventFilter(QObject* watched, QEvent* event)
@@ -217,7 +221,15 @@ bool frmAdjustFonts::eventFilter(QObject* watched, QEvent* event)
     auto* swatch = qobject_cast<QLabel*>(watched);
     if (swatch && (swatch == m_rows[Find][Color].value || swatch == m_rows[Change][Color].value)) {
         if (event->type() == QEvent::MouseButtonRelease && swatch->isEnabled())
-            openPalette(swatch);
+            openPalette(swatch, false);
+        if (event->type() == QEvent::KeyPress && swatch->isEnabled()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                key == Qt::Key_Down) {
+                openPalette(swatch, true);
+                return true;
+            }
+        }
         if (event->type() == QEvent::PaletteChange) {
             const uint32_t chosen = bgrFromColor(swatch->palette().color(QPalette::Window));
             if (chosen != m_colors[sideOf(swatch)])

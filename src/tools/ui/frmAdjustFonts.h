@@ -59,7 +59,7 @@ private:
     void buildColumn(int column, const char* prefix, const QStringList& captions);
     void presetFromSelection();
     void updateEnabling();
-    void openPalette(QLabel* swatch);
+    void openPalette(QLabel* swatch, bool byKeyboard);
     void setSwatch(QLabel* swatch, uint32_t color);
     int sideOf(const QObject* swatch) const;
     void change(bool allSongs);

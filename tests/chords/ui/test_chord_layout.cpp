@@ -244,6 +244,21 @@ TEST_F(Grid, ANameCutToItsButtonIsGivenWholeAsATip)
     EXPECT_EQ(tipAt(2), QStringLiteral("Cmaj7sus4add9"));
 }
 
+TEST_F(Grid, ANameALittleTooWideIsDrawnSmallerInsteadOfCut)
+{
+    // Buttons nine tenths as wide as "Cmaj7" needs at the grid's font: a smaller
+    // font shows it whole, so it needs no tip.
+    layout->setChord(2, QStringLiteral("Cmaj7"));
+    const double needs = QFontMetricsF(grid.font()).horizontalAdvance(QStringLiteral("Cmaj7"));
+    grid.resize(int(5 * (needs * 0.9 + 4)) + 1, grid.height());
+    auto tipAt = [&](int index) {
+        QHelpEvent help(QEvent::ToolTip, centre(index), grid.mapToGlobal(centre(index)));
+        QCoreApplication::sendEvent(&grid, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(2), QString());
+}
+
 } // namespace
 
 namespace {

@@ -274,6 +274,18 @@ TEST_F(Pane, ATitleCutByTheNarrowPaneIsGivenWholeAsATip)
     // (A tip once shown fades out with a delay: the title without one comes first.)
     EXPECT_EQ(tipOver(QStringLiteral("Joy")), QString());
     EXPECT_EQ(tipOver(longTitle), longTitle);
+
+    // The grid's heading too: drawn with an ellipsis, its text and tip whole.
+    ui.inputs.push_back(QStringLiteral("Sevenths, ninths and suspensions for guitar"));
+    trigger("mnuLayoutAddNew");
+    auto* heading = pane()->findChild<QLabel*>(QStringLiteral("lblLayout"));
+    const QString whole = QStringLiteral("Sevenths, ninths and suspensions for guitar (C)");
+    ASSERT_EQ(heading->text(), whole);
+    ASSERT_LT(heading->width(), heading->fontMetrics().horizontalAdvance(whole));
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), heading->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(heading, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), whole);
 }
 
 TEST_F(Pane, TheGridHeadingReadsTheSameAfterShowingAndAfterARename)

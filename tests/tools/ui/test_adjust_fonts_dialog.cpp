@@ -1,5 +1,6 @@
 // The Adjust fonts dialog and its progress window, driven through their controls.
 #include "base/UserInteraction.h"
+#include "editor/ColorPalette.h"
 #include "editor/DocumentFormat.h"
 #include "editor/Rtf.h"
 #include "editor/ui/frmColor.h"
@@ -194,6 +195,29 @@ TEST_F(AdjustFontsDialog, ColourSwatchesThroughThePalette)
     // A disabled swatch opens nothing.
     QTest::mouseClick(child<QLabel>(*d, "lblChangeColor"), Qt::LeftButton);
     EXPECT_TRUE(d->findChildren<frmColor*>().isEmpty());
+}
+
+TEST_F(AdjustFontsDialog, AColourIsChosenFromTheKeyboardAlone)
+{
+    auto d = open();
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    auto* swatch = child<QLabel>(*d, "lblFindColor");
+    EXPECT_EQ(swatch->focusPolicy(), Qt::StrongFocus);
+    swatch->setFocus();
+    QTest::keyClick(swatch, Qt::Key_Space);
+    frmColor* palette = d->findChild<frmColor*>();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->hoveredSquare(), 0);
+    // Right twice and down once: the second row's third square.
+    QTest::keyClick(palette, Qt::Key_Right);
+    QTest::keyClick(palette, Qt::Key_Right);
+    QTest::keyClick(palette, Qt::Key_Down);
+    EXPECT_EQ(palette->hoveredSquare(), colorpalette::Columns + 2);
+    QTest::keyClick(palette, Qt::Key_Return);
+    EXPECT_EQ(d->values().find.color.color,
+              colorpalette::colors()[size_t(colorpalette::Columns + 2)]);
+    WAIT_TRUE(d->findChildren<frmColor*>().isEmpty());
 }
 
 TEST(AdjustFontsQuestion, SaveFirstWhenThereAreUnsavedChanges)
