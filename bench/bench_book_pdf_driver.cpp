@@ -8,7 +8,6 @@
 // only plain text, from chordpro/NNNN.cho turned into the same song text (chord
 // markers, a layout marker, Times New Roman 18 point). Prints one JSON line.
 #include "BenchCorpusBook.h"
-#include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
@@ -78,18 +77,18 @@ int main(int argc, char** argv)
 
     std::vector<double> times;
     BookPdfResult result;
-    ScriptedInteraction ui;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
         BookPdfOptions options;
         options.layoutThreads = threads;
-        result = writeBookPdf(project, args[1], options, &ui);
+        Result<BookPdfResult> written = writeBookPdf(project, args[1], options);
         times.push_back(double(t.nsecsElapsed()) / 1e9);
-        if (!result.ok) {
-            std::fprintf(stderr, "failed: %s\n", qPrintable(result.error));
+        if (!written) {
+            std::fprintf(stderr, "failed: %s\n", qPrintable(written.error()));
             return 1;
         }
+        result = std::move(written).value();
     }
     std::sort(times.begin(), times.end());
     std::printf("{\"songs\": %d, \"form\": \"%s\", \"build_s\": %.3f, \"pdf_s_median\": %.3f, "

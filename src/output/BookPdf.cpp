@@ -8,7 +8,6 @@
 #include "SongLayoutQueue.h"
 #include "SongLists.h"
 #include "base/Translate.h"
-#include "base/UserInteraction.h"
 #include "model/BookPage.h"
 #include "model/SaveFile.h"
 #include "model/SbProject.h"
@@ -143,27 +142,30 @@ void blankPage(DrawingSurface& surface, const SbProject& project, int number)
 }
 } // namespace
 
-BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
-                           const BookPdfOptions& options, UserInteraction* ui)
+Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path,
+                                   const BookPdfOptions& options)
 {
     BookPdfResult result;
     keepFreedMemoryForReuse();
     // The PDF goes into a temporary file that replaces the target only when the whole
     // book is written: a failed or killed run leaves an older PDF of that name intact.
     SaveFile file(path);
-    if (!file.open()) {
-        result.error = file.errorString();
-        return result;
-    }
+    if (!file.open())
+        return Failure{file.errorString()};
     CairoPdfSurface surface(&file.device(), pageLayoutOf(bookpage::paperOf(project)));
     if (const QString date = creationDate(project); !date.isEmpty())
         surface.setCreationDate(date);
     surface.setDocumentInfo(project.Title(), QString());
     surface.setContinuous(true);
     surface.begin();
+    QString firstFailure;
     auto note = [&](const QString& message) {
-        if (result.error.isEmpty())
-            result.error = message;
+        if (firstFailure.isEmpty())
+            firstFailure = message;
+    };
+    auto warn = [&](const QString& message) {
+        if (options.warning)
+            options.warning(message);
     };
 
     const std::vector<BookEntry> entries =
@@ -251,8 +253,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                                            ? PrintContents(project, surface, numbers, linkTarget)
                                            : PrintIndex(project, surface, numbers, linkTarget);
             if (!drawn) {
-                if (ui)
-                    ui->message(drawn.error(), UserInteraction::Icon::Warning);
+                warn(drawn.error());
                 note(drawn.error());
             }
             break;
@@ -273,8 +274,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
             }
             const SongLayout layout = (overhead ? *overheads : *sheets).take(size_t(part.entry));
             if (!layout.ok()) {
-                if (ui)
-                    ui->message(layout.error, UserInteraction::Icon::Warning);
+                warn(layout.error);
                 if (!result.songsWithErrors.contains(song->Title()))
                     result.songsWithErrors.append(song->Title());
             }
@@ -289,8 +289,7 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
             placement.firstPageNumber = numbered ? firstPage + 1 : 0;
             if (const Result<void> drawn = RenderSong(layout, project, surface, placement);
                 !drawn) {
-                if (ui)
-                    ui->message(drawn.error(), UserInteraction::Icon::Warning);
+                warn(drawn.error());
                 note(drawn.error());
             }
             result.songs.push_back({song->Title(), song->SongIndex(), firstPage, overhead});
@@ -302,17 +301,14 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     result.pages = surface.pageCount();
     if (result.cancelled)
         return result; // the temporary file goes with the SaveFile; an older PDF stays
-    if (!file.writeError().isEmpty()) {
-        result.error = trc("BookPdf", "Cannot write '%1': %2.").arg(path, file.writeError());
-        return result;
-    }
+    if (!file.writeError().isEmpty())
+        return Failure{trc("BookPdf", "Cannot write '%1': %2.").arg(path, file.writeError())};
     if (!surface.error().isEmpty()) {
         note(surface.error());
-        return result;
+        return Failure{firstFailure};
     }
-    result.ok = file.commit();
-    if (!result.ok)
-        result.error = file.errorString();
+    if (!file.commit())
+        return Failure{file.errorString()};
     return result;
 }
 

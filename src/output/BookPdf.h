@@ -1,5 +1,6 @@
 #pragma once
 #include "BookDocument.h"
+#include "base/Result.h"
 #include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 #include "model/SetList.h"
@@ -11,7 +12,6 @@
 #include <vector>
 
 class SbProject;
-class UserInteraction;
 
 // What goes into a book PDF. The songs appear in book order whatever order they
 // are chosen in.
@@ -33,13 +33,15 @@ struct BookPdfOptions
     // Threads that lay out songs ahead of the drawing; -1 takes the machine's cores,
     // 0 lays out each song on the drawing thread. The PDF is the same either way.
     int layoutThreads = -1;
+    // Told, as it happens, of a part that could not be laid out (the song error
+    // message) or drawn: the message for the user. The export goes on.
+    std::function<void(const QString& message)> warning;
 };
 
+// A book PDF written, or stopped by progress.
 struct BookPdfResult
 {
-    bool ok = false;        // the PDF was written
     bool cancelled = false; // progress stopped it; nothing was written
-    QString error;          // why it was not, or the first failure inside it
     int pages = 0;
     QStringList songsWithErrors; // songs that could not be laid out in full
     // Where each song part begins (page index from 0), in document order: what an
@@ -59,10 +61,10 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
 // sheets, the overheads, then the index, each song starting on a new page. With the
 // book's pagination choices, a two-page song starts on a left-hand page and every
 // page is numbered, the contents and index giving page numbers.
-// Messages the engine shows (a song that cannot be laid out) go through ui. The file
-// is written through a temporary file and replaces path only when complete.
-BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
-                           const BookPdfOptions& options, UserInteraction* ui = nullptr);
+// The file is written through a temporary file and replaces path only when complete;
+// a failure (the first one inside the book, or the file's) gives why it was not.
+Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path,
+                                   const BookPdfOptions& options);
 
 // The pages the song's sheet prints on in the book PDF (laid out as the PDF lays it
 // out, with the book's page settings and fonts).

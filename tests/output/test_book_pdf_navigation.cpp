@@ -1,6 +1,5 @@
 // The book PDF's outline, links, metadata, fonts and reproducibility, read back with
 // qpdf's JSON and poppler's tools.
-#include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
@@ -108,7 +107,6 @@ struct BookPdfNavigationTest : ::testing::Test
 {
     QTemporaryDir dir;
     SbProject proj;
-    ScriptedInteraction ui;
 
     BookPdfNavigationTest()
     {
@@ -134,11 +132,11 @@ TEST_F(BookPdfNavigationTest, OutlineAndListLinksLeadToTheSongsPages)
     o.songTitles =
         QStringList{QStringLiteral("Amazing Grace"), QString::fromUtf8("Abide \xc3\xa0 moi")};
     o.overheads = true;
-    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
 
     const Navigation nav = readNavigation(pdf);
-    ASSERT_EQ(nav.pages, r.pages);
+    ASSERT_EQ(nav.pages, r->pages);
     const int index = nav.pages;
     const int abideOverhead = index - 1;
     EXPECT_EQ(nav.outline,
@@ -212,8 +210,8 @@ TEST_F(BookPdfNavigationTest, MetadataEmbeddedSubsetFontsAndTheSameBytesEveryRun
     ASSERT_TRUE(testsupport::writeFile(proj.Path, "saved"));
     auto write = [&](const QString& name) {
         const QString path = dir.filePath(name);
-        const BookPdfResult r = writeBookPdf(proj, path, BookPdfOptions{}, &ui);
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        const Result<BookPdfResult> r = writeBookPdf(proj, path, BookPdfOptions{});
+        EXPECT_TRUE(r) << r.error().toStdString();
         return path;
     };
     const QString first = write(QStringLiteral("one.pdf"));
