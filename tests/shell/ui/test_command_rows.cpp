@@ -160,11 +160,7 @@ protected:
 
 TEST_F(Commands, AccessKeysAreUniqueInEveryMenuButWhereTheCaptionsFixThem)
 {
-    showWithNewProject();
-    addSong(QStringLiteral("One"));
-    addSong(QStringLiteral("Two")); // the Window menu lists both windows
-    main.RecentFiles.AddRecent(path("a.sgb"));
-    main.RecentFiles.AddRecent(path("b.sgb"));
+    showWithFullMenus(QStringLiteral("One"), QStringLiteral("Two"));
     // Both captions are fixed by the menu's own design; "&File" and "&Format" take
     // turns through MenuAccessKeys.
     const QStringList allowed{QStringLiteral("&File / &Format"),

@@ -138,11 +138,7 @@ LocaleTranslations* GermanMainWindow::s_german = nullptr;
 
 TEST_F(GermanMainWindow, MenusAreGermanAndTheirAccessKeysNeverClash)
 {
-    showWithNewProject();
-    addSong(QStringLiteral("Eins"));
-    addSong(QStringLiteral("Zwei")); // the Window menu lists both windows
-    main.RecentFiles.AddRecent(path("a.sgb"));
-    main.RecentFiles.AddRecent(path("b.sgb"));
+    showWithFullMenus(QStringLiteral("Eins"), QStringLiteral("Zwei"));
     QStringList titles;
     for (QAction* top : main.menuBar()->actions())
         titles << top->text();
