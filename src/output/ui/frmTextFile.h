@@ -48,7 +48,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    textexport::Text run();
+    Result<textexport::Text> run();
     bool progress(int songIndex, int position, int size);
     Result<QString> songText(const SbSong& song) const;
 
