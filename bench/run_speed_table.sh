@@ -11,6 +11,9 @@
 #   env PS_RUNS  runs of ps2pdf (default RUNS; at N >= 10000 default 1: it takes minutes)
 #   env PROFILE=1  also a profile of one cantorelle-cli pdf run per size (perf): the
 #                  threads' shares and the top functions
+#   env CALLGRIND=1  also the instructions of one run per thread and the top functions
+#                  of the busiest thread (valgrind): counts that do not move with the
+#                  machine's load, to compare builds on a busy machine (slow: minutes)
 # Needs python3, chordii, ps2pdf (ghostscript), pdfinfo and the corpus generator
 # (../shared/bench/gen_corpus.py, or CORPUS_GEN=path); qpdf to count the outline
 # entries and links of the PDF, perf for PROFILE.
@@ -106,6 +109,22 @@ PY
     echo "top functions (self):"
     perf report -i "$T/perf$N.data" --no-children -s dso,symbol --stdio -g none 2>/dev/null \
       | grep '%' | cut -c1-100 | head -20 || true
+  fi
+  if [ "${CALLGRIND:-0}" = 1 ] && command -v valgrind > /dev/null; then
+    echo "### instructions of one cantorelle-cli pdf run ($N songs), per thread"
+    valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$T/cg$N.out" \
+      "$CLI" pdf "$T/book$N.sgb" "$T/cg$N.pdf" > /dev/null 2>&1 || true
+    busiest=
+    for f in "$T/cg$N.out"-*; do
+      n=$(awk '/^summary:/ {print $2; exit}' "$f")
+      echo "thread ${f##*-}: $n"
+      if [ -z "$busiest" ] || [ "$n" -gt "$(awk '/^summary:/ {print $2; exit}' "$busiest")" ]; then
+        busiest=$f
+      fi
+    done
+    echo "top functions (self) of thread ${busiest##*-}:"
+    callgrind_annotate "$busiest" 2>/dev/null | sed -n '/file:function/,$p' | sed -n 3,17p \
+      | cut -c1-110 || true
   fi
 done
 

@@ -107,28 +107,57 @@ void CairoPdfSurface::post(Task task)
         submit();
 }
 
-// Glyphs of one font go to cairo in one call until something else is drawn: a row
-// of chords is one call rather than one per chord.
-void CairoPdfSurface::addGlyphs(cairo_scaled_font_t* font, const std::vector<cairo_glyph_t>& glyphs)
+// The text of a page waits in groups, one per colour and size, until the page ends or
+// something other than text is drawn; then each group goes to cairo as one text
+// object: a page's lyrics are one run of glyphs with a move to each line, rather than
+// a text object (and its matrix, colour and font) for every line. The text does not
+// overlap, so only the order it is written in changes, never what the page shows;
+// anything else drawn first sends the text before it on, so that what overlaps stays
+// in its order.
+CairoPdfSurface::TextGroup& CairoPdfSurface::textGroup(uint32_t color, double em)
 {
-    if (font != m_glyphFont)
-        postGlyphs();
-    m_glyphFont = font;
-    m_glyphs.insert(m_glyphs.end(), glyphs.begin(), glyphs.end());
+    for (TextGroup& g : m_groups)
+        if (g.color == color && g.em == em)
+            return g;
+    m_groups.push_back(TextGroup{color, em, TextLine{}, {}});
+    return m_groups.back();
+}
+
+void CairoPdfSurface::addGlyphs(TextGroup& group, cairo_scaled_font_t* font,
+                                const std::vector<cairo_glyph_t>& glyphs)
+{
+    if (group.runs.empty() || group.runs.back().font != font)
+        group.runs.push_back(GlyphRun{font, {}});
+    std::vector<cairo_glyph_t>& run = group.runs.back().glyphs;
+    run.insert(run.end(), glyphs.begin(), glyphs.end());
 }
 
 void CairoPdfSurface::postGlyphs()
 {
-    if (m_glyphs.empty())
+    if (m_groups.empty())
         return;
-    const bool change = m_cairoFont != m_glyphFont;
-    m_cairoFont = m_glyphFont;
-    m_batch.push_back([change, font = m_glyphFont, run = std::move(m_glyphs)](cairo_t* cr) {
-        if (change)
-            cairo_set_scaled_font(cr, font);
-        cairo_show_glyphs(cr, run.data(), int(run.size()));
-    });
-    m_glyphs = {};
+    std::vector<TextGroup> groups = std::move(m_groups);
+    m_groups = {};
+    for (TextGroup& group : groups) {
+        if (group.color != m_cairoColor) {
+            m_cairoColor = group.color;
+            m_batch.push_back([color = group.color](cairo_t* cr) {
+                cairo_set_source_rgb(cr, double(color & 0xFF) / 255.0,
+                                     double((color >> 8) & 0xFF) / 255.0,
+                                     double((color >> 16) & 0xFF) / 255.0);
+            });
+        }
+        for (GlyphRun& run : group.runs) {
+            const bool change = m_cairoFont != run.font;
+            m_cairoFont = run.font;
+            m_batch.push_back(
+                [change, font = run.font, glyphs = std::move(run.glyphs)](cairo_t* cr) {
+                    if (change)
+                        cairo_set_scaled_font(cr, font);
+                    cairo_show_glyphs(cr, glyphs.data(), int(glyphs.size()));
+                });
+        }
+    }
 }
 
 void CairoPdfSurface::submit()
@@ -260,7 +289,6 @@ void CairoPdfSurface::startWantedPage()
     m_pageWanted = false;
     post([](cairo_t* cr) { cairo_show_page(cr); });
     submit();
-    m_line.open = false;
     ++m_pagesShown;
     ++m_pages;
 }
@@ -273,7 +301,6 @@ bool CairoPdfSurface::prepareDrawing()
         return false;
     startWantedPage();
     for (const QString& name : std::as_const(m_destinationsWanted)) {
-        m_line.open = false;
         post([attributes = "name=" + quoted(name)](cairo_t* cr) {
             cairo_tag_begin(cr, CAIRO_TAG_DEST, attributes.constData());
             cairo_tag_end(cr, CAIRO_TAG_DEST);
@@ -285,10 +312,10 @@ bool CairoPdfSurface::prepareDrawing()
 
 void CairoPdfSurface::setColor(uint32_t color)
 {
+    postGlyphs(); // the text before goes on in its own colour
     if (color == m_cairoColor)
         return;
     m_cairoColor = color;
-    m_line.open = false;
     post([color](cairo_t* cr) {
         cairo_set_source_rgb(cr, double(color & 0xFF) / 255.0, double((color >> 8) & 0xFF) / 255.0,
                              double((color >> 16) & 0xFF) / 255.0);
@@ -424,20 +451,11 @@ void CairoPdfSurface::drawText(float x, float y, QStringView text)
     if (!m_entry || !prepareDrawing())
         return;
     // Characters that continue the pending text on the same baseline join it.
-    if (!m_pending.text.isEmpty() && m_pending.entry == m_entry && m_pending.color == foreColor() &&
-        m_pending.y == y && std::fabs(m_pending.nextX - x) < 0.5f) {
-        m_pending.text += text;
-        m_pending.nextX += measureWidth(text);
-        return;
+    if (!m_pending.continues(m_entry, foreColor(), x, y)) {
+        flush();
+        m_pending.start(m_entry, foreColor(), x, y);
     }
-    flush();
-    m_pending.entry = m_entry;
-    m_pending.color = foreColor();
-    m_pending.x = x;
-    m_pending.y = y;
-    m_pending.nextX = x + measureWidth(text);
-    m_pending.text.clear(); // keeps its buffer: no allocation per text
-    m_pending.text.append(text);
+    m_pending.append(text, measureWidth(text));
 }
 
 // Draws the pending text as glyphs at the advances it was measured with.
@@ -451,18 +469,19 @@ void CairoPdfSurface::drawText(float x, float y, QStringView text)
 // baseline, or a jump of more than ten ems; the shortfall counts from there.
 void CairoPdfSurface::flush()
 {
-    if (m_pending.text.isEmpty() || m_finished)
+    if (m_pending.isEmpty() || m_finished)
         return;
-    FontEntry* e = m_pending.entry;
+    FontEntry* e = m_pending.entry();
     DrawFont& f = drawFont(e);
     const float tppX = m_measure.twipsPerPixelX();
     const float points = e->key.size > 0 ? e->key.size : 1.0f;
     const double em = double(points) * TwipsPerPoint;
-    const double baseline =
-        double(m_pending.y) + double(e->pixelHeight - e->pixelDescent) * m_measure.twipsPerPixelY();
-    setColor(m_pending.color);
+    const double baseline = double(m_pending.y()) +
+                            double(e->pixelHeight - e->pixelDescent) * m_measure.twipsPerPixelY();
+    TextGroup& group = textGroup(m_pending.color(), em);
+    TextLine& line = group.line;
     std::vector<cairo_glyph_t> glyphs;
-    glyphs.reserve(size_t(m_pending.text.size()));
+    glyphs.reserve(size_t(m_pending.text().size()));
     cairo_font_face_t* runFace = nullptr;
     auto showRun = [&] {
         if (glyphs.empty() || !runFace)
@@ -471,11 +490,11 @@ void CairoPdfSurface::flush()
         if (scaled == f.scaled.end())
             scaled = f.scaled.insert(runFace, scaledFont(runFace, points));
         if (cairo_scaled_font_t* font = *scaled)
-            addGlyphs(font, glyphs);
+            addGlyphs(group, font, glyphs);
         glyphs.clear();
     };
     double advance = 0;
-    const QString& text = m_pending.text;
+    const QString& text = m_pending.text();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
         char32_t c = u;
@@ -496,39 +515,38 @@ void CairoPdfSurface::flush()
                     showRun();
                     runFace = g.face;
                 }
-                const double x = double(m_pending.x) + advance;
-                if (g.face != m_line.face) // cairo writes out its glyphs before a new font
-                    m_line.buffered = m_line.end;
-                const bool continues = m_line.open && m_line.baseline == baseline &&
-                                       m_line.em == em &&
-                                       std::fabs(x + m_line.shortfall - m_line.buffered) <= 10 * em;
+                const double x = double(m_pending.x()) + advance;
+                if (g.face != line.face) // cairo writes out its glyphs before a new font
+                    line.buffered = line.end;
+                const bool continues = line.open && line.baseline == baseline && line.em == em &&
+                                       std::fabs(x + line.shortfall - line.buffered) <= 10 * em;
                 if (!continues)
-                    m_line = TextLine{true, baseline, em, 0, 0, 0, nullptr};
-                const double at = x + m_line.shortfall;
+                    line = TextLine{true, baseline, em, 0, 0, 0, nullptr};
+                const double at = x + line.shortfall;
                 if (!continues)
-                    m_line.buffered = at;
+                    line.buffered = at;
                 glyphs.push_back(cairo_glyph_t{g.index, at, baseline});
-                m_line.end = at + g.advance * em;
-                m_line.buffered += g.advance * em;
-                m_line.shortfall += g.widthShortfall * em;
-                m_line.face = g.face;
+                line.end = at + g.advance * em;
+                line.buffered += g.advance * em;
+                line.shortfall += g.widthShortfall * em;
+                line.face = g.face;
             }
         }
         advance += double(width);
     }
     showRun();
     if (e->font.underline()) {
+        setColor(m_pending.color());
         const double y = baseline + e->metrics.underlinePos() * m_measure.twipsPerPixelY();
         const double width = std::max(1.0, e->metrics.lineWidth()) * tppX;
-        post([width, x = double(m_pending.x), y, advance](cairo_t* cr) {
+        post([width, x = double(m_pending.x()), y, advance](cairo_t* cr) {
             cairo_set_line_width(cr, width);
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x + advance, y);
             cairo_stroke(cr);
         });
-        m_line.open = false;
     }
-    m_pending.text.clear();
+    m_pending.clear();
 }
 
 void CairoPdfSurface::newPage()
@@ -561,7 +579,6 @@ void CairoPdfSurface::drawLines(const std::vector<Line>& lines, uint32_t color)
     flush();
     if (lines.empty() || !prepareDrawing())
         return;
-    m_line.open = false;
     setColor(color);
     post([width = std::max(double(m_measure.twipsPerPixelX()), RuleWidth), lines](cairo_t* cr) {
         cairo_set_line_width(cr, width);
@@ -578,7 +595,6 @@ void CairoPdfSurface::fillCircle(float cx, float cy, float radius, uint32_t colo
     flush();
     if (!prepareDrawing())
         return;
-    m_line.open = false;
     // A dot drawn as a very short line with a round cap as wide as the disc: a PDF holds
     // it in a few bytes where a circle takes four curves, and a book has thousands.
     setColor(color);
@@ -597,7 +613,6 @@ void CairoPdfSurface::fillRect(float x, float y, float width, float height, uint
     flush();
     if (!prepareDrawing())
         return;
-    m_line.open = false;
     setColor(color);
     post([x, y, width, height](cairo_t* cr) {
         cairo_rectangle(cr, double(x), double(y), double(width), double(height));
@@ -610,7 +625,6 @@ void CairoPdfSurface::drawPageFrame(int left, int top, int right, int bottom)
     flush();
     if (!prepareDrawing())
         return;
-    m_line.open = false;
     const double tppX = m_measure.twipsPerPixelX(), tppY = m_measure.twipsPerPixelY();
     setColor(0xFFFFFF);
     post([=](cairo_t* cr) {
@@ -666,7 +680,6 @@ void CairoPdfSurface::addLink(float x, float y, float width, float height,
     flush();
     if (!prepareDrawing())
         return;
-    m_line.open = false;
     setTagged();
     // cairo takes a link's rectangle in points from the page's top-left corner.
     auto points = [](float twips) { return number(double(twips) / TwipsPerPoint); };

@@ -1,6 +1,7 @@
 #pragma once
 #include "DrawingSurface.h"
 #include "FontMeasureCache.h"
+#include "PendingText.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -105,19 +106,14 @@ private:
         QHash<char32_t, Glyph> glyphs;
         QHash<cairo_font_face_t*, cairo_scaled_font_t*> scaled; // by face
     };
-    struct Pending
-    {
-        FontEntry* entry = nullptr;
-        uint32_t color = 0;
-        float x = 0, y = 0; // twips, cell top-left
-        float nextX = 0;
-        QString text;
-    };
 
     using Task = std::function<void(cairo_t*)>;
     void post(Task task);
     void submit();
-    void addGlyphs(cairo_scaled_font_t* font, const std::vector<cairo_glyph_t>& glyphs);
+    struct TextGroup;
+    TextGroup& textGroup(uint32_t color, double em);
+    void addGlyphs(TextGroup& group, cairo_scaled_font_t* font,
+                   const std::vector<cairo_glyph_t>& glyphs);
     void postGlyphs();
     void writePages();
     static cairo_status_t writeOut(void* surface, const unsigned char* data, unsigned int length);
@@ -164,8 +160,21 @@ private:
         double shortfall = 0; // twips the declared widths fell short so far
         cairo_font_face_t* face = nullptr;
     };
-    TextLine m_line;
-    Pending m_pending;
+    // Glyphs of one font, in the order drawn.
+    struct GlyphRun
+    {
+        cairo_scaled_font_t* font = nullptr;
+        std::vector<cairo_glyph_t> glyphs;
+    };
+    // The text of one colour and size not yet handed to cairo (see postGlyphs()).
+    struct TextGroup
+    {
+        uint32_t color = 0;
+        double em = 0;
+        TextLine line;
+        std::vector<GlyphRun> runs;
+    };
+    PendingText m_pending;
     std::vector<std::unique_ptr<DrawFont>> m_drawFonts;
     QHash<QByteArray, cairo_font_face_t*> m_faces;         // by file and face index
     QHash<QByteArray, cairo_scaled_font_t*> m_scaledFonts; // by face and size
@@ -174,9 +183,8 @@ private:
     int m_outlineEntries = 0;
     std::vector<int> m_outlineIds; // cairo's id of each entry (the writing thread's)
 
-    std::vector<Task> m_batch; // not yet handed to the writing thread
-    cairo_scaled_font_t* m_glyphFont = nullptr;
-    std::vector<cairo_glyph_t> m_glyphs; // not yet in the batch
+    std::vector<Task> m_batch;       // not yet handed to the writing thread
+    std::vector<TextGroup> m_groups; // not yet in the batch
     std::deque<std::vector<Task>> m_queue;
     std::mutex m_queueMutex;
     std::condition_variable m_queueReady;

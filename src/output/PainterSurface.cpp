@@ -118,54 +118,46 @@ void PainterSurface::drawText(float x, float y, QStringView text)
         return;
     startWantedPage();
     // Characters that continue the pending text on the same baseline join it.
-    if (!m_pending.text.isEmpty() && m_pending.entry == m_entry && m_pending.color == foreColor() &&
-        m_pending.y == y && std::fabs(m_pending.nextX - x) < 0.5f) {
-        m_pending.text += text;
-        m_pending.nextX += measureWidth(text);
-        return;
+    if (!m_pending.continues(m_entry, foreColor(), x, y)) {
+        flush();
+        m_pending.start(m_entry, foreColor(), x, y);
     }
-    flush();
-    m_pending.entry = m_entry;
-    m_pending.color = foreColor();
-    m_pending.x = x;
-    m_pending.y = y;
-    m_pending.nextX = x + measureWidth(text);
-    m_pending.text.clear(); // keeps its buffer: no allocation per text
-    m_pending.text.append(text);
+    m_pending.append(text, measureWidth(text));
 }
 
 void PainterSurface::flush()
 {
-    if (m_pending.text.isEmpty() || !m_painter || !m_painter->isActive())
+    if (m_pending.isEmpty() || !m_painter || !m_painter->isActive())
         return;
-    const FontEntry* e = m_pending.entry;
+    const FontEntry* e = m_pending.entry();
     if (m_painterEntry != e) {
         m_painter->setFont(e->font);
         m_painterEntry = e;
     }
-    m_painter->setPen(colorFromBgr(m_pending.color));
-    const double baseline = double(m_pending.y / m_tppY) + double(e->pixelHeight - e->pixelDescent);
-    const double x = double(m_pending.x / m_tppX);
+    m_painter->setPen(colorFromBgr(m_pending.color()));
+    const double baseline =
+        double(m_pending.y() / m_tppY) + double(e->pixelHeight - e->pixelDescent);
+    const double x = double(m_pending.x() / m_tppX);
     if (!drawGlyphs(m_pending, x, baseline))
-        m_painter->drawText(QPointF(x, baseline), m_pending.text);
-    m_pending.text.clear();
+        m_painter->drawText(QPointF(x, baseline), m_pending.text());
+    m_pending.clear();
 }
 
 // Draws the pending text as glyphs at the advances it was measured with. False when
 // a character has no glyph in the font itself (the painter's text drawing then
 // finds a fallback font) or is not a plain character.
-bool PainterSurface::drawGlyphs(const Pending& p, double x, double baseline)
+bool PainterSurface::drawGlyphs(const PendingText& p, double x, double baseline)
 {
-    const FontEntry* e = p.entry;
+    const FontEntry* e = p.entry();
     GlyphFont& g = glyphFont(e);
     if (!g.raw.isValid())
         return false;
     QList<quint32> glyphs;
     QList<QPointF> positions;
-    glyphs.reserve(p.text.size());
-    positions.reserve(p.text.size());
+    glyphs.reserve(p.text().size());
+    positions.reserve(p.text().size());
     double advance = 0;
-    for (QChar c : p.text) {
+    for (QChar c : p.text()) {
         const char16_t u = c.unicode();
         if (u < 0x20 || c.isSurrogate())
             return false;

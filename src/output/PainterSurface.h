@@ -1,6 +1,7 @@
 #pragma once
 #include "DrawingSurface.h"
 #include "FontMeasureCache.h"
+#include "PendingText.h"
 
 #include <QHash>
 #include <QRawFont>
@@ -68,20 +69,12 @@ private:
         QRawFont raw; // at the device's pixel size
         QHash<char16_t, quint32> glyphs;
     };
-    struct Pending
-    {
-        const FontEntry* entry = nullptr;
-        uint32_t color = 0;
-        float x = 0, y = 0; // twips, cell top-left
-        float nextX = 0;
-        QString text;
-    };
 
     bool beginPainting();
     void startWantedPage();
     void flush();
     GlyphFont& glyphFont(const FontEntry* e);
-    bool drawGlyphs(const Pending& p, double x, double baseline);
+    bool drawGlyphs(const PendingText& p, double x, double baseline);
 
     QPaintDevice* m_device;
     QPagedPaintDevice* m_paged;
@@ -97,5 +90,5 @@ private:
     std::vector<std::unique_ptr<GlyphFont>> m_glyphFonts;
     FontEntry* m_entry = nullptr;
     const FontEntry* m_painterEntry = nullptr;
-    Pending m_pending;
+    PendingText m_pending;
 };
