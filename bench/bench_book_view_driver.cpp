@@ -3,12 +3,16 @@
 // song laid out again, the pages planned anew, the song's pages drawn), against
 // laying out the whole book again as a view without kept layouts would.
 //
-//   bench_book_view_driver CORPUS_DIR [--runs N] [--song K]
+//   bench_book_view_driver CORPUS_DIR [--runs N] [--song K] [--pagination FLAGS]
+//
+// FLAGS as the book's PAGN record: 1 keeps stanzas (song sheets share pages), 2
+// numbers the pages, 3 both; 0 (the default) neither.
 //
 // Measures on a 96 dpi image, as the view does on the screen. Prints one JSON line.
 #include "BenchCorpusBook.h"
 #include "BenchTiming.h"
 #include "editor/Rtf.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "output/BookPages.h"
 #include "output/PainterSurface.h"
@@ -52,9 +56,13 @@ int main(int argc, char** argv)
     QStringList args = QCoreApplication::arguments().mid(1);
     int runs = 5;
     int k = -1;
+    int pagination = 0; // PAGN flags: 1 keeps stanzas (songs share pages), 2 numbers pages
     for (int i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs")) {
             runs = std::max(1, args[i + 1].toInt());
+            args.remove(i, 2), --i;
+        } else if (args[i] == QLatin1String("--pagination")) {
+            pagination = args[i + 1].toInt();
             args.remove(i, 2), --i;
         } else if (args[i] == QLatin1String("--song")) {
             k = args[i + 1].toInt();
@@ -62,12 +70,15 @@ int main(int argc, char** argv)
         }
     }
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: bench_book_view_driver CORPUS_DIR [--runs N] [--song K]\n");
+        std::fprintf(stderr, "usage: bench_book_view_driver CORPUS_DIR [--runs N] [--song K] "
+                             "[--pagination FLAGS]\n");
         return 2;
     }
     const QString dir = args[0];
     SbProject project;
     addCorpusSongs(project, dir, CorpusForm::Rtf, CorpusTitles::Numbered);
+    bookpage::setPagination(project, {(pagination & bookpage::kKeepStanzas) != 0,
+                                      (pagination & bookpage::kPageNumbers) != 0});
     const int n = project.SongCount();
     if (n == 0) {
         std::fprintf(stderr, "no songs in %s\n", qPrintable(dir));

@@ -103,10 +103,10 @@ int runPdf(const QCommandLineParser& args)
             setListEntries(project, args.value(QStringLiteral("set")));
         if (!entries)
             return fail(entries.error());
-        // A set list is its songs in its order: the book's contents and index would
-        // list songs it does not hold.
+        // A set list is its songs in its order: its contents list them so, numbered
+        // by their place in the set. An alphabetical index would only repeat that
+        // short list, and the book's index lists songs the set does not hold.
         options.entries = *entries;
-        options.contents = false;
         options.index = false;
     }
     // The options change this run's PDF only; the book is not saved.
@@ -150,7 +150,7 @@ std::vector<CliOption> pdfOptions()
         {"songs-file", "only the songs titled in a file, one title a line", "F"},
         {"set",
          "the book's set list of that name: its songs in its order, each with its own "
-         "transposition and capo, without contents and index",
+         "transposition and capo, with contents in its order (no index)",
          "NAME"},
         {"overheads", "overhead sheets in place of song sheets"},
         {"with-overheads", "overhead sheets after the song sheets"},

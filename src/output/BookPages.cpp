@@ -1,6 +1,7 @@
 #include "BookPages.h"
 
 #include "DrawingSurface.h"
+#include "RenderSong.h"
 #include "SongLists.h"
 #include "model/BookPage.h"
 #include "model/SbProject.h"
@@ -55,6 +56,7 @@ int BookPages::update(const SbProject& project, const ChordDisplay& display)
     std::vector<Song> songs;
     songs.reserve(size_t(project.SongCount()));
     int laidOut = 0;
+    float footerLine = -1; // measured for the first song laid out
     bool listsChanged = m_songs.size() != size_t(project.SongCount());
     for (const SongPtr& song : project.Songs()) {
         Source source = sourceOf(*song);
@@ -71,7 +73,12 @@ int BookPages::update(const SbProject& project, const ChordDisplay& display)
         }
         SongLayout layout = LayoutSong(project, *song, m_measure, false, display);
         ++laidOut;
-        songs.push_back({song, std::move(source), std::move(layout)});
+        if (footerLine < 0) {
+            setFooterFont(m_measure);
+            footerLine = m_measure.textHeight(QString());
+        }
+        const SheetFit fit = sheetFit(layout, footerLine);
+        songs.push_back({song, std::move(source), std::move(layout), fit});
     }
     m_songs = std::move(songs);
     m_layoutsDone += laidOut;
@@ -90,6 +97,9 @@ int BookPages::update(const SbProject& project, const ChordDisplay& display)
     counts.sheets.reserve(m_songs.size());
     for (const Song& s : m_songs)
         counts.sheets.push_back(printedPages(s.layout));
+    if (counts.facingPages) // song sheets share pages as in the book's PDF
+        for (const Song& s : m_songs)
+            counts.sheetFits.push_back(s.fit);
     const bool numbered = bookpage::paginationOf(project).pageNumbers;
     m_pages.clear();
     m_firstPages.assign(m_songs.size(), -1);
@@ -97,7 +107,8 @@ int BookPages::update(const SbProject& project, const ChordDisplay& display)
     for (const BookPart& part : m_doc.parts) {
         if (part.entry >= 0)
             m_firstPages[size_t(part.entry)] = part.firstPage;
-        for (int i = 0; i < part.pages; ++i)
+        // A song below another is on that song's last page, already counted.
+        for (int i = part.top > 0 ? 1 : 0; i < part.pages; ++i)
             m_pages.push_back({part.kind, part.entry, i, numbered ? part.firstPage + i + 1 : 0});
     }
     const paper::Paper paper = bookpage::paperOf(project);

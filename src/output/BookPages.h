@@ -15,7 +15,8 @@ class SbProject;
 struct BookViewPage
 {
     BookPartKind kind = BookPartKind::Blank;
-    int entry = -1;     // the song of a song part (index into the book's songs)
+    int entry = -1;     // the song of a song part (index into the book's songs); on a
+                        // page songs share, the first of them
     int pageInPart = 0; // from 0
     int number = 0;     // the number printed on it; 0: the book numbers no pages
 };
@@ -45,6 +46,9 @@ public:
     const SongPtr& song(int entry) const { return m_songs[size_t(entry)].song; }
     // The page a song's sheet starts on; -1 for none.
     int firstPageOf(int entry) const;
+    // The parts of the book in order, with where each song stands (BookPart::top
+    // for a song below another on a shared page).
+    const std::vector<BookPart>& parts() const { return m_doc.parts; }
     // What the contents or index starting on page firstPage lists, with the pages
     // the songs start on.
     ListPageNumbers listNumbers(const SbProject& project, int firstPage) const;
@@ -73,6 +77,7 @@ private:
         SongPtr song;
         Source source;
         SongLayout layout;
+        SheetFit fit; // how it shares a page
     };
     // What every layout depends on in the book's setup.
     struct Setup

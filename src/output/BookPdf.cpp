@@ -176,6 +176,7 @@ Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path
     docOptions.overheads = options.overheads;
     docOptions.index = options.index;
     docOptions.display = options.display;
+    docOptions.setList = options.entries.has_value();
     // Songs are laid out on the other cores while this thread draws the one before.
     const int threads =
         options.layoutThreads < 0 ? SongLayoutQueue::defaultThreads() : options.layoutThreads;
@@ -223,8 +224,8 @@ Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path
                    ? destination(*it, !options.songSheets)
                    : QString();
     };
-    auto startPart = [&](const QString& title, int level, const QString& name) {
-        surface.addDestination(name);
+    auto startPart = [&](const QString& title, int level, const QString& name, float top = 0) {
+        surface.addDestination(name, top);
         surface.addOutlineEntry(title, level, name);
     };
     bool overheadsInOutline = false;
@@ -236,14 +237,21 @@ Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path
         if (failed() || result.cancelled)
             break;
         // The surface begins the first page at once and each later page as the part
-        // before it ends, so pageCount() is the index of the page a part starts on.
-        const int firstPage = &part == &doc.parts.front() ? 0 : surface.pageCount();
+        // before it ends, so pageCount() is the index of the page a part starts on;
+        // a song placed below another goes on that song's last page.
+        const int firstPage = &part == &doc.parts.front() ? 0
+                              : part.top > 0              ? surface.pageCount() - 1
+                                                          : surface.pageCount();
         switch (part.kind) {
         case BookPartKind::Contents:
         case BookPartKind::Index: {
             if (!goOn(QString()))
                 break;
-            const ListPageNumbers numbers = listPageNumbers(project, entries, doc, firstPage);
+            ListPageNumbers numbers =
+                listPageNumbers(project, entries, doc, firstPage, docOptions.setList);
+            if (options.songSheets || options.overheads) // each line to its own entry
+                for (ListEntry& line : numbers.entries)
+                    line.target = destination(line.number - 1, !options.songSheets);
             const bool contents = part.kind == BookPartKind::Contents;
             if (contents)
                 startPart(QStringLiteral("Contents"), 0, QStringLiteral("contents"));
@@ -283,16 +291,22 @@ Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path
                                         destination(part.entry, true));
                 overheadsInOutline = true;
             }
+            // A song below another is found at its title.
             startPart(QStringLiteral("%1. %2").arg(song->SongIndex()).arg(song->Title()),
-                      overhead ? 1 : 0, destination(part.entry, overhead));
+                      overhead ? 1 : 0, destination(part.entry, overhead),
+                      part.top > 0 ? float(project.sTopMargin) * 1440 + part.top : 0);
             RenderPlacement placement;
             placement.firstPageNumber = numbered ? firstPage + 1 : 0;
+            placement.top = part.top;
+            placement.pageGoesOn = part.pageGoesOn;
+            placement.endDocument = !part.pageGoesOn; // the next song goes on this page
             if (const Result<void> drawn = RenderSong(layout, project, surface, placement);
                 !drawn) {
                 warn(drawn.error());
                 note(drawn.error());
             }
-            result.songs.push_back({song->Title(), song->SongIndex(), firstPage, overhead});
+            result.songs.push_back(
+                {song->Title(), song->SongIndex(), firstPage, overhead, part.top});
             break;
         }
         }

@@ -19,7 +19,8 @@ struct BookPdfOptions
 {
     std::optional<QStringList> songTitles; // unset: every song of the book
     // The songs in the order given, each with its own transpose and capo (a set
-    // list); when set, songTitles is not used.
+    // list, whose contents list every entry in its order, numbered by its place);
+    // when set, songTitles is not used.
     std::optional<std::vector<BookEntry>> entries;
     bool songSheets = true;
     bool overheads = false; // the same songs again without chords, after the song sheets
@@ -59,8 +60,9 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
 
 // Writes one PDF on the book's paper in book form: the table of contents, the song
 // sheets, the overheads, then the index, each song starting on a new page. With the
-// book's pagination choices, a two-page song starts on a left-hand page and every
-// page is numbered, the contents and index giving page numbers.
+// book's pagination choices, a two-page song starts on a left-hand page, a song sheet
+// that fits the rest of the page before it goes below the song there, and every page
+// is numbered, the contents and index giving page numbers.
 // The file is written through a temporary file and replaces path only when complete;
 // a failure (the first one inside the book, or the file's) gives why it was not.
 Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path,

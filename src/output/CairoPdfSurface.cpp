@@ -300,8 +300,12 @@ bool CairoPdfSurface::prepareDrawing()
     if (!beginPage())
         return false;
     startWantedPage();
-    for (const QString& name : std::as_const(m_destinationsWanted)) {
-        post([attributes = "name=" + quoted(name)](cairo_t* cr) {
+    for (const auto& [name, top] : m_destinationsWanted) {
+        // cairo takes the place in points from the page's top-left corner.
+        QByteArray attributes = "name=" + quoted(name);
+        if (top > 0)
+            attributes += " x=0 y=" + number(double(top) / TwipsPerPoint);
+        post([attributes](cairo_t* cr) {
             cairo_tag_begin(cr, CAIRO_TAG_DEST, attributes.constData());
             cairo_tag_end(cr, CAIRO_TAG_DEST);
         });
@@ -649,9 +653,9 @@ void CairoPdfSurface::setTagged()
     m_tagged = true;
 }
 
-void CairoPdfSurface::addDestination(const QString& name)
+void CairoPdfSurface::addDestination(const QString& name, float top)
 {
-    m_destinationsWanted.append(name);
+    m_destinationsWanted.emplace_back(name, top);
 }
 
 void CairoPdfSurface::addOutlineEntry(const QString& title, int level, const QString& destination)

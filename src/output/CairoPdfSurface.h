@@ -75,7 +75,7 @@ public:
     QString error() const override;
 
     void setDocumentInfo(const QString& title, const QString& author) override;
-    void addDestination(const QString& name) override;
+    void addDestination(const QString& name, float top = 0) override;
     void addOutlineEntry(const QString& title, int level, const QString& destination) override;
     void addLink(float x, float y, float width, float height, const QString& destination) override;
 
@@ -176,10 +176,10 @@ private:
     };
     PendingText m_pending;
     std::vector<std::unique_ptr<DrawFont>> m_drawFonts;
-    QHash<QByteArray, cairo_font_face_t*> m_faces;         // by file and face index
-    QHash<QByteArray, cairo_scaled_font_t*> m_scaledFonts; // by face and size
-    QStringList m_destinationsWanted;                      // for the next page drawn on
-    std::vector<int> m_outlineParents;                     // outline entries by level
+    QHash<QByteArray, cairo_font_face_t*> m_faces;               // by file and face index
+    QHash<QByteArray, cairo_scaled_font_t*> m_scaledFonts;       // by face and size
+    std::vector<std::pair<QString, float>> m_destinationsWanted; // for the next page drawn on
+    std::vector<int> m_outlineParents;                           // outline entries by level
     int m_outlineEntries = 0;
     std::vector<int> m_outlineIds; // cairo's id of each entry (the writing thread's)
 

@@ -87,11 +87,12 @@ public:
     virtual void drawPageFrame(int left, int top, int right, int bottom) = 0;
 
     // Navigation and metadata of a PDF; other devices ignore them. A destination is a
-    // named place: the top of the page that the next drawing lands on. Outline entries
+    // named place: the top of the page that the next drawing lands on, or top twips
+    // below it (a song below another on the page). Outline entries
     // (level 0 at the top, each deeper level under the last entry one level up) and
     // links (a rectangle in twips on the current page) lead to destinations.
     virtual void setDocumentInfo(const QString& /*title*/, const QString& /*author*/) {}
-    virtual void addDestination(const QString& /*name*/) {}
+    virtual void addDestination(const QString& /*name*/, float /*top*/ = 0) {}
     virtual void addOutlineEntry(const QString& /*title*/, int /*level*/,
                                  const QString& /*destination*/)
     {

@@ -66,7 +66,9 @@ public:
         LayoutLine& last = m_out.lines.back();
         if (m_y + m_out.chordRowHeight + last.maxHeight + m_out.lineGap > m_out.availableHeight)
             moveToNextPage(last);
-        m_out.lastPage = m_page;
+        // The song ends on the page of its last line: a page break that nothing
+        // follows opens no page, in the preview as on paper.
+        m_out.lastPage = last.page;
         if (m_out.keepStanzas)
             keepStanzasTogether();
         alignLines();
@@ -142,6 +144,8 @@ private:
         LayoutLine& line = m_out.lines.back();
         if (line.runs.size() >= MaxRunsPerLine)
             return false;
+        if (!paragraphEnd)
+            followPageBreak(line);
         LyricRun run;
         run.length = uint8_t(std::min<qsizetype>(text.size(), 2));
         for (int i = 0; i < run.length; ++i)
@@ -169,6 +173,7 @@ private:
         LayoutLine& line = m_out.lines.back();
         if (line.chords.size() >= MaxChordsPerLine)
             return false;
+        followPageBreak(line);
         const float t = textEnd(line);
         const float e = chordEnd(line);
         ChordPlacement chord;
@@ -263,6 +268,19 @@ private:
         line.chordY = 0;
         line.textY = m_out.chordRowHeight;
         ++m_page;
+    }
+
+    // The line a page break begins stays on the old page while it holds nothing to
+    // see (a page break on a line of its own); the first lyric or chord after the
+    // break takes it to the top of the new page, so that what follows a page break
+    // is printed on the next page.
+    void followPageBreak(LayoutLine& line) const
+    {
+        if (!line.pageBreak || line.page == m_page)
+            return;
+        line.page = m_page;
+        line.chordY = m_y;
+        line.textY = m_y + m_out.chordRowHeight;
     }
 
     void startLine()

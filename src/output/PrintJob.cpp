@@ -6,11 +6,13 @@
 #include "SongLayout.h"
 #include "SongLists.h"
 #include "base/Translate.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 std::optional<int> parseCopies(const QString& text)
 {
@@ -150,7 +152,19 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         if (!message.isEmpty() && failed)
             failed(message);
     };
-    for (const PrintItem& item : items) {
+    // In one document, song sheets share pages as in the book's PDF when the book
+    // keeps stanzas together: each song is laid out before the one above it is
+    // drawn, which must know whether it goes on below.
+    const bool packed = !documentName.isEmpty() && bookpage::paginationOf(project).keepStanzas;
+    std::optional<SongLayout> ahead; // the next song sheet, laid out
+    float used = -1;                 // of the page the last song sheet ends on
+    float footerLine = 0;
+    auto layoutOf = [&](const PrintItem& item, DrawingSurface& surface) {
+        return LayoutSong(project, *item.song, surface, item.kind == PrintItem::Overhead,
+                          item.display);
+    };
+    for (size_t k = 0; k < items.size(); ++k) {
+        const PrintItem& item = items[k];
         if (item.kind != stage) {
             stage = item.kind;
             ordinal = 0;
@@ -169,10 +183,28 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         if (!surface)
             continue;
         if (isSong) {
-            const SongLayout layout = LayoutSong(project, *item.song, *surface,
-                                                 item.kind == PrintItem::Overhead, item.display);
+            const SongLayout layout = ahead ? std::move(*ahead) : layoutOf(item, *surface);
+            ahead.reset();
             show(layout.error);
             RenderPlacement placement; // printer, offsets 0, scale 1
+            if (packed && item.kind == PrintItem::SongSheet) {
+                if (footerLine == 0) {
+                    setFooterFont(*surface);
+                    footerLine = surface->textHeight(QString());
+                }
+                const SheetFit fit = sheetFit(layout, footerLine);
+                const bool follows = k > 0 && items[k - 1].kind == PrintItem::SongSheet;
+                placement.top =
+                    placeBelow(follows ? used : -1, printedPages(layout), fit).value_or(0);
+                used = placement.top + fit.height;
+                if (k + 1 < items.size() && items[k + 1].kind == PrintItem::SongSheet) {
+                    ahead = layoutOf(items[k + 1], *surface);
+                    placement.pageGoesOn =
+                        placeBelow(used, printedPages(*ahead), sheetFit(*ahead, footerLine))
+                            .has_value();
+                    placement.endDocument = !placement.pageGoesOn;
+                }
+            }
             show(RenderSong(layout, project, *surface, placement).error());
         } else if (item.kind == PrintItem::Index) {
             show(PrintIndex(project, *surface).error());

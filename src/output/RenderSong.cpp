@@ -7,6 +7,7 @@
 #include "base/Translate.h"
 #include "model/SbProject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,17 +92,46 @@ Result<void> surfaceResult(const DrawingSurface& surface)
     return Failure{printErrorMessage(failure)};
 }
 
+float songEnd(const SongLayout& layout)
+{
+    float end = 0;
+    if (layout.lastPage == 0) {
+        end = layout.titleHeight;
+        if (!layout.capoNote.isEmpty())
+            end = std::max(end, layout.capoNoteTop + layout.chordRowHeight);
+        if (!layout.diagrams.diagrams.empty())
+            end = std::max(end, layout.diagramTop + layout.diagrams.height());
+    }
+    for (const LayoutLine& line : layout.lines) {
+        if (line.page != layout.lastPage)
+            continue;
+        const bool shows = (!layout.noChords && !line.chords.empty()) ||
+                           std::any_of(line.runs.begin(), line.runs.end(),
+                                       [](const LyricRun& r) { return !isParagraphEnd(r.text()); });
+        if (shows)
+            end = std::max(end, line.textY + line.maxHeight + layout.lineGap);
+    }
+    return end;
+}
+
 void setFooterFont(DrawingSurface& surface, float scale, bool underline)
 {
     surface.setFont(QStringLiteral("Times New Roman"), 10 * scale, false, false, underline);
 }
 
 void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
-                float horizontalOffset, float verticalOffset, int alignment, float scale)
+                float horizontalOffset, float verticalOffset, int alignment, float scale,
+                bool withCopyright)
 {
     setFooterFont(surface, scale);
     surface.setForeColor(Black);
-    surface.setCurrentY((layout.pageHeight - layout.bottomMargin - layout.footerReserve) * scale +
+    const bool copyright = withCopyright && !layout.copyright.isEmpty();
+    // The reserve counts the copyright's line; a foot without it starts a line lower.
+    const float unused = copyright || layout.copyright.isEmpty()
+                             ? 0
+                             : surface.textHeight(QString()) / (scale != 0 ? scale : 1);
+    surface.setCurrentY((layout.pageHeight - layout.bottomMargin - layout.footerReserve + unused) *
+                            scale +
                         verticalOffset);
     auto line = [&](const QString& text) {
         surface.setCurrentX(
@@ -110,7 +140,7 @@ void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurfa
     };
     if (!project.tFooterText.isEmpty())
         line(project.tFooterText);
-    if (!layout.copyright.isEmpty())
+    if (copyright)
         line(layout.copyright);
     if (project.fCantorelleText) {
         line(QString());
@@ -146,9 +176,22 @@ Result<void> RenderSong(const SongLayout& layout, const SbProject& project, Draw
     const float h = placement.horizontalOffset;
     float& v = placement.verticalOffset;
     const float pitch = layout.pageHeight + PageGap;
+    // The song's place on its first page, below a song it shares the page with.
+    const float songTop = placement.top;
     surface.setForeColor(Black);
-    auto footer = [&](int alignment, int page) {
-        DrawFooter(layout, project, surface, h, v, alignment, scale);
+    auto footer = [&](int alignment, int page, bool lastPage) {
+        const bool shared = lastPage && sharesLastPage(placement);
+        if (shared && !layout.copyright.isEmpty()) {
+            setFooterFont(surface, scale);
+            surface.setCurrentY(
+                (layout.topMargin + (page == 0 ? songTop : 0) + songEnd(layout)) * scale + v);
+            surface.setCurrentX(
+                alignedX(layout, alignment, surface.textWidth(layout.copyright), scale, h));
+            surface.print(layout.copyright, false);
+        }
+        if (shared && placement.pageGoesOn)
+            return; // the last song on the page draws its foot
+        DrawFooter(layout, project, surface, h, v, alignment, scale, !shared);
         if (placement.firstPageNumber > 0 && layout.pageNumbers)
             DrawPageNumber(surface, placement.firstPageNumber + page,
                            {layout.pageWidth, layout.pageHeight, layout.leftMargin,
@@ -159,7 +202,8 @@ Result<void> RenderSong(const SongLayout& layout, const SbProject& project, Draw
     if (!printer) {
         const float px = surface.twipsPerPixelX();
         const float py = surface.twipsPerPixelY();
-        for (int c = 0; c <= layout.lastPage; ++c) {
+        // A song below another shares the frame that song drew.
+        for (int c = songTop > 0 ? 1 : 0; c <= layout.lastPage; ++c) {
             const float top = float(c) * pitch * scale + v;
             const float bottom = (float(c) * pitch + layout.pageHeight) * scale + v;
             surface.drawPageFrame(int(std::lround(h / px)), int(std::lround(top / py)),
@@ -174,9 +218,9 @@ Result<void> RenderSong(const SongLayout& layout, const SbProject& project, Draw
                                                      : layout.title;
     const int titleAlignment = layout.lines.empty() ? 0 : layout.lines.front().alignment;
     surface.setPosition(alignedX(layout, titleAlignment, surface.textWidth(title), scale, h),
-                        layout.topMargin * scale + v);
+                        (layout.topMargin + songTop) * scale + v);
     surface.print(title, true);
-    drawChordHeader(layout, project, surface, scale, h, v);
+    drawChordHeader(layout, project, surface, scale, h, v + songTop * scale);
 
     // Every sheet, an empty song's too, ends with its footer, copyright and credit lines.
     int lastAlignment = titleAlignment;
@@ -184,7 +228,7 @@ Result<void> RenderSong(const SongLayout& layout, const SbProject& project, Draw
     for (const LayoutLine& line : layout.lines) {
         lastAlignment = line.alignment;
         if (line.page != page) {
-            footer(line.alignment, page);
+            footer(line.alignment, page, false);
             // A page the song leaves empty (its page breaks in a row) still gets its
             // footer and number.
             for (++page; page < line.page; ++page) {
@@ -192,14 +236,15 @@ Result<void> RenderSong(const SongLayout& layout, const SbProject& project, Draw
                     surface.newPage();
                 else
                     v += pitch * scale;
-                footer(line.alignment, page);
+                footer(line.alignment, page, false);
             }
             if (printer)
                 surface.newPage();
             else
                 v += pitch * scale;
         }
-        const float y = (layout.topMargin + line.chordY) * scale + v;
+        const float shift = page == 0 ? songTop : 0;
+        const float y = (layout.topMargin + shift + line.chordY) * scale + v;
         if (y < 0)
             continue;
         if (y > surface.drawableHeight())
@@ -213,7 +258,7 @@ Result<void> RenderSong(const SongLayout& layout, const SbProject& project, Draw
                     drawSoundingChord(layout, project, surface, chord, scale, h, y);
             }
         }
-        const float textTop = (layout.topMargin + line.textY) * scale + v;
+        const float textTop = (layout.topMargin + shift + line.textY) * scale + v;
         for (const LyricRun& run : line.runs) {
             if (isParagraphEnd(run.text()))
                 continue;
@@ -224,7 +269,7 @@ Result<void> RenderSong(const SongLayout& layout, const SbProject& project, Draw
             surface.print(run.text(), false);
         }
     }
-    footer(lastAlignment, page);
+    footer(lastAlignment, page, true);
     if (printer && placement.endDocument)
         surface.endDocument();
 

@@ -28,7 +28,26 @@ struct RenderPlacement
     // On a printer: end the document after the song (one document per song), or
     // leave it open for what follows in the same document.
     bool endDocument = true;
+    // In a book whose songs share pages: how far below the top margin the song's
+    // title stands on its first page (twips at scale 1), below the song before it.
+    float top = 0;
+    // Another song follows on this song's last page, where the song leaves the foot
+    // (the book's footer, the credit, the page number) to the last song on the page.
+    bool pageGoesOn = false;
 };
+
+// A song on a page it shares with another (placed below one, or with one below it)
+// has its copyright right under its last line, so that it stays with the song; the
+// foot of a shared page holds the rest of the footer once.
+inline bool sharesLastPage(const RenderPlacement& placement)
+{
+    return placement.top > 0 || placement.pageGoesOn;
+}
+
+// How far below the top margin a song's last page is taken, in twips: the bottom of
+// its last line that shows anything there (of the title and what stands under it,
+// for a one-page song without such a line).
+float songEnd(const SongLayout& layout);
 
 // A page's size and the margins a page number is placed by, in twips.
 struct PageFrame
@@ -54,6 +73,8 @@ Result<void> RenderSong(const SongLayout& layout, const SbProject& project, Draw
 void setFooterFont(DrawingSurface& surface, float scale = 1, bool underline = false);
 
 // The footer of one page: the book's footer text, the song's copyright and the
-// credit lines, aligned as a song line (0 left, 1 right, 2 centred).
+// credit lines, aligned as a song line (0 left, 1 right, 2 centred). Without the
+// copyright (a page the song shares), the rest keeps to the foot of the page.
 void DrawFooter(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
-                float horizontalOffset, float verticalOffset, int alignment, float scale);
+                float horizontalOffset, float verticalOffset, int alignment, float scale,
+                bool withCopyright = true);

@@ -103,12 +103,14 @@ public:
                 }
                 s.setCurrentY(columnTop);
             }
-            const QString& title = m_project.Songs()[size_t(position)]->Title();
-            const QChar first = title.isEmpty() ? QChar() : title.at(0);
-            if (letterGroups && hasPrevious && (previous.isNull() || first != previous))
-                line(QString(), draw);
-            previous = first;
-            hasPrevious = true;
+            if (letterGroups) {
+                const QString& title = m_project.Songs()[size_t(position)]->Title();
+                const QChar first = title.isEmpty() ? QChar() : title.at(0);
+                if (hasPrevious && (previous.isNull() || first != previous))
+                    line(QString(), draw);
+                previous = first;
+                hasPrevious = true;
+            }
             entry(position, column);
             if (!draw)
                 line(QString(), false);
@@ -136,11 +138,27 @@ private:
     PageFrame m_frame;
 };
 
+// The contents list their own lines when given (0 to n-1 into numbers.entries).
+bool ownLines(bool letterGroups, const ListPageNumbers& numbers)
+{
+    return !letterGroups && !numbers.entries.empty();
+}
+std::vector<int> lineOrder(const std::vector<int>& allSongs, bool letterGroups,
+                           const ListPageNumbers& numbers)
+{
+    if (!ownLines(letterGroups, numbers))
+        return listed(allSongs, numbers);
+    std::vector<int> order(numbers.entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
 Result<void> printList(const SbProject& project, const std::vector<int>& allSongs,
                        bool letterGroups, DrawingSurface& surface, const ListPageNumbers& numbers,
                        const SongLinkTarget& linkTarget)
 {
-    const std::vector<int> order = listed(allSongs, numbers);
+    const std::vector<int> order = lineOrder(allSongs, letterGroups, numbers);
+    const bool own = ownLines(letterGroups, numbers);
     const bool numbered = numbers.firstPage > 0;
     ListFlow flow(project, surface, numbered);
     SetFont(project.ContentsFont, surface);
@@ -151,15 +169,21 @@ Result<void> printList(const SbProject& project, const std::vector<int>& allSong
     // In a numbered book the contents name the songs as their sheets do.
     const bool prefixNumber = numbered && !letterGroups && project.fDisplaySongNumber;
 
-    auto entry = [&](int position, int column) {
+    auto entry = [&](int at, int column) {
+        const ListEntry* line = own ? &numbers.entries[size_t(at)] : nullptr;
+        const int position = line ? line->song : at;
         const SongPtr& song = project.Songs()[size_t(position)];
-        QString title =
-            prefixNumber ? QString::number(song->SongIndex()) + QStringLiteral(". ") + song->Title()
-                         : song->Title();
-        const int shown = numbered ? (size_t(position) < numbers.songPages.size()
-                                          ? numbers.songPages[size_t(position)]
-                                          : 0)
-                                   : song->SongIndex();
+        // A line of its own goes by its number there, before the title when the
+        // page stands at the right.
+        const int songNumber = line ? line->number : song->SongIndex();
+        QString title = prefixNumber || (line && numbered)
+                            ? QString::number(songNumber) + QStringLiteral(". ") + song->Title()
+                            : song->Title();
+        const int shown = !numbered ? songNumber
+                          : line    ? line->page
+                          : size_t(position) < numbers.songPages.size()
+                              ? numbers.songPages[size_t(position)]
+                              : 0;
         const QString number = QString::number(shown);
         const float numberWidth = surface.textWidth(number);
         const float room = std::round(w - ellipsisWidth - numberWidth - NumberSpace);
@@ -174,9 +198,9 @@ Result<void> printList(const SbProject& project, const std::vector<int>& allSong
             surface.print(QStringLiteral("."), false);
         surface.setCurrentX(numberX);
         surface.print(number, true);
-        if (linkTarget)
-            if (const QString target = linkTarget(*song); !target.isEmpty())
-                surface.addLink(x, y, numberX + numberWidth - x, surface.currentY() - y, target);
+        const QString target = line ? line->target : linkTarget ? linkTarget(*song) : QString();
+        if (!target.isEmpty())
+            surface.addLink(x, y, numberX + numberWidth - x, surface.currentY() - y, target);
     };
     auto pageEnds = [&](int page) {
         if (!numbered)
@@ -198,7 +222,8 @@ int countPages(const SbProject& project, const std::vector<int>& allSongs, bool 
 {
     ListFlow flow(project, surface, numbers.firstPage > 0);
     return flow.run(
-        listed(allSongs, numbers), letterGroups, false, [](int, int) {}, [](int) {});
+        lineOrder(allSongs, letterGroups, numbers), letterGroups, false, [](int, int) {},
+        [](int) {});
 }
 } // namespace
 

@@ -18,6 +18,18 @@ using SongLinkTarget = std::function<QString(const SbSong&)>;
 // equal titles in book order.
 std::vector<int> indexOrder(const SbProject& project);
 
+// A line of contents of their own (a set list's, in its order): the song (its
+// position in the project's songs), the number it goes by there (its place in the
+// set), the number of the page it starts on (0: none) and the destination its line
+// links to (empty: none).
+struct ListEntry
+{
+    int song = 0;
+    int number = 0;
+    int page = 0;
+    QString target;
+};
+
 // How a list is drawn inside a numbered book: each entry's page number in place of
 // its song number, and every page's own number at its foot.
 struct ListPageNumbers
@@ -27,6 +39,11 @@ struct ListPageNumbers
     // is not in the book and not listed (empty: every song, numbered 0).
     std::vector<int> songPages;
     bool endDocument = true; // false: the book goes on after the list
+    // When not empty, the contents list these lines, in this order, in place of the
+    // book's songs: a song there twice is listed twice. In a numbered book each
+    // line shows its number before the title and its page at the right; else its
+    // number at the right. The index does not use them.
+    std::vector<ListEntry> entries;
 };
 
 // The table of contents (book order) and the index (title order, with a blank line

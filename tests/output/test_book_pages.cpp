@@ -167,11 +167,28 @@ TEST_F(PagesTest, APageBreakStillStartsAPage)
     EXPECT_EQ(pageOfLine(l, "b"), 1);
     EXPECT_EQ(pageOfLine(l, "c"), 1);
 
-    // A page break at the very end: the book counts the pages the sheet prints on.
+    // A page break at the very end opens no page: the preview (lastPage) and the
+    // book (printedPages) count the one page the sheet prints on.
     bookpage::setPagination(proj, {false, false});
     const SongLayout end = lay({{"a"}, {"b|"}});
-    EXPECT_EQ(end.lastPage, 1);
+    EXPECT_EQ(end.lastPage, 0);
     EXPECT_EQ(printedPages(end), 1);
+}
+
+// A song ending "line" then "¶line": the words after the break go to the top of a
+// second page, which the preview and the book both count, with either pagination.
+TEST_F(PagesTest, WordsAfterAPageBreakStartTheNextPage)
+{
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        bookpage::setPagination(proj, {keep, false});
+        const SongLayout l = lay({{"line"}, {"|line"}});
+        EXPECT_EQ(l.lastPage, 1);
+        EXPECT_EQ(printedPages(l), 2);
+        EXPECT_EQ(l.lines.back().page, 1);
+        EXPECT_FLOAT_EQ(l.lines.back().chordY, 0);
+        EXPECT_EQ(l.lines.front().page, 0);
+    }
 }
 
 // The parts of a book and the pages they start on (index from 0, number = index + 1).
@@ -213,6 +230,98 @@ TEST(BookPlan, TwoPageSongsStartOnALeftHandPage)
     counts.sheets = {2};
     EXPECT_EQ(starts(planBook(counts)),
               (std::vector<std::pair<K, int>>{{K::Blank, 0}, {K::SongSheet, 1}, {K::Index, 3}}));
+}
+
+// Song sheets sharing pages (a book that keeps stanzas): where each part lands,
+// from a fit of 3000 twips (a short song) in a room of 12000 with a gap of 600.
+TEST(BookPlan, ShortSongsShareThePageTheyFit)
+{
+    using K = BookPartKind;
+    struct Part
+    {
+        K kind;
+        int entry, firstPage;
+        float top;
+        bool operator==(const Part& o) const
+        {
+            return kind == o.kind && entry == o.entry && firstPage == o.firstPage && top == o.top;
+        }
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<int> pages;
+        std::vector<float> heights; // on the song's last page; empty: no sharing
+        std::vector<Part> parts;    // after the contents (page 0)
+    } cases[] = {
+        {"two short songs share a page",
+         {1, 1},
+         {3000, 3000},
+         {{K::SongSheet, 0, 1, 0}, {K::SongSheet, 1, 1, 3600}}},
+        {"a song that does not fit the rest starts a new page",
+         {1, 1, 1},
+         {3000, 9000, 2000},
+         {{K::SongSheet, 0, 1, 0}, {K::SongSheet, 1, 2, 0}, {K::SongSheet, 2, 2, 9600}}},
+        {"a song fitting exactly fills the page",
+         {1, 1, 1},
+         {5700, 5700, 100},
+         {{K::SongSheet, 0, 1, 0}, {K::SongSheet, 1, 1, 6300}, {K::SongSheet, 2, 2, 0}}},
+        {"a two-page song after shared pages still starts on a left-hand page",
+         {1, 1, 2, 1},
+         {3000, 3000, 2000, 3000},
+         {{K::SongSheet, 0, 1, 0},
+          {K::SongSheet, 1, 1, 3600},
+          {K::Blank, -1, 2, 0},
+          {K::SongSheet, 2, 3, 0},
+          {K::SongSheet, 3, 4, 2600}}},
+        {"a song longer than a page starts a new page; the next fits under its end",
+         {1, 3, 1},
+         {3000, 4000, 3000},
+         {{K::SongSheet, 0, 1, 0}, {K::SongSheet, 1, 2, 0}, {K::SongSheet, 2, 4, 4600}}},
+        {"without sharing every song starts a page",
+         {1, 1, 2},
+         {},
+         {{K::SongSheet, 0, 1, 0}, {K::SongSheet, 1, 2, 0}, {K::SongSheet, 2, 3, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BookPageCounts counts;
+        counts.contents = 1;
+        counts.sheets = c.pages;
+        counts.overheads = {1, 1};
+        counts.facingPages = true;
+        for (float h : c.heights)
+            counts.sheetFits.push_back({h, 12000, 600});
+        const std::vector<BookPart> parts = planBook(counts);
+        std::vector<Part> songs;
+        for (const BookPart& p : parts)
+            if (p.kind == K::SongSheet || p.kind == K::Blank)
+                songs.push_back({p.kind, p.entry, p.firstPage, p.top});
+        EXPECT_EQ(songs, c.parts);
+        // Each part but the last of a page knows a song follows it there; the
+        // overheads never share a page.
+        for (size_t i = 0; i + 1 < parts.size(); ++i)
+            EXPECT_EQ(parts[i].pageGoesOn, parts[i + 1].top > 0) << i;
+        const int end = songs.back().firstPage + c.pages.back();
+        EXPECT_EQ(parts[parts.size() - 2].firstPage, end);
+        EXPECT_EQ(parts.back().firstPage, end + 1);
+    }
+}
+
+// A laid-out song's fit: the bottom of its last line with its copyright's line under
+// it, in the page's room without the copyright's reserve.
+TEST_F(PagesTest, ASongsFitIsItsLastLineAndItsCopyright)
+{
+    const SongLayout l = lay({{"a"}, {"b"}, {""}});
+    const SheetFit bare = sheetFit(l, 300);
+    EXPECT_FLOAT_EQ(bare.height, T + 2 * (C + LyricH + G)); // the empty line does not count
+    EXPECT_FLOAT_EQ(bare.room, H);
+    EXPECT_FLOAT_EQ(bare.gap, T);
+    songObj.setCopyright(QStringLiteral("Trad."));
+    songObj.setEditCopyright(QStringLiteral("Trad."));
+    const SheetFit withCopyright = sheetFit(lay({{"a"}, {"b"}}), 300);
+    EXPECT_FLOAT_EQ(withCopyright.height, bare.height + 300);
+    EXPECT_FLOAT_EQ(withCopyright.room, H);
 }
 
 // The contents' page count follows the entries listed: a numbered book lists only

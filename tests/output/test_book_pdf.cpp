@@ -253,16 +253,19 @@ TEST_F(BookPdfTest, PagesAreOfTheBooksPaper)
 }
 
 // A numbered book: every page shows its number at the foot, the contents give the
-// page each song starts on (as read back from the PDF), a two-page song starts on a
-// left-hand page, and the song numbers stay those of the book in both editions.
+// page each song's title lands on (as read back from the PDF, songs sharing pages
+// included), a two-page song starts on a left-hand page, and the song numbers stay
+// those of the book in both editions.
 TEST_F(BookPdfTest, NumberedBookListsThePagesItsSongsLandOn)
 {
     bookpage::setPagination(proj, {true, true});
     proj.fCantorelleText = false;
-    proj.Songs()[0]->setCopyright(QString());
-    proj.Songs()[1]->setCopyright(QString());
-    proj.Songs()[0]->setSongIndex(7);
-    proj.Songs()[1]->setSongIndex(12);
+    proj.AddNewSong(makeSong(QStringLiteral("Be Thou"), QStringLiteral("Be thou my vision")));
+    proj.AddNewSong(makeSong(QStringLiteral("Come Thou"), QStringLiteral("Come thou fount")));
+    for (int i = 0; i < 4; ++i) {
+        proj.Songs()[size_t(i)]->setCopyright(QString());
+        proj.Songs()[size_t(i)]->setSongIndex(int16_t(i == 0 ? 7 : 10 + i));
+    }
     // Amazing Grace as long as makes two pages.
     int verses = 20;
     for (; verses < 120; ++verses) {
@@ -287,29 +290,95 @@ TEST_F(BookPdfTest, NumberedBookListsThePagesItsSongsLandOn)
         const QStringList lines = pages[i].trimmed().split(QLatin1Char('\n'));
         EXPECT_EQ(lines.back().trimmed(), QString::number(i + 1)) << "page " << i + 1;
     }
-    // The contents: "7. Amazing Grace .... N" where N is the page the title heads.
+    // A line of a page starting with a song's heading.
+    auto heads = [&](int page, const QString& heading) {
+        for (const QString& line : pages[page].split(QLatin1Char('\n')))
+            if (line.trimmed().startsWith(heading))
+                return true;
+        return false;
+    };
+    // The contents: "7. Amazing Grace .... N" where N is the page the title is on.
     static const QRegularExpression entry(QStringLiteral(R"((\d+)\. (\S.*?) ?\.{3,} *(\d+))"));
-    int listed = 0;
-    for (auto it = entry.globalMatch(pages[0]); it.hasNext(); ++listed) {
+    std::map<QString, int> listedPage;
+    for (auto it = entry.globalMatch(pages[0]); it.hasNext();) {
         const auto m = it.next();
         const int page = m.captured(3).toInt();
         ASSERT_GE(page, 1);
         ASSERT_LE(page, pages.size());
         const QString heading = m.captured(1) + QStringLiteral(". ") + m.captured(2);
-        EXPECT_TRUE(pages[page - 1].trimmed().startsWith(heading))
-            << heading.toStdString() << " on page " << page;
+        listedPage[m.captured(2)] = page;
+        EXPECT_TRUE(heads(page - 1, heading)) << heading.toStdString() << " on page " << page;
     }
-    EXPECT_EQ(listed, 2);
-    // Amazing Grace, the song of two pages, starts on a left-hand (even) page; each
-    // song heads the page it is listed on, and the overheads show both songs under
-    // the same numbers as the song sheets.
-    ASSERT_EQ(r->songs.size(), 4u);
-    for (const BookSongPlace& s : r->songs) {
-        EXPECT_EQ(s.number, s.title == QLatin1String("Abide") ? 12 : 7);
+    EXPECT_EQ(listedPage.size(), 4u);
+    // Amazing Grace, the song of two pages, starts on a left-hand (even) page; the
+    // three short songs share the rest of its second page, each below the one
+    // before; the overheads, one a page, show the songs under the numbers of the
+    // song sheets.
+    ASSERT_EQ(r->songs.size(), 8u);
+    for (size_t i = 0; i < r->songs.size(); ++i) {
+        const BookSongPlace& s = r->songs[i];
+        EXPECT_EQ(s.number, s.title == QLatin1String("Amazing Grace") ? 7
+                            : s.title == QLatin1String("Abide")       ? 11
+                            : s.title == QLatin1String("Be Thou")     ? 12
+                                                                      : 13);
         const QString heading = QString::number(s.number) + QStringLiteral(". ") + s.title;
-        EXPECT_TRUE(pages[s.firstPage].trimmed().startsWith(heading)) << s.firstPage;
+        EXPECT_TRUE(heads(s.firstPage, heading)) << s.firstPage;
+        EXPECT_EQ(s.overhead, i >= 4);
+        if (!s.overhead) {
+            EXPECT_EQ(listedPage[s.title], s.firstPage + 1) << s.title.toStdString();
+        }
     }
-    EXPECT_FALSE(r->songs[0].overhead);
     EXPECT_EQ(r->songs[0].title, QStringLiteral("Amazing Grace"));
     EXPECT_EQ((r->songs[0].firstPage + 1) % 2, 0) << r->songs[0].firstPage;
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(r->songs[i].firstPage, r->songs[0].firstPage + 1) << i;
+        EXPECT_GT(r->songs[i].top, r->songs[i - 1].top) << i;
+    }
+    for (size_t i = 4; i < 8; ++i) {
+        EXPECT_EQ(r->songs[i].firstPage, r->songs[0].firstPage + 2 + int(i - 4) + (i > 4 ? 1 : 0));
+        EXPECT_EQ(r->songs[i].top, 0);
+    }
+    // The contents, the two pages of Amazing Grace (the short songs on its second),
+    // four overheads (the first of two pages) and the index.
+    EXPECT_EQ(r->pages, 1 + 2 + 5 + 1);
+}
+
+// On a page songs share, each song's copyright stands right under its last line and
+// the foot (the book's footer, the credit, the page number) is printed once.
+TEST_F(BookPdfTest, ASharedPageKeepsEachCopyrightWithItsSong)
+{
+    bookpage::setPagination(proj, {true, true});
+    proj.tFooterText = QStringLiteral("Valley Church");
+    proj.Songs()[0]->setText(makeSong(QString(), QStringLiteral("Amazing grace"))->Text());
+    proj.Songs()[1]->setCopyright(QStringLiteral("Words: Henry Lyte"));
+    const QString pdf = dir.filePath(QStringLiteral("shared.pdf"));
+    BookPdfOptions o;
+    o.contents = false;
+    o.index = false;
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
+    ASSERT_EQ(r->pages, 1);
+    const std::vector<Page> pages = readWords(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    auto top = [&](const QString& text, int nth = 0) {
+        for (const Word& w : pages[0])
+            if (w.text == text && nth-- == 0)
+                return w.yMin;
+        return -1.0;
+    };
+    auto count = [&](const QString& text) {
+        return std::count_if(pages[0].begin(), pages[0].end(),
+                             [&](const Word& w) { return w.text == text; });
+    };
+    // Amazing Grace, its copyright, then Abide and its own.
+    ASSERT_GT(top(QStringLiteral("grace")), 0);
+    EXPECT_GT(top(QStringLiteral("John")), top(QStringLiteral("grace")));
+    EXPECT_GT(top(QStringLiteral("Abide")), top(QStringLiteral("John")));
+    EXPECT_GT(top(QStringLiteral("Henry")), top(QStringLiteral("me")));
+    EXPECT_LT(top(QStringLiteral("Henry")), top(QStringLiteral("Valley")));
+    // One foot: the footer text, the credit and the page number once.
+    EXPECT_EQ(count(QStringLiteral("Valley")), 1);
+    EXPECT_EQ(count(QStringLiteral("Zelvo")), 1);
+    EXPECT_EQ(count(QStringLiteral("1")), 1);
+    EXPECT_GT(top(QStringLiteral("1")), top(QStringLiteral("Valley")));
 }

@@ -1,6 +1,7 @@
 // The book PDF's outline, links, metadata, fonts and reproducibility, read back with
 // qpdf's JSON and poppler's tools.
 #include "editor/Rtf.h"
+#include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
 #include "support/TestSupport.h"
@@ -48,6 +49,7 @@ struct Navigation
     QStringList outline;
     std::map<int, std::vector<Link>> links; // by page, from 1
     int pages = 0;
+    std::map<QString, double> destinationTops; // points from the page's top
 };
 
 Navigation readNavigation(const QString& pdf)
@@ -80,8 +82,13 @@ Navigation readNavigation(const QString& pdf)
     std::map<QString, int> named; // named destination -> page number
     for (const QJsonValue& object : objects) {
         const QJsonArray names = object[QLatin1String("value")][QLatin1String("/Names")].toArray();
-        for (qsizetype i = 0; i + 1 < names.size(); i += 2)
-            named[names[i].toString()] = pageOf[names[i + 1].toArray()[0].toString()];
+        for (qsizetype i = 0; i + 1 < names.size(); i += 2) {
+            const QJsonArray dest = names[i + 1].toArray();
+            named[names[i].toString()] = pageOf[dest[0].toString()];
+            // qpdf writes a name as "u:song-1".
+            if (dest.size() > 3 && dest[1].toString() == QLatin1String("/XYZ"))
+                nav.destinationTops[names[i].toString().mid(2)] = 792 - dest[3].toDouble();
+        }
     }
     for (const auto& [object, number] : pageOf) {
         for (const QJsonValue& ref : value(object)[QLatin1String("/Annots")].toArray()) {
@@ -201,6 +208,55 @@ TEST_F(BookPdfNavigationTest, OutlineAndListLinksLeadToTheSongsPages)
         ++covered;
     }
     EXPECT_EQ(covered, 2);
+}
+
+// A set list holding a song twice: its contents list both entries, each linking to
+// its own place, as the outline does.
+TEST_F(BookPdfNavigationTest, SetListContentsLinkEachEntryToItsOwnPlace)
+{
+    const QString pdf = dir.filePath(QStringLiteral("set.pdf"));
+    BookPdfOptions o;
+    o.entries = bookEntries({proj.Songs()[1], proj.Songs()[0], proj.Songs()[1]});
+    o.index = false;
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
+    const Navigation nav = readNavigation(pdf);
+    const QString abide = QString::fromUtf8("2. Abide \xc3\xa0 moi");
+    EXPECT_EQ(nav.outline, (QStringList{QStringLiteral("Contents -> 1"), abide + " -> 2",
+                                        QStringLiteral("1. Amazing Grace -> 3"), abide + " -> 6"}));
+    ASSERT_EQ(nav.links.size(), 1u);
+    std::vector<int> targets;
+    for (const Navigation::Link& l : nav.links.at(1))
+        targets.push_back(l.target);
+    EXPECT_EQ(targets, (std::vector<int>{2, 3, 6}));
+}
+
+// Songs sharing a page: the outline and the contents lead to that page, each song's
+// destination at its own title.
+TEST_F(BookPdfNavigationTest, ASongBelowAnotherIsFoundAtItsTitle)
+{
+    bookpage::setPagination(proj, {true, false});
+    const QString pdf = dir.filePath(QStringLiteral("shared.pdf"));
+    BookPdfOptions o;
+    o.index = false;
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
+    ASSERT_EQ(r->songs.size(), 3u);
+    ASSERT_GT(r->songs[2].top, 0) << "Be Thou goes below Abide";
+    const Navigation nav = readNavigation(pdf);
+    for (size_t i = 0; i < r->songs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString name = QStringLiteral("song-%1").arg(i + 1);
+        EXPECT_TRUE(nav.outline.contains(QStringLiteral("%1. %2 -> %3")
+                                             .arg(r->songs[i].number)
+                                             .arg(r->songs[i].title)
+                                             .arg(r->songs[i].firstPage + 1)));
+        EXPECT_EQ(nav.links.at(1)[i].target, r->songs[i].firstPage + 1);
+        // The top margin (an inch) and the song's place below it, in points.
+        const double top = r->songs[i].top > 0 ? proj.sTopMargin * 72 + r->songs[i].top / 20 : 0;
+        ASSERT_EQ(nav.destinationTops.count(name), 1u);
+        EXPECT_NEAR(nav.destinationTops.at(name), top, 0.5);
+    }
 }
 
 TEST_F(BookPdfNavigationTest, MetadataEmbeddedSubsetFontsAndTheSameBytesEveryRun)

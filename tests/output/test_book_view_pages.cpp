@@ -57,7 +57,7 @@ TEST_F(BookViewPagesTest, AnEditedSongAloneIsLaidOutAgainAndThePagesAfterItMove)
 {
     EXPECT_EQ(pages.update(proj), 5);
     // Contents, five one-page songs, index; every page numbered.
-    ASSERT_EQ(pages.pageCount(), 7);
+    EXPECT_EQ(pages.pageCount(), 7);
     EXPECT_EQ(pages.page(0).kind, BookPartKind::Contents);
     EXPECT_EQ(pages.page(6).kind, BookPartKind::Index);
     EXPECT_EQ(firstPages(), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -90,6 +90,38 @@ TEST_F(BookViewPagesTest, AnEditedSongAloneIsLaidOutAgainAndThePagesAfterItMove)
     EXPECT_EQ(pages.update(proj), 2);
     EXPECT_EQ(pages.pageCount(), 10);
     EXPECT_EQ(pages.layoutsDone(), 8);
+}
+
+// With stanzas kept the short songs share pages in the view as in the PDF, and an
+// edit moves the songs after it to where they now fit.
+TEST_F(BookViewPagesTest, ShortSongsShareAPageAndFollowAnEdit)
+{
+    bookpage::setPagination(proj, {true, true});
+    pages.update(proj);
+    // Three songs of three lines, each with its title, fill a page.
+    ASSERT_EQ(pages.pageCount(), 4); // contents, songs 0-2, songs 3-4, index
+    EXPECT_EQ(firstPages(), (std::vector<int>{1, 1, 1, 2, 2}));
+    EXPECT_EQ(pages.page(1).entry, 0);
+    EXPECT_EQ(pages.page(2).entry, 3);
+    EXPECT_EQ(pages.page(3).kind, BookPartKind::Index);
+    EXPECT_EQ(pages.page(3).number, 4);
+
+    // Song 2 grows to three pages: it starts a page of its own, and songs 3 and 4
+    // go below its end on its last page.
+    proj.Song(2)->setEditText(songText(40));
+    EXPECT_EQ(pages.update(proj), 1);
+    EXPECT_EQ(firstPages(), (std::vector<int>{1, 1, 2, 4, 4}));
+    ASSERT_EQ(pages.pageCount(), 6);
+    std::vector<float> tops;
+    for (const BookPart& part : pages.parts())
+        if (part.kind == BookPartKind::SongSheet)
+            tops.push_back(part.top);
+    ASSERT_EQ(tops.size(), 5u);
+    EXPECT_EQ(tops[0], 0);
+    EXPECT_GT(tops[1], 0);
+    EXPECT_EQ(tops[2], 0);
+    EXPECT_GT(tops[3], 0);
+    EXPECT_GT(tops[4], tops[3]);
 }
 
 TEST_F(BookViewPagesTest, TheBooksPaperOrPaginationLaysEverySongOutAgain)

@@ -3,6 +3,7 @@
 #include "OutputFixtures.h"
 #include "base/UserInteraction.h"
 #include "editor/Rtf.h"
+#include "model/BookPage.h"
 #include "output/PrintJob.h"
 
 #include <QTextDocument>
@@ -198,6 +199,44 @@ TEST(PrintJobRun, OneDocumentPerSongWithProgressAndCancelBetweenSongs)
     EXPECT_FALSE(runPrintJob(
         p, items, factory2, [&](const PrintProgress&) { return ++asked < 2; }, failed));
     EXPECT_EQ(stopped.documents.size(), 1u);
+}
+
+// One document for the whole job: with a book that keeps stanzas together the
+// short song sheets share a page, one below the other, as in the book's PDF; the
+// overheads keep a page each. Without it every song ends its own page.
+TEST(PrintJobRun, OneDocumentSharesPagesWhenTheBookKeepsStanzas)
+{
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        SbProject p = book();
+        bookpage::setPagination(p, {keep, false});
+        PrintDialogValues v;
+        v.overheads = true;
+        v.selectedTitles = sortedSongTitles(p);
+        const PrintChoices choices = printChoices(p, v);
+        RecordedJob job;
+        auto factory = [&](const QString&) -> std::unique_ptr<DrawingSurface> {
+            return std::make_unique<RecordingSurface>(job);
+        };
+        ASSERT_TRUE(runPrintJob(p, printItems(choices), factory, {}, {}, choices.documentName));
+        ASSERT_EQ(job.documents.size(), 1u);
+        // The titles ("1. Zion") by page, a page ending at each ended document.
+        std::vector<std::vector<float>> titleTops(1);
+        for (const auto& d : job.documents[0]) {
+            if (d.kind == FixedMetricsSurface::Drawn::EndDocument)
+                titleTops.emplace_back();
+            else if (d.kind == FixedMetricsSurface::Drawn::Text && d.text.contains(". "))
+                titleTops.back().push_back(d.y);
+        }
+        titleTops.pop_back();
+        ASSERT_EQ(titleTops.size(), keep ? 4u : 6u);
+        const std::vector<float>& first = titleTops[0];
+        ASSERT_EQ(first.size(), keep ? 3u : 1u);
+        for (size_t i = 1; i < first.size(); ++i)
+            EXPECT_GT(first[i], first[i - 1] + 1000);
+        for (size_t i = 1; i < titleTops.size(); ++i)
+            EXPECT_EQ(titleTops[i].size(), 1u);
+    }
 }
 
 } // namespace

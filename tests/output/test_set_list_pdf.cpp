@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -72,8 +73,18 @@ TEST_F(SetListPdf, PrintsTheSetInItsOrderWithEachEntrysChords)
         {QStringLiteral("pdf"), book, out, QStringLiteral("--set"), QStringLiteral("late SHOW")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList pages = pageTexts(out);
-    ASSERT_EQ(pages.size(), 3) << pages.join(QStringLiteral("\n----\n")).toStdString();
-    // No contents and no index: the set's songs only, in its order.
+    ASSERT_EQ(pages.size(), 4) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    // The contents list every entry in the set's order (Bravo twice), numbered by
+    // its place in the set; then the songs in that order, and no index.
+    static const QRegularExpression line(QStringLiteral(R"(([A-Za-z]+) ?\.{3,} *(\d+))"));
+    QStringList contents;
+    for (auto it = line.globalMatch(pages[0]); it.hasNext();) {
+        const auto m = it.next();
+        contents << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+    }
+    EXPECT_EQ(contents, (QStringList{QStringLiteral("Bravo 1"), QStringLiteral("Alpha 2"),
+                                     QStringLiteral("Bravo 3")}))
+        << pages[0].toStdString();
     const char* titles[] = {"Bravo", "Alpha", "Bravo"};
     // In the key of A: E up two is F#, no capo; A under a capo at 2 is fingered G;
     // E with the song's own capo at 3 is fingered Db (the key's fifth in Gb).
@@ -81,7 +92,7 @@ TEST_F(SetListPdf, PrintsTheSetInItsOrderWithEachEntrysChords)
     const char* capoNotes[] = {nullptr, "Capo 2", "Capo 3"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const QString& page = pages[i];
+        const QString& page = pages[i + 1];
         EXPECT_TRUE(page.contains(QLatin1String(titles[i]))) << page.toStdString();
         const QStringList lines = page.split(QLatin1Char('\n'));
         QString chordLine;
@@ -94,6 +105,28 @@ TEST_F(SetListPdf, PrintsTheSetInItsOrderWithEachEntrysChords)
         else
             EXPECT_FALSE(page.contains(QLatin1String("Capo"))) << page.toStdString();
     }
+}
+
+// Numbered pages: each entry of the contents gives its own song's page, the song
+// there twice at both of its places.
+TEST_F(SetListPdf, NumberedContentsGiveEachEntrysPage)
+{
+    const auto r = runCli({QStringLiteral("pdf"), book, out, QStringLiteral("--set"),
+                           QStringLiteral("Late show"), QStringLiteral("--page-numbers")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList pages = pageTexts(out);
+    ASSERT_EQ(pages.size(), 4);
+    static const QRegularExpression line(QStringLiteral(R"((\d+)\. ([A-Za-z]+) ?\.{3,} *(\d+))"));
+    int entries = 0;
+    for (auto it = line.globalMatch(pages[0]); it.hasNext(); ++entries) {
+        const auto m = it.next();
+        EXPECT_EQ(m.captured(1).toInt(), entries + 1);
+        const int page = m.captured(3).toInt();
+        EXPECT_EQ(page, entries + 2);
+        ASSERT_LE(page, pages.size());
+        EXPECT_TRUE(pages[page - 1].contains(m.captured(2))) << page;
+    }
+    EXPECT_EQ(entries, 3) << pages[0].toStdString();
 }
 
 TEST_F(SetListPdf, RefusesUnknownAndEmptySetLists)

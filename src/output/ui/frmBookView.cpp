@@ -110,26 +110,29 @@ void BookPageArea::paintEvent(QPaintEvent*)
     const int left = std::max(0, (viewport()->width() - g.contentWidth) / 2) + g.gap -
                      horizontalScrollBar()->value();
     const auto [first, last] = g.visiblePages(y, viewport()->height(), pages.pageCount());
-    int drawnEntry = -1;
-    for (int i = first; i <= last; ++i) {
-        const BookViewPage& page = pages.page(i);
-        const float h = float(left) * px;
-        if (page.kind == BookPartKind::SongSheet) {
-            if (page.entry == drawnEntry)
-                continue; // drawn with its song's first page in view
-            drawnEntry = page.entry;
-            const int songFirst = i - page.pageInPart;
-            RenderPlacement placement;
-            placement.printer = false;
-            placement.scale = s;
-            placement.horizontalOffset = h;
-            placement.verticalOffset = float(g.pageTop(songFirst) - y) * py;
-            placement.firstPageNumber = page.number > 0 ? page.number - page.pageInPart : 0;
-            // No message box from a paint event.
-            (void)RenderSong(pages.layout(page.entry), *project, surface, placement);
-        } else {
+    const float h = float(left) * px;
+    for (int i = first; i <= last; ++i)
+        if (pages.page(i).kind != BookPartKind::SongSheet)
             drawListPage(surface, *project, i, h, float(g.pageTop(i) - y) * py, s);
-        }
+    // Every song with a page in view, whole, in book order: a song below another on
+    // a shared page is drawn after it, on its frame.
+    for (const BookPart& part : pages.parts()) {
+        if (part.kind != BookPartKind::SongSheet || part.firstPage + part.pages <= first)
+            continue;
+        if (part.firstPage > last)
+            break;
+        const int number =
+            part.firstPage < pages.pageCount() ? pages.page(part.firstPage).number : 0;
+        RenderPlacement placement;
+        placement.printer = false;
+        placement.scale = s;
+        placement.horizontalOffset = h;
+        placement.verticalOffset = float(g.pageTop(part.firstPage) - y) * py;
+        placement.firstPageNumber = number;
+        placement.top = part.top;
+        placement.pageGoesOn = part.pageGoesOn;
+        // No message box from a paint event.
+        (void)RenderSong(pages.layout(part.entry), *project, surface, placement);
     }
     surface.finish();
 }

@@ -165,11 +165,12 @@ TEST_F(SetListsUi, TheContextMenuPreviewsAndExportsTheSetList)
     const QByteArray pdf = testsupport::readFile(path("gig.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF"))
         << (ui.messages.empty() ? "" : ui.messages[0].text.toStdString());
+    // A new book keeps stanzas together, so the three short songs share one page.
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {path("gig.pdf")});
     info.waitForFinished(60000);
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
-                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
 
     trigger("mnuSetListPreview");
     auto* preview = main.findChild<frmPreview*>();
