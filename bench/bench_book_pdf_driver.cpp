@@ -7,52 +7,18 @@
 // The songs are read from rtf/NNNN.rtf; when the RTF reader in the build keeps
 // only plain text, from chordpro/NNNN.cho turned into the same song text (chord
 // markers, a layout marker, Times New Roman 18 point). Prints one JSON line.
-#include "base/UserInteraction.h"
+#include "BenchCorpusBook.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
-#include "model/Win1252.h"
 #include "output/BookPdf.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-static QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// ChordPro to song text: [X] becomes a chord marker, {key: K} a layout marker,
-// other directives are dropped.
-static QString songTextFromChordPro(const QString& cho)
-{
-    static const QRegularExpression chord(QStringLiteral("\\[([^\\]]*)\\]"));
-    static const QRegularExpression key(QStringLiteral("^\\{key:\\s*(.*)\\}$"));
-    QStringList out;
-    for (QString line : cho.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const auto k = key.match(line);
-        if (k.hasMatch()) {
-            out << QChar(0xAB) + k.captured(1) + QStringLiteral("  Layout1") + QChar(0xBB);
-            continue;
-        }
-        if (line.startsWith(QLatin1Char('{')))
-            continue;
-        line.replace(chord, QString(QChar(0x2039)) + QStringLiteral("\\1") + QChar(0x203A));
-        out << line;
-    }
-    while (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
-    return out.join(QLatin1Char('\n'));
-}
 
 int main(int argc, char** argv)
 {
@@ -88,7 +54,7 @@ int main(int argc, char** argv)
     const QString dir = args[0];
     if (form.isEmpty()) {
         QTextDocument probe;
-        rtf::read(QByteArrayLiteral("{\\rtf1 x}"), &probe);
+        (void)rtf::read(QByteArrayLiteral("{\\rtf1 x}"), &probe);
         form = probe.toPlainText() == QLatin1String("x") ? QStringLiteral("rtf")
                                                          : QStringLiteral("cho");
     }
@@ -96,32 +62,9 @@ int main(int argc, char** argv)
     QElapsedTimer build;
     build.start();
     SbProject project;
-    project.TitleFont.FontName = QStringLiteral("Arial");
-    project.TitleFont.Size = 16;
-    project.TitleFont.Bold = true;
-    project.ChordFont.Size = 11;
-    project.ChordFont.Bold = true;
-    project.DefaultSongFont.FontName = QStringLiteral("Times New Roman");
-    project.DefaultSongFont.Size = 18;
-    const QStringList rows =
-        QString::fromUtf8(readAll(dir + QStringLiteral("/songs.tsv"))).split(QLatin1Char('\n'));
-    for (int i = 1; i < rows.size(); ++i) {
-        const QStringList cols = rows[i].split(QLatin1Char('\t'));
-        if (cols.size() < 2)
-            continue;
-        auto song = std::make_shared<SbSong>();
-        song->setTitle(cols[1]);
-        if (form == QLatin1String("rtf")) {
-            song->setText(
-                win1252::toUnicode(readAll(dir + QStringLiteral("/rtf/%1.rtf").arg(cols[0]))));
-        } else {
-            QTextDocument doc;
-            doc.setPlainText(songTextFromChordPro(
-                QString::fromUtf8(readAll(dir + QStringLiteral("/chordpro/%1.cho").arg(cols[0])))));
-            song->setText(rtf::songTextFromDocument(&doc));
-        }
-        project.AddNewSong(song);
-    }
+    addCorpusSongs(project, dir,
+                   form == QLatin1String("rtf") ? CorpusForm::Rtf : CorpusForm::ChordPro,
+                   CorpusTitles::AsListed);
     const double buildSeconds = double(build.nsecsElapsed()) / 1e9;
     if (!sgb.isEmpty()) {
         project.Path = sgb;
@@ -134,18 +77,18 @@ int main(int argc, char** argv)
 
     std::vector<double> times;
     BookPdfResult result;
-    ScriptedInteraction ui;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
         BookPdfOptions options;
         options.layoutThreads = threads;
-        result = writeBookPdf(project, args[1], options, &ui);
+        Result<BookPdfResult> written = writeBookPdf(project, args[1], options);
         times.push_back(double(t.nsecsElapsed()) / 1e9);
-        if (!result.ok) {
-            std::fprintf(stderr, "failed: %s\n", qPrintable(result.error));
+        if (!written) {
+            std::fprintf(stderr, "failed: %s\n", qPrintable(written.error()));
             return 1;
         }
+        result = std::move(written).value();
     }
     std::sort(times.begin(), times.end());
     std::printf("{\"songs\": %d, \"form\": \"%s\", \"build_s\": %.3f, \"pdf_s_median\": %.3f, "

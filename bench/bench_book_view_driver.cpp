@@ -9,16 +9,15 @@
 // numbers the pages, 3 both; 0 (the default) neither.
 //
 // Measures on a 96 dpi image, as the view does on the screen. Prints one JSON line.
+#include "BenchCorpusBook.h"
 #include "BenchTiming.h"
 #include "editor/Rtf.h"
 #include "model/BookPage.h"
 #include "model/SbProject.h"
-#include "model/Win1252.h"
 #include "output/BookPages.h"
 #include "output/PainterSurface.h"
 #include "output/RenderSong.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextCursor>
@@ -26,12 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QImage screenImage(int w, int h)
 {
@@ -49,7 +42,7 @@ void drawSong(const BookPages& pages, int entry, const SbProject& project)
     RenderPlacement placement;
     placement.printer = false;
     placement.scale = 0.5f;
-    RenderSong(pages.layout(entry), project, surface, placement, nullptr);
+    (void)RenderSong(pages.layout(entry), project, surface, placement);
     surface.finish();
 }
 
@@ -83,24 +76,7 @@ int main(int argc, char** argv)
     }
     const QString dir = args[0];
     SbProject project;
-    project.TitleFont.Size = 16;
-    project.TitleFont.Bold = true;
-    project.ChordFont.Size = 11;
-    project.ChordFont.Bold = true;
-    project.DefaultSongFont.FontName = QStringLiteral("Times New Roman");
-    project.DefaultSongFont.Size = 18;
-    const QStringList rows =
-        QString::fromUtf8(readAll(dir + QStringLiteral("/songs.tsv"))).split(QLatin1Char('\n'));
-    for (int i = 1; i < rows.size(); ++i) {
-        const QStringList cols = rows[i].split(QLatin1Char('\t'));
-        if (cols.size() < 2)
-            continue;
-        auto song = std::make_shared<SbSong>();
-        song->setTitle(QStringLiteral("%1 (%2)").arg(cols[1]).arg(i));
-        song->setText(
-            win1252::toUnicode(readAll(dir + QStringLiteral("/rtf/%1.rtf").arg(cols[0]))));
-        project.AddNewSong(song);
-    }
+    addCorpusSongs(project, dir, CorpusForm::Rtf, CorpusTitles::Numbered);
     bookpage::setPagination(project, {(pagination & bookpage::kKeepStanzas) != 0,
                                       (pagination & bookpage::kPageNumbers) != 0});
     const int n = project.SongCount();
@@ -128,7 +104,7 @@ int main(int argc, char** argv)
     const SongPtr song = project.Song(k);
     const QString original = song->Text();
     QTextDocument doc;
-    rtf::readSongText(original, &doc);
+    (void)rtf::readSongText(original, &doc);
     QTextCursor end(&doc);
     end.movePosition(QTextCursor::End);
     for (int i = 0; i < 20; ++i)

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     markup::colorMarkers(edit.document());
     // The song as it is stored, then read back as a song window loads it.
     const QByteArray stored = rtf::write(edit.document());
-    rtf::read(stored, edit.document());
+    (void)rtf::read(stored, edit.document());
     SbProject book;
     SbSong sheet;
     sheet.setText(win1252::toUnicode(stored));

@@ -3,7 +3,6 @@
 // timing against `cantorelle-cli pdf` on the same songbook.
 //
 //   bench_export_pdf_driver BOOK.sgb OUT.pdf
-#include "base/UserInteraction.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
 
@@ -33,12 +32,11 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         return true;
     };
-    ScriptedInteraction ui;
-    const BookPdfResult result = writeBookPdf(project, args[1], options, &ui);
-    if (!result.ok) {
-        std::fprintf(stderr, "failed: %s\n", qPrintable(result.error));
+    const Result<BookPdfResult> result = writeBookPdf(project, args[1], options);
+    if (!result) {
+        std::fprintf(stderr, "failed: %s\n", qPrintable(result.error()));
         return 1;
     }
-    std::printf("%d pages\n", result.pages);
+    std::printf("%d pages\n", result->pages);
     return 0;
 }

@@ -76,7 +76,7 @@ void BM_PreviewRedrawAt200(benchmark::State& state)
         placement.horizontalOffset = g.horizontalOffset;
         placement.verticalOffset = g.verticalOffset;
         placement.scale = 2.0f;
-        RenderSong(layout, project, surface, placement);
+        (void)RenderSong(layout, project, surface, placement);
         surface.finish();
         benchmark::DoNotOptimize(image.constBits());
     }

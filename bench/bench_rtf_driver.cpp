@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<QTextDocument>> docs(songs.size());
     for (std::size_t i = 0; i < songs.size(); ++i) {
         docs[i] = std::make_unique<QTextDocument>();
-        rtf::read(songs[i], docs[i].get());
+        (void)rtf::read(songs[i], docs[i].get());
     }
     std::vector<double> readTimes, writeTimes;
     qint64 outBytes = 0;
@@ -159,7 +159,7 @@ int main(int argc, char** argv)
         t.start();
         for (const QByteArray& song : songs) {
             QTextDocument doc;
-            rtf::read(song, &doc);
+            (void)rtf::read(song, &doc);
         }
         const double readS = t.nsecsElapsed() / 1e9;
         t.restart();
@@ -200,7 +200,7 @@ int main(int argc, char** argv)
         QTextDocument doc;
         QElapsedTimer t;
         t.start();
-        rtf::read(big, &doc);
+        (void)rtf::read(big, &doc);
         const double s = t.nsecsElapsed() / 1e9;
         std::printf("read one document of %lld bytes (%d paragraphs): %.3f s  %.1f MB/s\n",
                     big.size(), doc.blockCount(), s, big.size() / 1e6 / s);

@@ -59,13 +59,13 @@ int main(int argc, char** argv)
         for (int i = 0; i < rounds; ++i) {
             QElapsedTimer t;
             t.start();
-            const textexport::Outcome r = textexport::exportProject(project, m.mode);
+            const Result<textexport::Outcome> r = textexport::exportProject(project, m.mode);
             const double s = double(t.nsecsElapsed()) / 1e9;
-            if (!r.ok()) {
-                std::fprintf(stderr, "%s\n", qPrintable(r.error));
+            if (!r) {
+                std::fprintf(stderr, "%s\n", qPrintable(r.error()));
                 return 1;
             }
-            bytes = r.bytes.size();
+            bytes = r->bytes.size();
             if (i == 0 || s < best)
                 best = s;
         }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ensureGuiApplication("fuzz_rtf");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QTextDocument doc;
-    rtf::read(bytes, &doc);
+    (void)rtf::read(bytes, &doc);
     if (rtf::readPlainText(bytes) != markup::plainText(&doc))
         std::abort();
     const QByteArray once = rtf::write(&doc);

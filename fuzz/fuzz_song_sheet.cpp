@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RenderPlacement placement;
     placement.printer = (mode & 2) == 0;
     placement.scale = (mode & 32) ? 0.25f : 1.0f;
-    RenderSong(layout, project, surface, placement);
+    (void)RenderSong(layout, project, surface, placement);
     if (mode & 64)
-        PrintIndex(project, surface);
+        (void)PrintIndex(project, surface);
     return 0;
 }

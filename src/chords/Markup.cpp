@@ -197,25 +197,19 @@ int colorMarkers(QTextDocument* doc, int from, int to)
     return recoloured;
 }
 
-bool isValidChordName(const QString& name, QString* why)
+Result<void> checkChordName(const QString& name)
 {
     for (const QChar c : name) {
-        if (isMarker(c)) {
-            if (why)
-                *why = trc("Markup", "A chord name cannot contain the marker characters \u2039 "
-                                     "\u203A \u00AB \u00BB or \u00B6.");
-            return false;
-        }
+        if (isMarker(c))
+            return Failure{trc("Markup", "A chord name cannot contain the marker characters \u2039 "
+                                         "\u203A \u00AB \u00BB or \u00B6.")};
     }
     const QString bad = win1252::describeUnencodable(name);
-    if (!bad.isEmpty()) {
-        if (why)
-            *why =
-                trc("Markup", "A chord name cannot contain %1: the songbook file cannot hold it.")
-                    .arg(bad);
-        return false;
-    }
-    return true;
+    if (!bad.isEmpty())
+        return Failure{
+            trc("Markup", "A chord name cannot contain %1: the songbook file cannot hold it.")
+                .arg(bad)};
+    return {};
 }
 
 } // namespace markup

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Result.h"
 #include "chords/MarkerChars.h"
 
 #include <QString>
@@ -55,7 +56,7 @@ int colorMarkers(QTextDocument* doc, int from = 0, int to = -1);
 
 // A typed chord name must not hold a marker character (it would break the song's
 // markup and the layout's coded form) and must be writable to the project file.
-// On refusal, why gets a message for the user.
-bool isValidChordName(const QString& name, QString* why = nullptr);
+// A refusal carries the message for the user.
+Result<void> checkChordName(const QString& name);
 
 } // namespace markup

@@ -54,8 +54,8 @@ static int runImport(const QCommandLineParser& args)
     SbProject project;
     if (!cliproject::loadOrCreate(project, a.book))
         return 1;
-    if (const QString refusal = checkNewSongTitle(project, a.title); !refusal.isEmpty()) {
-        cliErr(refusal + QLatin1Char('\n'));
+    if (const Result<void> title = checkNewSongTitle(project, a.title); !title) {
+        cliErr(title.error() + QLatin1Char('\n'));
         return 1;
     }
     QTextDocument doc;

@@ -39,8 +39,8 @@ bool addSong(SbProject& project, const QString& path)
         cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, parsed.error()));
         return false;
     }
-    if (const QString refusal = checkNewSongTitle(project, parsed->title); !refusal.isEmpty()) {
-        cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, refusal));
+    if (const Result<void> title = checkNewSongTitle(project, parsed->title); !title) {
+        cliErr(QStringLiteral("make-book: %1: %2\n").arg(path, title.error()));
         return false;
     }
     QTextDocument doc;

@@ -5,25 +5,12 @@
 
 #include "base/Paper.h"
 #include "base/Translate.h"
-#include "base/UserInteraction.h"
 #include "model/BookPage.h"
 #include "model/InputFile.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
 
 namespace {
-
-// Messages of the engine go to stderr; questions take their default answer.
-class CliInteraction : public ScriptedInteraction
-{
-public:
-    Answer message(const QString& text, Icon icon, Buttons buttons) override
-    {
-        cliErr(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")) +
-               QLatin1Char('\n'));
-        return ScriptedInteraction::message(text, icon, buttons);
-    }
-};
 
 int fail(const QString& text)
 {
@@ -148,17 +135,21 @@ int runPdf(const QCommandLineParser& args)
         if (!unknown.isEmpty())
             return fail(trc("cli", "no song titled: %1").arg(unknown.join(QStringLiteral(", "))));
     }
-    CliInteraction ui;
-    const BookPdfResult result = writeBookPdf(project, positional[1], options, &ui);
-    if (!result.ok) {
-        fail(result.error);
+    // The book's warnings (a song that cannot be laid out) go to stderr as they come.
+    options.warning = [](const QString& message) {
+        cliErr(QString(message).replace(QLatin1String("\r\n"), QLatin1String("\n")) +
+               QLatin1Char('\n'));
+    };
+    const Result<BookPdfResult> result = writeBookPdf(project, positional[1], options);
+    if (!result) {
+        fail(result.error());
         return 1;
     }
-    for (const QString& title : result.songsWithErrors)
+    for (const QString& title : result->songsWithErrors)
         cliErr(
             trc("cli", "cantorelle-cli pdf: song '%1' was printed as far as it could be laid out\n")
                 .arg(title));
-    return result.songsWithErrors.isEmpty() && result.error.isEmpty() ? 0 : 1;
+    return result->songsWithErrors.isEmpty() ? 0 : 1;
 }
 
 std::vector<CliOption> pdfOptions()

@@ -20,16 +20,16 @@ static int runText(const QCommandLineParser& args)
     if (!cliproject::load(project, files[0]))
         return 1;
     const auto mode = chords ? textexport::Mode::ChordsOverLyrics : textexport::Mode::Lyrics;
-    const textexport::Outcome result = textexport::exportProject(
+    const Result<textexport::Outcome> result = textexport::exportProject(
         project, mode, textexport::committedSongText, {}, encoding, *display);
-    if (!result.ok()) {
+    if (!result) {
         cliErr(trc("cli", "An unexpected error occurred while processing the file.\n%1\n")
-                   .arg(result.error));
+                   .arg(result.error()));
         return 1;
     }
-    for (const QString& warning : result.warnings)
+    for (const QString& warning : result->warnings)
         cliErr(QStringLiteral("cantorelle-cli text: warning: ") + warning + QLatin1Char('\n'));
-    if (const Result<void> written = textexport::writeDocument(files[1], result.bytes); !written) {
+    if (const Result<void> written = textexport::writeDocument(files[1], result->bytes); !written) {
         cliErr(trc("cli", "The text file could not be saved.\n\n%1\n").arg(written.error()));
         return 1;
     }

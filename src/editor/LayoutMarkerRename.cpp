@@ -79,10 +79,9 @@ Result<int> renameInSong(SbSong& song, const QString& oldTitle, const QString& n
     if (text.isEmpty())
         return 0;
     QTextDocument doc;
-    QString error;
-    if (!rtf::readSongText(text, &doc, &error))
+    if (const Result<void> read = rtf::readSongText(text, &doc); !read)
         return Failure{trc("LayoutMarkerRename", "The text of '%1' could not be read.\n\n%2")
-                           .arg(song.Title(), error)};
+                           .arg(song.Title(), read.error())};
     const int renamed = renameInDocument(&doc, oldTitle, newTitle);
     if (renamed > 0)
         song.setText(rtf::songTextFromDocument(&doc));

@@ -15,9 +15,8 @@ Problem check(const SbProject& project, const Values& values)
     if (values.name.isEmpty())
         return {field, trc("NewSong", "You must enter a name for your song.")};
     // The same duplicate and code-page rules as every other way a song is named.
-    const QString why = checkNewSongTitle(project, values.name);
-    if (!why.isEmpty())
-        return {field, why};
+    if (const Result<void> title = checkNewSongTitle(project, values.name); !title)
+        return {field, title.error()};
     return {};
 }
 

@@ -36,31 +36,36 @@ void makeSureOfRoomForDocument(qsizetype textSize)
         throw std::bad_alloc();
 }
 
+// Why read() refuses bytes, or empty when it reads them as RTF.
+QString refusal(const QByteArray& bytes)
+{
+    if (bytes.size() > kMaxDocumentBytes)
+        return trc("Rtf", "The text is %1 bytes long; Cantorelle reads at most %2 MB of rich "
+                          "text into one document.")
+            .arg(bytes.size())
+            .arg(kMaxDocumentBytes >> 20);
+    if (!looksLikeRtf(bytes))
+        return trc("Rtf", "The text is not in Rich Text Format: it does not begin with {\\rtf.");
+    return QString();
+}
+
 } // namespace
 
-bool read(const QByteArray& bytes, QTextDocument* doc, QString* error)
+Result<void> read(const QByteArray& bytes, QTextDocument* doc)
 {
     if (bytes.size() > kMaxDocumentBytes) {
         doc->clear();
-        if (error)
-            *error = trc("Rtf", "The text is %1 bytes long; Cantorelle reads at most %2 MB of rich "
-                                "text into one document.")
-                         .arg(bytes.size())
-                         .arg(kMaxDocumentBytes >> 20);
-        return false;
+        return Failure{refusal(bytes)};
     }
     if (!looksLikeRtf(bytes)) {
         // Keep whatever the text was rather than lose it.
         doc->setPlainText(win1252::toUnicode(bytes));
-        if (error)
-            *error =
-                trc("Rtf", "The text is not in Rich Text Format: it does not begin with {\\rtf.");
-        return false;
+        return Failure{refusal(bytes)};
     }
     makeSureOfRoomForDocument(bytes.size());
     RtfReader reader(doc, bytes);
     reader.run();
-    return true;
+    return {};
 }
 
 QString readPlainText(const QByteArray& bytes)
@@ -83,24 +88,11 @@ QString readPlainText(const QByteArray& bytes)
     return text;
 }
 
-bool readPlainText(const QByteArray& bytes, QString* text, QString* error)
+Result<QString> readCheckedPlainText(const QByteArray& bytes)
 {
-    QString problem;
-    if (bytes.size() > kMaxDocumentBytes)
-        problem = trc("Rtf", "The text is %1 bytes long; Cantorelle reads at most %2 MB of "
-                             "rich text into one document.")
-                      .arg(bytes.size())
-                      .arg(kMaxDocumentBytes >> 20);
-    else if (!looksLikeRtf(bytes))
-        problem = trc("Rtf", "The text is not in Rich Text Format: it does not begin with {\\rtf.");
-    if (!problem.isEmpty()) {
-        *text = bytes.size() > kMaxDocumentBytes ? QString() : readPlainText(bytes);
-        if (error)
-            *error = problem;
-        return false;
-    }
-    *text = readPlainText(bytes);
-    return true;
+    if (const QString problem = refusal(bytes); !problem.isEmpty())
+        return Failure{problem};
+    return readPlainText(bytes);
 }
 
 QByteArray write(const QTextDocument* doc)
@@ -108,9 +100,9 @@ QByteArray write(const QTextDocument* doc)
     return RtfWriter(doc).write();
 }
 
-bool readSongText(const QString& songText, QTextDocument* doc, QString* error)
+Result<void> readSongText(const QString& songText, QTextDocument* doc)
 {
-    return read(win1252::fromUnicode(songText), doc, error);
+    return read(win1252::fromUnicode(songText), doc);
 }
 
 QString songTextFromDocument(const QTextDocument* doc)

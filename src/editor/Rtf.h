@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "base/Result.h"
+
 class QTextDocument;
 
 // The rich-text document's RTF form. A song's Text holds its RTF bytes mapped
@@ -14,9 +16,9 @@ namespace rtf {
 constexpr qsizetype kMaxDocumentBytes = qsizetype(16) << 20;
 
 // Replaces doc's content with the RTF. Malformed input gives the text read so far;
-// false (with a description in error) when nothing could be read as RTF or the RTF
-// is longer than kMaxDocumentBytes (doc is then left empty).
-bool read(const QByteArray& rtf, QTextDocument* doc, QString* error = nullptr);
+// a failure when nothing could be read as RTF (doc then holds the bytes as plain
+// text) or the RTF is longer than kMaxDocumentBytes (doc is then left empty).
+Result<void> read(const QByteArray& rtf, QTextDocument* doc);
 QByteArray write(const QTextDocument* doc);
 
 // True when the bytes begin, after white space, with "{\rtf": read() takes anything else
@@ -27,12 +29,12 @@ bool looksLikeRtf(const QByteArray& bytes);
 // paragraph and line break as '\n'), without building the document: for readers of
 // many songs that need only their words.
 QString readPlainText(const QByteArray& rtf);
-// The same with read()'s checks: false (with the same description in error, text
-// set as read() would set the document) when the RTF is too long or is not RTF.
-bool readPlainText(const QByteArray& rtf, QString* text, QString* error);
+// The same with read()'s checks: read()'s failure when the RTF is too long or is
+// not RTF.
+Result<QString> readCheckedPlainText(const QByteArray& rtf);
 
 // The same for the QString form a song keeps.
-bool readSongText(const QString& songText, QTextDocument* doc, QString* error = nullptr);
+Result<void> readSongText(const QString& songText, QTextDocument* doc);
 QString songTextFromDocument(const QTextDocument* doc);
 
 } // namespace rtf

@@ -100,12 +100,12 @@ Outcome transposeSong(SbSong& song, int semitones)
     if (transposeStoredText(song, semitones, &stored))
         return stored;
     QTextDocument doc;
-    QString readError;
     const QString text = song.Text();
-    if (!text.isEmpty() && !rtf::readSongText(text, &doc, &readError)) {
+    if (const Result<void> read = text.isEmpty() ? Result<void>() : rtf::readSongText(text, &doc);
+        !read) {
         Outcome result;
         result.error =
-            trc("SongTranspose", "The song's text could not be read.\r\n\r\n%1").arg(readError);
+            trc("SongTranspose", "The song's text could not be read.\r\n\r\n%1").arg(read.error());
         return result;
     }
     const int length = doc.characterCount() - 1;

@@ -40,15 +40,17 @@ TitleCheck checkTitle(const SbProject& project, TitledObject kind, const QString
     return {};
 }
 
-QString checkNewSongTitle(const SbProject& project, const QString& title)
+Result<void> checkNewSongTitle(const SbProject& project, const QString& title)
 {
     const TitleCheck check = checkTitle(project, TitledObject::Song, title);
     if (check.fault == TitleFault::Empty)
-        return trc("SongTitles", "You must enter a song title");
+        return Failure{trc("SongTitles", "You must enter a song title")};
     if (check.fault == TitleFault::Taken)
-        return trc("SongTitles", "This project already contains a song titled '%1'.")
-            .arg(check.existing);
-    return check.message;
+        return Failure{trc("SongTitles", "This project already contains a song titled '%1'.")
+                           .arg(check.existing)};
+    if (!check.message.isEmpty())
+        return Failure{check.message};
+    return {};
 }
 
 QString defaultSongTitle(const SbProject& project)

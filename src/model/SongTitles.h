@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Result.h"
+
 #include <QString>
 
 class SbProject;
@@ -22,8 +24,8 @@ struct TitleCheck
 };
 TitleCheck checkTitle(const SbProject& project, TitledObject kind, const QString& title);
 
-// Empty when title can name a new song of project, else the message to show.
-QString checkNewSongTitle(const SbProject& project, const QString& title);
+// Success when title can name a new song of project, else the message to show.
+Result<void> checkNewSongTitle(const SbProject& project, const QString& title);
 
 // "Song" followed by the first number from 1 that no song's title uses (any case).
 QString defaultSongTitle(const SbProject& project);

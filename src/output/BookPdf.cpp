@@ -9,7 +9,6 @@
 #include "SongLayoutQueue.h"
 #include "SongLists.h"
 #include "base/Translate.h"
-#include "base/UserInteraction.h"
 #include "model/BookPage.h"
 #include "model/SaveFile.h"
 #include "model/SbProject.h"
@@ -144,18 +143,16 @@ void blankPage(DrawingSurface& surface, const SbProject& project, int number)
 }
 } // namespace
 
-BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
-                           const BookPdfOptions& options, UserInteraction* ui)
+Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path,
+                                   const BookPdfOptions& options)
 {
     BookPdfResult result;
     keepFreedMemoryForReuse();
     // The PDF goes into a temporary file that replaces the target only when the whole
     // book is written: a failed or killed run leaves an older PDF of that name intact.
     SaveFile file(path);
-    if (!file.open()) {
-        result.error = file.errorString();
-        return result;
-    }
+    if (!file.open())
+        return Failure{file.errorString()};
     const paper::Paper paper = bookpage::paperOf(project);
     const bool imposing = options.layout != imposition::Layout::OnePerSheet;
     const imposition::Sheet sheet = imposition::sheetFor(paper, options.layout);
@@ -176,11 +173,15 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     DrawingSurface& surface = imposed ? static_cast<DrawingSurface&>(*imposed) : pdf;
     const auto pageCount = [&] { return imposed ? imposed->pageCount() : pdf.pageCount(); };
     surface.setDocumentInfo(project.Title(), QString());
+    QString firstFailure;
     auto note = [&](const QString& message) {
-        if (result.error.isEmpty())
-            result.error = message;
+        if (firstFailure.isEmpty())
+            firstFailure = message;
     };
-    QString message;
+    auto warn = [&](const QString& message) {
+        if (options.warning)
+            options.warning(message);
+    };
 
     const std::vector<BookEntry> entries =
         options.entries ? *options.entries : bookEntries(chooseSongs(project, options.songTitles));
@@ -271,11 +272,13 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                 startPart(QStringLiteral("Contents"), 0, QStringLiteral("contents"));
             else
                 startPart(QStringLiteral("Index"), 0, QStringLiteral("index"));
-            const bool ok = contents
-                                ? PrintContents(project, surface, ui, &message, numbers, linkTarget)
-                                : PrintIndex(project, surface, ui, &message, numbers, linkTarget);
-            if (!ok)
-                note(message);
+            const Result<void> drawn = contents
+                                           ? PrintContents(project, surface, numbers, linkTarget)
+                                           : PrintIndex(project, surface, numbers, linkTarget);
+            if (!drawn) {
+                warn(drawn.error());
+                note(drawn.error());
+            }
             break;
         }
         case BookPartKind::Blank:
@@ -315,13 +318,14 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
                         drawing.line(l, line);
                     });
             if (!layout.ok()) {
-                if (ui)
-                    ui->message(layout.error, UserInteraction::Icon::Warning);
+                warn(layout.error);
                 if (!result.songsWithErrors.contains(song->Title()))
                     result.songsWithErrors.append(song->Title());
             }
-            if (!drawing.finish(layout, ui, &message))
-                note(message);
+            if (const Result<void> drawn = drawing.finish(layout); !drawn) {
+                warn(drawn.error());
+                note(drawn.error());
+            }
             result.songs.push_back(
                 {song->Title(), song->SongIndex(), firstPage, overhead, part.top});
             break;
@@ -335,17 +339,14 @@ BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
     result.sheetSides = pdf.pageCount();
     if (result.cancelled)
         return result; // the temporary file goes with the SaveFile; an older PDF stays
-    if (!file.writeError().isEmpty()) {
-        result.error = trc("BookPdf", "Cannot write '%1': %2.").arg(path, file.writeError());
-        return result;
-    }
+    if (!file.writeError().isEmpty())
+        return Failure{trc("BookPdf", "Cannot write '%1': %2.").arg(path, file.writeError())};
     if (!surface.error().isEmpty()) {
         note(surface.error());
-        return result;
+        return Failure{firstFailure};
     }
-    result.ok = file.commit();
-    if (!result.ok)
-        result.error = file.errorString();
+    if (!file.commit())
+        return Failure{file.errorString()};
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "BookDocument.h"
 #include "Imposition.h"
+#include "base/Result.h"
 #include "chords/ChordDisplay.h"
 #include "model/SbSong.h"
 #include "model/SetList.h"
@@ -12,7 +13,6 @@
 #include <vector>
 
 class SbProject;
-class UserInteraction;
 
 // What goes into a book PDF. The songs appear in book order whatever order they
 // are chosen in.
@@ -39,13 +39,15 @@ struct BookPdfOptions
     // the sheet imposition::sheetFor chooses; the outline and links then lead to the
     // sheet holding the page.
     imposition::Layout layout = imposition::Layout::OnePerSheet;
+    // Told, as it happens, of a part that could not be laid out (the song error
+    // message) or drawn: the message for the user. The export goes on.
+    std::function<void(const QString& message)> warning;
 };
 
+// A book PDF written, or stopped by progress.
 struct BookPdfResult
 {
-    bool ok = false;        // the PDF was written
     bool cancelled = false; // progress stopped it; nothing was written
-    QString error;          // why it was not, or the first failure inside it
     int pages = 0;
     // The PDF's pages: the book's pages, or imposed, the sheet sides.
     int sheetSides = 0;
@@ -68,10 +70,10 @@ std::vector<SongPtr> chooseSongs(const SbProject& project, const std::optional<Q
 // book's pagination choices, a two-page song starts on a left-hand page, a song sheet
 // that fits the rest of the page before it goes below the song there, and every page
 // is numbered, the contents and index giving page numbers.
-// Messages the engine shows (a song that cannot be laid out) go through ui. The file
-// is written through a temporary file and replaces path only when complete.
-BookPdfResult writeBookPdf(const SbProject& project, const QString& path,
-                           const BookPdfOptions& options, UserInteraction* ui = nullptr);
+// The file is written through a temporary file and replaces path only when complete;
+// a failure (the first one inside the book, or the file's) gives why it was not.
+Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path,
+                                   const BookPdfOptions& options);
 
 // The pages the song's sheet prints on in the book PDF (laid out as the PDF lays it
 // out, with the book's page settings and fonts).

@@ -133,5 +133,5 @@ private:
     int m_pagesImposed = 0;        // pages before this are on the target
     int m_sidesDrawn = 0;
     QList<QPair<QString, float>> m_destinationsWanted; // name and top, for the next page drawn on
-    std::vector<Font> m_fonts;        // the fonts texts were drawn in
+    std::vector<Font> m_fonts;                         // the fonts texts were drawn in
 };

@@ -8,7 +8,6 @@
 #include "SongText.h"
 #include "base/Translate.h"
 #include "base/Units.h"
-#include "base/UserInteraction.h"
 #include "chords/ChordDisplay.h"
 #include "chords/MarkerChars.h"
 #include "editor/Rtf.h"
@@ -612,11 +611,9 @@ void fixQuantities(SongLayout& out, const SbProject& project, const SbSong& song
     out.lineGap = project.sLineBreak * units::TwipsPerInch;
 }
 
-SongLayout failed(SongLayout out, UserInteraction* ui)
+SongLayout failed(SongLayout out)
 {
     out.error = songErrorMessage();
-    if (ui)
-        ui->message(out.error, UserInteraction::Icon::Warning);
     return out;
 }
 
@@ -628,9 +625,9 @@ QString capoNoteText(int fret)
 }
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
-                      DrawingSurface& surface, bool noChords, UserInteraction* ui)
+                      DrawingSurface& surface, bool noChords)
 {
-    return LayoutSong(project, song, doc, surface, noChords, ChordDisplay{}, ui);
+    return LayoutSong(project, song, doc, surface, noChords, ChordDisplay{});
 }
 
 namespace {
@@ -649,7 +646,7 @@ float lastParagraphIndent(const SongText& text)
 // else into the layout.
 SongLayout layoutText(const SbProject& project, const SbSong& song, const SongText& text,
                       DrawingSurface& surface, bool noChords, const ChordDisplay& display,
-                      const LayoutLineSink* lines, UserInteraction* ui)
+                      const LayoutLineSink* lines)
 {
     SongLayout out;
     fixQuantities(out, project, song, surface, noChords, display);
@@ -699,7 +696,7 @@ SongLayout layoutText(const SbProject& project, const SbSong& song, const SongTe
         }
     }
     if (!ok)
-        return failed(std::move(out), ui);
+        return failed(std::move(out));
     return out;
 }
 
@@ -729,43 +726,40 @@ std::optional<SongText> readSongText(const SbProject& project, const SbSong& son
 }
 
 SongLayout layoutStored(const SbProject& project, const SbSong& song, DrawingSurface& surface,
-                        bool noChords, const ChordDisplay& display, const LayoutLineSink* lines,
-                        UserInteraction* ui)
+                        bool noChords, const ChordDisplay& display, const LayoutLineSink* lines)
 {
     std::optional<SongText> text = readSongText(project, song);
     if (!text) {
         SongLayout out;
         fixQuantities(out, project, song, surface, noChords, display);
-        return failed(std::move(out), ui);
+        return failed(std::move(out));
     }
-    return layoutText(project, song, *text, surface, noChords, display, lines, ui);
+    return layoutText(project, song, *text, surface, noChords, display, lines);
 }
 
 } // namespace
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
-                      DrawingSurface& surface, bool noChords, const ChordDisplay& display,
-                      UserInteraction* ui)
+                      DrawingSurface& surface, bool noChords, const ChordDisplay& display)
 {
     SongText text(doc);
-    return layoutText(project, song, text, surface, noChords, display, nullptr, ui);
+    return layoutText(project, song, text, surface, noChords, display, nullptr);
 }
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
-                      bool noChords, UserInteraction* ui)
+                      bool noChords)
 {
-    return LayoutSong(project, song, surface, noChords, ChordDisplay{}, ui);
+    return LayoutSong(project, song, surface, noChords, ChordDisplay{});
 }
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
-                      bool noChords, const ChordDisplay& display, UserInteraction* ui)
+                      bool noChords, const ChordDisplay& display)
 {
-    return layoutStored(project, song, surface, noChords, display, nullptr, ui);
+    return layoutStored(project, song, surface, noChords, display, nullptr);
 }
 
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
-                      bool noChords, const ChordDisplay& display, const LayoutLineSink& lines,
-                      UserInteraction* ui)
+                      bool noChords, const ChordDisplay& display, const LayoutLineSink& lines)
 {
-    return layoutStored(project, song, surface, noChords, display, &lines, ui);
+    return layoutStored(project, song, surface, noChords, display, &lines);
 }

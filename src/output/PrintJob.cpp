@@ -138,7 +138,8 @@ QString printCancelledMessage()
 
 bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
                  const SurfaceFactory& newDocument,
-                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui,
+                 const std::function<bool(const PrintProgress&)>& progress,
+                 const std::function<void(const QString& message)>& failed,
                  const QString& documentName)
 {
     // One document for the whole job: made before the first item, ended when it goes.
@@ -149,6 +150,10 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         ++stageCount[size_t(item.kind)];
     int ordinal = 0;
     PrintItem::Kind stage = PrintItem::SongSheet;
+    auto show = [&failed](const QString& message) {
+        if (!message.isEmpty() && failed)
+            failed(message);
+    };
     // In one document, song sheets share pages as in the book's PDF when the book
     // keeps stanzas together: each song is laid out before the one above it is
     // drawn, which must know whether it goes on below.
@@ -158,7 +163,7 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
     float footerLine = 0;
     auto layoutOf = [&](const PrintItem& item, DrawingSurface& surface) {
         return LayoutSong(project, *item.song, surface, item.kind == PrintItem::Overhead,
-                          item.display, ui);
+                          item.display);
     };
     for (size_t k = 0; k < items.size(); ++k) {
         const PrintItem& item = items[k];
@@ -182,6 +187,7 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
         if (isSong) {
             const SongLayout layout = ahead ? std::move(*ahead) : layoutOf(item, *surface);
             ahead.reset();
+            show(layout.error);
             RenderPlacement placement; // printer, offsets 0, scale 1
             if (packed && item.kind == PrintItem::SongSheet) {
                 if (footerLine == 0) {
@@ -201,11 +207,11 @@ bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
                     placement.endDocument = !placement.pageGoesOn;
                 }
             }
-            RenderSong(layout, project, *surface, placement, ui);
+            show(RenderSong(layout, project, *surface, placement).error());
         } else if (item.kind == PrintItem::Index) {
-            PrintIndex(project, *surface, ui);
+            show(PrintIndex(project, *surface).error());
         } else {
-            PrintContents(project, *surface, ui);
+            show(PrintContents(project, *surface).error());
         }
     }
     return true;

@@ -13,7 +13,6 @@
 
 class DrawingSurface;
 class SbProject;
-class UserInteraction;
 
 // What the print dialog hands to the progress window: the four kinds of output and
 // the songs chosen, in the list's (alphabetical) order.
@@ -127,13 +126,14 @@ struct PrintProgress
 // document, so that every song is one print job; with a documentName, the factory
 // is asked once, for a surface that takes every item (ending an item's document
 // only starts a new page on it) and ends the job when it goes. progress is asked
-// before each item and stops the job there by returning false. Failures inside an
-// item are shown through ui and the job goes on with the next one. Returns false
-// when the job was stopped.
+// before each item and stops the job there by returning false. A failure inside an
+// item is handed to failed, with its message for the user, as it happens, and the
+// job goes on with the next one. Returns false when the job was stopped.
 using SurfaceFactory = std::function<std::unique_ptr<DrawingSurface>(const QString& jobName)>;
 bool runPrintJob(const SbProject& project, const std::vector<PrintItem>& items,
                  const SurfaceFactory& newDocument,
-                 const std::function<bool(const PrintProgress&)>& progress, UserInteraction* ui,
+                 const std::function<bool(const PrintProgress&)>& progress,
+                 const std::function<void(const QString& message)>& failed,
                  const QString& documentName = QString());
 
 // The surface a print document is drawn on. One page a sheet side: the printer's

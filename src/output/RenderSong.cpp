@@ -5,7 +5,6 @@
 #include "SongLayout.h"
 #include "base/AppInfo.h"
 #include "base/Translate.h"
-#include "base/UserInteraction.h"
 #include "model/SbProject.h"
 
 #include <algorithm>
@@ -85,17 +84,12 @@ QString printErrorMessage(const QString& detail)
     return trc("RenderSong", "Cantorelle could not print the document.\r\n\r\n%1").arg(detail);
 }
 
-bool reportSurfaceFailure(const DrawingSurface& surface, UserInteraction* ui, QString* error)
+Result<void> surfaceResult(const DrawingSurface& surface)
 {
     const QString failure = surface.error();
     if (failure.isEmpty())
-        return true;
-    const QString message = printErrorMessage(failure);
-    if (ui)
-        ui->message(message, UserInteraction::Icon::Warning);
-    if (error)
-        *error = message;
-    return false;
+        return {};
+    return Failure{printErrorMessage(failure)};
 }
 
 namespace {
@@ -313,7 +307,7 @@ void SongDrawing::line(const SongLayout& layout, const LayoutLine& line)
     }
 }
 
-bool SongDrawing::finish(const SongLayout& layout, UserInteraction* ui, QString* error)
+Result<void> SongDrawing::finish(const SongLayout& layout)
 {
     if (!m_started)
         begin(layout, 0);
@@ -323,16 +317,16 @@ bool SongDrawing::finish(const SongLayout& layout, UserInteraction* ui, QString*
     footer(layout, m_lastAlignment, m_page, true);
     if (m_placement.printer && m_placement.endDocument)
         m_surface.endDocument();
-    return reportSurfaceFailure(m_surface, ui, error);
+    return surfaceResult(m_surface);
 }
 
-bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
-                RenderPlacement& placement, UserInteraction* ui, QString* error)
+Result<void> RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
+                        RenderPlacement& placement)
 {
     SongDrawing drawing(project, surface, placement);
     if (!placement.printer)
         drawing.drawPageFrames(layout);
     for (const LayoutLine& line : layout.lines)
         drawing.line(layout, line);
-    return drawing.finish(layout, ui, error);
+    return drawing.finish(layout);
 }

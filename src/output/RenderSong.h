@@ -1,9 +1,10 @@
 #pragma once
+#include "base/Result.h"
+
 #include <QString>
 
 class DrawingSurface;
 class SbProject;
-class UserInteraction;
 struct LayoutLine;
 struct SongLayout;
 
@@ -12,9 +13,9 @@ QString creditLine();
 QString makerWebAddress();
 // "Cantorelle could not print the document." and the failure's description.
 QString printErrorMessage(const QString& detail);
-// After drawing: true when the surface reported no failure; else shows the print
-// failure message through ui (when given), stores it in error and returns false.
-bool reportSurfaceFailure(const DrawingSurface& surface, UserInteraction* ui, QString* error);
+// After drawing: success when the surface reported no failure, else the print
+// failure message.
+Result<void> surfaceResult(const DrawingSurface& surface);
 
 struct RenderPlacement
 {
@@ -64,11 +65,9 @@ void DrawPageNumber(DrawingSurface& surface, int number, const PageFrame& frame,
 // Draws a song laid out by LayoutSong: the title, every line's chords and lyrics,
 // and the footer of every page. On a printer every page change starts a new page
 // and the end ends the document; in the preview the pages are drawn one below the
-// other on white page frames. A failure of the surface shows the print error
-// message through ui and returns false with the message in error.
-bool RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
-                RenderPlacement& placement, UserInteraction* ui = nullptr,
-                QString* error = nullptr);
+// other on white page frames. A failure of the surface gives the print error message.
+Result<void> RenderSong(const SongLayout& layout, const SbProject& project, DrawingSurface& surface,
+                        RenderPlacement& placement);
 
 // Draws a song line by line as its layout hands the lines over (a LayoutLineSink),
 // so that a long song need never be held whole: the title and chord header come
@@ -83,7 +82,7 @@ public:
     void drawPageFrames(const SongLayout& layout);
     void line(const SongLayout& layout, const LayoutLine& line);
     // After the last line: the last footer; see RenderSong for what it returns.
-    bool finish(const SongLayout& layout, UserInteraction* ui = nullptr, QString* error = nullptr);
+    Result<void> finish(const SongLayout& layout);
 
 private:
     void begin(const SongLayout& layout, int titleAlignment);

@@ -14,7 +14,6 @@ class DrawingSurface;
 class QTextDocument;
 class SbProject;
 class SbSong;
-class UserInteraction;
 
 // One character of lyrics on a laid-out line (or a paragraph end: the line-end
 // character, or the empty text at the end of the text; zero wide, drawing nothing,
@@ -100,8 +99,8 @@ struct SongLayout
     ChordDiagramBlock diagrams;
     float diagramTop = 0; // from the top margin
 
-    // Empty when the whole song was laid out; else the message that was shown, and
-    // the lines hold what was laid out before the failure.
+    // Empty when the whole song was laid out; else the message for the caller to
+    // show, and the lines hold what was laid out before the failure.
     QString error;
     bool ok() const { return error.isEmpty(); }
 };
@@ -111,22 +110,20 @@ QString songErrorMessage();
 
 // Lays out the song's working text (EditText, EditCopyright) with the project's page
 // settings, measuring on the surface (whose font it changes; it draws nothing). A
-// failure shows the song error message through ui (when given) and returns the
-// lines laid out so far with error set.
+// failure returns the lines laid out so far with error set to the song error message.
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
-                      bool noChords, UserInteraction* ui = nullptr);
+                      bool noChords);
 // The same from a document already holding the song's text.
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
-                      DrawingSurface& surface, bool noChords, UserInteraction* ui = nullptr);
+                      DrawingSurface& surface, bool noChords);
 
 // The same with the chords shown as display says (transposed, under a capo, as numbers,
 // with diagrams); a display capo of ChordDisplay::SongCapo takes the song's own. The
 // two forms above use the default display, which shows each song's own capo.
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
-                      bool noChords, const ChordDisplay& display, UserInteraction* ui = nullptr);
+                      bool noChords, const ChordDisplay& display);
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, const QTextDocument& doc,
-                      DrawingSurface& surface, bool noChords, const ChordDisplay& display,
-                      UserInteraction* ui = nullptr);
+                      DrawingSurface& surface, bool noChords, const ChordDisplay& display);
 
 // Receives the lines of a song in order as the layout finishes them, each in its
 // final place, with the layout as far as it goes (everything but its lines,
@@ -137,8 +134,7 @@ using LayoutLineSink = std::function<void(const SongLayout& layout, const Layout
 // is never held whole: the layout returned holds no lines. A song that fails hands
 // on the lines laid out before the failure, placed as far as they go.
 SongLayout LayoutSong(const SbProject& project, const SbSong& song, DrawingSurface& surface,
-                      bool noChords, const ChordDisplay& display, const LayoutLineSink& lines,
-                      UserInteraction* ui = nullptr);
+                      bool noChords, const ChordDisplay& display, const LayoutLineSink& lines);
 
 // The "Capo 2" note printed under a song's title, empty for no capo.
 QString capoNoteText(int fret);

@@ -3,7 +3,6 @@
 #include "DrawingSurface.h"
 #include "RenderSong.h"
 #include "base/Units.h"
-#include "base/UserInteraction.h"
 #include "model/BookPage.h"
 #include "model/SbProject.h"
 #include "model/Win1252.h"
@@ -154,9 +153,9 @@ std::vector<int> lineOrder(const std::vector<int>& allSongs, bool letterGroups,
     return order;
 }
 
-bool printList(const SbProject& project, const std::vector<int>& allSongs, bool letterGroups,
-               DrawingSurface& surface, UserInteraction* ui, QString* error,
-               const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
+Result<void> printList(const SbProject& project, const std::vector<int>& allSongs,
+                       bool letterGroups, DrawingSurface& surface, const ListPageNumbers& numbers,
+                       const SongLinkTarget& linkTarget)
 {
     const std::vector<int> order = lineOrder(allSongs, letterGroups, numbers);
     const bool own = ownLines(letterGroups, numbers);
@@ -215,7 +214,7 @@ bool printList(const SbProject& project, const std::vector<int>& allSongs, bool 
     if (numbers.endDocument)
         surface.endDocument();
 
-    return reportSurfaceFailure(surface, ui, error);
+    return surfaceResult(surface);
 }
 
 int countPages(const SbProject& project, const std::vector<int>& allSongs, bool letterGroups,
@@ -243,16 +242,16 @@ std::vector<int> indexOrder(const SbProject& project)
     return order;
 }
 
-bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
-                   QString* error, const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
+Result<void> PrintContents(const SbProject& project, DrawingSurface& surface,
+                           const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
 {
-    return printList(project, bookOrder(project), false, surface, ui, error, numbers, linkTarget);
+    return printList(project, bookOrder(project), false, surface, numbers, linkTarget);
 }
 
-bool PrintIndex(const SbProject& project, DrawingSurface& surface, UserInteraction* ui,
-                QString* error, const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
+Result<void> PrintIndex(const SbProject& project, DrawingSurface& surface,
+                        const ListPageNumbers& numbers, const SongLinkTarget& linkTarget)
 {
-    return printList(project, indexOrder(project), true, surface, ui, error, numbers, linkTarget);
+    return printList(project, indexOrder(project), true, surface, numbers, linkTarget);
 }
 
 int contentsPageCount(const SbProject& project, DrawingSurface& surface,

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Result.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -6,7 +8,6 @@
 class DrawingSurface;
 class SbProject;
 class SbSong;
-class UserInteraction;
 
 // The destination (DrawingSurface::addDestination) a list entry links to; empty for
 // a song the output does not hold.
@@ -47,15 +48,14 @@ struct ListPageNumbers
 
 // The table of contents (book order) and the index (title order, with a blank line
 // wherever the first character changes), in as many columns as the book asks for,
-// drawn onto the surface as one document each. A failure of the surface shows the
-// print error message through ui and returns false with the message in error.
-// With linkTarget, each entry (title, leader and number) links to its song.
-bool PrintContents(const SbProject& project, DrawingSurface& surface, UserInteraction* ui = nullptr,
-                   QString* error = nullptr, const ListPageNumbers& numbers = {},
-                   const SongLinkTarget& linkTarget = {});
-bool PrintIndex(const SbProject& project, DrawingSurface& surface, UserInteraction* ui = nullptr,
-                QString* error = nullptr, const ListPageNumbers& numbers = {},
-                const SongLinkTarget& linkTarget = {});
+// drawn onto the surface as one document each. A failure of the surface gives the
+// print error message. With linkTarget, each entry (title, leader and number) links
+// to its song.
+Result<void> PrintContents(const SbProject& project, DrawingSurface& surface,
+                           const ListPageNumbers& numbers = {},
+                           const SongLinkTarget& linkTarget = {});
+Result<void> PrintIndex(const SbProject& project, DrawingSurface& surface,
+                        const ListPageNumbers& numbers = {}, const SongLinkTarget& linkTarget = {});
 
 // The pages the contents (the index) takes, measured on the surface (whose font it
 // changes; it draws nothing), listing the songs numbers lists (only the page

@@ -89,14 +89,6 @@ QString replacedWarning(const QString& what, const QString& description)
         .arg(what, description);
 }
 
-Outcome failed(const QString& error)
-{
-    Outcome r;
-    r.status = Outcome::Status::Failed;
-    r.error = error;
-    return r;
-}
-
 // step is called before each character; returning false stops the conversion.
 QString convertBody(const QString& text, Mode mode, const ChordDisplay& display,
                     const std::function<bool(qsizetype)>& step)
@@ -175,12 +167,12 @@ QString documentPlainText(const QTextDocument& doc)
 
 // The words are read straight from the RTF, without a document: a long song then
 // takes a few times its size, not the tens of times a document takes.
-bool committedSongText(const SbSong& song, QString* plainText, QString* error)
+Result<QString> committedSongText(const SbSong& song)
 {
     QByteArray bytes;
     if (!song.TextStore().toBytes(bytes))
         bytes = win1252::fromUnicode(song.Text());
-    return rtf::readPlainText(bytes, plainText, error);
+    return rtf::readCheckedPlainText(bytes);
 }
 
 QString convertSongBody(const QString& text, Mode mode, const ChordDisplay& display)
@@ -188,8 +180,8 @@ QString convertSongBody(const QString& text, Mode mode, const ChordDisplay& disp
     return convertBody(text, mode, display, {});
 }
 
-Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource& source,
-                       const ProgressCallback& progress, const ChordDisplay& display)
+Result<Text> exportProjectText(const SbProject& project, Mode mode, const SongTextSource& source,
+                               const ProgressCallback& progress, const ChordDisplay& display)
 {
     Text r;
     // Names each character the code page lacks, once per part, with what holds it.
@@ -212,15 +204,11 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
     const auto& songs = project.Songs();
     for (size_t i = 0; i < songs.size(); ++i) {
         const SbSong& song = *songs[i];
-        QString plain;
-        QString readError;
-        if (!source(song, &plain, &readError)) {
-            Text failed;
-            failed.status = Outcome::Status::Failed;
-            failed.error = trc("TextExport", "The song '%1' could not be read: %2")
-                               .arg(song.Title(), readError);
-            return failed;
-        }
+        Result<QString> read = source(song);
+        if (!read)
+            return Failure{trc("TextExport", "The song '%1' could not be read: %2")
+                               .arg(song.Title(), read.error())};
+        const QString plain = std::move(read).value();
 
         bool cancelled = false;
         auto step = [&](qsizetype k) {
@@ -234,8 +222,11 @@ Text exportProjectText(const SbProject& project, Mode mode, const SongTextSource
         if (mode == Mode::ChordsOverLyrics && songDisplay.capoFret() > 0)
             part += QStringLiteral("Capo %1").arg(songDisplay.capoFret()) + kCrLf;
         part += convertBody(plain, mode, songDisplay, step);
-        if (cancelled)
-            return Text{Outcome::Status::Cancelled, {}, {}, {}};
+        if (cancelled) {
+            Text stopped;
+            stopped.cancelled = true;
+            return stopped;
+        }
         part += kCrLf + kCrLf + song.Copyright() + kCrLf;
         noteLacking(part, trc("TextExport", "The song '%1'").arg(song.Title()),
                     trc("TextExport", "Song '%1'").arg(song.Title()));
@@ -255,20 +246,20 @@ QByteArray encode(const QString& text, Encoding encoding)
     return win1252::fromUnicode(replaceUnencodable(text, &found));
 }
 
-Outcome exportProject(const SbProject& project, Mode mode, const SongTextSource& source,
-                      const ProgressCallback& progress, Encoding encoding,
-                      const ChordDisplay& display)
+Result<Outcome> exportProject(const SbProject& project, Mode mode, const SongTextSource& source,
+                              const ProgressCallback& progress, Encoding encoding,
+                              const ChordDisplay& display)
 {
-    Text text = exportProjectText(project, mode, source, progress, display);
-    if (text.status == Outcome::Status::Failed)
-        return failed(text.error);
+    Result<Text> text = exportProjectText(project, mode, source, progress, display);
+    if (!text)
+        return Failure{text.error()};
     Outcome r;
-    r.status = text.status;
-    if (!text.ok())
+    r.cancelled = text->cancelled;
+    if (r.cancelled)
         return r;
-    r.bytes = encode(text.text, encoding);
+    r.bytes = encode(text->text, encoding);
     if (encoding == Encoding::Windows1252)
-        r.warnings = std::move(text.lacking);
+        r.warnings = std::move(text->lacking);
     return r;
 }
 

@@ -29,9 +29,9 @@ QString documentPlainText(const QTextDocument& doc);
 
 // Supplies the plain text of a song. The export window answers with the text of an
 // open song window when there is one; committedSongText reads the song's saved text.
-// On failure the source returns false and describes the problem in error.
-using SongTextSource = std::function<bool(const SbSong& song, QString* plainText, QString* error)>;
-bool committedSongText(const SbSong& song, QString* plainText, QString* error);
+// On failure the source gives the description of the problem.
+using SongTextSource = std::function<Result<QString>(const SbSong& song)>;
+Result<QString> committedSongText(const SbSong& song);
 
 // Called once per character of each song (songIndex from 0, position within its plain
 // text of length size); returning false cancels the export.
@@ -45,38 +45,35 @@ using ProgressCallback = std::function<bool(int songIndex, int position, int siz
 QString convertSongBody(const QString& plainText, Mode mode,
                         const ChordDisplay& display = ChordDisplay{});
 
+// An export that ran to its end, or was cancelled (and holds nothing).
 struct Outcome
 {
-    enum class Status { Ok, Cancelled, Failed };
-    Status status = Status::Ok;
-    QByteArray bytes;     // the whole document, when Ok
-    QString error;        // when Failed
-    QStringList warnings; // each character written as "?", by song, when Ok
-    bool ok() const { return status == Status::Ok; }
+    bool cancelled = false;
+    QByteArray bytes;     // the whole document
+    QStringList warnings; // each character written as "?", by song
 };
 
 // The whole document as text, before it is encoded, so that the encoding can be
 // chosen after seeing what Windows-1252 would lack.
 struct Text
 {
-    Outcome::Status status = Outcome::Status::Ok;
-    QString text;        // the whole document, when Ok
-    QString error;       // when Failed
-    QStringList lacking; // each character Windows-1252 lacks, by song, when Ok
+    bool cancelled = false;
+    QString text;        // the whole document
+    QStringList lacking; // each character Windows-1252 lacks, by song
     struct Lacking
     {
         QString where;     // "Song 'Title'", "Footer text", "Songbook title"
         QString character; // "the character 'ř' (U+0159)"
     };
     std::vector<Lacking> lackingCharacters; // the same, a row for a list
-    bool ok() const { return status == Outcome::Status::Ok; }
 };
 // In chord mode the chords are written as display shows them; a song under a capo
-// starts with the line "Capo N" below its title.
-Text exportProjectText(const SbProject& project, Mode mode,
-                       const SongTextSource& source = committedSongText,
-                       const ProgressCallback& progress = {},
-                       const ChordDisplay& display = ChordDisplay{});
+// starts with the line "Capo N" below its title. A song the source cannot read fails
+// the export, naming the song.
+Result<Text> exportProjectText(const SbProject& project, Mode mode,
+                               const SongTextSource& source = committedSongText,
+                               const ProgressCallback& progress = {},
+                               const ChordDisplay& display = ChordDisplay{});
 
 // The document's bytes: UTF-8, or Windows-1252 with "?" for each character the code
 // page lacks (one for a character outside the basic plane too).
@@ -85,11 +82,11 @@ QByteArray encode(const QString& text, Encoding encoding);
 // Builds the whole document in memory: exportProjectText, then encode. In Windows-1252
 // a character the code page lacks is written as "?" and named, with its song, once per
 // song in the warnings; the export still completes. In UTF-8 nothing is replaced.
-Outcome exportProject(const SbProject& project, Mode mode,
-                      const SongTextSource& source = committedSongText,
-                      const ProgressCallback& progress = {},
-                      Encoding encoding = Encoding::Windows1252,
-                      const ChordDisplay& display = ChordDisplay{});
+Result<Outcome> exportProject(const SbProject& project, Mode mode,
+                              const SongTextSource& source = committedSongText,
+                              const ProgressCallback& progress = {},
+                              Encoding encoding = Encoding::Windows1252,
+                              const ChordDisplay& display = ChordDisplay{});
 
 // Writes bytes to path through a temporary file, so that a failed write leaves an
 // existing file untouched. A failure carries the system's description.

@@ -90,9 +90,8 @@ RenameCheck checkRename(const SbProject& project, NodeKind kind, const QString& 
             return {RenameOutcome::Rejected, name.error()};
         return {RenameOutcome::Accepted, {}};
     }
-    const QString problem = checkNewTitle(project, kind, typed);
-    if (!problem.isEmpty())
-        return {RenameOutcome::Rejected, problem};
+    if (const Result<void> title = checkNewTitle(project, kind, typed); !title)
+        return {RenameOutcome::Rejected, title.error()};
     return {RenameOutcome::Accepted, {}};
 }
 
@@ -122,18 +121,21 @@ LayoutPtr firstLayout(const SbProject& project)
     return project.LayoutCount() > 0 ? project.Layouts().front() : nullptr;
 }
 
-QString checkNewTitle(const SbProject& project, NodeKind kind, const QString& title)
+Result<void> checkNewTitle(const SbProject& project, NodeKind kind, const QString& title)
 {
     const TitledObject object = kind == NodeKind::Song     ? TitledObject::Song
                                 : kind == NodeKind::Layout ? TitledObject::Layout
                                                            : TitledObject::Project;
     const TitleCheck check = checkTitle(project, object, title);
     if (check.fault == TitleFault::Empty)
-        return trc("ProjectTree", "Please enter a title.");
+        return Failure{trc("ProjectTree", "Please enter a title.")};
     if (check.fault == TitleFault::Taken)
-        return object == TitledObject::Layout ? trc("ProjectTree", "This layout already exists.")
-                                              : trc("ProjectTree", "This song already exists.");
-    return check.message;
+        return Failure{object == TitledObject::Layout
+                           ? trc("ProjectTree", "This layout already exists.")
+                           : trc("ProjectTree", "This song already exists.")};
+    if (!check.message.isEmpty())
+        return Failure{check.message};
+    return {};
 }
 
 namespace {

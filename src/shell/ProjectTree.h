@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Result.h"
 #include "model/SbLayout.h"
 #include "shell/NodeKeys.h"
 
@@ -55,8 +56,8 @@ void applyRename(SbProject& project, NodeKind kind, const QString& current, cons
 // positional lookup would throw).
 LayoutPtr firstLayout(const SbProject& project);
 
-// A title for a new song or layout typed by the user; empty when it may be used.
-QString checkNewTitle(const SbProject& project, NodeKind kind, const QString& title);
+// A title for a new song or layout typed by the user: success when it may be used.
+Result<void> checkNewTitle(const SbProject& project, NodeKind kind, const QString& title);
 
 // Files written elsewhere may hold two songs or two layouts of the same title
 // (ignoring case), which the tree and every lookup by title cannot tell apart. The

@@ -49,9 +49,9 @@ PlainSong songText(const SbSong& song, const StoredText& rtfText, const QString&
     // page is read from its QString form. Damaged RTF gives the text read so far.
     QByteArray bytes;
     if (rtfText.toBytes(bytes))
-        rtf::read(bytes, &doc);
+        (void)rtf::read(bytes, &doc);
     else
-        rtf::readSongText(rtfText.toString(), &doc);
+        (void)rtf::readSongText(rtfText.toString(), &doc);
     return {song.Title(),          copyright,   markup::plainText(&doc),
             paragraphStyles(&doc), song.Capo(), song.Metadata()};
 }

@@ -110,9 +110,8 @@ Result<Outcome> adjustSongText(SbSong& song, const Request& request, const Progr
 {
     QTextDocument doc;
     doc.setUndoRedoEnabled(false);
-    QString why;
-    if (!rtf::readSongText(song.Text(), &doc, &why))
-        return Failure{why};
+    if (const Result<void> read = rtf::readSongText(song.Text(), &doc); !read)
+        return Failure{read.error()};
     const Outcome outcome = adjustDocument(&doc, request, progress);
     if (outcome.changed())
         song.setText(rtf::songTextFromDocument(&doc));

@@ -52,7 +52,7 @@ protected:
         EXPECT_TRUE(project.Load()) << project.FileError.toStdString();
         QTextDocument doc;
         if (const SongPtr song = project.Song(title))
-            rtf::readSongText(song->Text(), &doc);
+            (void)rtf::readSongText(song->Text(), &doc);
         return markup::plainText(&doc);
     }
 

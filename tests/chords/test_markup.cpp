@@ -159,18 +159,19 @@ TEST(Markup, ColorMarkersOverAParagraphOfManyMarkers)
 
 TEST(Markup, ChordNamesRefuseMarkersAndUnencodableCharacters)
 {
-    EXPECT_TRUE(markup::isValidChordName(s("Cm(maj7)")));
-    EXPECT_TRUE(markup::isValidChordName(s("Bb°/D")));
+    EXPECT_TRUE(markup::checkChordName(s("Cm(maj7)")));
+    EXPECT_TRUE(markup::checkChordName(s("Bb°/D")));
     for (const char* bad : {"A‹m", "G›", "«C", "D»", "E¶"}) {
-        QString why;
-        EXPECT_FALSE(markup::isValidChordName(s(bad), &why)) << bad;
-        EXPECT_TRUE(why.contains(QLatin1String("marker"))) << bad;
+        const Result<void> why = markup::checkChordName(s(bad));
+        EXPECT_FALSE(why) << bad;
+        EXPECT_TRUE(why.error().contains(QLatin1String("marker"))) << bad;
     }
-    QString why;
-    EXPECT_FALSE(markup::isValidChordName(s("C\u266F"), &why));
-    EXPECT_TRUE(why.contains(QChar(0x266F)));
-    EXPECT_FALSE(markup::isValidChordName(s("C\U0001D12A"), &why)); // a double sharp sign
-    EXPECT_TRUE(why.contains(s("\U0001D12A")));
+    Result<void> why = markup::checkChordName(s("C\u266F"));
+    EXPECT_FALSE(why);
+    EXPECT_TRUE(why.error().contains(QChar(0x266F)));
+    why = markup::checkChordName(s("C\U0001D12A")); // a double sharp sign
+    EXPECT_FALSE(why);
+    EXPECT_TRUE(why.error().contains(s("\U0001D12A")));
 }
 
 TEST(Markup, PlainTextKeepsPositionsAndNoBreakSpaces)

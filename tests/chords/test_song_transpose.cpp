@@ -26,7 +26,7 @@ SbSong songWith(const char* plain)
 QString plainTextOf(const SbSong& song)
 {
     QTextDocument doc;
-    rtf::readSongText(song.Text(), &doc);
+    (void)rtf::readSongText(song.Text(), &doc);
     return markup::plainText(&doc);
 }
 
@@ -76,7 +76,7 @@ TEST(SongTranspose, TheStoredRtfIsEditedInPlaceOrTheDocumentTakesOver)
         SbSong song;
         song.setTextStore(StoredText::fromBytes(rtf));
         QTextDocument expected;
-        rtf::read(rtf, &expected);
+        (void)rtf::read(rtf, &expected);
         const transpose::Outcome want =
             transpose::transposeSelection(&expected, 0, expected.characterCount() - 1, 3);
         const transpose::Outcome got = transpose::transposeSong(song, 3);

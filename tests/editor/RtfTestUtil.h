@@ -25,7 +25,7 @@ namespace rtftest {
 inline std::unique_ptr<QTextDocument> readRtf(const QByteArray& bytes)
 {
     auto doc = std::make_unique<QTextDocument>();
-    rtf::read(bytes, doc.get());
+    (void)rtf::read(bytes, doc.get());
     return doc;
 }
 

@@ -11,7 +11,7 @@ namespace {
 QString throughDocument(const QByteArray& bytes)
 {
     QTextDocument doc;
-    rtf::read(bytes, &doc);
+    (void)rtf::read(bytes, &doc);
     return markup::plainText(&doc);
 }
 

@@ -218,9 +218,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfCodePage, ::testing::ValuesIn(kCodePages), co
 TEST(RtfReader, ThingsThatAreNotRtfAreKeptAsPlainText)
 {
     QTextDocument doc;
-    QString error;
-    EXPECT_FALSE(rtf::read("Just words\nand more", &doc, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Result<void> read = rtf::read("Just words\nand more", &doc);
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(read.error().isEmpty());
     EXPECT_EQ(doc.toPlainText(), QString("Just words\nand more"));
 }
 
@@ -286,11 +286,11 @@ TEST(RtfReader, MillionOpenBracesRunInBoundedMemory)
     const int n = 1000000;
     QByteArray open = "{\\rtf1 " + QByteArray(n, '{') + "\\b x";
     QTextDocument doc;
-    rtf::read(open, &doc);
+    (void)rtf::read(open, &doc);
     EXPECT_EQ(doc.toPlainText(), QString("x"));
     // Closed again, the formatting set deep inside does not leak out.
     QByteArray balanced = open + QByteArray(n, '}') + " y}";
-    rtf::read(balanced, &doc);
+    (void)rtf::read(balanced, &doc);
     EXPECT_EQ(doc.toPlainText(), QString("x y"));
     const int y = at(doc, "y");
     EXPECT_EQ(df::bold(doc, 0, 1), true);

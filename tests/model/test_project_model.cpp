@@ -124,6 +124,6 @@ TEST(ProjectModel, TitleRulesNameTheFirstFaultInOneOrder)
     }
     EXPECT_TRUE(checkTitle(p, TitledObject::Layout, QStringLiteral("\u0416"))
                     .message.contains(QStringLiteral("U+0416")));
-    EXPECT_EQ(checkNewSongTitle(p, QStringLiteral("AMAZING")),
+    EXPECT_EQ(checkNewSongTitle(p, QStringLiteral("AMAZING")).error(),
               QStringLiteral("This project already contains a song titled 'Amazing'."));
 }

@@ -1,5 +1,4 @@
 // The book PDF read back with pdftotext -bbox: where the words really landed.
-#include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "model/BookPage.h"
 #include "model/SbProject.h"
@@ -59,7 +58,6 @@ struct BookPdfTest : ::testing::Test
 {
     QTemporaryDir dir;
     SbProject proj;
-    ScriptedInteraction ui;
 
     BookPdfTest()
     {
@@ -79,13 +77,16 @@ struct BookPdfTest : ::testing::Test
 TEST_F(BookPdfTest, ChordsStandAboveTheirLettersAndFootersLineUp)
 {
     const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
-    const BookPdfResult r = writeBookPdf(proj, pdf, BookPdfOptions{}, &ui);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_TRUE(ui.messages.empty());
+    QStringList warnings;
+    BookPdfOptions o;
+    o.warning = [&warnings](const QString& message) { warnings << message; };
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
+    EXPECT_TRUE(warnings.isEmpty());
     const auto pages = readWords(pdf);
     // Contents, three pages of Amazing Grace, one of Abide, the index.
     ASSERT_EQ(pages.size(), 6u);
-    EXPECT_EQ(r.pages, 6);
+    EXPECT_EQ(r->pages, 6);
     EXPECT_EQ(pages[0][0].text, QStringLiteral("My"));
 
     int checked = 0;
@@ -135,8 +136,8 @@ TEST_F(BookPdfTest, OptionsChooseSongsOverheadsAndLists)
     o.overheads = true;
     o.contents = false;
     o.index = false;
-    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
-    ASSERT_TRUE(r.ok);
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r);
     const auto pages = readWords(pdf);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0][0].text, QStringLiteral("2."));
@@ -148,10 +149,10 @@ TEST_F(BookPdfTest, OptionsChooseSongsOverheadsAndLists)
         1u);
     EXPECT_EQ(unknown, QStringList{QStringLiteral("Nope")});
 
-    const BookPdfResult bad =
-        writeBookPdf(proj, dir.filePath(QStringLiteral("no/such/dir.pdf")), o, &ui);
-    EXPECT_FALSE(bad.ok);
-    EXPECT_FALSE(bad.error.isEmpty());
+    const Result<BookPdfResult> bad =
+        writeBookPdf(proj, dir.filePath(QStringLiteral("no/such/dir.pdf")), o);
+    EXPECT_FALSE(bad);
+    EXPECT_FALSE(bad.error().isEmpty());
 }
 
 // Two exports of a book give the same bytes (but for the creation date), whether
@@ -169,15 +170,16 @@ TEST_F(BookPdfTest, SameBytesEveryRunWithOrWithoutLayoutThreads)
     }
     // An unclosed chord marker: the song cannot be laid out.
     proj.AddNewSong(makeSong(QStringLiteral("Broken"), QString::fromUtf8("\xe2\x80\xb9G open")));
-    auto run = [&](int threads, const QString& name, ScriptedInteraction& shown) {
+    auto run = [&](int threads, const QString& name, QStringList& shown) {
         // Each run as if in a process of its own: another hash seed.
         QHashSeed::resetRandomGlobalSeed();
         BookPdfOptions o;
         o.layoutThreads = threads;
+        o.warning = [&shown](const QString& message) { shown << message; };
         const QString path = dir.filePath(name);
-        const BookPdfResult r = writeBookPdf(proj, path, o, &shown);
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
-        EXPECT_EQ(r.songsWithErrors, QStringList{QStringLiteral("Broken")});
+        const Result<BookPdfResult> r = writeBookPdf(proj, path, o);
+        EXPECT_TRUE(r) << r.error().toStdString();
+        EXPECT_EQ(r->songsWithErrors, QStringList{QStringLiteral("Broken")});
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         QByteArray bytes = f.readAll();
@@ -187,16 +189,14 @@ TEST_F(BookPdfTest, SameBytesEveryRunWithOrWithoutLayoutThreads)
             bytes.replace(at, bytes.indexOf(')', at) - at, "/CreationDate (D:");
         return bytes;
     };
-    ScriptedInteraction one, two, three;
+    QStringList one, two, three;
     const QByteArray alone = run(0, QStringLiteral("alone.pdf"), one);
     const QByteArray shared = run(3, QStringLiteral("shared.pdf"), two);
     EXPECT_GT(alone.size(), 10000);
     EXPECT_TRUE(alone == shared);
     EXPECT_TRUE(run(3, QStringLiteral("again.pdf"), three) == shared);
-    ASSERT_EQ(one.messages.size(), 1u);
-    ASSERT_EQ(two.messages.size(), 1u);
-    EXPECT_EQ(one.messages[0].text, songErrorMessage());
-    EXPECT_EQ(two.messages[0].text, songErrorMessage());
+    EXPECT_EQ(one, QStringList{songErrorMessage()});
+    EXPECT_EQ(two, QStringList{songErrorMessage()});
 }
 
 } // namespace
@@ -240,14 +240,14 @@ TEST_F(BookPdfTest, PagesAreOfTheBooksPaper)
     };
     for (const auto& r : rows) {
         bookpage::setPaper(proj, r.paper);
-        ASSERT_TRUE(writeBookPdf(proj, pdf, BookPdfOptions{}, &ui).ok);
+        ASSERT_TRUE(writeBookPdf(proj, pdf, BookPdfOptions{}).ok());
         EXPECT_TRUE(pdfInfo(pdf).contains(QLatin1String(r.size))) << r.size << "\n"
                                                                   << pdfInfo(pdf).toStdString();
     }
     paper::Paper a4 = paper::named(paper::Size::A4);
     a4.landscape = true;
     bookpage::setPaper(proj, a4);
-    ASSERT_TRUE(writeBookPdf(proj, pdf, BookPdfOptions{}, &ui).ok);
+    ASSERT_TRUE(writeBookPdf(proj, pdf, BookPdfOptions{}).ok());
     EXPECT_TRUE(pdfInfo(pdf).contains(QLatin1String("842 x 595 pts")))
         << pdfInfo(pdf).toStdString();
 }
@@ -280,10 +280,10 @@ TEST_F(BookPdfTest, NumberedBookListsThePagesItsSongsLandOn)
     const QString pdf = dir.filePath(QStringLiteral("numbered.pdf"));
     BookPdfOptions o;
     o.overheads = true;
-    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
     const QStringList pages = pageTexts(pdf);
-    ASSERT_EQ(pages.size(), r.pages);
+    ASSERT_EQ(pages.size(), r->pages);
 
     // Every page ends with its number.
     for (int i = 0; i < pages.size(); ++i) {
@@ -314,9 +314,9 @@ TEST_F(BookPdfTest, NumberedBookListsThePagesItsSongsLandOn)
     // three short songs share the rest of its second page, each below the one
     // before; the overheads, one a page, show the songs under the numbers of the
     // song sheets.
-    ASSERT_EQ(r.songs.size(), 8u);
-    for (size_t i = 0; i < r.songs.size(); ++i) {
-        const BookSongPlace& s = r.songs[i];
+    ASSERT_EQ(r->songs.size(), 8u);
+    for (size_t i = 0; i < r->songs.size(); ++i) {
+        const BookSongPlace& s = r->songs[i];
         EXPECT_EQ(s.number, s.title == QLatin1String("Amazing Grace") ? 7
                             : s.title == QLatin1String("Abide")       ? 11
                             : s.title == QLatin1String("Be Thou")     ? 12
@@ -328,19 +328,19 @@ TEST_F(BookPdfTest, NumberedBookListsThePagesItsSongsLandOn)
             EXPECT_EQ(listedPage[s.title], s.firstPage + 1) << s.title.toStdString();
         }
     }
-    EXPECT_EQ(r.songs[0].title, QStringLiteral("Amazing Grace"));
-    EXPECT_EQ((r.songs[0].firstPage + 1) % 2, 0) << r.songs[0].firstPage;
+    EXPECT_EQ(r->songs[0].title, QStringLiteral("Amazing Grace"));
+    EXPECT_EQ((r->songs[0].firstPage + 1) % 2, 0) << r->songs[0].firstPage;
     for (size_t i = 1; i < 4; ++i) {
-        EXPECT_EQ(r.songs[i].firstPage, r.songs[0].firstPage + 1) << i;
-        EXPECT_GT(r.songs[i].top, r.songs[i - 1].top) << i;
+        EXPECT_EQ(r->songs[i].firstPage, r->songs[0].firstPage + 1) << i;
+        EXPECT_GT(r->songs[i].top, r->songs[i - 1].top) << i;
     }
     for (size_t i = 4; i < 8; ++i) {
-        EXPECT_EQ(r.songs[i].firstPage, r.songs[0].firstPage + 2 + int(i - 4) + (i > 4 ? 1 : 0));
-        EXPECT_EQ(r.songs[i].top, 0);
+        EXPECT_EQ(r->songs[i].firstPage, r->songs[0].firstPage + 2 + int(i - 4) + (i > 4 ? 1 : 0));
+        EXPECT_EQ(r->songs[i].top, 0);
     }
     // The contents, the two pages of Amazing Grace (the short songs on its second),
     // four overheads (the first of two pages) and the index.
-    EXPECT_EQ(r.pages, 1 + 2 + 5 + 1);
+    EXPECT_EQ(r->pages, 1 + 2 + 5 + 1);
 }
 
 // On a page songs share, each song's copyright stands right under its last line and
@@ -355,9 +355,9 @@ TEST_F(BookPdfTest, ASharedPageKeepsEachCopyrightWithItsSong)
     BookPdfOptions o;
     o.contents = false;
     o.index = false;
-    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    ASSERT_EQ(r.pages, 1);
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
+    ASSERT_EQ(r->pages, 1);
     const std::vector<Page> pages = readWords(pdf);
     ASSERT_EQ(pages.size(), 1u);
     auto top = [&](const QString& text, int nth = 0) {

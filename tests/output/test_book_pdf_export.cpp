@@ -1,5 +1,4 @@
 // The book PDF's progress reports, cancelling and atomic replacement of the file.
-#include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "model/SbProject.h"
 #include "output/BookPdf.h"
@@ -41,10 +40,9 @@ TEST(BookPdfExport, ProgressCountsEveryPartInOrder)
         seen.append(song);
         return true;
     };
-    ScriptedInteraction ui;
-    const BookPdfResult r = writeBookPdf(book(3), path, options, &ui);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_FALSE(r.cancelled);
+    const Result<BookPdfResult> r = writeBookPdf(book(3), path, options);
+    ASSERT_TRUE(r) << r.error().toStdString();
+    EXPECT_FALSE(r->cancelled);
     EXPECT_EQ(seen, (QStringList{QString(), QStringLiteral("Song 0"), QStringLiteral("Song 1"),
                                  QStringLiteral("Song 2"), QStringLiteral("Song 0"),
                                  QStringLiteral("Song 1"), QStringLiteral("Song 2"), QString()}));
@@ -59,9 +57,9 @@ TEST(BookPdfExport, CancelKeepsTheOldFileAndLeavesNoTemporary)
     BookPdfOptions options;
     int calls = 0;
     options.progress = [&](int, int, const QString&) { return ++calls < 3; };
-    const BookPdfResult r = writeBookPdf(book(5), path, options);
-    EXPECT_TRUE(r.cancelled);
-    EXPECT_FALSE(r.ok);
+    const Result<BookPdfResult> r = writeBookPdf(book(5), path, options);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->cancelled);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(testsupport::readFile(path), QByteArray("the old file"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -71,9 +69,9 @@ TEST(BookPdfExport, CancelKeepsTheOldFileAndLeavesNoTemporary)
 TEST(BookPdfExport, AFolderThatCannotBeWrittenIsReportedWithThePath)
 {
     const QString path = QStringLiteral("/nonexistent-folder/book.pdf");
-    const BookPdfResult r = writeBookPdf(book(1), path, BookPdfOptions{});
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains(path)) << r.error.toStdString();
+    const Result<BookPdfResult> r = writeBookPdf(book(1), path, BookPdfOptions{});
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.error().contains(path)) << r.error().toStdString();
 }
 
 } // namespace

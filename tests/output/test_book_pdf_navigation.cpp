@@ -1,6 +1,5 @@
 // The book PDF's outline, links, metadata, fonts and reproducibility, read back with
 // qpdf's JSON and poppler's tools.
-#include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "model/BookPage.h"
 #include "model/SbProject.h"
@@ -115,7 +114,6 @@ struct BookPdfNavigationTest : ::testing::Test
 {
     QTemporaryDir dir;
     SbProject proj;
-    ScriptedInteraction ui;
 
     BookPdfNavigationTest()
     {
@@ -141,11 +139,11 @@ TEST_F(BookPdfNavigationTest, OutlineAndListLinksLeadToTheSongsPages)
     o.songTitles =
         QStringList{QStringLiteral("Amazing Grace"), QString::fromUtf8("Abide \xc3\xa0 moi")};
     o.overheads = true;
-    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
 
     const Navigation nav = readNavigation(pdf);
-    ASSERT_EQ(nav.pages, r.pages);
+    ASSERT_EQ(nav.pages, r->pages);
     const int index = nav.pages;
     const int abideOverhead = index - 1;
     EXPECT_EQ(nav.outline,
@@ -220,8 +218,8 @@ TEST_F(BookPdfNavigationTest, SetListContentsLinkEachEntryToItsOwnPlace)
     BookPdfOptions o;
     o.entries = bookEntries({proj.Songs()[1], proj.Songs()[0], proj.Songs()[1]});
     o.index = false;
-    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
     const Navigation nav = readNavigation(pdf);
     const QString abide = QString::fromUtf8("2. Abide \xc3\xa0 moi");
     EXPECT_EQ(nav.outline, (QStringList{QStringLiteral("Contents -> 1"), abide + " -> 2",
@@ -241,21 +239,21 @@ TEST_F(BookPdfNavigationTest, ASongBelowAnotherIsFoundAtItsTitle)
     const QString pdf = dir.filePath(QStringLiteral("shared.pdf"));
     BookPdfOptions o;
     o.index = false;
-    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    ASSERT_EQ(r.songs.size(), 3u);
-    ASSERT_GT(r.songs[2].top, 0) << "Be Thou goes below Abide";
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
+    ASSERT_EQ(r->songs.size(), 3u);
+    ASSERT_GT(r->songs[2].top, 0) << "Be Thou goes below Abide";
     const Navigation nav = readNavigation(pdf);
-    for (size_t i = 0; i < r.songs.size(); ++i) {
+    for (size_t i = 0; i < r->songs.size(); ++i) {
         SCOPED_TRACE(i);
         const QString name = QStringLiteral("song-%1").arg(i + 1);
         EXPECT_TRUE(nav.outline.contains(QStringLiteral("%1. %2 -> %3")
-                                             .arg(r.songs[i].number)
-                                             .arg(r.songs[i].title)
-                                             .arg(r.songs[i].firstPage + 1)));
-        EXPECT_EQ(nav.links.at(1)[i].target, r.songs[i].firstPage + 1);
+                                             .arg(r->songs[i].number)
+                                             .arg(r->songs[i].title)
+                                             .arg(r->songs[i].firstPage + 1)));
+        EXPECT_EQ(nav.links.at(1)[i].target, r->songs[i].firstPage + 1);
         // The top margin (an inch) and the song's place below it, in points.
-        const double top = r.songs[i].top > 0 ? proj.sTopMargin * 72 + r.songs[i].top / 20 : 0;
+        const double top = r->songs[i].top > 0 ? proj.sTopMargin * 72 + r->songs[i].top / 20 : 0;
         ASSERT_EQ(nav.destinationTops.count(name), 1u);
         EXPECT_NEAR(nav.destinationTops.at(name), top, 0.5);
     }
@@ -271,9 +269,9 @@ TEST_F(BookPdfNavigationTest, ABookletsOutlineAndLinksLeadToTheSheetHoldingThePa
     o.songTitles =
         QStringList{QStringLiteral("Amazing Grace"), QString::fromUtf8("Abide \xc3\xa0 moi")};
     o.layout = imposition::Layout::Booklet;
-    const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    ASSERT_EQ(r.pages, 6);
+    const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+    ASSERT_TRUE(r) << r.error().toStdString();
+    ASSERT_EQ(r->pages, 6);
     const Navigation nav = readNavigation(pdf);
     ASSERT_EQ(nav.pages, 4);
     EXPECT_EQ(nav.outline, (QStringList{
@@ -304,8 +302,8 @@ TEST_F(BookPdfNavigationTest, MetadataEmbeddedSubsetFontsAndTheSameBytesEveryRun
     ASSERT_TRUE(testsupport::writeFile(proj.Path, "saved"));
     auto write = [&](const QString& name) {
         const QString path = dir.filePath(name);
-        const BookPdfResult r = writeBookPdf(proj, path, BookPdfOptions{}, &ui);
-        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        const Result<BookPdfResult> r = writeBookPdf(proj, path, BookPdfOptions{});
+        EXPECT_TRUE(r) << r.error().toStdString();
         return path;
     };
     const QString first = write(QStringLiteral("one.pdf"));

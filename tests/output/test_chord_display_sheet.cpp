@@ -2,7 +2,6 @@
 // in the key in force at each chord, the capo note and the diagrams stand under the
 // title and push the lines down, and the song's text is never changed.
 #include "OutputFixtures.h"
-#include "base/UserInteraction.h"
 #include "editor/Rtf.h"
 #include "output/RenderSong.h"
 #include "output/SongLayout.h"
@@ -20,12 +19,11 @@ struct SheetTest : ::testing::Test
     SbProject proj = project();
     SbSong songObj;
     FixedMetricsSurface surface;
-    ScriptedInteraction ui;
 
     SongLayout lay(const QString& readable, const ChordDisplay& display)
     {
         auto doc = document({{readable}});
-        return LayoutSong(proj, songObj, *doc, surface, false, display, &ui);
+        return LayoutSong(proj, songObj, *doc, surface, false, display);
     }
     std::vector<QString> chordNames(const SongLayout& l)
     {
@@ -80,7 +78,7 @@ TEST_F(SheetTest, TheSongsCapoIsShownUnlessTheOutputSaysOtherwise)
     // The sounding chord is drawn smaller right after the shape.
     surface.clear();
     RenderPlacement printer;
-    ASSERT_TRUE(RenderSong(l, proj, surface, printer, &ui));
+    ASSERT_TRUE(RenderSong(l, proj, surface, printer));
     const Drawn *shape = nullptr, *sounding = nullptr;
     for (const Drawn& d : surface.drawn) {
         if (d.kind == Drawn::Text && d.text == QLatin1String("F"))
@@ -112,7 +110,7 @@ TEST_F(SheetTest, DiagramsInOrderOfFirstUseAboveTheFirstLine)
     // Drawn on the first sheet below the capo note: the names and the finger dots.
     surface.clear();
     RenderPlacement printer;
-    ASSERT_TRUE(RenderSong(l, proj, surface, printer, &ui));
+    ASSERT_TRUE(RenderSong(l, proj, surface, printer));
     int names = 0, lines = 0;
     for (const Drawn& dr : surface.drawn) {
         if (dr.kind == Drawn::Text && (dr.text == "C" || dr.text == "G" || dr.text == "Am") &&
@@ -125,7 +123,7 @@ TEST_F(SheetTest, DiagramsInOrderOfFirstUseAboveTheFirstLine)
 
     // Overheads have no chords and so no diagrams or capo note.
     auto doc = document({{QStringLiteral("{D  Main}<D>one")}});
-    const SongLayout overhead = LayoutSong(proj, songObj, *doc, surface, true, d, &ui);
+    const SongLayout overhead = LayoutSong(proj, songObj, *doc, surface, true, d);
     EXPECT_TRUE(overhead.diagrams.diagrams.empty());
     EXPECT_TRUE(overhead.capoNote.isEmpty());
 }

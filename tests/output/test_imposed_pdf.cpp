@@ -79,7 +79,6 @@ TEST(ImposedPdf, BookletAndTwoUpPutThePagesOnTheirSheets)
     for (int i = 1; i <= 5; ++i)
         proj.AddNewSong(makeSong(i, QStringLiteral("Song %1").arg(i)));
     bookpage::setPagination(proj, {false, true});
-    ScriptedInteraction ui;
     const QStringList twoUp{QStringLiteral("1|2"), QStringLiteral("3|4"), QStringLiteral("5|_")};
     const struct
     {
@@ -106,10 +105,10 @@ TEST(ImposedPdf, BookletAndTwoUpPutThePagesOnTheirSheets)
         o.index = false;
         o.layout = row.layout;
         const QString pdf = dir.filePath(QStringLiteral("imposed.pdf"));
-        const BookPdfResult r = writeBookPdf(proj, pdf, o, &ui);
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
-        EXPECT_EQ(r.pages, 5);
-        EXPECT_EQ(r.sheetSides, row.sides.size());
+        const Result<BookPdfResult> r = writeBookPdf(proj, pdf, o);
+        ASSERT_TRUE(r) << r.error().toStdString();
+        EXPECT_EQ(r->pages, 5);
+        EXPECT_EQ(r->sheetSides, row.sides.size());
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         EXPECT_TRUE(info.contains(QLatin1String(row.sheet))) << info.toStdString();
         EXPECT_TRUE(

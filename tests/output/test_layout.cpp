@@ -1,5 +1,4 @@
 #include "OutputFixtures.h"
-#include "base/UserInteraction.h"
 #include "output/SongLayout.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +12,11 @@ struct LayoutTest : ::testing::Test
     SbProject proj = project();
     SbSong songObj;
     FixedMetricsSurface surface;
-    ScriptedInteraction ui;
 
     SongLayout lay(const std::vector<Para>& paras, bool noChords = false)
     {
         auto doc = document(paras);
-        return LayoutSong(proj, songObj, *doc, surface, noChords, &ui);
+        return LayoutSong(proj, songObj, *doc, surface, noChords);
     }
     static QString lyrics(const LayoutLine& l)
     {
@@ -249,27 +247,23 @@ TEST_F(LayoutTest, EmptySongHasNoLinesAndNoError)
     SongLayout l = lay({{""}});
     EXPECT_TRUE(l.ok());
     EXPECT_TRUE(l.lines.empty());
-    EXPECT_TRUE(ui.messages.empty());
     // From the song object too, with no text at all.
-    SongLayout fromSong = LayoutSong(proj, songObj, surface, false, &ui);
+    SongLayout fromSong = LayoutSong(proj, songObj, surface, false);
     EXPECT_TRUE(fromSong.ok());
     EXPECT_TRUE(fromSong.lines.empty());
 }
 
-TEST_F(LayoutTest, BrokenSongsShowTheSongErrorAndKeepWhatWasLaidOut)
+TEST_F(LayoutTest, BrokenSongsGiveTheSongErrorAndKeepWhatWasLaidOut)
 {
     const char* broken[] = {"ok\nla <G la", "la {C  Layout1 la"};
     for (const char* text : broken) {
-        ui.messages.clear();
         const QStringList paras = QString::fromUtf8(text).split(QLatin1Char('\n'));
         std::vector<Para> ps;
         for (const QString& p : paras)
             ps.push_back({p});
         SongLayout l = lay(ps);
         EXPECT_FALSE(l.ok()) << text;
-        ASSERT_EQ(ui.messages.size(), 1u) << text;
-        EXPECT_EQ(ui.messages[0].text, songErrorMessage());
-        EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
+        EXPECT_EQ(l.error, songErrorMessage()); // the caller shows it
         EXPECT_FALSE(l.lines.empty());
     }
     EXPECT_EQ(
@@ -298,7 +292,6 @@ TEST_F(LayoutTest, LineHoldsAtMost257RunsAnd257Chords)
     // Chords alone overrun the margin and, with no run to break at, stay on one line.
     EXPECT_TRUE(lay({{QStringLiteral("<G>").repeated(257)}}).ok());
     EXPECT_FALSE(lay({{QStringLiteral("<G>").repeated(258)}}).ok());
-    EXPECT_EQ(ui.messages.size(), 2u);
 }
 
 } // namespace

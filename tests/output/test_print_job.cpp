@@ -159,14 +159,15 @@ TEST(PrintJobRun, OneDocumentPerSongWithProgressAndCancelBetweenSongs)
         return std::make_unique<RecordingSurface>(job);
     };
     std::vector<PrintProgress> seen;
-    ScriptedInteraction ui;
+    QStringList failures;
+    const auto failed = [&failures](const QString& message) { failures << message; };
     ASSERT_TRUE(runPrintJob(
         p, items, factory,
         [&](const PrintProgress& pr) {
             seen.push_back(pr);
             return true;
         },
-        &ui));
+        failed));
     ASSERT_EQ(job.documents.size(), 6u);
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen[1].title, QStringLiteral("amazing"));
@@ -187,7 +188,7 @@ TEST(PrintJobRun, OneDocumentPerSongWithProgressAndCancelBetweenSongs)
         ASSERT_FALSE(doc.empty());
         EXPECT_EQ(doc.back().kind, FixedMetricsSurface::Drawn::EndDocument);
     }
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(failures.isEmpty());
 
     // Stopping before the second song: one document, and the run says it stopped.
     RecordedJob stopped;
@@ -196,7 +197,7 @@ TEST(PrintJobRun, OneDocumentPerSongWithProgressAndCancelBetweenSongs)
     };
     int asked = 0;
     EXPECT_FALSE(runPrintJob(
-        p, items, factory2, [&](const PrintProgress&) { return ++asked < 2; }, &ui));
+        p, items, factory2, [&](const PrintProgress&) { return ++asked < 2; }, failed));
     EXPECT_EQ(stopped.documents.size(), 1u);
 }
 
@@ -217,8 +218,7 @@ TEST(PrintJobRun, OneDocumentSharesPagesWhenTheBookKeepsStanzas)
         auto factory = [&](const QString&) -> std::unique_ptr<DrawingSurface> {
             return std::make_unique<RecordingSurface>(job);
         };
-        ScriptedInteraction ui;
-        ASSERT_TRUE(runPrintJob(p, printItems(choices), factory, {}, &ui, choices.documentName));
+        ASSERT_TRUE(runPrintJob(p, printItems(choices), factory, {}, {}, choices.documentName));
         ASSERT_EQ(job.documents.size(), 1u);
         // The titles ("1. Zion") by page, a page ending at each ended document.
         std::vector<std::vector<float>> titleTops(1);

@@ -1,5 +1,4 @@
 #include "OutputFixtures.h"
-#include "base/UserInteraction.h"
 #include "output/RenderSong.h"
 #include "output/SongLayout.h"
 
@@ -15,7 +14,6 @@ struct RenderTest : ::testing::Test
     SbProject proj = project();
     SbSong songObj;
     FixedMetricsSurface surface;
-    ScriptedInteraction ui;
 
     RenderTest()
     {
@@ -25,7 +23,7 @@ struct RenderTest : ::testing::Test
     SongLayout lay(const std::vector<Para>& paras, bool noChords = false)
     {
         auto doc = document(paras);
-        return LayoutSong(proj, songObj, *doc, surface, noChords, &ui);
+        return LayoutSong(proj, songObj, *doc, surface, noChords);
     }
     std::vector<Drawn> render(const SongLayout& l)
     {
@@ -35,7 +33,7 @@ struct RenderTest : ::testing::Test
     std::vector<Drawn> render(const SongLayout& l, RenderPlacement& placement)
     {
         surface.clear();
-        EXPECT_TRUE(RenderSong(l, proj, surface, placement, &ui));
+        EXPECT_TRUE(RenderSong(l, proj, surface, placement));
         return surface.drawn;
     }
     static const Drawn* find(const std::vector<Drawn>& drawn, const QString& text, int nth = 0)
@@ -90,7 +88,7 @@ TEST_F(RenderTest, RunsOfDifferentSizesShareOneBaseline)
     QTextCharFormat big;
     big.setFontPointSize(24);
     cur.mergeCharFormat(big);
-    SongLayout l = LayoutSong(proj, songObj, *doc, surface, false, &ui);
+    SongLayout l = LayoutSong(proj, songObj, *doc, surface, false);
     auto drawn = render(l);
     const Drawn* a = find(drawn, QStringLiteral("a"));
     const Drawn* b = find(drawn, QStringLiteral("b"));
@@ -179,7 +177,6 @@ TEST_F(RenderTest, EmptySongIsItsTitleAndItsFooterLines)
     EXPECT_FLOAT_EQ(copyright->y, top + 300);
     EXPECT_FLOAT_EQ(credit->y, top + 900);
     EXPECT_EQ(count(drawn, Drawn::NewPage), 0);
-    EXPECT_TRUE(ui.messages.empty());
 
     // Without footer, copyright or credit the sheet is the title alone.
     proj.fCantorelleText = false;
@@ -229,22 +226,20 @@ TEST_F(RenderTest, PreviewDrawsScaledPageFramesAndSkipsLinesOutOfView)
     }
 }
 
-TEST_F(RenderTest, SurfaceFailureShowsThePrintError)
+TEST_F(RenderTest, SurfaceFailureGivesThePrintError)
 {
     class FailingSurface : public FixedMetricsSurface
     {
     public:
         QString error() const override { return QStringLiteral("Printer out of paper."); }
     } failing;
-    SongLayout l = LayoutSong(proj, songObj, *document({{"la"}}), failing, false, &ui);
+    SongLayout l = LayoutSong(proj, songObj, *document({{"la"}}), failing, false);
     RenderPlacement placement;
-    QString error;
-    EXPECT_FALSE(RenderSong(l, proj, failing, placement, &ui, &error));
-    ASSERT_EQ(ui.messages.size(), 1u);
+    const Result<void> drawn = RenderSong(l, proj, failing, placement);
+    EXPECT_FALSE(drawn);
     EXPECT_EQ(
-        ui.messages[0].text,
+        drawn.error(),
         QStringLiteral("Cantorelle could not print the document.\r\n\r\nPrinter out of paper."));
-    EXPECT_EQ(error, ui.messages[0].text);
 }
 
 } // namespace

@@ -163,19 +163,17 @@ TEST_F(SongListTest, BookWithoutSongsPrintsTheHeadingAlone)
     EXPECT_EQ(count(Drawn::EndDocument), 1);
 }
 
-TEST_F(SongListTest, SurfaceFailureShowsThePrintError)
+TEST_F(SongListTest, SurfaceFailureGivesThePrintError)
 {
     class FailingSurface : public FixedMetricsSurface
     {
     public:
         QString error() const override { return QStringLiteral("Disk full."); }
     } failing;
-    ScriptedInteraction ui;
-    EXPECT_FALSE(PrintContents(proj, failing, &ui));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
+    const Result<void> drawn = PrintContents(proj, failing);
+    EXPECT_FALSE(drawn);
+    EXPECT_EQ(drawn.error(),
               QStringLiteral("Cantorelle could not print the document.\r\n\r\nDisk full."));
-    EXPECT_EQ(ui.messages[0].icon, UserInteraction::Icon::Warning);
 }
 
 } // namespace

@@ -83,12 +83,9 @@ struct ExportFixture : ::testing::Test
     }
     textexport::SongTextSource source()
     {
-        return [this](const SbSong& song, QString* plain, QString*) {
-            *plain = texts[song.Title()];
-            return true;
-        };
+        return [this](const SbSong& song) -> Result<QString> { return texts[song.Title()]; };
     }
-    textexport::Outcome run(Mode mode, const textexport::ProgressCallback& progress = {})
+    Result<textexport::Outcome> run(Mode mode, const textexport::ProgressCallback& progress = {})
     {
         return textexport::exportProject(project, mode, source(), progress);
     }
@@ -101,20 +98,20 @@ TEST_F(ExportFixture, WholeDocumentInWindows1252WithCrLf)
     addSong(QStringLiteral("Café"), QStringLiteral("He‹C›llo\n¶"), QStringLiteral("© Trad."));
     addSong(QStringLiteral("Two"), QStringLiteral("x"));
 
-    const textexport::Outcome lyrics = run(Mode::Lyrics);
-    ASSERT_TRUE(lyrics.ok()) << lyrics.error.toStdString();
+    const Result<textexport::Outcome> lyrics = run(Mode::Lyrics);
+    ASSERT_TRUE(lyrics) << lyrics.error().toStdString();
     const QByteArray expected =
         "Document exported from the Cantorelle songbook 'Hymns'.\r\n"
         "Cantorelle, the songbook editor by Zelvo Software.\r\n\r\n"
         "1.  Caf\xE9\r\nHello\r\n\xB6\r\n\r\n\xA9 Trad.\r\nFooter\r\n\r\n\r\n"
         "2.  Two\r\nx\r\n\r\n\r\nFooter\r\n\r\n\r\n"
         "\r\n";
-    EXPECT_EQ(lyrics.bytes, expected);
+    EXPECT_EQ(lyrics->bytes, expected);
 
-    const textexport::Outcome chords = run(Mode::ChordsOverLyrics);
-    ASSERT_TRUE(chords.ok());
+    const Result<textexport::Outcome> chords = run(Mode::ChordsOverLyrics);
+    ASSERT_TRUE(chords);
     EXPECT_TRUE(
-        chords.bytes.contains("1.  Caf\xE9\r\n  C \r\nHello\r\n\r\n\r\n\r\n\r\n\xA9 Trad.\r\n"));
+        chords->bytes.contains("1.  Caf\xE9\r\n  C \r\nHello\r\n\r\n\r\n\r\n\r\n\xA9 Trad.\r\n"));
 }
 
 TEST_F(ExportFixture, CharacterOutsideWindows1252IsWrittenAsQuestionMarkWithAWarning)
@@ -125,18 +122,18 @@ TEST_F(ExportFixture, CharacterOutsideWindows1252IsWrittenAsQuestionMarkWithAWar
     addSong(QStringLiteral("Riga"),
             QStringLiteral("R\u012Bga \u2192\u2192 \u2039C\u266F\u203A\U0001F600"));
 
-    const textexport::Outcome r = run(Mode::ChordsOverLyrics);
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    EXPECT_TRUE(r.bytes.contains("2.  Riga\r\n        C? \r\nR?ga ?? ?\r\n"))
-        << r.bytes.constData();
-    EXPECT_TRUE(r.bytes.contains("? 2026\r\n?\r\n"));
+    const Result<textexport::Outcome> r = run(Mode::ChordsOverLyrics);
+    ASSERT_TRUE(r) << r.error().toStdString();
+    EXPECT_TRUE(r->bytes.contains("2.  Riga\r\n        C? \r\nR?ga ?? ?\r\n"))
+        << r->bytes.constData();
+    EXPECT_TRUE(r->bytes.contains("? 2026\r\n?\r\n"));
     const auto warning = [](const char* what, const char* character) {
         return QStringLiteral("%1 holds %2, which a Windows-1252 text document cannot hold; it is "
                               "written as \"?\".")
             .arg(QString::fromUtf8(what), QString::fromUtf8(character));
     };
     // Each character once per song, the footer once for the whole document.
-    EXPECT_EQ(r.warnings,
+    EXPECT_EQ(r->warnings,
               QStringList({warning("The footer text", "the character '\u263A' (U+263A)"),
                            warning("The song 'Fine'", "the character '\u2117' (U+2117)"),
                            // The chord line stands above its lyric line.
@@ -151,31 +148,31 @@ TEST_F(ExportFixture, Utf8ReplacesNothing)
     project.tFooterText = QStringLiteral("\u263A");
     addSong(QStringLiteral("Riga \u2192"),
             QStringLiteral("R\u012Bga \U0001F600\n\u2039C\u266F\u203Aa"));
-    const textexport::Outcome r = textexport::exportProject(
+    const Result<textexport::Outcome> r = textexport::exportProject(
         project, Mode::ChordsOverLyrics, source(), {}, textexport::Encoding::Utf8);
-    ASSERT_TRUE(r.ok());
-    EXPECT_TRUE(r.warnings.isEmpty());
-    EXPECT_TRUE(r.bytes.contains(
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->warnings.isEmpty());
+    EXPECT_TRUE(r->bytes.contains(
         QStringLiteral("1.  Riga \u2192\r\n\r\nR\u012Bga \U0001F600\r\nC\u266F \r\na\r\n")
             .toUtf8()))
-        << r.bytes.constData();
-    EXPECT_TRUE(r.bytes.contains("\r\n\xE2\x98\xBA\r\n"));
+        << r->bytes.constData();
+    EXPECT_TRUE(r->bytes.contains("\r\n\xE2\x98\xBA\r\n"));
 }
 
 TEST_F(ExportFixture, TextIsMadeOnceAndEncodedAsChosen)
 {
     project.tFooterText = QStringLiteral("\u263A");
     addSong(QStringLiteral("Riga"), QStringLiteral("R\u012Bga \U0001F600 \u2039C\u266F\u203A"));
-    const textexport::Text text =
+    const Result<textexport::Text> text =
         textexport::exportProjectText(project, Mode::ChordsOverLyrics, source());
-    ASSERT_TRUE(text.ok());
+    ASSERT_TRUE(text);
     for (const auto encoding : {textexport::Encoding::Windows1252, textexport::Encoding::Utf8}) {
-        const textexport::Outcome whole =
+        const Result<textexport::Outcome> whole =
             textexport::exportProject(project, Mode::ChordsOverLyrics, source(), {}, encoding);
-        EXPECT_EQ(textexport::encode(text.text, encoding), whole.bytes);
+        EXPECT_EQ(textexport::encode(text->text, encoding), whole->bytes);
     }
-    EXPECT_EQ(text.lacking, run(Mode::ChordsOverLyrics).warnings);
-    EXPECT_EQ(text.lacking.size(), 4);
+    EXPECT_EQ(text->lacking, run(Mode::ChordsOverLyrics)->warnings);
+    EXPECT_EQ(text->lacking.size(), 4);
     EXPECT_EQ(
         textexport::encode(QStringLiteral("a\U0001F600b\u00E9"), textexport::Encoding::Windows1252),
         QByteArray("a?b\xE9"));
@@ -184,13 +181,12 @@ TEST_F(ExportFixture, TextIsMadeOnceAndEncodedAsChosen)
 TEST_F(ExportFixture, UnreadableSongFailsWithItsTitle)
 {
     addSong(QStringLiteral("Broken"), {});
-    auto failing = [](const SbSong&, QString*, QString* error) {
-        *error = QStringLiteral("bad RTF");
-        return false;
+    auto failing = [](const SbSong&) -> Result<QString> {
+        return Failure{QStringLiteral("bad RTF")};
     };
-    const textexport::Outcome r = textexport::exportProject(project, Mode::Lyrics, failing);
-    EXPECT_EQ(r.status, textexport::Outcome::Status::Failed);
-    EXPECT_EQ(r.error, QStringLiteral("The song 'Broken' could not be read: bad RTF"));
+    const Result<textexport::Outcome> r = textexport::exportProject(project, Mode::Lyrics, failing);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error(), QStringLiteral("The song 'Broken' could not be read: bad RTF"));
 }
 
 TEST_F(ExportFixture, CancelProducesNothing)
@@ -198,13 +194,14 @@ TEST_F(ExportFixture, CancelProducesNothing)
     addSong(QStringLiteral("One"), QStringLiteral("abc"));
     addSong(QStringLiteral("Two"), QStringLiteral("def"));
     int calls = 0;
-    const textexport::Outcome r = run(Mode::Lyrics, [&](int song, int position, int size) {
+    const Result<textexport::Outcome> r = run(Mode::Lyrics, [&](int song, int position, int size) {
         ++calls;
         EXPECT_EQ(size, 3);
         return !(song == 1 && position == 1);
     });
-    EXPECT_EQ(r.status, textexport::Outcome::Status::Cancelled);
-    EXPECT_TRUE(r.bytes.isEmpty());
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->cancelled);
+    EXPECT_TRUE(r->bytes.isEmpty());
     EXPECT_EQ(calls, 5);
 }
 
@@ -214,9 +211,9 @@ TEST(TextExport, CommittedTextIsReadThroughTheDocument)
     doc.setPlainText(QStringLiteral("«C  Layout1»‹C›Silent night\nHoly ‹G7›night"));
     SbSong song;
     song.setText(rtf::songTextFromDocument(&doc));
-    QString plain;
-    ASSERT_TRUE(textexport::committedSongText(song, &plain, nullptr));
-    EXPECT_EQ(plain, QStringLiteral("«C  Layout1»‹C›Silent night\nHoly ‹G7›night"));
+    const Result<QString> plain = textexport::committedSongText(song);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(*plain, QStringLiteral("«C  Layout1»‹C›Silent night\nHoly ‹G7›night"));
 
     // Non-breaking spaces have a byte of their own and are kept.
     doc.setPlainText(QStringLiteral("a\u00A0b\n"));

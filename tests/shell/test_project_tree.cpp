@@ -104,10 +104,10 @@ TEST(ProjectTree, TitlesTheFileCannotHoldAreRefusedWithTheCharacterNamed)
         pt::checkRename(p, NodeKind::Song, QStringLiteral("Amazing"), QStringLiteral("Ж"));
     EXPECT_EQ(r.outcome, pt::RenameOutcome::Rejected);
     EXPECT_TRUE(r.message.contains(QStringLiteral("U+0416"))) << r.message.toStdString();
-    EXPECT_FALSE(pt::checkNewTitle(p, NodeKind::Layout, QStringLiteral("Ж")).isEmpty());
-    EXPECT_EQ(pt::checkNewTitle(p, NodeKind::Song, QStringLiteral("amazing")),
+    EXPECT_FALSE(pt::checkNewTitle(p, NodeKind::Layout, QStringLiteral("Ж")));
+    EXPECT_EQ(pt::checkNewTitle(p, NodeKind::Song, QStringLiteral("amazing")).error(),
               QStringLiteral("This song already exists."));
-    EXPECT_TRUE(pt::checkNewTitle(p, NodeKind::Song, QStringLiteral("New")).isEmpty());
+    EXPECT_TRUE(pt::checkNewTitle(p, NodeKind::Song, QStringLiteral("New")));
 }
 
 TEST(ProjectTree, ApplyRenameChangesTheObjectAndMarksTheProject)

@@ -251,11 +251,12 @@ TEST(ImportTitle, RefusesEmptyAndUsedTitlesIgnoringCase)
     song->setTitle(QStringLiteral("Song1"));
     project.AddNewSong(song);
 
-    EXPECT_EQ(checkNewSongTitle(project, {}), QStringLiteral("You must enter a song title"));
-    EXPECT_EQ(checkNewSongTitle(project, QStringLiteral("SONG1")),
+    EXPECT_EQ(checkNewSongTitle(project, {}).error(),
+              QStringLiteral("You must enter a song title"));
+    EXPECT_EQ(checkNewSongTitle(project, QStringLiteral("SONG1")).error(),
               QStringLiteral("This project already contains a song titled 'Song1'."));
-    EXPECT_FALSE(checkNewSongTitle(project, QStringLiteral("\u0100ve")).isEmpty());
-    EXPECT_TRUE(checkNewSongTitle(project, QStringLiteral("Song 1")).isEmpty());
+    EXPECT_FALSE(checkNewSongTitle(project, QStringLiteral("\u0100ve")));
+    EXPECT_TRUE(checkNewSongTitle(project, QStringLiteral("Song 1")));
     EXPECT_EQ(defaultSongTitle(project), QStringLiteral("Song2"));
     EXPECT_EQ(defaultSongTitle(SbProject()), QStringLiteral("Song1"));
 }

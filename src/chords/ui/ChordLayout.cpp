@@ -418,9 +418,8 @@ void ChordLayout::commitEdit(CommitBy by)
     // A message box takes the focus from the editor; that must not commit again.
     m_inCommit = true;
     const QString text = txtChord->text();
-    QString why;
-    if (!markup::isValidChordName(text, &why)) {
-        m_ui.message(why, UserInteraction::Icon::Warning);
+    if (const Result<void> name = markup::checkChordName(text); !name) {
+        m_ui.message(name.error(), UserInteraction::Icon::Warning);
         m_inCommit = false;
         if (by == CommitBy::Enter) {
             // Let the user correct the name in place.

@@ -703,7 +703,8 @@ void MarkerEditing::restore(const UndoHistory::Snapshot& s)
 {
     {
         Guard guard(*this);
-        rtf::read(s.rtf, m_edit->document());
+        // A snapshot holds the RTF this window wrote.
+        (void)rtf::read(s.rtf, m_edit->document());
         QTextCursor c(m_edit->document());
         const int last = std::max(0, m_edit->document()->characterCount() - 1);
         c.setPosition(std::clamp(s.selStart, 0, last));

@@ -133,7 +133,8 @@ void frmSong::showSong()
     // A song with an overlong run of characters is laid out breaking lines anywhere;
     // word wrapping would take time growing with the square of the run.
     rtfSong->setWordWrapMode(QTextOption::NoWrap);
-    rtf::readSongText(Song->Text(), rtfSong->document());
+    // A text that is not RTF shows as the plain text it is.
+    (void)rtf::readSongText(Song->Text(), rtfSong->document());
     rtfSong->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     rtfSong->prepareLayoutFor(rtfSong->document()->toRawText());
     // A paragraph longer than the editor takes would cost seconds a key: the song

@@ -69,16 +69,19 @@ bool exportPdfWithProgress(QWidget* parent, const SbProject& project, const QStr
     options.progress = [&](int done, int total, const QString& song) {
         return progress.step(done, total, song);
     };
-    const BookPdfResult result = writeBookPdf(project, path, options, &ui);
+    options.warning = [&ui](const QString& message) {
+        ui.message(message, UserInteraction::Icon::Warning);
+    };
+    const Result<BookPdfResult> result = writeBookPdf(project, path, options);
     progress.hide();
-    if (result.cancelled) {
+    if (result && result->cancelled) {
         ui.message(QObject::tr("The export was cancelled. No file was written."),
                    UserInteraction::Icon::Information);
         return false;
     }
-    if (!result.ok) {
+    if (!result) {
         ui.message(QObject::tr("Cantorelle could not export the PDF document.\r\n\r\n%1")
-                       .arg(result.error),
+                       .arg(result.error()),
                    UserInteraction::Icon::Warning);
         return false;
     }

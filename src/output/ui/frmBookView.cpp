@@ -80,9 +80,9 @@ void BookPageArea::drawListPage(PainterSurface& surface, const SbProject& projec
         PageWindowSurface window(surface, page.pageInPart, h, v, s);
         const ListPageNumbers numbers = pages.listNumbers(project, index - page.pageInPart);
         if (page.kind == BookPartKind::Contents)
-            PrintContents(project, window, nullptr, nullptr, numbers);
+            (void)PrintContents(project, window, numbers);
         else
-            PrintIndex(project, window, nullptr, nullptr, numbers);
+            (void)PrintIndex(project, window, numbers);
     } else if (page.number > 0) {
         DrawPageNumber(surface, page.number,
                        {pages.pageWidth(), pages.pageHeight(), project.sLeftMargin * inch,
@@ -132,7 +132,7 @@ void BookPageArea::paintEvent(QPaintEvent*)
         placement.top = part.top;
         placement.pageGoesOn = part.pageGoesOn;
         // No message box from a paint event.
-        RenderSong(pages.layout(part.entry), *project, surface, placement, nullptr);
+        (void)RenderSong(pages.layout(part.entry), *project, surface, placement);
     }
     surface.finish();
 }

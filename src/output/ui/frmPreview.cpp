@@ -402,7 +402,9 @@ void frmPreview::layOut()
     if (!p)
         return;
     if (!m_setList) {
-        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, ctlChords->value(), &m_ui);
+        m_layout = LayoutSong(*p, *Song, *m_surface, fOverhead, ctlChords->value());
+        if (!m_layout.ok())
+            m_ui.message(m_layout.error, UserInteraction::Icon::Warning);
         m_pageCount = m_layout.lastPage + 1;
         return;
     }
@@ -412,8 +414,10 @@ void frmPreview::layOut()
     m_pageCount = 0;
     for (const BookEntry& e : entriesOf(*m_setList)) {
         m_firstPages.push_back(m_pageCount);
-        m_entryLayouts.push_back(LayoutSong(*p, *e.song, *m_surface, fOverhead,
-                                            entryDisplay(ctlChords->value(), e), &m_ui));
+        m_entryLayouts.push_back(
+            LayoutSong(*p, *e.song, *m_surface, fOverhead, entryDisplay(ctlChords->value(), e)));
+        if (!m_entryLayouts.back().ok())
+            m_ui.message(m_entryLayouts.back().error, UserInteraction::Icon::Warning);
         m_pageCount += m_entryLayouts.back().lastPage + 1;
     }
     if (!m_entryLayouts.empty())
@@ -440,7 +444,7 @@ void frmPreview::paintEvent(QPaintEvent*)
         placement.scale = scale();
         // No message box from a paint event; a screen that cannot be drawn on shows
         // nothing.
-        RenderSong(layout, *p, *m_surface, placement, nullptr);
+        (void)RenderSong(layout, *p, *m_surface, placement);
     };
     if (m_setList) {
         // Only the entries whose pages reach into the window.

@@ -77,7 +77,9 @@ bool frmPrintProgress::runJob()
                                                                    wholeJob, booklet);
                                  });
         },
-        [this](const PrintProgress& p) { return showProgress(p); }, &m_ui, m_choices.documentName);
+        [this](const PrintProgress& p) { return showProgress(p); },
+        [this](const QString& message) { m_ui.message(message, UserInteraction::Icon::Warning); },
+        m_choices.documentName);
     m_running = false;
     if (!finished)
         m_ui.message(printCancelledMessage(), UserInteraction::Icon::Information);

@@ -98,18 +98,17 @@ void frmTextFile::reject()
     QDialog::reject();
 }
 
-bool frmTextFile::songText(const SbSong& song, QString* plain, QString* error) const
+Result<QString> frmTextFile::songText(const SbSong& song) const
 {
     // An open song window keeps the song's working copy current, so its unsaved edits
     // are read from there. Without a way to ask, the working copy is read for every
     // song: it equals the saved text unless a window holds edits.
     if (hasOpenWindow && !hasOpenWindow(song))
-        return textexport::committedSongText(song, plain, error);
+        return textexport::committedSongText(song);
     QTextDocument doc;
-    if (!rtf::readSongText(song.EditText(), &doc, error))
-        return false;
-    *plain = textexport::documentPlainText(doc);
-    return true;
+    if (const Result<void> read = rtf::readSongText(song.EditText(), &doc); !read)
+        return Failure{read.error()};
+    return textexport::documentPlainText(doc);
 }
 
 bool frmTextFile::progress(int songIndex, int position, int size)
@@ -129,18 +128,16 @@ bool frmTextFile::progress(int songIndex, int position, int size)
     return !m_cancel;
 }
 
-textexport::Text frmTextFile::run()
+Result<textexport::Text> frmTextFile::run()
 {
     m_cancel = false;
     m_running = true;
     m_lastSong = -1;
     m_sinceEvents.invalidate();
     pbProject->setMaximum(qMax(m_project.SongCount(), 1));
-    textexport::Text result = textexport::exportProjectText(
+    Result<textexport::Text> result = textexport::exportProjectText(
         m_project, UseChords ? textexport::Mode::ChordsOverLyrics : textexport::Mode::Lyrics,
-        [this](const SbSong& song, QString* plain, QString* error) {
-            return songText(song, plain, error);
-        },
+        [this](const SbSong& song) { return songText(song); },
         [this](int songIndex, int position, int size) {
             return progress(songIndex, position, size);
         },
@@ -153,16 +150,17 @@ textexport::Text frmTextFile::run()
 frmTextFile::Outcome frmTextFile::convert()
 {
     // The text is made once; the encoding is chosen after seeing what it holds.
-    const textexport::Text result = run();
+    const Result<textexport::Text> result = run();
+    const bool done = result && !result->cancelled;
     textexport::Encoding chosen = encoding;
-    if (result.ok() && !m_cancel && chosen == textexport::Encoding::Windows1252 &&
-        !result.lacking.isEmpty()) {
+    if (done && !m_cancel && chosen == textexport::Encoding::Windows1252 &&
+        !result->lacking.isEmpty()) {
         // Some characters have no place in Windows-1252: offer UTF-8, where nothing
         // is replaced, before writing question marks into the user's document.
         // The list can run to hundreds of rows for a book in another script: it
         // goes in a scrolling box, so the three choices stay on the screen.
         ReportList list{{tr("Where"), tr("Character")}, {}};
-        for (const auto& row : result.lackingCharacters)
+        for (const auto& row : result->lackingCharacters)
             list.rows.push_back({row.where, row.character});
         const UserInteraction::Answer answer = m_ui.report(
             tr("A Windows-1252 text document cannot hold these characters:"), list,
@@ -175,17 +173,17 @@ frmTextFile::Outcome frmTextFile::convert()
             chosen = textexport::Encoding::Utf8;
     }
 
-    if (result.status == textexport::Outcome::Status::Cancelled || m_cancel)
+    if ((result && result->cancelled) || m_cancel)
         return m_outcome = Outcome::Cancelled;
-    if (result.status == textexport::Outcome::Status::Failed) {
+    if (!result) {
         m_ui.message(
-            tr("An unexpected error occurred while processing the file.\n%1").arg(result.error),
+            tr("An unexpected error occurred while processing the file.\n%1").arg(result.error()),
             UserInteraction::Icon::Warning);
         return m_outcome = Outcome::Failed;
     }
     pbProject->setValue(pbProject->maximum());
     if (const Result<void> written =
-            textexport::writeDocument(TextFile, textexport::encode(result.text, chosen));
+            textexport::writeDocument(TextFile, textexport::encode(result->text, chosen));
         !written) {
         m_ui.message(tr("The text file could not be saved.\n\n%1").arg(written.error()),
                      UserInteraction::Icon::Warning);

@@ -48,9 +48,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    textexport::Text run();
+    Result<textexport::Text> run();
     bool progress(int songIndex, int position, int size);
-    bool songText(const SbSong& song, QString* plain, QString* error) const;
+    Result<QString> songText(const SbSong& song) const;
 
     const SbProject& m_project;
     UserInteraction& m_ui;

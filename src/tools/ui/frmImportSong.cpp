@@ -183,9 +183,8 @@ void frmImportSong::ok()
 {
     convert();
     const QString title = txtTitle->text();
-    const QString problem = checkNewSongTitle(m_project, title);
-    if (!problem.isEmpty()) {
-        showTitleProblem(problem);
+    if (const Result<void> check = checkNewSongTitle(m_project, title); !check) {
+        showTitleProblem(check.error());
         return;
     }
     auto song = std::make_shared<SbSong>();

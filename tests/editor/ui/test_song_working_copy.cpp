@@ -27,7 +27,7 @@ const QString kSong = QStringLiteral(
 QString plain(const QString& rtf)
 {
     QTextDocument doc;
-    rtf::readSongText(rtf, &doc);
+    (void)rtf::readSongText(rtf, &doc);
     return doc.toPlainText();
 }
 

@@ -300,7 +300,7 @@ TEST_F(CupsPrint, SongSheetsPrintWhereTheExportedPdfPutsThem)
     options.contents = false;
     options.index = false;
     ScriptedInteraction ui;
-    ASSERT_TRUE(writeBookPdf(*project, exported, options, &ui).ok);
+    ASSERT_TRUE(writeBookPdf(*project, exported, options).ok());
     const std::vector<Word> expected = readPdfWords(exported);
     const QStringList probes = {token, QStringLiteral("G"), QStringLiteral("grace,"),
                                 QStringLiteral("sweet"), QStringLiteral("Anne")};

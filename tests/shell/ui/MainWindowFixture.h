@@ -48,6 +48,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return main.activated(); }, 5000));
         ASSERT_TRUE(main.fProjectOpen);
     }
+    // A new project with every menu filled: two songs open in windows (the Window
+    // menu lists them) and two recent files.
+    void showWithFullMenus(const QString& firstSong, const QString& secondSong)
+    {
+        showWithNewProject();
+        addSong(firstSong);
+        addSong(secondSong);
+        main.RecentFiles.AddRecent(path("a.sgb"));
+        main.RecentFiles.AddRecent(path("b.sgb"));
+    }
 
     void trigger(const char* name)
     {

@@ -7,6 +7,7 @@
 #include "shell/Autosave.h"
 #include "shell/MenuState.h"
 #include "shell/ui/CommandTable.h"
+#include "support/AccessKeys.h"
 #include "support/MenuInputs.h"
 
 #include <QMenu>
@@ -155,60 +156,19 @@ protected:
                 return true;
         return false;
     }
-    // The access key of a caption ("&&" is a literal ampersand), lower case; 0 for none.
-    static QChar accessKey(const QString& caption)
-    {
-        for (int i = 0; i + 1 < caption.size(); ++i) {
-            if (caption[i] != QLatin1Char('&'))
-                continue;
-            if (caption[i + 1] != QLatin1Char('&'))
-                return caption[i + 1].toLower();
-            ++i;
-        }
-        return QChar();
-    }
-    // The captions of a menu's visible items that share an access key with an
-    // earlier one, as "first / second".
-    static QStringList clashes(const QList<QAction*>& actions)
-    {
-        QHash<QChar, QString> seen;
-        QStringList out;
-        for (const QAction* a : actions) {
-            if (a->isSeparator() || !a->isVisible())
-                continue;
-            const QChar key = accessKey(a->text());
-            if (key.isNull())
-                continue;
-            if (seen.contains(key))
-                out << seen.value(key) + QStringLiteral(" / ") + a->text();
-            else
-                seen.insert(key, a->text());
-        }
-        return out;
-    }
 };
 
 TEST_F(Commands, AccessKeysAreUniqueInEveryMenuButWhereTheCaptionsFixThem)
 {
-    showWithNewProject();
-    addSong(QStringLiteral("One"));
-    addSong(QStringLiteral("Two")); // the Window menu lists both windows
-    main.RecentFiles.AddRecent(path("a.sgb"));
-    main.RecentFiles.AddRecent(path("b.sgb"));
+    showWithFullMenus(QStringLiteral("One"), QStringLiteral("Two"));
     // Both captions are fixed by the menu's own design; "&File" and "&Format" take
     // turns through MenuAccessKeys.
     const QStringList allowed{QStringLiteral("&File / &Format"),
                               QStringLiteral("&Print / Close &project")};
-    QStringList found = clashes(main.menuBar()->actions());
-    for (QAction* top : main.menuBar()->actions()) {
-        QMenu* m = top->menu();
-        ASSERT_NE(m, nullptr);
-        Q_EMIT m->aboutToShow(); // the Window menu fills its list here
-        found << clashes(m->actions());
-    }
-    found << clashes(main.menu(QStringLiteral("mnuEditPopup"))->actions());
-    found << clashes(main.menu(QStringLiteral("mnuSetListPopup"))->actions());
-    EXPECT_EQ(found, allowed);
+    EXPECT_EQ(testsupport::menuAccessKeyClashes(*main.menuBar(),
+                                                {main.menu(QStringLiteral("mnuEditPopup")),
+                                                 main.menu(QStringLiteral("mnuSetListPopup"))}),
+              allowed);
 }
 
 TEST_F(Commands, EveryModalWindowOfACommandRunsThroughTheMainWindowsRunner)

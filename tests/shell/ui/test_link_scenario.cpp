@@ -72,7 +72,7 @@ protected:
     static QString words(const SongPtr& s)
     {
         QTextDocument doc;
-        rtf::readSongText(s->Text(), &doc);
+        (void)rtf::readSongText(s->Text(), &doc);
         return doc.toPlainText();
     }
 

@@ -5,6 +5,7 @@
 #include "base/HelpTopics.h"
 #include "base/Translate.h"
 #include "model/SbProject.h"
+#include "support/AccessKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,19 +113,6 @@ TEST(Translation, HelpTopicsFollowTheLanguageOfTheMenus)
     }
 }
 
-// The access key of a caption ("&&" is a literal ampersand), lower case; 0 for none.
-QChar accessKey(const QString& caption)
-{
-    for (int i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
-        if (caption[i + 1] != QLatin1Char('&'))
-            return caption[i + 1].toLower();
-        ++i;
-    }
-    return QChar();
-}
-
 std::multiset<QString> placeholders(const QString& text)
 {
     static const QRegularExpression marker(QStringLiteral("%\\d+"));
@@ -155,7 +143,9 @@ TEST(Translation, EveryGermanEntryKeepsItsPlaceholdersAndAccessKey)
             const std::string where = (context + QStringLiteral(": ") + source).toStdString();
             EXPECT_FALSE(german.isEmpty()) << where;
             EXPECT_EQ(placeholders(german), placeholders(source)) << where;
-            EXPECT_EQ(accessKey(german).isNull(), accessKey(source).isNull()) << where;
+            EXPECT_EQ(testsupport::accessKey(german).isNull(),
+                      testsupport::accessKey(source).isNull())
+                << where;
             ++entries;
         }
     }
@@ -176,24 +166,6 @@ protected:
         s_german = nullptr;
     }
 
-    static QStringList clashes(const QList<QAction*>& actions)
-    {
-        QHash<QChar, QString> seen;
-        QStringList out;
-        for (const QAction* a : actions) {
-            if (a->isSeparator() || !a->isVisible())
-                continue;
-            const QChar key = accessKey(a->text());
-            if (key.isNull())
-                continue;
-            if (seen.contains(key))
-                out << seen.value(key) + QStringLiteral(" / ") + a->text();
-            else
-                seen.insert(key, a->text());
-        }
-        return out;
-    }
-
     static LocaleTranslations* s_german;
 };
 
@@ -201,22 +173,13 @@ LocaleTranslations* GermanMainWindow::s_german = nullptr;
 
 TEST_F(GermanMainWindow, MenusAreGermanAndTheirAccessKeysNeverClash)
 {
-    showWithNewProject();
-    addSong(QStringLiteral("Eins"));
-    addSong(QStringLiteral("Zwei")); // the Window menu lists both windows
-    main.RecentFiles.AddRecent(path("a.sgb"));
-    main.RecentFiles.AddRecent(path("b.sgb"));
+    showWithFullMenus(QStringLiteral("Eins"), QStringLiteral("Zwei"));
     QStringList titles;
-    QStringList found = clashes(main.menuBar()->actions());
-    for (QAction* top : main.menuBar()->actions()) {
+    for (QAction* top : main.menuBar()->actions())
         titles << top->text();
-        QMenu* m = top->menu();
-        ASSERT_NE(m, nullptr);
-        Q_EMIT m->aboutToShow();
-        found << clashes(m->actions());
-    }
-    found << clashes(main.menu(QStringLiteral("mnuEditPopup"))->actions());
-    EXPECT_EQ(found, QStringList());
+    EXPECT_EQ(testsupport::menuAccessKeyClashes(*main.menuBar(),
+                                                {main.menu(QStringLiteral("mnuEditPopup"))}),
+              QStringList());
     EXPECT_EQ(titles,
               (QStringList{q("&Datei"), q("&Bearbeiten"), q("&Lieder"), q("La&youts"), q("F&ormat"),
                            q("&Einfügen"), q("E&xtras"), q("&Fenster"), q("&Hilfe")}));

@@ -65,7 +65,7 @@ protected:
     std::optional<double> size(int song, int start, int end)
     {
         QTextDocument doc;
-        rtf::readSongText(project.Song(song)->Text(), &doc);
+        (void)rtf::readSongText(project.Song(song)->Text(), &doc);
         return docformat::fontSize(doc, start, end);
     }
 

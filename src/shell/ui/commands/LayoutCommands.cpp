@@ -24,9 +24,9 @@ void layoutAddNew(CommandContext& c)
     if (!typed || typed->isEmpty())
         return;
     // Lookups go by title, so a second layout of the same name would be unreachable.
-    const QString problem = pt::checkNewTitle(*c.project, NodeKind::Layout, *typed);
-    if (!problem.isEmpty()) {
-        c.ui.message(problem, UserInteraction::Icon::Warning);
+    if (const Result<void> title = pt::checkNewTitle(*c.project, NodeKind::Layout, *typed);
+        !title) {
+        c.ui.message(title.error(), UserInteraction::Icon::Warning);
         return;
     }
     auto layout = std::make_shared<SbLayout>();
