@@ -86,7 +86,7 @@ int dump(const QString& outDir, const QStringList& files)
     QDir().mkpath(outDir);
     for (int i = 0; i < files.size(); ++i) {
         QTextDocument doc;
-        rtf::read(readAll(files[i]), &doc);
+        (void)rtf::read(readAll(files[i]), &doc);
         // Numbered, since files of different folders may share a name.
         const QString base =
             outDir + '/' + QString::number(i) + '-' + QFileInfo(files[i]).fileName();
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
         long chars = 0;
         for (const QString& n : QDir(corpus).entryList({"*.rtf"}, QDir::Files, QDir::Name)) {
             QTextDocument doc;
-            rtf::read(readAll(corpus + n), &doc);
+            (void)rtf::read(readAll(corpus + n), &doc);
             chars += doc.characterCount();
         }
         std::printf("%ld characters\n", chars);
