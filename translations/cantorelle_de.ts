@@ -30,6 +30,18 @@
         <source>Cannot write &apos;%1&apos;: %2.</source>
         <translation>„%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhaltsverzeichnis</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Overheads</source>
+        <translation>Folien</translation>
+    </message>
 </context>
 <context>
     <name>BookSetup</name>

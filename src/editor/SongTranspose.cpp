@@ -100,6 +100,9 @@ Outcome transposeSong(SbSong& song, int semitones)
     if (transposeStoredText(song, semitones, &stored))
         return stored;
     QTextDocument doc;
+    // Nothing here is undone: without undo records a song of a million chords does not
+    // keep one for every chord it changes.
+    doc.setUndoRedoEnabled(false);
     const QString text = song.Text();
     if (const Result<void> read = text.isEmpty() ? Result<void>() : rtf::readSongText(text, &doc);
         !read) {

@@ -269,9 +269,9 @@ Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path
                     line.target = destination(line.number - 1, !options.songSheets);
             const bool contents = part.kind == BookPartKind::Contents;
             if (contents)
-                startPart(QStringLiteral("Contents"), 0, QStringLiteral("contents"));
+                startPart(trc("BookPdf", "Contents"), 0, QStringLiteral("contents"));
             else
-                startPart(QStringLiteral("Index"), 0, QStringLiteral("index"));
+                startPart(trc("BookPdf", "Index"), 0, QStringLiteral("index"));
             const Result<void> drawn = contents
                                            ? PrintContents(project, surface, numbers, linkTarget)
                                            : PrintIndex(project, surface, numbers, linkTarget);
@@ -296,7 +296,7 @@ Result<BookPdfResult> writeBookPdf(const SbProject& project, const QString& path
                                   measuringSurface);
             }
             if (overhead && !overheadsInOutline) {
-                surface.addOutlineEntry(QStringLiteral("Overheads"), 0,
+                surface.addOutlineEntry(trc("BookPdf", "Overheads"), 0,
                                         destination(part.entry, true));
                 overheadsInOutline = true;
             }
