@@ -97,10 +97,15 @@ int BookDocument::firstPageOf(int entry) const
 
 SheetFit sheetFit(const SongLayout& layout, float footerLine)
 {
+    return sheetFit(layout, songEnd(layout), footerLine);
+}
+
+SheetFit sheetFit(const SongLayout& layout, float end, float footerLine)
+{
     // On a page of its own the copyright stands in the foot's reserve; on a shared
     // page it moves up under the song and the reserve gives its line back.
     const float copyright = layout.copyright.isEmpty() ? 0 : footerLine;
-    return {songEnd(layout) + copyright, layout.availableHeight + copyright, layout.titleHeight};
+    return {end + copyright, layout.availableHeight + copyright, layout.titleHeight};
 }
 
 std::optional<float> placeBelow(float used, int pages, const SheetFit& fit)
@@ -179,21 +184,22 @@ BookDocument layoutBook(const SbProject& project, const std::vector<BookEntry>& 
         std::vector<int> pages(entries.size());
         SongLayoutQueue queue(project, songs, noChords, displays, threads, measure, factory);
         for (size_t i = 0; i < entries.size(); ++i) {
-            // Only the page of the last line counts, and for sharing a page the lines
-            // of the last page: no song is held whole.
+            // Only the page of the last line counts, and for sharing a page how far
+            // down it the song reaches: no song is held whole.
             pages[i] = 1;
-            std::vector<LayoutLine> lastPageLines;
-            SongLayout layout = queue.take(i, [&](const SongLayout&, const LayoutLine& line) {
-                pages[i] = line.page + 1;
-                if (!fits)
-                    return;
-                if (!lastPageLines.empty() && lastPageLines.back().page != line.page)
-                    lastPageLines.clear();
-                lastPageLines.push_back(line);
-            });
+            std::optional<SongEndTracker> end;
+            const SongLayout layout =
+                queue.take(i, [&](const SongLayout& l, const LayoutLine& line) {
+                    pages[i] = line.page + 1;
+                    if (!fits)
+                        return;
+                    if (!end)
+                        end.emplace(l);
+                    end->add(l, line);
+                });
             if (fits) {
-                layout.lines = std::move(lastPageLines);
-                fits->push_back(sheetFit(layout, footerLine));
+                const float reach = end ? end->endOf(layout, layout.lastPage) : songEnd(layout);
+                fits->push_back(sheetFit(layout, reach, footerLine));
             }
             if (!layout.ok() && !doc.songsWithErrors.contains(entries[i].song->Title()))
                 doc.songsWithErrors.append(entries[i].song->Title());

@@ -114,6 +114,8 @@ struct SheetFit
 };
 // The fit of a laid-out song sheet; footerLine is the height of a footer line.
 SheetFit sheetFit(const SongLayout& layout, float footerLine);
+// The same with the song's end (songEnd) already known.
+SheetFit sheetFit(const SongLayout& layout, float end, float footerLine);
 // Where a song sheet of the given pages goes on a page whose songs take used of it
 // (below 0: no song may join them): the top of its title below them when it is a
 // one-page song that fits the rest of the page, else nothing (it starts a new page).

@@ -118,11 +118,28 @@ float shownLineEnd(const SongLayout& layout, const LayoutLine& line)
 
 float songEnd(const SongLayout& layout)
 {
-    float end = layout.lastPage == 0 ? headEnd(layout) : 0;
+    SongEndTracker end(layout);
     for (const LayoutLine& line : layout.lines)
-        if (line.page == layout.lastPage)
-            end = std::max(end, shownLineEnd(layout, line));
-    return end;
+        end.add(layout, line);
+    return end.endOf(layout, layout.lastPage);
+}
+
+SongEndTracker::SongEndTracker(const SongLayout& layout) : m_end(headEnd(layout)) {}
+
+void SongEndTracker::add(const SongLayout& layout, const LayoutLine& line)
+{
+    if (line.page != m_page) {
+        m_page = line.page;
+        m_end = 0;
+    }
+    m_end = std::max(m_end, shownLineEnd(layout, line));
+}
+
+float SongEndTracker::endOf(const SongLayout& layout, int page) const
+{
+    if (page == m_page)
+        return m_end;
+    return page == 0 ? headEnd(layout) : 0;
 }
 
 void setFooterFont(DrawingSurface& surface, float scale, bool underline)
@@ -220,7 +237,7 @@ void SongDrawing::begin(const SongLayout& layout, int titleAlignment)
     m_surface.print(title, true);
     drawChordHeader(layout, m_project, m_surface, m_scale, h,
                     m_placement.verticalOffset + songTop * m_scale);
-    m_end = headEnd(layout);
+    m_end = SongEndTracker(layout);
 }
 
 void SongDrawing::footer(const SongLayout& layout, int alignment, int page, bool lastPage)
@@ -230,7 +247,7 @@ void SongDrawing::footer(const SongLayout& layout, int alignment, int page, bool
     const bool shared = lastPage && sharesLastPage(m_placement);
     if (shared && !layout.copyright.isEmpty()) {
         // The copyright stays with the song, right under its last line.
-        const float end = page == layout.lastPage ? m_end : 0;
+        const float end = page == layout.lastPage ? m_end.endOf(layout, page) : 0;
         setFooterFont(m_surface, m_scale);
         m_surface.setCurrentY(
             (layout.topMargin + (page == 0 ? m_placement.top : 0) + end) * m_scale + v);
@@ -262,7 +279,6 @@ void SongDrawing::line(const SongLayout& layout, const LayoutLine& line)
     m_lastAlignment = line.alignment;
     if (line.page != m_page) {
         footer(layout, line.alignment, m_page, false);
-        m_end = 0;
         // A page the song leaves empty (its page breaks in a row) still gets its
         // footer and number.
         for (++m_page; m_page < line.page; ++m_page) {
@@ -277,7 +293,7 @@ void SongDrawing::line(const SongLayout& layout, const LayoutLine& line)
         else
             v += pitch * scale;
     }
-    m_end = std::max(m_end, shownLineEnd(layout, line));
+    m_end.add(layout, line);
     const float shift = m_page == 0 ? m_placement.top : 0;
     const float y = (layout.topMargin + shift + line.chordY) * scale + v;
     if (y < 0)
@@ -312,8 +328,6 @@ Result<void> SongDrawing::finish(const SongLayout& layout)
     if (!m_started)
         begin(layout, 0);
     // Every sheet, an empty song's too, ends with its footer, copyright and credit lines.
-    if (m_page != layout.lastPage)
-        m_end = layout.lastPage == 0 ? headEnd(layout) : 0;
     footer(layout, m_lastAlignment, m_page, true);
     if (m_placement.printer && m_placement.endDocument)
         m_surface.endDocument();

@@ -50,6 +50,23 @@ inline bool sharesLastPage(const RenderPlacement& placement)
 // for a one-page song without such a line).
 float songEnd(const SongLayout& layout);
 
+// songEnd followed line by line, for lines handed over one at a time (a long song
+// is never held whole): start from the layout, add each line in order, then read
+// the end of the layout's last page.
+class SongEndTracker
+{
+public:
+    SongEndTracker() = default;
+    explicit SongEndTracker(const SongLayout& layout);
+    void add(const SongLayout& layout, const LayoutLine& line);
+    // How far down page the song reaches; 0 for a page the lines have left.
+    float endOf(const SongLayout& layout, int page) const;
+
+private:
+    int m_page = 0;
+    float m_end = 0;
+};
+
 // A page's size and the margins a page number is placed by, in twips.
 struct PageFrame
 {
@@ -98,7 +115,7 @@ private:
     bool m_stopped = false; // a line fell below the surface: nothing more is drawn
     int m_lastAlignment = 0;
     int m_page = 0;
-    float m_end = 0; // how far down the current page what the song shows reaches
+    SongEndTracker m_end; // how far down its pages the song reaches
 };
 
 // The footer's font, which the layout reserves room in and DrawFooter writes in:
