@@ -24,6 +24,7 @@ frmColor::frmColor(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
 void frmColor::popUp(QPoint topLeft, bool byKeyboard)
 {
     move(topLeft);
+    m_byKeyboard = byKeyboard;
     if (byKeyboard)
         m_hover = 0;
     show();
@@ -58,6 +59,12 @@ void frmColor::paintEvent(QPaintEvent*)
         if (i != m_hover)
             p.drawRect(r.adjusted(0, 0, -1, -1));
     }
+    // From the keyboard the chosen square is also framed, so that a pale square
+    // without its border is still seen.
+    if (m_byKeyboard && m_hover >= 0) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(colorpalette::squareRect(m_hover).adjusted(-2, -2, 1, 1));
+    }
 }
 
 void frmColor::mouseMoveEvent(QMouseEvent* event)
@@ -66,6 +73,7 @@ void frmColor::mouseMoveEvent(QMouseEvent* event)
     const int index = colorpalette::squareAt(event->position().toPoint());
     if (index != m_hover) {
         m_hover = index;
+        m_byKeyboard = false;
         update();
     }
 }
@@ -136,6 +144,7 @@ void frmColor::keyPressEvent(QKeyEvent* event)
     }
     // The keyboard has taken over: the pointer no longer closes the palette.
     tmrWatch.stop();
+    m_byKeyboard = true;
     if (to != m_hover) {
         m_hover = to;
         update();

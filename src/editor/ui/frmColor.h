@@ -54,4 +54,5 @@ private:
 
     QTimer tmrWatch;
     int m_hover = -1;
+    bool m_byKeyboard = false; // the keyboard moves the marked square
 };

@@ -222,6 +222,9 @@ bool frmAdjustFonts::eventFilter(QObject* watched, QEvent* event)
     if (swatch && (swatch == m_rows[Find][Color].value || swatch == m_rows[Change][Color].value)) {
         if (event->type() == QEvent::MouseButtonRelease && swatch->isEnabled())
             openPalette(swatch, false);
+        // A swatch has no focus frame of its own: a thicker box shows where Tab is.
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            swatch->setLineWidth(event->type() == QEvent::FocusIn ? 3 : 1);
         if (event->type() == QEvent::KeyPress && swatch->isEnabled()) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
